@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Kivra and starts it with the arguments given.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target kivra
+exec build/kivra "$@"
