@@ -1,0 +1,181 @@
+#include "gui/FieldExchange.h"
+
+#include "gui/QtText.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include <cerrno>
+#include <climits>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace
+{
+// Fields are read in the "C" locale whatever the process locale says, so a field written
+// with a full stop reads back the same under a comma locale.
+locale_t CLocale()
+{
+    static const locale_t loc = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+std::string Between(const char* pszFormat, const QString& lo, const QString& hi)
+{
+    return FromQ(QString::fromLatin1(pszFormat).arg(lo, hi));
+}
+} // namespace
+
+CFieldExchange::CFieldExchange(bool bStore, MessageSink fnMessage)
+    : m_bStore(bStore), m_fnMessage(std::move(fnMessage))
+{
+}
+
+QString CFieldExchange::FormatNumber(double dValue)
+{
+    char sz[64];
+    std::snprintf(sz, sizeof sz, "%.*g", 15, dValue);
+    return QString::fromLatin1(sz);
+}
+
+QString CFieldExchange::FormatInteger(int iValue)
+{
+    char sz[32];
+    std::snprintf(sz, sizeof sz, "%d", iValue);
+    return QString::fromLatin1(sz);
+}
+
+bool CFieldExchange::ParseNumber(const QString& text, double& dValue)
+{
+    const std::string s = FromQ(text);
+    const char* p = s.c_str();
+    char* pEnd = nullptr;
+    errno = 0;
+    const double d = strtod_l(p, &pEnd, CLocale());
+    if (pEnd == p)
+        return false;
+    // "nan", "inf" and values beyond the double range read as numbers for scanf, but no
+    // field of this program can hold them: they would poison every computation after it.
+    if (!std::isfinite(d))
+        return false;
+    dValue = d;
+    return true;
+}
+
+bool CFieldExchange::ParseInteger(const QString& text, int& iValue)
+{
+    const std::string s = FromQ(text);
+    const char* p = s.c_str();
+    char* pEnd = nullptr;
+    errno = 0;
+    const long l = std::strtol(p, &pEnd, 10);
+    if (pEnd == p || errno == ERANGE || l < INT_MIN || l > INT_MAX)
+        return false;
+    iValue = static_cast<int>(l);
+    return true;
+}
+
+bool CFieldExchange::Stop(QWidget* pControl, const std::string& sMessage)
+{
+    m_bFailed = true;
+    if (m_fnMessage)
+        m_fnMessage(sMessage);
+    if (pControl)
+    {
+        pControl->setFocus(Qt::OtherFocusReason);
+        if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
+            pEdit->selectAll();
+    }
+    return false;
+}
+
+bool CFieldExchange::Fail(QWidget* pControl, const std::string& sMessage)
+{
+    if (m_bFailed)
+        return false;
+    return Stop(pControl, sMessage);
+}
+
+bool CFieldExchange::Number(QLineEdit* pEdit, double& dValue)
+{
+    if (m_bFailed)
+        return false;
+    if (!m_bStore)
+    {
+        pEdit->setText(FormatNumber(dValue));
+        return true;
+    }
+    double d = 0;
+    if (!ParseNumber(pEdit->text(), d))
+        return Stop(pEdit, "Please enter a number.");
+    dValue = d;
+    return true;
+}
+
+bool CFieldExchange::Number(QLineEdit* pEdit, double& dValue, double dMin, double dMax)
+{
+    if (!Number(pEdit, dValue))
+        return false;
+    if (m_bStore && (dValue < dMin || dValue > dMax))
+        return Stop(pEdit, Between("Please enter a number between %1 and %2.", FormatNumber(dMin),
+                                   FormatNumber(dMax)));
+    return true;
+}
+
+bool CFieldExchange::Integer(QLineEdit* pEdit, int& iValue)
+{
+    if (m_bFailed)
+        return false;
+    if (!m_bStore)
+    {
+        pEdit->setText(FormatInteger(iValue));
+        return true;
+    }
+    int i = 0;
+    if (!ParseInteger(pEdit->text(), i))
+        return Stop(pEdit, "Please enter an integer.");
+    iValue = i;
+    return true;
+}
+
+bool CFieldExchange::Integer(QLineEdit* pEdit, int& iValue, int iMin, int iMax)
+{
+    if (!Integer(pEdit, iValue))
+        return false;
+    if (m_bStore && (iValue < iMin || iValue > iMax))
+        return Stop(pEdit, Between("Please enter an integer between %1 and %2.",
+                                   FormatInteger(iMin), FormatInteger(iMax)));
+    return true;
+}
+
+bool CFieldExchange::Text(QLineEdit* pEdit, std::string& sValue, int iMaxLength)
+{
+    if (m_bFailed)
+        return false;
+    if (!m_bStore)
+    {
+        pEdit->setMaxLength(iMaxLength);
+        pEdit->setText(ToQ(sValue));
+        return true;
+    }
+    const QString text = pEdit->text();
+    if (text.size() > iMaxLength)
+        return Stop(pEdit, FromQ(QString::fromLatin1("Please enter no more than %1 characters.")
+                                     .arg(iMaxLength)));
+    sValue = FromQ(text);
+    return true;
+}
+
+bool CFieldExchange::Check(QAbstractButton* pButton, bool& bValue)
+{
+    if (m_bFailed)
+        return false;
+    if (m_bStore)
+        bValue = pButton->isChecked();
+    else
+        pButton->setChecked(bValue);
+    return true;
+}

@@ -1,0 +1,167 @@
+#include "gui/FieldExchange.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Form
+{
+    Form()
+    {
+        window.resize(200, 200);
+        for (auto*& p : edits)
+            p = new QLineEdit(&window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    QWidget window;
+    QLineEdit* edits[3] = {};
+    std::vector<std::string> messages;
+    CFieldExchange Store()
+    {
+        return CFieldExchange(true, [this](const std::string& s) { messages.push_back(s); });
+    }
+};
+} // namespace
+
+TEST(FieldExchange, ShowsNumbersWithFifteenDigitsAndIntegersPlain)
+{
+    Form f;
+    double a = 0.1, b = 1.0 / 3.0;
+    int n = -42;
+    CFieldExchange dx(false, nullptr);
+    dx.Number(f.edits[0], a);
+    dx.Number(f.edits[1], b, 0, 1);
+    dx.Integer(f.edits[2], n);
+    EXPECT_EQ(f.edits[0]->text(), "0.1");
+    EXPECT_EQ(f.edits[1]->text(), "0.333333333333333");
+    EXPECT_EQ(f.edits[2]->text(), "-42");
+}
+
+TEST(FieldExchange, StoreRefusesTextThatIsNoFiniteNumber)
+{
+    struct Case
+    {
+        const char* text;
+        bool accepted;
+        double value;
+    };
+    const Case cases[] = {
+        {"150", true, 150},    {"  2.5e2", true, 250}, {"12abc", true, 12}, {"-0.75", true, -0.75},
+        {"", false, 0},        {"abc", false, 0},      {"nan", false, 0},   {"inf", false, 0},
+        {"-INFINITY", false, 0}, {"1e999", false, 0},  {"1,5", true, 1},
+    };
+    for (const Case& c : cases)
+    {
+        Form f;
+        double d = 7;
+        f.edits[0]->setText(c.text);
+        CFieldExchange dx = f.Store();
+        EXPECT_EQ(dx.Number(f.edits[0], d), c.accepted) << c.text;
+        if (c.accepted)
+        {
+            EXPECT_EQ(d, c.value) << c.text;
+            EXPECT_TRUE(f.messages.empty()) << c.text;
+        }
+        else
+        {
+            EXPECT_EQ(d, 7) << c.text;
+            ASSERT_EQ(f.messages.size(), 1u) << c.text;
+            EXPECT_EQ(f.messages[0], "Please enter a number.") << c.text;
+        }
+    }
+}
+
+TEST(FieldExchange, RangeAndLengthMessages)
+{
+    struct Case
+    {
+        const char* text;
+        int kind; // 0 number 0.1..10000, 1 integer 2..100, 2 text of 5, 3 plain integer
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0.05", 0, "Please enter a number between 0.1 and 10000."},
+        {"10000", 0, nullptr},
+        {"0.1", 0, nullptr},
+        {"1", 1, "Please enter an integer between 2 and 100."},
+        {"101", 1, "Please enter an integer between 2 and 100."},
+        {"100", 1, nullptr},
+        {"x", 1, "Please enter an integer."},
+        {"99999999999", 3, "Please enter an integer."},
+        {"123456", 2, "Please enter no more than 5 characters."},
+        {"12345", 2, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        Form f;
+        f.edits[0]->setText(c.text);
+        CFieldExchange dx = f.Store();
+        double d = 0;
+        int i = 0;
+        std::string s;
+        bool ok = false;
+        switch (c.kind)
+        {
+        case 0: ok = dx.Number(f.edits[0], d, 0.1, 10000); break;
+        case 1: ok = dx.Integer(f.edits[0], i, 2, 100); break;
+        case 2: ok = dx.Text(f.edits[0], s, 5); break;
+        default: ok = dx.Integer(f.edits[0], i); break;
+        }
+        EXPECT_EQ(ok, c.message == nullptr) << c.text;
+        if (c.message)
+        {
+            ASSERT_EQ(f.messages.size(), 1u) << c.text;
+            EXPECT_EQ(f.messages[0], c.message);
+        }
+    }
+}
+
+TEST(FieldExchange, StopKeepsEarlierValuesSkipsLaterOnesAndFocusesTheField)
+{
+    Form f;
+    f.edits[0]->setText("1");
+    f.edits[1]->setText("junk");
+    f.edits[2]->setText("3");
+    f.edits[2]->setFocus();
+    double a = 0, b = 0, c = 0;
+    CFieldExchange dx = f.Store();
+    dx.Number(f.edits[0], a);
+    dx.Number(f.edits[1], b);
+    dx.Number(f.edits[2], c);
+    EXPECT_FALSE(dx.Ok());
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(f.messages.size(), 1u);
+    EXPECT_TRUE(f.edits[1]->hasFocus());
+    EXPECT_FALSE(dx.Fail(f.edits[2], "second message"));
+    EXPECT_EQ(f.messages.size(), 1u);
+}
+
+TEST(FieldExchange, TextShowLimitsTheControlAndChecksMoveBothWays)
+{
+    Form f;
+    std::string name = "Target rifle";
+    CFieldExchange show(false, nullptr);
+    show.Text(f.edits[0], name, 40);
+    EXPECT_EQ(f.edits[0]->maxLength(), 40);
+    EXPECT_EQ(f.edits[0]->text(), "Target rifle");
+
+    QCheckBox box(&f.window);
+    bool b = true;
+    show.Check(&box, b);
+    EXPECT_TRUE(box.isChecked());
+    box.setChecked(false);
+    CFieldExchange store = f.Store();
+    store.Check(&box, b);
+    EXPECT_FALSE(b);
+}
