@@ -1,0 +1,116 @@
+#pragma once
+// The binary stream of the document file: little-endian fields of fixed size, no padding and
+// no tags. An archive either loads (it holds the whole file in memory and reads it front to
+// back) or stores (it collects the bytes, which are then written to a file in one atomic step).
+// Reading past the end, or using an archive in the wrong direction, throws ArchiveError; that
+// is the one exception of the core, caught where a file is opened or saved.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class ArchiveError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Archive
+{
+public:
+    // An archive that stores into an empty buffer.
+    Archive();
+    // An archive that loads the given bytes.
+    explicit Archive(std::vector<std::uint8_t> bytes);
+    // Loads a whole file; throws ArchiveError when it cannot be opened or read.
+    static Archive FromFile(const std::string& path);
+
+    bool IsLoading() const { return m_bLoading; }
+    bool IsStoring() const { return !m_bLoading; }
+
+    // Storing. Each throws ArchiveError on a loading archive.
+    void WriteU8(std::uint8_t value);
+    void WriteU16(std::uint16_t value);
+    void WriteU32(std::uint32_t value);
+    void WriteI32(std::int32_t value);
+    void WriteF64(double value);
+    void WriteFlag(bool value); // a u32 holding 0 or 1
+    void WriteBytes(const void* data, std::size_t size);
+    // A fixed field of fieldSize bytes: zero-filled, holding text cut to fieldSize - 1 bytes so
+    // that the field always ends with a zero byte. A null text writes an all-zero field.
+    void WriteText(const char* text, std::size_t fieldSize);
+
+    // Loading. Each throws ArchiveError on a storing archive or when the data ends early.
+    std::uint8_t ReadU8();
+    std::uint16_t ReadU16();
+    std::uint32_t ReadU32();
+    std::int32_t ReadI32();
+    double ReadF64();
+    bool ReadFlag(); // true when the u32 is not 0
+    void ReadBytes(void* data, std::size_t size);
+    // Reads a fixed field of fieldSize bytes into out (which holds at least fieldSize bytes):
+    // the bytes up to the first zero within the field, always zero-terminated.
+    void ReadText(char* out, std::size_t fieldSize);
+    std::string ReadText(std::size_t fieldSize);
+
+    // Bytes not yet read (loading) and the read or write position.
+    std::size_t Remaining() const;
+    std::size_t Position() const { return m_bLoading ? m_stPos : m_bytes.size(); }
+    // Throws ArchiveError unless at least count items of itemSize bytes are left to read. Used
+    // before a count read from the file sizes anything.
+    void RequireRemaining(std::size_t count, std::size_t itemSize) const;
+
+    // Everything stored so far, or the whole loaded data.
+    const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+
+    // Writes the stored bytes to path atomically (see WriteFileAtomic).
+    void SaveToFile(const std::string& path) const;
+
+private:
+    void RequireStoring() const;
+    void RequireLoading(std::size_t size) const;
+
+    std::vector<std::uint8_t> m_bytes;
+    std::size_t m_stPos = 0;
+    bool m_bLoading = false;
+};
+
+// Reads a whole file; throws ArchiveError when it cannot be opened or read.
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
+
+// Writes data to a temporary file in the folder of path and renames it over path only after
+// the whole write, the flush and the close succeeded. On any failure the temporary file is
+// removed, the old file at path is left as it was, and ArchiveError is thrown.
+void WriteFileAtomic(const std::string& path, const void* data, std::size_t size);
+
+// A temporary file beside a target file, for writers that produce their output piece by piece
+// (the text list files). Open() creates a new, empty temporary file in the target's folder;
+// Commit() closes it and renames it over the target; anything not committed is removed.
+class AtomicFile
+{
+public:
+    explicit AtomicFile(std::string targetPath);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Creates (or re-creates, empty) the temporary file; returns the stream or null on failure.
+    std::FILE* Open();
+    std::FILE* Stream() const { return m_pFile; }
+    // Flushes, closes and renames over the target. Returns false, and removes the temporary
+    // file, when any of these fails or the stream has seen a write error.
+    bool Commit();
+    // Closes and removes the temporary file; the target is untouched.
+    void Discard();
+
+    const std::string& TargetPath() const { return m_target; }
+    const std::string& TemporaryPath() const { return m_temp; }
+
+private:
+    std::string m_target;
+    std::string m_temp;
+    std::FILE* m_pFile = nullptr;
+};
