@@ -1,0 +1,158 @@
+#include "tlmath/Rand.h"
+
+#include "platform/Assert.h"
+
+#include <cmath>
+
+namespace
+{
+// Users always reseed before drawing; these only give a defined state after construction.
+constexpr std::uint32_t DEFAULT_SEED = 0x2545F491u;
+constexpr std::uint32_t DEFAULT_NORMAL_SEED = 0x9E3779B9u;
+
+// Truncation toward zero to 64 bits that stays defined for NaN and for values beyond the
+// 64-bit range (those saturate).
+std::int64_t TruncateToInt64(double d)
+{
+    if (std::isnan(d))
+        return 0;
+    if (d >= 9223372036854775807.0)
+        return INT64_MAX;
+    if (d <= -9223372036854775808.0)
+        return INT64_MIN;
+    return static_cast<std::int64_t>(d);
+}
+} // namespace
+
+Random::Random()
+    : m_ulC(0), m_ulX(0), m_ulZ(0), m_ulW(0), m_ulCarry(0), m_ulT(0), m_ulLast(0),
+      m_ulMax(0xFFFFFFFFu), m_iShift(0), m_dMaxReal(1e300)
+{
+    Seed(DEFAULT_SEED);
+}
+
+Random::~Random() = default;
+
+void Random::Seed(std::uint32_t ulSeed)
+{
+    m_ulC = ulSeed | 1u;
+    m_ulX = ulSeed | 2u;
+    m_ulZ = ulSeed | 4u;
+    m_ulW = ulSeed | 8u;
+    m_ulCarry = 0;
+}
+
+std::uint32_t Random::Next()
+{
+    m_ulX ^= m_ulX << 13;
+    m_ulX ^= m_ulX >> 17;
+    m_ulX ^= m_ulX << 5;
+    // The carry out of z + 2w + carry, found from the top bits without wider arithmetic.
+    m_ulT = (m_ulZ >> 2) + (m_ulW >> 3) + (m_ulCarry >> 2);
+    const std::uint32_t s = m_ulZ + 2u * m_ulW + m_ulCarry;
+    m_ulLast = s;
+    m_ulZ = m_ulW;
+    m_ulW = s;
+    m_ulCarry = m_ulT >> 30;
+    m_ulC = 69069u * m_ulC + 1u;
+    return m_ulX + s + m_ulC;
+}
+
+std::uint32_t Random::SetMax(std::uint32_t ulMax)
+{
+    TL_ASSERT(ulMax != 0);
+    m_ulMax = ulMax;
+    int iShift = 0;
+    if (ulMax == 0)
+        iShift = 32;
+    else
+        while ((ulMax & 0x80000000u) == 0)
+        {
+            ulMax <<= 1;
+            ++iShift;
+        }
+    m_iShift = iShift;
+    return m_ulMax;
+}
+
+std::uint32_t Random::NextInt()
+{
+    // At least half of the shifted values lie within 0..max, so the rejection ends quickly.
+    // A shift of 32 (max 0) leaves only the value 0.
+    std::uint32_t v;
+    do
+        v = static_cast<std::uint32_t>(static_cast<std::uint64_t>(Next()) >> m_iShift);
+    while (v > m_ulMax);
+    return v;
+}
+
+double Random::SetMaxReal(double m)
+{
+    TL_ASSERT(m != 0.0);
+    m_dMaxReal = m;
+    return m_dMaxReal;
+}
+
+double Random::NextReal()
+{
+    const double a = Next();
+    const double b = Next();
+    const double D = 4294967295.0;
+    return ((a / D + b) * m_dMaxReal) / D;
+}
+
+std::uint32_t Random::NextInt(std::uint32_t ulMax)
+{
+    const std::uint32_t ulSaved = m_ulMax;
+    SetMax(ulMax);
+    const std::uint32_t v = NextInt();
+    SetMax(ulSaved);
+    return v;
+}
+
+double Random::NextReal(double dMax)
+{
+    const double dSaved = m_dMaxReal;
+    SetMaxReal(dMax);
+    const double d = NextReal();
+    SetMaxReal(dSaved);
+    return d;
+}
+
+RandomNormal::RandomNormal(double dStdDev, double dMean) : m_dMean(dMean), m_dStdDev(dStdDev)
+{
+    Random::SetMax(NUM_RAND - 1);
+    for (int i = NUM_RAND - 1; i >= 0; --i)
+        m_rand[i].SetMaxReal(1.0);
+    Seed(DEFAULT_NORMAL_SEED);
+}
+
+RandomNormal::~RandomNormal() = default;
+
+void RandomNormal::Seed(std::uint32_t ulSeed)
+{
+    Random seeder;
+    seeder.Seed(ulSeed);
+    Random::Seed(seeder.NextInt());
+    for (int i = NUM_RAND - 1; i >= 0; --i)
+        m_rand[i].Seed(seeder.NextInt());
+}
+
+double RandomNormal::NextReal()
+{
+    double dSum = 0.0;
+    for (int k = 0; k < NUM_RAND; ++k)
+    {
+        std::uint32_t i = Random::NextInt();
+        TL_ASSERT(i < NUM_RAND);
+        if (i >= NUM_RAND) // only when someone changed the selector's max
+            i %= NUM_RAND;
+        dSum = (m_rand[i].NextReal() - 0.5) + dSum;
+    }
+    return dSum * m_dStdDev + m_dMean;
+}
+
+std::uint32_t RandomNormal::NextInt()
+{
+    return static_cast<std::uint32_t>(TruncateToInt64(NextReal() + 0.5));
+}

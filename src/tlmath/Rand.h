@@ -1,0 +1,76 @@
+#pragma once
+// Uniform and normal random generators. Every result is reproducible from the seed on any
+// machine: the state is held in fixed-width unsigned integers and all arithmetic wraps
+// modulo 2^32.
+
+#include <cstdint>
+
+// Combined generator: a congruential part, a xorshift part and an add-with-carry pair.
+class Random
+{
+public:
+    Random();
+    Random(const Random&) = default;
+    Random& operator=(const Random&) = default;
+
+    // Draws from 0..ulMax (respectively 0..dMax) without changing the lasting setting.
+    virtual std::uint32_t NextInt(std::uint32_t ulMax);
+    virtual double NextReal(double dMax);
+    virtual ~Random();
+    virtual double SetMaxReal(double dMax);
+    virtual std::uint32_t SetMax(std::uint32_t ulMax);
+    // Uniform in 0..max, by rejection on the top bits.
+    virtual std::uint32_t NextInt();
+    // Uniform in 0..max real (1 + 2^-32 at most beyond it).
+    virtual double NextReal();
+    virtual void Seed(std::uint32_t ulSeed);
+
+    // One raw 32-bit output of the combined generator.
+    std::uint32_t Next();
+
+    std::uint32_t GetMax() const { return m_ulMax; }
+    int GetShift() const { return m_iShift; }
+    double GetMaxReal() const { return m_dMaxReal; }
+
+private:
+    std::uint32_t m_ulC; // congruential part
+    std::uint32_t m_ulX; // xorshift part
+    std::uint32_t m_ulZ; // add-with-carry pair
+    std::uint32_t m_ulW;
+    std::uint32_t m_ulCarry; // carry of the add-with-carry part
+    std::uint32_t m_ulT;     // the next carry, before it is reduced to one bit
+    std::uint32_t m_ulLast;  // last add-with-carry sum
+    std::uint32_t m_ulMax;
+    int m_iShift; // right shift that brings the top set bit of max to bit 31
+    double m_dMaxReal;
+};
+
+// Approximately normal deviates: the sum of twelve uniform deviates from twelve generators,
+// chosen at random by the selector (this object's own uniform part), minus 6.
+class RandomNormal : public Random
+{
+public:
+    static constexpr int NUM_RAND = 12;
+
+    RandomNormal(double dStdDev = 1.0, double dMean = 0.0);
+    RandomNormal(const RandomNormal&) = default;
+    RandomNormal& operator=(const RandomNormal&) = default;
+    ~RandomNormal() override;
+
+    using Random::NextInt;
+    using Random::NextReal;
+    // The normal deviate rounded half up and reduced to its low 32 bits.
+    std::uint32_t NextInt() override;
+    double NextReal() override;
+    void Seed(std::uint32_t ulSeed) override;
+
+    void SetMean(double dMean) { m_dMean = dMean; }
+    void SetStdDev(double dStdDev) { m_dStdDev = dStdDev; }
+    double GetMean() const { return m_dMean; }
+    double GetStdDev() const { return m_dStdDev; }
+
+private:
+    Random m_rand[NUM_RAND];
+    double m_dMean;
+    double m_dStdDev;
+};

@@ -1,0 +1,211 @@
+#include "support/AssertCapture.h"
+#include "tlmath/Rand.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+TEST(Random, SeedZeroGivesKnownFirstOutputs)
+{
+    Random r;
+    r.Seed(0);
+    EXPECT_EQ(r.Next(), 609828u);
+    EXPECT_EQ(r.Next(), 609882153u);
+}
+
+TEST(Random, SameSeedSameStreamAndReseedRestarts)
+{
+    Random a, b;
+    a.Seed(123456789u);
+    b.Seed(123456789u);
+    std::uint32_t first[50];
+    for (auto& v : first)
+    {
+        v = a.Next();
+        EXPECT_EQ(v, b.Next());
+    }
+    a.Seed(123456789u);
+    for (auto v : first)
+        EXPECT_EQ(a.Next(), v);
+}
+
+TEST(Random, SetMaxChoosesShiftOfTopBit)
+{
+    struct Case
+    {
+        std::uint32_t ulMax;
+        int iShift;
+    } const cases[] = {{11, 28},        {12, 28},        {15, 28},        {16, 27}, {1, 31},
+                       {0x7FFFFFFF, 1}, {0x80000000, 0}, {0xFFFFFFFF, 0}, {255, 24}};
+    for (const auto& c : cases)
+    {
+        Random r;
+        EXPECT_EQ(r.SetMax(c.ulMax), c.ulMax);
+        EXPECT_EQ(r.GetShift(), c.iShift) << c.ulMax;
+    }
+}
+
+TEST(Random, SetMaxZeroAssertsAndDrawsOnlyZero)
+{
+    AssertCapture capture;
+    Random r;
+    r.SetMax(0);
+    EXPECT_EQ(capture.Expressions(), std::vector<std::string>{"ulMax != 0"});
+    EXPECT_EQ(r.GetShift(), 32);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(r.NextInt(), 0u);
+}
+
+TEST(Random, NextIntRejectsShiftedValuesAboveMax)
+{
+    // Max 11 uses the top four bits and rejects 12..15; with the top bit set nothing is
+    // shifted and only values above max are rejected.
+    for (std::uint32_t ulMax : {11u, 0x80000001u, 1000u})
+    {
+        Random r, twin;
+        r.Seed(42);
+        twin.Seed(42);
+        r.SetMax(ulMax);
+        const int iShift = r.GetShift();
+        int iRejected = 0;
+        for (int i = 0; i < 2000; ++i)
+        {
+            std::uint32_t v;
+            while ((v = twin.Next() >> iShift) > ulMax)
+                ++iRejected;
+            ASSERT_EQ(r.NextInt(), v);
+        }
+        EXPECT_GT(iRejected, 0) << ulMax;
+    }
+}
+
+TEST(Random, NextRealCombinesTwoOutputs)
+{
+    Random r, twin;
+    r.Seed(7);
+    twin.Seed(7);
+    r.SetMaxReal(1.0);
+    const double D = 4294967295.0;
+    for (int i = 0; i < 1000; ++i)
+    {
+        const double a = twin.Next();
+        const double b = twin.Next();
+        const double d = r.NextReal();
+        ASSERT_EQ(d, ((a / D + b) * 1.0) / D);
+        ASSERT_GE(d, 0.0);
+        ASSERT_LE(d, 1.0 + std::ldexp(1.0, -32));
+    }
+}
+
+TEST(Random, DefaultMaxRealIsHuge)
+{
+    Random r;
+    EXPECT_EQ(r.GetMaxReal(), 1e300);
+    EXPECT_EQ(r.GetMax(), 0xFFFFFFFFu);
+    EXPECT_EQ(r.GetShift(), 0);
+}
+
+TEST(Random, TemporaryMaximaAreRestored)
+{
+    Random r, twin;
+    r.Seed(99);
+    twin.Seed(99);
+    r.SetMax(1000);
+    r.SetMaxReal(5.0);
+    twin.SetMax(11);
+    EXPECT_EQ(r.NextInt(11), twin.NextInt());
+    EXPECT_EQ(r.GetMax(), 1000u);
+    EXPECT_EQ(r.GetShift(), 22);
+    twin.SetMaxReal(3.0);
+    EXPECT_EQ(r.NextReal(3.0), twin.NextReal());
+    EXPECT_EQ(r.GetMaxReal(), 5.0);
+}
+
+TEST(Random, SetMaxRealZeroAsserts)
+{
+    AssertCapture capture;
+    Random r;
+    EXPECT_EQ(r.SetMaxReal(0.0), 0.0);
+    EXPECT_EQ(capture.Expressions(), std::vector<std::string>{"m != 0.0"});
+}
+
+TEST(RandomNormal, SumsTwelveUniformsFromRandomlySelectedGenerators)
+{
+    // Rebuilt from plain generators: the seeder's first output seeds the selector, the next
+    // twelve seed generators 11 down to 0.
+    const std::uint32_t ulSeed = 0xDEADF00Du;
+    RandomNormal n(2.5, 100.0);
+    n.Seed(ulSeed);
+
+    Random seeder, selector, gens[12];
+    seeder.Seed(ulSeed);
+    selector.Seed(seeder.NextInt());
+    selector.SetMax(11);
+    for (int i = 11; i >= 0; --i)
+    {
+        gens[i].Seed(seeder.NextInt());
+        gens[i].SetMaxReal(1.0);
+    }
+    for (int k = 0; k < 200; ++k)
+    {
+        double dSum = 0.0;
+        for (int j = 0; j < 12; ++j)
+        {
+            const std::uint32_t i = selector.NextInt();
+            dSum = (gens[i].NextReal() - 0.5) + dSum;
+        }
+        ASSERT_EQ(n.NextReal(), dSum * 2.5 + 100.0) << k;
+    }
+}
+
+TEST(RandomNormal, StaysWithinSixDeviationsAndLooksNormal)
+{
+    RandomNormal n(3.0, -10.0);
+    n.Seed(1);
+    double dSum = 0.0, dSum2 = 0.0;
+    const int N = 20000;
+    for (int i = 0; i < N; ++i)
+    {
+        const double d = n.NextReal();
+        ASSERT_LE(std::fabs(d + 10.0), 18.0 + 1e-9);
+        dSum += d;
+        dSum2 += d * d;
+    }
+    const double dMean = dSum / N;
+    EXPECT_NEAR(dMean, -10.0, 0.1);
+    EXPECT_NEAR(std::sqrt(dSum2 / N - dMean * dMean), 3.0, 0.1);
+}
+
+TEST(RandomNormal, ZeroDeviationGivesTheMeanExactly)
+{
+    RandomNormal n(0.0, 762.123456789);
+    n.Seed(5);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(n.NextReal(), 762.123456789);
+}
+
+TEST(RandomNormal, NextIntRoundsHalfUpAndTruncatesTowardZero)
+{
+    const double dInf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        double dMean;
+        std::uint32_t ulExpected;
+    } const cases[] = {
+        {2.5, 3u},
+        {2.4, 2u},
+        {-2.7, static_cast<std::uint32_t>(-2)},
+        {-0.4, 0u},
+        {4294967296.0 + 7.0, 7u}, // low 32 bits of a 64-bit value
+        {std::nan(""), 0u},       // undefined conversions saturate
+        {dInf, 0xFFFFFFFFu},      // low bits of the 64-bit maximum
+        {-dInf, 0u},              // low bits of the 64-bit minimum
+    };
+    for (const auto& c : cases)
+    {
+        RandomNormal n(0.0, c.dMean);
+        EXPECT_EQ(n.NextInt(), c.ulExpected) << c.dMean;
+    }
+}
