@@ -1,0 +1,113 @@
+#include "tlmath/TLStats.h"
+
+#include "platform/Assert.h"
+
+#include <cmath>
+
+// Accumulators of one variable. The variance uses the one-pass formula on the count, the sum
+// and the sum of squares; cancellation can make it slightly negative for values with a large
+// common offset, and a variance is then reported as 0. The line of the mean's check is
+// quoted in diagnostics; keep it where it is.
+
+CStats::~CStats()
+{
+    Reset();
+}
+
+void CStats::Reset()
+{
+    m_iCount = 0;
+    m_dSum = 0.0;
+    m_dSumSq = 0.0;
+}
+
+int CStats::Add(double x)
+{
+    m_iCount += 1;
+    m_dSum += x;
+    m_dSumSq += x * x;
+    return m_iCount;
+}
+
+double CStats::Variance() const
+{
+    if (m_iCount < 2)
+        return 0.0;
+    const double n = m_iCount;
+    const double v = (n * m_dSumSq - m_dSum * m_dSum) / (n * (n - 1.0));
+    return v > 0.0 ? v : 0.0;
+}
+
+// An empty accumulator has no mean; asking for it is a programming error, reported here and
+// answered with 0 so that nothing downstream sees a division by zero.
+double CStats::Mean() const
+{
+    TL_ASSERT(m_iCount > 0);
+    if (m_iCount < 1)
+        return 0.0;
+    return m_dSum / m_iCount;
+}
+
+CCoord2Stats::~CCoord2Stats()
+{
+    Reset();
+}
+
+void CCoord2Stats::Reset()
+{
+    m_xStats.Reset();
+    m_yStats.Reset();
+    m_aPoints.clear();
+    m_dSumXY = 0.0;
+}
+
+int CCoord2Stats::Add(double x, double y)
+{
+    m_dSumXY += y * x;
+    m_xStats.Add(x);
+    m_yStats.Add(y);
+    m_aPoints.emplace_back(x, y);
+    return GetCount();
+}
+
+Coord2 CCoord2Stats::Mean() const
+{
+    return Coord2(m_xStats.Mean(), m_yStats.Mean());
+}
+
+Coord2 CCoord2Stats::StdDev() const
+{
+    return Coord2(std::sqrt(m_xStats.Variance()), std::sqrt(m_yStats.Variance()));
+}
+
+double CCoord2Stats::SquaredDistance(int i, int j) const
+{
+    const Coord2& a = GetPoint(i);
+    const Coord2& b = GetPoint(j);
+    const double dx = a.x - b.x;
+    const double dy = b.y - a.y;
+    return dx * dx + dy * dy;
+}
+
+Coord2 CCoord2Stats::ExtremeSpread() const
+{
+    const int n = GetCount();
+    if (n < 1)
+        return Coord2();
+    // Ties keep the first pair found, the one with the larger indices.
+    double dBest = 0.0;
+    int bi = 0, bj = 0;
+    for (int i = n - 1; i >= 1; --i)
+        for (int j = i - 1; j >= 0; --j)
+        {
+            const double d = SquaredDistance(i, j);
+            if (dBest < d)
+            {
+                dBest = d;
+                bi = i;
+                bj = j;
+            }
+        }
+    const Coord2 v = GetPoint(bi) - GetPoint(bj);
+    return v.x < 0 ? -v : v;
+}
