@@ -28,9 +28,18 @@ constexpr ColorRef Rgb(int r, int g, int b)
 {
     return static_cast<ColorRef>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int RedOf(ColorRef c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(ColorRef c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(ColorRef c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(ColorRef c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(ColorRef c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(ColorRef c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 constexpr ColorRef kBlack = Rgb(0, 0, 0);
 constexpr ColorRef kWhite = Rgb(255, 255, 255);
@@ -100,14 +109,20 @@ struct Brush
     friend bool operator==(const Brush&, const Brush&) = default;
 };
 
-inline Brush SolidBrush(ColorRef colour) { return Brush{BrushStyle::Solid, colour}; }
-inline Brush HollowBrush() { return Brush{BrushStyle::Null, kBlack}; }
+inline Brush SolidBrush(ColorRef colour)
+{
+    return Brush{BrushStyle::Solid, colour};
+}
+inline Brush HollowBrush()
+{
+    return Brush{BrushStyle::Null, kBlack};
+}
 
 // A font request. An empty face and a height of 0 mean the device's default font.
 struct Font
 {
     std::string face;
-    int height = 0; // character height in pixels
+    int height = 0;   // character height in pixels
     int weight = 400; // 400 normal, 700 bold
     bool italic = false;
     friend bool operator==(const Font&, const Font&) = default;
@@ -143,7 +158,7 @@ constexpr unsigned Center = 0x0001; // horizontally
 constexpr unsigned Right = 0x0002;
 constexpr unsigned Top = 0x0000;
 constexpr unsigned VCenter = 0x0004; // vertically; with SingleLine only
-constexpr unsigned Bottom = 0x0008; // with SingleLine only
+constexpr unsigned Bottom = 0x0008;  // with SingleLine only
 constexpr unsigned WordBreak = 0x0010;
 constexpr unsigned SingleLine = 0x0020;
 constexpr unsigned ExpandTabs = 0x0040;
@@ -233,7 +248,7 @@ public:
 
     // --- lines and figures ----------------------------------------------------------------
     virtual Point MoveTo(int x, int y) = 0; // returns the previous current position
-    virtual void LineTo(int x, int y) = 0; // from the current position; moves it to (x, y)
+    virtual void LineTo(int x, int y) = 0;  // from the current position; moves it to (x, y)
     virtual void Polyline(std::span<const Point> points) = 0; // current position untouched
     virtual void Rectangle(int left, int top, int right, int bottom) = 0;
     virtual void Ellipse(int left, int top, int right, int bottom) = 0;

@@ -13,11 +13,11 @@
 
 struct CanvasCall
 {
-    std::string op;          // the Canvas function's name, e.g. "LineTo"
-    std::vector<int> args;   // its integer arguments in order (a rect as l, t, r, b)
+    std::string op;            // the Canvas function's name, e.g. "LineTo"
+    std::vector<int> args;     // its integer arguments in order (a rect as l, t, r, b)
     std::vector<Point> points; // Polyline and Polygon; LineTo: the from and to points
-    std::string text;        // text operations
-    unsigned flags = 0;      // DrawText flags, DrawEdge edge, SetTextAlign value
+    std::string text;          // text operations
+    unsigned flags = 0;        // DrawText flags, DrawEdge edge, SetTextAlign value
     // State in force when the call was made:
     Pen pen;
     Brush brush;
@@ -25,7 +25,7 @@ struct CanvasCall
     ColorRef textColour = kBlack;
     unsigned textAlign = 0;
     bool clipped = false;
-    Rect clip; // when clipped
+    Rect clip;     // when clipped
     Rect textClip; // TextOutClipped's own rectangle
 
     std::string ToString() const
@@ -178,7 +178,8 @@ public:
     }
     void TextOutClipped(int x, int y, const Rect& clip, std::string_view text) override
     {
-        CanvasCall& c = Record("TextOutClipped", {x, y, clip.left, clip.top, clip.right, clip.bottom});
+        CanvasCall& c =
+            Record("TextOutClipped", {x, y, clip.left, clip.top, clip.right, clip.bottom});
         c.text = std::string(text);
         c.textClip = clip;
     }
