@@ -1,0 +1,15 @@
+#pragma once
+// The folders of the window program from the toolkit's standard locations.
+
+#include "platform/Folders.h"
+
+class CQtFolders : public Folders
+{
+public:
+    // The documents folder, or the home folder when the desktop names none.
+    std::string DocumentsFolder() const override;
+    // KIVRA_DATA_DIR from the environment when set, else the folder the program was installed
+    // with, else share/kivra beside the program's own folder.
+    std::string InstalledDataFolder() const override;
+    std::string CurrentDirectory() const override;
+};

@@ -1,0 +1,65 @@
+#include "gui/platform/QtProfile.h"
+
+#include <QSettings>
+
+namespace
+{
+QString KeyOf(const std::string& section, const std::string& key)
+{
+    return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(key);
+}
+
+QSettings Settings() { return QSettings(QStringLiteral("Telvaro"), QStringLiteral("Kivra")); }
+
+const char* const kRecentSection = "Recent File List";
+} // namespace
+
+int CQtProfile::GetInt(const std::string& section, const std::string& key,
+                       int defaultValue) const
+{
+    const QVariant v = Settings().value(KeyOf(section, key));
+    bool bOk = false;
+    const int i = v.toInt(&bOk);
+    return v.isValid() && bOk ? i : defaultValue;
+}
+
+void CQtProfile::WriteInt(const std::string& section, const std::string& key, int value)
+{
+    Settings().setValue(KeyOf(section, key), value);
+}
+
+std::string CQtProfile::GetString(const std::string& section, const std::string& key,
+                                  const std::string& defaultValue) const
+{
+    const QVariant v = Settings().value(KeyOf(section, key));
+    return v.isValid() ? v.toString().toStdString() : defaultValue;
+}
+
+void CQtProfile::WriteString(const std::string& section, const std::string& key,
+                             const std::string& value)
+{
+    Settings().setValue(KeyOf(section, key), QString::fromStdString(value));
+}
+
+QStringList CQtProfile::RecentFiles() const
+{
+    QSettings s = Settings();
+    s.beginGroup(QLatin1String(kRecentSection));
+    QStringList files;
+    for (int i = 1; i <= 10; ++i)
+    {
+        const QString file = s.value(QStringLiteral("File%1").arg(i)).toString();
+        if (!file.isEmpty())
+            files << file;
+    }
+    return files;
+}
+
+void CQtProfile::WriteRecentFiles(const QStringList& files)
+{
+    QSettings s = Settings();
+    s.beginGroup(QLatin1String(kRecentSection));
+    s.remove(QString());
+    for (int i = 0; i < files.size() && i < 10; ++i)
+        s.setValue(QStringLiteral("File%1").arg(i + 1), files[i]);
+}

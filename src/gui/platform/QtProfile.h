@@ -1,0 +1,23 @@
+#pragma once
+// Settings kept in the toolkit's settings store under the organisation "Telvaro" and the
+// application "Kivra" (on Linux ~/.config/Telvaro/Kivra.conf); a section is a settings group.
+
+#include "platform/Profile.h"
+
+#include <QStringList>
+
+class CQtProfile : public Profile
+{
+public:
+    int GetInt(const std::string& section, const std::string& key,
+               int defaultValue) const override;
+    void WriteInt(const std::string& section, const std::string& key, int value) override;
+    std::string GetString(const std::string& section, const std::string& key,
+                          const std::string& defaultValue) const override;
+    void WriteString(const std::string& section, const std::string& key,
+                     const std::string& value) override;
+
+    // The list of recently used files, most recent first.
+    QStringList RecentFiles() const;
+    void WriteRecentFiles(const QStringList& files);
+};
