@@ -1,0 +1,34 @@
+#pragma once
+// The firearm's sight as seen through it: the reticles of the scopes and the pictures of the
+// iron sights, drawn about the sight centre.
+
+#include "platform/Canvas.h"
+#include "views/TargetShooting.h"
+
+namespace SightTypeCode
+{
+constexpr int IronPlain = 0;
+constexpr int IronPeep = 1;
+constexpr int IronPistol = 2;
+constexpr int ScopePlain = 64;
+constexpr int ScopeMilDot = 65;
+constexpr int ScopeDuplex = 66;
+constexpr int ScopeElcan = 67;
+constexpr int ScopeDot = 68;
+} // namespace SightTypeCode
+
+// The scopes look through a lit field; the iron sights and unknown codes do not.
+constexpr bool IsScopeSight(int iSightType) { return iSightType > 3 && iSightType < 69; }
+
+// The 300 x 300 two-colour picture of an iron sight (types 0 to 2), its centre (150, 150) on
+// the aim point; null for any other type.
+const MonoBitmap* IronSightPicture(int iSightType);
+
+// Draws the reticle or iron-sight picture of the sight type. The transform's scale is in
+// pixels per radian and its origin is the sight centre; fov is the field of view in radians.
+void DrawSightPictureOfType(Canvas& dc, const TargetTransform& transform, int iSightType,
+                            double fov);
+
+// Four black posts along the crosshair from inner to outer pixels off the centre, each
+// 2 t + 1 pixels thick. Nothing when inner is not less than outer.
+void DrawPosts(Canvas& dc, const TargetTransform& transform, int iInner, int iOuter, int iHalf);

@@ -1,0 +1,181 @@
+#include "views/TargetShooting.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The ellipse tests walk a quarter of the hole's rim in steps of 0.1 mm: fine enough to agree
+// with the exact answer except within a tenth of a millimetre of the threshold.
+constexpr double kRimStep = 0.0001;
+
+// A damaged document may give a hole of any size, and at huge impact coordinates adding a step
+// changes nothing; the walk never takes more steps than a 10 m wide hole needs.
+constexpr int kMaxRimSteps = 100000;
+
+bool InsideEllipse(double x, double y, double a, double b)
+{
+    const double u = x / a;
+    const double v = y / b;
+    return u * u + v * v <= 1.0;
+}
+
+// Touch on the ellipse: the centre inside, or a point of the rim quarter facing the ellipse's
+// centre inside or on it.
+bool EllipseTouch(double x, double y, double r, double a, double b)
+{
+    if (InsideEllipse(x, y, a, b))
+        return true;
+    if (x + r < -a || x - r > a || y + r < -b || y - r > b)
+        return false;
+    double xs = x < 0 ? x : x - r;
+    const double xEnd = x < 0 ? x + r : x;
+    for (int i = 0; xs <= xEnd && i <= kMaxRimSteps; ++i, xs += kRimStep)
+    {
+        const double dx = xs - x;
+        const double t = r * r - dx * dx;
+        if (t < 0)
+            continue;
+        const double ys = y > 0 ? y - std::sqrt(t) : y + std::sqrt(t);
+        if (InsideEllipse(xs, ys, a, b))
+            return true;
+    }
+    return false;
+}
+
+// Full diameter on the ellipse: the centre inside, the hole's bounding square within the
+// ellipse's box, and every point of the rim quarter facing away from the centre inside or on it.
+bool EllipseFull(double x, double y, double r, double a, double b)
+{
+    if (!InsideEllipse(x, y, a, b))
+        return false;
+    if (!(x - r >= -a && x + r <= a && y - r >= -b && y + r <= b))
+        return false;
+    double xs = x > 0 ? x : x - r;
+    const double xEnd = x > 0 ? x + r : x;
+    for (int i = 0; xs <= xEnd && i <= kMaxRimSteps; ++i, xs += kRimStep)
+    {
+        const double dx = xs - x;
+        const double t = r * r - dx * dx;
+        if (t < 0)
+            continue;
+        const double ys = y < 0 ? y - std::sqrt(t) : y + std::sqrt(t);
+        if (!InsideEllipse(xs, ys, a, b))
+            return false;
+    }
+    return true;
+}
+
+// std::clamp is undefined when hi < lo, which a damaged target size can give.
+double Clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+struct Vec
+{
+    double x;
+    double y;
+};
+
+double Cross(Vec a, Vec b, Vec p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+double SegmentDistance(Vec a, Vec b, Vec p)
+{
+    const double ex = b.x - a.x;
+    const double ey = b.y - a.y;
+    const double len2 = ex * ex + ey * ey;
+    double t = len2 > 0 ? ((p.x - a.x) * ex + (p.y - a.y) * ey) / len2 : 0.0;
+    t = Clamp(t, 0.0, 1.0);
+    if (t != t) // a NaN coordinate
+        t = 0.0;
+    return std::hypot(p.x - (a.x + t * ex), p.y - (a.y + t * ey));
+}
+
+// The triangles in box coordinates: origin at the bounding box's bottom-left corner, the
+// vertices listed counter-clockwise, so a point on or left of every edge is inside.
+bool TriangleHit(Vec p, double r, int iRule, int iShape, double w, double h)
+{
+    Vec v[3];
+    if (iShape == TargetShapeCode::Triangle)
+    {
+        v[0] = {0.0, 0.0};
+        v[1] = {w, 0.0};
+        v[2] = {w / 2, h};
+    }
+    else
+    {
+        v[0] = {w / 2, 0.0};
+        v[1] = {w, h};
+        v[2] = {0.0, h};
+    }
+    const bool bInside = Cross(v[0], v[1], p) >= 0 && Cross(v[1], v[2], p) >= 0 &&
+                         Cross(v[2], v[0], p) >= 0;
+    if (iRule == HitRuleCode::HalfDiameter)
+        return bInside;
+    const double dist = std::min({SegmentDistance(v[0], v[1], p), SegmentDistance(v[1], v[2], p),
+                                  SegmentDistance(v[2], v[0], p)});
+    if (iRule == HitRuleCode::Touch)
+        return bInside || dist <= r;
+    return bInside && dist >= r;
+}
+
+bool RectangleHit(double x, double y, double r, int iRule, double w, double h)
+{
+    const double xb = x + w / 2;
+    const double yb = y + h / 2;
+    const bool bInside = xb >= 0 && xb <= w && yb >= 0 && yb <= h;
+    if (iRule == HitRuleCode::HalfDiameter)
+        return bInside;
+    if (iRule == HitRuleCode::Touch)
+    {
+        if (bInside)
+            return true;
+        return std::hypot(xb - Clamp(xb, 0.0, w), yb - Clamp(yb, 0.0, h)) <= r;
+    }
+    if (!bInside)
+        return false;
+    const double dx = std::min(xb, w - xb);
+    const double dy = std::min(yb, h - yb);
+    return std::min(dx, dy) >= r;
+}
+} // namespace
+
+double CentreDepthOf(int iShape, double dHeight)
+{
+    if (iShape == TargetShapeCode::Triangle)
+        return (dHeight + dHeight) / 3;
+    if (iShape == TargetShapeCode::TriangleInverted)
+        return dHeight / 3;
+    return dHeight / 2;
+}
+
+int HitTestShape(double x, double y, double dDiameter, int iShape, int iHitRule, double dWidth,
+                 double dHeight)
+{
+    if (iHitRule < HitRuleCode::Touch || iHitRule > HitRuleCode::FullDiameter)
+        return 0;
+    const double r = dDiameter / 2;
+    switch (iShape)
+    {
+    case TargetShapeCode::Ellipse:
+    {
+        const double a = dWidth / 2;
+        const double b = dHeight / 2;
+        if (iHitRule == HitRuleCode::HalfDiameter)
+            return InsideEllipse(x, y, a, b) ? 1 : 0;
+        if (iHitRule == HitRuleCode::Touch)
+            return EllipseTouch(x, y, r, a, b) ? 1 : 0;
+        return EllipseFull(x, y, r, a, b) ? 1 : 0;
+    }
+    case TargetShapeCode::Rectangle:
+        return RectangleHit(x, y, r, iHitRule, dWidth, dHeight) ? 1 : 0;
+    case TargetShapeCode::Triangle:
+    case TargetShapeCode::TriangleInverted:
+    {
+        // The box's bottom-left corner (-W/2, D - H) becomes the origin.
+        const double bottom = CentreDepthOf(iShape, dHeight) - dHeight;
+        const Vec p{x + dWidth / 2, y - bottom};
+        return TriangleHit(p, r, iHitRule, iShape, dWidth, dHeight) ? 1 : 0;
+    }
+    default:
+        return 0;
+    }
+}
