@@ -162,12 +162,12 @@ Temperature::Temperature(double value, TemperatureUnit unit)
     Set(value, unit);
 }
 
-Temperature::Temperature(const Temperature& tsrc) : t(tsrc.t)
+Temperature::Temperature(const Temperature& tsrc) noexcept : t(tsrc.t)
 {
     TL_ASSERT(tsrc.t >= 0.0);
 }
 
-Temperature& Temperature::operator=(const Temperature& tsrc)
+Temperature& Temperature::operator=(const Temperature& tsrc) noexcept
 {
     TL_ASSERT(tsrc.t >= 0);
     t = tsrc.t;

@@ -197,8 +197,8 @@ class Temperature
 public:
     Temperature() = default;
     Temperature(double value, TemperatureUnit unit);
-    Temperature(const Temperature& tsrc);
-    Temperature& operator=(const Temperature& tsrc);
+    Temperature(const Temperature& tsrc) noexcept;
+    Temperature& operator=(const Temperature& tsrc) noexcept;
 
     void Set(double value, TemperatureUnit unit);
     void SetFahrenheit(double f);

@@ -1,0 +1,147 @@
+#pragma once
+// The engine object: one firearm, one set of conditions and one cartridge, the current range,
+// the drag-zone constants, the bullet's state at the current range and the cached sighting
+// and group values. Documents own one; views, calculators and solvers work on copies, so a
+// copy never allocates (the records keep their texts in fixed buffers).
+//
+// Units: everything is SI (metres, seconds, m/s, kilograms, radians) except the zone constants,
+// which belong to the closed-form power-law drag model and carry its customary units (F in
+// feet, G in sqrt(ft)/s).
+//
+// The members are implemented by topic: Trajectory.cpp (records, zone constants, state at a
+// range, derived outputs), Sighting.cpp (sight-in quantities and solvers), Fitting.cpp (BC and
+// muzzle-velocity fits), GroupEstimates.cpp (group size and hit probability) and
+// RecordArchive.cpp (document blocks).
+
+#include "engine/Cartridge.h"
+#include "engine/Conditions.h"
+#include "engine/Firearm.h"
+#include "tlmath/Physics.h"
+
+#include <cstdint>
+
+class Archive;
+
+class Ballistics
+{
+public:
+    Ballistics();
+
+    // Default records, range 0, zone constants rebuilt, caches reset, archive version 0.
+    void SetDefaults();
+
+    // ---- Records --------------------------------------------------------------------------
+    const Firearm& GetFirearm() const { return m_Firearm; }
+    const Conditions& GetConditions() const { return m_Conditions; }
+    const Cartridge& GetCartridge() const { return m_Cartridge; }
+    // Replace a record, Recalculate, ResetSighting; returns the result of Recalculate.
+    bool SetCartridge(Cartridge cartridge);
+    bool SetConditions(Conditions conditions);
+    // Replaces the firearm and resets the sighting caches; the firearm does not enter the zone
+    // constants, so the state at the current range stays.
+    void SetFirearm(Firearm firearm);
+
+    // Archive version handed to the three records when the object is stored or loaded.
+    std::uint32_t GetVersion() const { return m_uVersion; }
+    void SetVersion(std::uint32_t version) { m_uVersion = version; }
+
+    // ---- Trajectory -----------------------------------------------------------------------
+    // Rebuilds the zone constants from the cartridge and the conditions, then evaluates the
+    // current range; returns the result of that evaluation.
+    bool Recalculate();
+    // Evaluates velocity, time and drop at range metres. False for a range of 0 or less, when
+    // the bullet would be slower than 100 ft/s there, and when the evaluation cannot go on.
+    bool CalcAtRange(double range);
+    // Forgets the cached sighting and group values.
+    void ResetSighting();
+
+    // State at the current range.
+    double GetRange() const { return m_dRange; }       // metres
+    double GetVelocity() const { return m_dVelocity; } // m/s
+    double GetTime() const { return m_dTime; }         // seconds
+    double GetDrop() const { return m_dDrop; }         // metres below the line of departure
+
+    // Zone constants of the starting velocity.
+    double GetCorrectedBC() const { return m_dCorrectedBC; } // dimensionless
+    double GetG() const { return m_dG; }                     // sqrt(ft)/s
+    double GetF() const { return m_dF; }                     // feet
+    double GetN() const { return m_dN; }                     // dimensionless
+
+    // Effective sight angle (indicated minus offset), radians.
+    double GetSightAngle() const { return m_Firearm.GetEffectiveSightAngle(); }
+    // Sets the effective sight angle and resets the sighting caches.
+    void ApplySightAngle(double angle);
+
+    // Derived outputs at the current range.
+    Length Height() const;       // above the line of sight
+    Length Windage() const;      // wind drift
+    double Energy() const;       // joules
+    double PowerFactor() const;  // ft/s x grains / 1000
+    double HeightAngle() const;  // radians; 0 within half a yard
+    double WindageAngle() const; // radians; 0 within half a yard
+
+    // ---- Sighting (metres, radians; a solver returns the applied angle or 0) --------------
+    double MidrangeHeight();
+    double MidrangeDistance();
+    double FarZero();
+    double NearZero();
+    double PointBlankRange();
+    double SolveSightAngle(double range, double height);
+    double SetZeroRange(double range);
+    double SetMidrangeHeight(double height);
+    double SetMidrangeDistance(double distance);
+    double SetNearZero(double range);
+    double SetPointBlankRange(double range);
+    double SetPointBlankSize(double size);
+
+    // ---- Fitting (metres, m/s, radians) ---------------------------------------------------
+    double SolveBCFromVelocity(double range, double velocity);
+    double SolveBCFromDrops(double range1, double height1, double range2, double height2);
+    double SolveMVFromChrono(double range, double velocity);
+    double SolveMVFromDrops(double range1, double height1, double range2, double height2);
+    double SightAngleForHeight(double height);
+
+    // ---- Group estimates ------------------------------------------------------------------
+    Length GroupSize();
+    Angle GroupAngle();
+    double HitProbability();
+
+    // ---- Document blocks: firearm, conditions, cartridge ----------------------------------
+    void Serialize(Archive& ar);
+
+    // Cached values, for callers that report them (negative or 0 = not computed).
+    double GetCachedFarZero() const { return m_dFarZero; }
+    double GetCachedMidrangeDistance() const { return m_dMidrangeDistance; }
+    double GetCachedMidrangeHeight() const { return m_dMidrangeHeight; }
+    double GetCachedGroupSize() const { return m_dGroupSize; }
+    double GetCachedHitProbability() const { return m_dHitProbability; }
+
+private:
+    // The angle-bisection of the sight-angle solvers (Sighting.cpp).
+    enum class SightQuantity
+    {
+        MidrangeHeight,
+        MidrangeDistance,
+        PointBlankRange,
+        NearZero
+    };
+    static double QuantityAt(const Ballistics& base, SightQuantity q, double angle);
+
+    Firearm m_Firearm;
+    Conditions m_Conditions;
+    Cartridge m_Cartridge;
+    double m_dRange = 0.0; // metres
+    std::uint32_t m_uVersion = 0;
+    double m_dCorrectedBC = 0.0;
+    double m_dG = 0.0;
+    double m_dF = 0.0;
+    double m_dN = 0.0;
+    double m_dVelocity = 0.0;         // m/s
+    double m_dTime = 0.0;             // s
+    double m_dDrop = 0.0;             // m
+    double m_dFarZero = 0.0;          // m; 0 = not computed
+    double m_dMidrangeDistance = 0.0; // m; 0 = not computed
+    double m_dMidrangeHeight = 0.0;   // m; -2 x sight height when reset
+    double m_dGroupSize = -1.0;       // m; -1 = not computed
+    double m_dHitProbability = -1.0;  // 0..1; -1 = not computed
+};

@@ -1,0 +1,91 @@
+#pragma once
+// The shooting environment and the group settings. SI units: m/s², pascals, radians, metres,
+// kelvin, m/s.
+
+#include "engine/RecordsText.h"
+#include "tlmath/Physics.h"
+
+#include <cstdint>
+
+class Archive;
+
+class Conditions
+{
+public:
+    // The wind speed error is entered and shown as a 90% bound and stored as the standard
+    // deviation of a normal distribution: bound / 1.645.
+    static constexpr double WIND_ERROR_90 = 1.645;
+
+    Conditions();
+    // Restores the defaults, names included.
+    void SetDefaults();
+
+    // Gravity, m/s².
+    double GetGravity() const { return m_dGravity; }
+    void SetGravity(double mps2) { m_dGravity = mps2; }
+    // Barometer reading, pascals.
+    double GetBarometer() const { return m_dBarometer; }
+    void SetBarometer(double pascals) { m_dBarometer = pascals; }
+    // Line of sight above horizontal, radians.
+    double GetIncline() const { return m_dIncline; }
+    void SetIncline(double radians) { m_dIncline = radians; }
+    // Altitude, metres.
+    double GetAltitude() const { return m_dAltitude; }
+    void SetAltitude(double metres) { m_dAltitude = metres; }
+    const Temperature& GetTemperature() const { return m_Temperature; }
+    void SetTemperature(const Temperature& t) { m_Temperature = t; }
+    // Wind speed (m/s) and direction (radians; 90 degrees is a full-value crosswind).
+    double GetWindSpeed() const { return m_dWindSpeed; }
+    double GetWindDirection() const { return m_dWindDirection; }
+    void SetWind(double speed, double direction)
+    {
+        m_dWindSpeed = speed;
+        m_dWindDirection = direction;
+    }
+    // Wind speed error as the stored standard deviation, m/s.
+    double GetWindSpeedError() const { return m_dWindSpeedError; }
+    void SetWindSpeedError(double sdev) { m_dWindSpeedError = sdev; }
+    // Wind speed error as a 90% bound, m/s.
+    double GetWindSpeedError90() const { return m_dWindSpeedError * WIND_ERROR_90; }
+    void SetWindSpeedError90(double bound) { m_dWindSpeedError = bound / WIND_ERROR_90; }
+
+    int GetShotsPerGroup() const { return m_iShotsPerGroup; }
+    void SetShotsPerGroup(int shots) { m_iShotsPerGroup = shots; }
+    bool IsDesiredGroupEnabled() const { return m_bDesiredGroup; }
+    void SetDesiredGroupEnabled(bool enabled) { m_bDesiredGroup = enabled; }
+    // Desired group size, radians.
+    double GetDesiredGroupSize() const { return m_dDesiredGroupSize; }
+    void SetDesiredGroupSize(double radians) { m_dDesiredGroupSize = radians; }
+    int GetGroupSimulations() const { return m_iGroupSimulations; }
+    void SetGroupSimulations(int count) { m_iGroupSimulations = count; }
+
+    const char* GetName() const { return m_szName; }
+    void SetName(const char* name); // null -> "Default"; trimmed
+    const char* GetNotes() const { return m_szNotes; }
+    void SetNotes(const char* notes); // null -> ""; trimmed
+    bool IsUser() const { return m_bUser; }
+    void SetUser(bool user) { m_bUser = user; }
+    std::uint32_t GetVersion() const { return m_uVersion; }
+    void SetVersion(std::uint32_t version) { m_uVersion = version; }
+
+    // Stores or loads the document block of the record (RecordArchive.cpp).
+    void Serialize(Archive& ar);
+
+private:
+    double m_dGravity = 0.0;
+    double m_dBarometer = 0.0;
+    double m_dIncline = 0.0;
+    double m_dAltitude = 0.0;
+    Temperature m_Temperature;
+    double m_dWindSpeed = 0.0;
+    double m_dWindDirection = 0.0;
+    double m_dWindSpeedError = 0.0;
+    char m_szName[RecordText::NAME_SIZE] = {};
+    char m_szNotes[RecordText::NOTES_SIZE] = {};
+    bool m_bUser = false;
+    std::uint32_t m_uVersion = 0;
+    std::int32_t m_iShotsPerGroup = 0;
+    bool m_bDesiredGroup = false;
+    double m_dDesiredGroupSize = 0.0;
+    std::int32_t m_iGroupSimulations = 0;
+};

@@ -1,0 +1,54 @@
+#include "engine/Firearm.h"
+
+#include "tlmath/Physics.h"
+
+const char* const SightTypeNames[SIGHT_TYPE_COUNT] = {
+    "Iron, plain",   "Iron, peep",    "Iron, pistol", "Scope, plain",
+    "Scope, mildot", "Scope, duplex", "Scope, ELCAN", "Scope, dot",
+};
+
+const char* SightTypeName(int code)
+{
+    if (code >= 0 && code < 3)
+        return SightTypeNames[code];
+    if (code >= SIGHT_SCOPE_PLAIN && code <= SIGHT_SCOPE_DOT)
+        return SightTypeNames[code - 61];
+    return nullptr;
+}
+
+int SightTypeCode(int index)
+{
+    if (index >= 0 && index < 3)
+        return index;
+    if (index >= 3 && index < SIGHT_TYPE_COUNT)
+        return index + 61;
+    return -1;
+}
+
+Firearm::Firearm()
+{
+    SetDefaults();
+}
+
+void Firearm::SetDefaults()
+{
+    m_dSightHeight = Length(1.5, LengthUnit::Inch).meters();
+    m_dSightAngle = Angle(10, AngleUnit::MOA).radians();
+    m_dSightAngleOffset = 0.0;
+    m_dPower = 10;
+    SetName(nullptr);
+    SetNotes(nullptr);
+    m_bUser = true;
+    m_uVersion = 0xFFFFFFFFu;
+    m_iSightType = SIGHT_SCOPE_PLAIN;
+}
+
+void Firearm::SetName(const char* name)
+{
+    RecordText::Assign(m_szName, sizeof m_szName, name, RecordText::DEFAULT_NAME);
+}
+
+void Firearm::SetNotes(const char* notes)
+{
+    RecordText::Assign(m_szNotes, sizeof m_szNotes, notes, RecordText::DEFAULT_NOTES);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The sight set-up of a firearm. SI units: metres and radians.
+
+#include "engine/RecordsText.h"
+
+#include <cstdint>
+
+class Archive;
+
+// Sight type codes; the values are stored in the list and document files.
+enum SightType : int
+{
+    SIGHT_IRON_PLAIN = 0,
+    SIGHT_IRON_PEEP = 1,
+    SIGHT_IRON_PISTOL = 2,
+    SIGHT_SCOPE_PLAIN = 64,
+    SIGHT_SCOPE_MILDOT = 65,
+    SIGHT_SCOPE_DUPLEX = 66,
+    SIGHT_SCOPE_ELCAN = 67,
+    SIGHT_SCOPE_DOT = 68
+};
+
+inline constexpr int SIGHT_TYPE_COUNT = 8;
+// The names in the order of the sight-type choice.
+extern const char* const SightTypeNames[SIGHT_TYPE_COUNT];
+// Name of a code (entry c for c < 3, else entry c - 61); null for a code that has no name.
+const char* SightTypeName(int code);
+// Code of choice entry i (0..7), or -1.
+int SightTypeCode(int index);
+
+class Firearm
+{
+public:
+    Firearm();
+    // Restores the defaults, names included.
+    void SetDefaults();
+
+    // Height of the sight axis above the bore axis, metres.
+    double GetSightHeight() const { return m_dSightHeight; }
+    void SetSightHeight(double metres) { m_dSightHeight = metres; }
+    // The sight angle as indicated by the sight, radians.
+    double GetSightAngle() const { return m_dSightAngle; }
+    void SetSightAngle(double radians) { m_dSightAngle = radians; }
+    // What the indicated angle reads when bore and sight are parallel, radians.
+    double GetSightAngleOffset() const { return m_dSightAngleOffset; }
+    void SetSightAngleOffset(double radians) { m_dSightAngleOffset = radians; }
+    // The effective angle between bore and line of sight: indicated minus offset, radians.
+    double GetEffectiveSightAngle() const { return m_dSightAngle - m_dSightAngleOffset; }
+    void SetEffectiveSightAngle(double radians) { m_dSightAngle = m_dSightAngleOffset + radians; }
+    // Magnification of the sight.
+    double GetPower() const { return m_dPower; }
+    void SetPower(double power) { m_dPower = power; }
+    int GetSightType() const { return m_iSightType; }
+    void SetSightType(int code) { m_iSightType = code; }
+
+    const char* GetName() const { return m_szName; }
+    void SetName(const char* name); // null -> "Default"; trimmed
+    const char* GetNotes() const { return m_szNotes; }
+    void SetNotes(const char* notes); // null -> ""; trimmed
+    bool IsUser() const { return m_bUser; }
+    void SetUser(bool user) { m_bUser = user; }
+    // Archive version of the document block (all ones when never set: the newest).
+    std::uint32_t GetVersion() const { return m_uVersion; }
+    void SetVersion(std::uint32_t version) { m_uVersion = version; }
+
+    // Stores or loads the document block of the record (RecordArchive.cpp).
+    void Serialize(Archive& ar);
+
+private:
+    double m_dSightHeight = 0.0;
+    double m_dSightAngle = 0.0;
+    double m_dSightAngleOffset = 0.0;
+    double m_dPower = 0.0;
+    char m_szName[RecordText::NAME_SIZE] = {};
+    char m_szNotes[RecordText::NOTES_SIZE] = {};
+    bool m_bUser = false;
+    std::uint32_t m_uVersion = 0;
+    std::int32_t m_iSightType = 0;
+};
