@@ -1,0 +1,338 @@
+#include "engine/ListFiles.h"
+
+#include "support/CommaLocale.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace
+{
+// A temporary file holding text, positioned at its start.
+struct TextFile
+{
+    explicit TextFile(const std::string& text = {}) : file(std::tmpfile())
+    {
+        std::fputs(text.c_str(), file);
+        std::rewind(file);
+    }
+    ~TextFile() { std::fclose(file); }
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    std::string Contents()
+    {
+        std::fflush(file);
+        std::rewind(file);
+        std::string text;
+        int c;
+        while ((c = std::getc(file)) != EOF)
+            text += static_cast<char>(c);
+        return text;
+    }
+
+    std::FILE* file;
+};
+
+template <class List> List ReadText(const std::string& text)
+{
+    TextFile in(text);
+    List list;
+    EXPECT_EQ(ReadList(in.file, list), 0);
+    return list;
+}
+
+constexpr double MOA = 0.017453292519943295 / 60;
+} // namespace
+
+TEST(ListFiles, DefaultRecordsWriteTheirValuesLines)
+{
+    EXPECT_EQ(FormatValues(Firearm()), "1.500000 10.000000 1 0.000000 64 10.000000\n");
+    EXPECT_EQ(FormatValues(Cartridge()), "168.0 0.4620 2500.0 1 7.8232 10.00 0.45\n");
+    EXPECT_EQ(FormatValues(Conditions()), "32.174049 0.000000 0.000000 59.000000 10.000000 "
+                                          "90.000000 29.530000 1 2.000000 5 1.000000 0 500\n");
+
+    TextFile out;
+    Cartridge c;
+    c.SetName("  Match 168 ");
+    c.SetNotes(nullptr);
+    ASSERT_EQ(WriteRecord(out.file, c), 1);
+    EXPECT_EQ(out.Contents(), "Match 168\n168.0 0.4620 2500.0 1 7.8232 10.00 0.45\n\n");
+}
+
+TEST(ListFiles, NumbersIgnoreACommaDecimalLocale)
+{
+    CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    ASSERT_STREQ(probe, "1,5");
+
+    EXPECT_EQ(FormatValues(Cartridge()), "168.0 0.4620 2500.0 1 7.8232 10.00 0.45\n");
+    auto list = ReadText<CFirearmList>("Rifle\n1.25 3.5 0 0.5 65 12.5\nnotes\n");
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_DOUBLE_EQ(list[0].GetSightHeight(), 1.25 * 0.0254);
+    EXPECT_DOUBLE_EQ(list[0].GetPower(), 12.5);
+}
+
+TEST(ListFiles, ReadsEveryKindInFileUnits)
+{
+    auto firearms = ReadText<CFirearmList>("Rifle\n2.0 4.5 1 0.5 66 9.0\nBolt gun\n");
+    ASSERT_EQ(firearms.GetCount(), 1);
+    const Firearm& f = firearms[0];
+    EXPECT_STREQ(f.GetName(), "Rifle");
+    EXPECT_STREQ(f.GetNotes(), "Bolt gun");
+    EXPECT_DOUBLE_EQ(f.GetSightHeight(), 2.0 * 0.0254);
+    EXPECT_DOUBLE_EQ(f.GetSightAngle(), 4.5 * MOA);
+    EXPECT_TRUE(f.IsUser());
+    EXPECT_DOUBLE_EQ(f.GetSightAngleOffset(), 0.5 * MOA);
+    EXPECT_EQ(f.GetSightType(), 66);
+    EXPECT_EQ(f.GetPower(), 9.0);
+
+    auto cartridges = ReadText<CCartridgeList>("Load\n150.0 0.4000 2800.0 0 7.8232 12.00 0.50\n\n");
+    ASSERT_EQ(cartridges.GetCount(), 1);
+    const Cartridge& c = cartridges[0];
+    EXPECT_DOUBLE_EQ(c.GetMass(), 150.0 / 7000 / 2.204623);
+    EXPECT_EQ(c.GetBC(), 0.4);
+    EXPECT_DOUBLE_EQ(c.GetMuzzleVelocity(), 2800.0 * 12 * 0.0254);
+    EXPECT_FALSE(c.IsUser());
+    EXPECT_DOUBLE_EQ(c.GetCalibre(), 0.0078232);
+    EXPECT_DOUBLE_EQ(c.GetMuzzleVelocitySDev(), 12.0 * 12 * 0.0254);
+    EXPECT_DOUBLE_EQ(c.GetAccuracyValue(), 0.5 * MOA);
+
+    auto conditions = ReadText<CConditionsList>(
+        "Hot\n32.0 5.0 1000.0 95.0 12.0 45.0 28.5 1 3.29 7 2.0 1 800\nDesert\n");
+    ASSERT_EQ(conditions.GetCount(), 1);
+    const Conditions& k = conditions[0];
+    EXPECT_DOUBLE_EQ(k.GetGravity(), 32.0 * 12 * 2.54 / 100);
+    EXPECT_DOUBLE_EQ(k.GetIncline(), 5.0 * 0.017453292519943295);
+    EXPECT_DOUBLE_EQ(k.GetAltitude(), 1000.0 * 12 * 0.0254);
+    EXPECT_DOUBLE_EQ(k.GetTemperature().fahrenheit(), 95.0);
+    EXPECT_DOUBLE_EQ(k.GetWindSpeed(), 12.0 * 5280 / 3600 * 12 * 0.0254);
+    EXPECT_DOUBLE_EQ(k.GetWindDirection(), 45.0 * 0.017453292519943295);
+    EXPECT_DOUBLE_EQ(k.GetBarometer(), 28.5 * 3386.3881578947367);
+    EXPECT_TRUE(k.IsUser());
+    EXPECT_DOUBLE_EQ(k.GetWindSpeedError(), 3.29 * 5280 / 3600 * 12 * 0.0254 / 1.645);
+    EXPECT_EQ(k.GetShotsPerGroup(), 7);
+    EXPECT_DOUBLE_EQ(k.GetDesiredGroupSize(), 2.0 * MOA);
+    EXPECT_TRUE(k.IsDesiredGroupEnabled());
+    EXPECT_EQ(k.GetGroupSimulations(), 800);
+}
+
+TEST(ListFiles, FieldCountsOfTheCartridgeLine)
+{
+    struct Case
+    {
+        const char* values;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"150.0 0.4000 2800.0 1 7.8232", true},
+        {"150.0 0.4000 2800.0 1 7.8232 12.00", false},
+        {"150.0 0.4000 2800.0 1 7.8232 12.00 0.50", true},
+        {"150.0 0.4000 2800.0 1", false},
+        {"150.0 0.4000 2800.0 x 7.8232", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+    {
+        // A good record after the tested one shows whether reading went on.
+        auto list =
+            ReadText<CCartridgeList>(std::string("A\n") + c.values + "\nn\nB\n1 1 1 1 1\nn\n");
+        EXPECT_EQ(list.GetCount(), c.loads ? 2 : 0) << c.values;
+        if (c.loads && std::string(c.values).size() < 30)
+        {
+            EXPECT_EQ(list[0].GetMuzzleVelocitySDev(), 0.0);
+            EXPECT_EQ(list[0].GetAccuracyValue(), 0.0);
+        }
+    }
+}
+
+TEST(ListFiles, FieldCountsOfTheConditionsLine)
+{
+    const std::string eight = "32.174049 0.0 0.0 59.0 10.0 90.0 29.53 1";
+    struct Case
+    {
+        std::string values;
+        bool loads;
+        double windError; // mph as a 90% bound
+        int shots;
+        int simulations;
+    };
+    const Case cases[] = {
+        {eight, true, 0.0, 5, 500},
+        {eight + " 3.0", false, 0, 0, 0},
+        {eight + " 3.0 8", true, 3.0, 8, 500},
+        {eight + " 3.0 8 2.0", false, 0, 0, 0},
+        {eight + " 3.0 8 2.0 1", false, 0, 0, 0},
+        {eight + " 3.0 8 2.0 1 900", true, 3.0, 8, 900},
+        {"32.174049 0.0 0.0 59.0 10.0 90.0 29.53", false, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        auto list = ReadText<CConditionsList>("A\n" + c.values + "\nn\n");
+        ASSERT_EQ(list.GetCount(), c.loads ? 1 : 0) << c.values;
+        if (!c.loads)
+            continue;
+        const Conditions& k = list[0];
+        EXPECT_NEAR(k.GetWindSpeedError90(), c.windError * 5280 / 3600 * 12 * 0.0254, 1e-12);
+        EXPECT_EQ(k.GetShotsPerGroup(), c.shots);
+        EXPECT_EQ(k.GetGroupSimulations(), c.simulations);
+        if (c.simulations == 500)
+        {
+            EXPECT_DOUBLE_EQ(k.GetDesiredGroupSize(), MOA);
+            EXPECT_FALSE(k.IsDesiredGroupEnabled());
+        }
+    }
+}
+
+TEST(ListFiles, FieldCountsOfTheFirearmLine)
+{
+    struct Case
+    {
+        const char* values;
+        int count; // records read (0: the line ends reading)
+        double offsetMoa;
+        int sightType;
+        double power;
+    };
+    const Case cases[] = {
+        {"1.5 10.0", 0, 0, 0, 0},
+        {"1.5 10.0 1", 1, 0.0, 64, 10.0},
+        {"1.5 10.0 1 2.0", 1, 2.0, 64, 10.0},
+        {"1.5 10.0 1 2.0 1", 1, 2.0, 1, 10.0},
+        {"1.5 10.0 1 2.0 1 4.0", 1, 2.0, 1, 4.0},
+    };
+    for (const Case& c : cases)
+    {
+        auto list = ReadText<CFirearmList>(std::string("Gun\n") + c.values + "\n\n");
+        ASSERT_EQ(list.GetCount(), c.count) << c.values;
+        if (!c.count)
+            continue;
+        EXPECT_DOUBLE_EQ(list[0].GetSightAngleOffset(), c.offsetMoa * MOA) << c.values;
+        EXPECT_EQ(list[0].GetSightType(), c.sightType) << c.values;
+        EXPECT_EQ(list[0].GetPower(), c.power) << c.values;
+    }
+}
+
+TEST(ListFiles, ToleratesCarriageReturnsAndBlankLines)
+{
+    auto list = ReadText<CFirearmList>("  Rifle one \r\n\r\n\n  \t1.5 10.0 0 0.0 64 10.0\r\nA "
+                                       "note\r\nRifle two\r\n1.6 9.0 1\r\n\r\n");
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_STREQ(list[0].GetName(), "Rifle one");
+    EXPECT_STREQ(list[0].GetNotes(), "A note");
+    EXPECT_STREQ(list[1].GetName(), "Rifle two");
+    EXPECT_STREQ(list[1].GetNotes(), "");
+    EXPECT_EQ(list.GetCurrent(), 1);
+}
+
+TEST(ListFiles, MalformedRecordEndsTheFileAndTheRestIsSorted)
+{
+    auto list = ReadText<CCartridgeList>("b .308\n150 0.4 2800 0 7.8232\n\n"
+                                         "A .308\n150 0.4 2800 0 7.8232\n\n"
+                                         "small\n40 0.1 1000 0 5.6\n\n"
+                                         "broken\nnot numbers\n\n"
+                                         "after\n40 0.1 1000 0 5.6\n\n");
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_STREQ(list[0].GetName(), "small");
+    EXPECT_STREQ(list[1].GetName(), "A .308");
+    EXPECT_STREQ(list[2].GetName(), "b .308");
+    EXPECT_EQ(list.GetCurrent(), 2) << "the index of the last record added";
+
+    // End of the file inside a record: the conditions need their values line, every kind its
+    // notes line.
+    EXPECT_EQ(ReadText<CConditionsList>("Name only\n").GetCount(), 0);
+    EXPECT_EQ(ReadText<CFirearmList>("Gun\n1.5 10 1\n").GetCount(), 0);
+    EXPECT_EQ(ReadText<CFirearmList>("Gun\n1.5 10 1\nlast notes").GetCount(), 1);
+    EXPECT_EQ(ReadText<CFirearmList>("").GetCount(), 0);
+}
+
+TEST(ListFiles, NotesOfTheFullLengthKeepTheNextRecord)
+{
+    const std::string notes(80, 'n');
+    for (const char* ending : {"\n", "\r\n"})
+    {
+        auto list =
+            ReadText<CFirearmList>("One\n1.5 10 1\n" + notes + ending + "Two\n1.5 10 1\n\n");
+        ASSERT_EQ(list.GetCount(), 2);
+        EXPECT_EQ(list[0].GetNotes(), notes);
+        EXPECT_STREQ(list[1].GetName(), "Two");
+    }
+}
+
+TEST(ListFiles, WritesTheRecordsOfOneOriginAndReadsThemBack)
+{
+    CConditionsList list;
+    Conditions factory;
+    factory.SetName("Factory");
+    factory.SetUser(false);
+    Conditions user;
+    user.SetName("Mine");
+    user.SetNotes("windy");
+    user.SetWind(7.0, 1.0);
+    user.SetShotsPerGroup(10);
+    user.SetDesiredGroupEnabled(true);
+    list.Add(Conditions());
+    list.Add(factory);
+    list.Add(user);
+
+    TextFile out;
+    ASSERT_EQ(WriteList(out.file, list, true), 0);
+    const std::string text = out.Contents();
+    EXPECT_EQ(text.find("Factory"), std::string::npos);
+
+    auto back = ReadText<CConditionsList>(text);
+    ASSERT_EQ(back.GetCount(), 2);
+    EXPECT_STREQ(back[0].GetName(), "Default");
+    EXPECT_STREQ(back[1].GetName(), "Mine");
+    EXPECT_STREQ(back[1].GetNotes(), "windy");
+    EXPECT_NEAR(back[1].GetWindSpeed(), 7.0, 1e-6);
+    EXPECT_NEAR(back[1].GetWindDirection(), 1.0, 1e-6);
+    EXPECT_EQ(back[1].GetShotsPerGroup(), 10);
+    EXPECT_TRUE(back[1].IsDesiredGroupEnabled());
+
+    TextFile again;
+    ASSERT_EQ(WriteList(again.file, back, true), 0);
+    EXPECT_EQ(again.Contents(), text) << "a written file reads back to the same text";
+}
+
+TEST(ListFiles, WriteFailuresAreReported)
+{
+    std::FILE* full = std::fopen("/dev/full", "w");
+    if (!full)
+        GTEST_SKIP() << "no /dev/full";
+    std::setvbuf(full, nullptr, _IONBF, 0);
+    CFirearmList list;
+    list.Add(Firearm());
+    EXPECT_EQ(WriteRecord(full, Firearm()), -1);
+    EXPECT_EQ(WriteList(full, list, true), -1);
+    EXPECT_EQ(WriteList(full, list, false), 0) << "nothing of that origin to write";
+    std::fclose(full);
+}
+
+TEST(ListFiles, ScansNumbersLikeTheCLibrary)
+{
+    struct Case
+    {
+        const char* values;
+        double height; // inches
+        bool loads;
+    };
+    const Case cases[] = {
+        {"+1.5 10 1", 1.5, true}, {"-1.5 10 1", -1.5, true}, {"1e1 10 1", 10.0, true},
+        {".5 10 1", 0.5, true},   {"0x1p1 10 1", 2.0, true}, {"1e999 10 1", INFINITY, true},
+        {"1,5 10 1", 0.0, false}, {"+-1 10 1", 0.0, false},  {"1.5 10 99999999999", 1.5, true},
+    };
+    for (const Case& c : cases)
+    {
+        auto list = ReadText<CFirearmList>(std::string("G\n") + c.values + "\n\n");
+        ASSERT_EQ(list.GetCount(), c.loads ? 1 : 0) << c.values;
+        if (c.loads)
+        {
+            EXPECT_DOUBLE_EQ(list[0].GetSightHeight(), c.height * 0.0254) << c.values;
+        }
+    }
+}
