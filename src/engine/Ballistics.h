@@ -117,6 +117,10 @@ public:
     double GetCachedHitProbability() const { return m_dHitProbability; }
 
 private:
+    // The simulated shooter changes the wind speed and muzzle velocity of its private copy
+    // for every shot and evaluates once, without the setters' extra evaluations.
+    friend class CShot;
+
     // The angle-bisection of the sight-angle solvers (Sighting.cpp).
     enum class SightQuantity
     {

@@ -1,0 +1,57 @@
+#include "engine/Shot.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr double PI = 3.141592653589793;
+}
+
+CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed)
+    : m_ballistics(ballistics), m_randVelocity(1.0, 0.0), m_randWind(1.0, 0.0),
+      m_randDispersion(1.0, 0.0)
+{
+    if (ulSeed == 0)
+        ulSeed = DEFAULT_SEED;
+    Random seeder;
+    seeder.Seed(ulSeed);
+    // The order of the four seeds is part of the reproducibility of every simulation.
+    m_randVelocity.Seed(seeder.NextInt());
+    m_randWind.Seed(seeder.NextInt());
+    m_randDirection.Seed(seeder.NextInt());
+    m_randDispersion.Seed(seeder.NextInt());
+
+    const Cartridge& cartridge = m_ballistics.GetCartridge();
+    const Conditions& conditions = m_ballistics.GetConditions();
+    m_randVelocity.SetMean(cartridge.GetMuzzleVelocity());
+    m_randVelocity.SetStdDev(cartridge.GetMuzzleVelocitySDev());
+    m_randDispersion.SetStdDev(cartridge.GetAccuracyValue());
+    m_randWind.SetMean(conditions.GetWindSpeed());
+    m_randWind.SetStdDev(conditions.GetWindSpeedError());
+    m_randDirection.SetMaxReal(PI);
+}
+
+CShot::~CShot() = default;
+
+Coord2 CShot::Fire()
+{
+    const double R = m_ballistics.GetRange();
+    // The direction lies in 0..pi only; a negative dispersion angle puts the offset in the
+    // opposite half-plane, so every direction is covered.
+    const double a = m_randDispersion.NextReal();
+    const Length rho(std::tan(a) * R);
+    const double theta = m_randDirection.NextReal();
+    Coord2 impact = Polar2(rho.meters(), theta).ToCoord2();
+
+    const double dWind = m_randWind.NextReal();
+    m_ballistics.m_Conditions.SetWind(dWind, m_ballistics.m_Conditions.GetWindDirection());
+    const double dVelocity = m_randVelocity.NextReal();
+    m_ballistics.m_Cartridge.SetMuzzleVelocity(dVelocity);
+    // The state at R is all that is needed; a failed evaluation (bullet below 100 ft/s)
+    // still leaves the computed state, which the shot uses as it is.
+    m_ballistics.Recalculate();
+    m_ballistics.ResetSighting();
+
+    impact += Coord2(m_ballistics.Windage().meters(), m_ballistics.Height().meters());
+    return impact;
+}

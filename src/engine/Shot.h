@@ -1,0 +1,34 @@
+#pragma once
+// The simulated shooter: fires randomised shots on its own copy of a Ballistics object and
+// returns where each strikes relative to the line of sight at the copy's range. Three effects
+// add up: the bullet's dispersion about its mean point, the spread of the muzzle velocity
+// (vertical) and the error of the wind speed (horizontal).
+
+#include "engine/Ballistics.h"
+#include "tlmath/Physics.h"
+#include "tlmath/Rand.h"
+
+#include <cstdint>
+
+class CShot
+{
+public:
+    // Seed 0 stands for the fixed default seed, so that estimates made "from seed 0" are
+    // repeatable.
+    static constexpr std::uint32_t DEFAULT_SEED = 0xDEADF00Du;
+
+    CShot(const Ballistics& ballistics, std::uint32_t ulSeed);
+    virtual ~CShot();
+
+    // One shot's impact in metres: x to the right, y upward.
+    Coord2 Fire();
+
+    const Ballistics& GetBallistics() const { return m_ballistics; }
+
+private:
+    Ballistics m_ballistics;
+    RandomNormal m_randVelocity;   // muzzle velocity, m/s
+    RandomNormal m_randWind;       // wind speed, m/s
+    RandomNormal m_randDispersion; // angle off the mean point, radians
+    Random m_randDirection;        // direction of that offset, 0..pi
+};

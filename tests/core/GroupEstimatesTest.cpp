@@ -1,0 +1,169 @@
+#include "engine/Ballistics.h"
+#include "engine/GroupFactor.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+namespace
+{
+constexpr double YARD = 3 * 12 * 0.0254;
+constexpr double MOA = 3.141592653589793 / 180 / 60;
+
+// The default problem at a range, with the chosen spreads and group settings.
+Ballistics Problem(double range, bool bVelocitySpread = true, bool bWindError = true,
+                   bool bDispersion = true)
+{
+    Ballistics b;
+    Cartridge c = b.GetCartridge();
+    if (!bVelocitySpread)
+        c.SetMuzzleVelocitySDev(0);
+    if (!bDispersion)
+        c.SetAccuracyValue(0);
+    b.SetCartridge(c);
+    Conditions k = b.GetConditions();
+    if (!bWindError)
+        k.SetWindSpeedError(0);
+    b.SetConditions(k);
+    b.CalcAtRange(range);
+    return b;
+}
+
+void SetGroups(Ballistics& b, int iShots, bool bDesired, double dDesired, int iSimulations)
+{
+    Conditions k = b.GetConditions();
+    k.SetShotsPerGroup(iShots);
+    k.SetDesiredGroupEnabled(bDesired);
+    k.SetDesiredGroupSize(dDesired);
+    k.SetGroupSimulations(iSimulations);
+    const double r = b.GetRange();
+    b.SetConditions(k); // resets the caches
+    b.CalcAtRange(r);
+}
+} // namespace
+
+TEST(GroupEstimates, NoSpreadGivesNoGroupAndCertainHits)
+{
+    for (double range : {300 * YARD, 0.0})
+    {
+        Ballistics b = Problem(range, false, false, false);
+        SetGroups(b, 5, true, 0.0, 200);
+        // The one-pass variance of equal values leaves only rounding noise, far below what
+        // any display shows; the extreme spread of equal points is exactly 0.
+        EXPECT_LT(b.GroupSize().meters(), 1e-7) << range;
+        EXPECT_LT(b.GroupAngle().radians(), 1e-9);
+        EXPECT_EQ(b.HitProbability(), 1.0);
+    }
+    // At range 0 every shot coincides whatever the spreads.
+    Ballistics b0 = Problem(0.0);
+    SetGroups(b0, 5, true, MOA, 200);
+    EXPECT_EQ(b0.GroupSize().meters(), 0.0);
+    EXPECT_EQ(b0.GetCachedGroupSize(), 0.0); // 0 counts as computed
+    EXPECT_EQ(b0.GroupAngle().radians(), 0.0);
+    EXPECT_EQ(b0.HitProbability(), 1.0);
+}
+
+TEST(GroupEstimates, DispersionAloneGivesTheShotsAccuracyAtRange)
+{
+    // The default 5-shot accuracy of 1 MOA: about 1.05 inches at 100 yards.
+    Ballistics b = Problem(100 * YARD, false, false, true);
+    const double dGroup = b.GroupSize().meters();
+    EXPECT_NEAR(dGroup / 0.0254, 1.047, 0.1);
+    EXPECT_NEAR(b.GroupAngle().radians() / MOA, 1.0, 0.1);
+    // Repeated calls and equal objects agree exactly.
+    EXPECT_EQ(b.GroupSize().meters(), dGroup);
+    Ballistics b2 = Problem(100 * YARD, false, false, true);
+    EXPECT_EQ(b2.GroupSize().meters(), b.GroupSize().meters());
+
+    // Ten-shot groups scale with the factor table.
+    Ballistics b10 = Problem(100 * YARD, false, false, true);
+    SetGroups(b10, 10, false, 0, 500);
+    EXPECT_DOUBLE_EQ(b10.GroupSize().meters() / b.GroupSize().meters(),
+                     GroupFactor[10] / GroupFactor[5]);
+}
+
+TEST(GroupEstimates, CachesSurviveEvaluationUntilResetSighting)
+{
+    Ballistics b = Problem(300 * YARD);
+    SetGroups(b, 5, true, 2 * MOA, 300);
+    const double dGroup = b.GroupSize().meters();
+    const double p = b.HitProbability();
+    EXPECT_GT(dGroup, 0.0);
+    EXPECT_GT(p, 0.0);
+    EXPECT_LT(p, 1.0);
+
+    b.CalcAtRange(100 * YARD);
+    EXPECT_EQ(b.GroupSize().meters(), dGroup);
+    EXPECT_EQ(b.HitProbability(), p);
+    b.ResetSighting();
+    EXPECT_EQ(b.GetCachedGroupSize(), -1.0);
+    EXPECT_EQ(b.GetCachedHitProbability(), -1.0);
+    EXPECT_LT(b.GroupSize().meters(), dGroup);
+}
+
+TEST(GroupEstimates, DisabledDesiredGroupGivesZeroAndLeavesTheCache)
+{
+    Ballistics b = Problem(300 * YARD);
+    SetGroups(b, 5, false, 100 * MOA, 300);
+    EXPECT_EQ(b.HitProbability(), 0.0);
+    EXPECT_EQ(b.GetCachedHitProbability(), -1.0);
+}
+
+TEST(GroupEstimates, HalfAYardHasNoGroupAngle)
+{
+    Ballistics b = Problem(0.5 * YARD);
+    EXPECT_EQ(b.GroupAngle().radians(), 0.0);
+    EXPECT_EQ(b.GetCachedGroupSize(), -1.0); // not even computed
+    b.CalcAtRange(0.51 * YARD);
+    EXPECT_GT(b.GroupAngle().radians(), 0.0);
+}
+
+TEST(GroupEstimates, LargerDesiredSizeNeverLowersTheProbability)
+{
+    double dLast = -1.0;
+    for (double dMoa : {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 6.0, 100.0})
+    {
+        Ballistics b = Problem(300 * YARD);
+        SetGroups(b, 5, true, dMoa * MOA, 400);
+        const double p = b.HitProbability();
+        EXPECT_GE(p, dLast) << dMoa;
+        dLast = p;
+    }
+    EXPECT_EQ(dLast, 1.0);
+}
+
+TEST(GroupEstimates, DamagedGroupSettingsStaySafe)
+{
+    // Shots per group outside 2..100 are held to the table; fewer than one simulation still
+    // simulates one group.
+    struct Case
+    {
+        int iShots;
+        int iSimulations;
+        int iSameAs; // shots per group giving the same estimates
+    } const cases[] = {
+        {0, 200, 2},         {1, 200, 2}, {-7, 200, 2}, {INT_MIN, 200, 2}, {101, 200, 100},
+        {INT_MAX, 200, 100}, {5, 0, 5},   {5, -3, 5},   {5, INT_MIN, 5},
+    };
+    for (const auto& c : cases)
+    {
+        Ballistics b = Problem(300 * YARD);
+        SetGroups(b, c.iShots, true, 3 * MOA, c.iSimulations);
+        Ballistics ref = Problem(300 * YARD);
+        SetGroups(ref, c.iSameAs, true, 3 * MOA, c.iSimulations);
+        EXPECT_EQ(b.GroupSize().meters(), ref.GroupSize().meters()) << c.iShots;
+        const double p = b.HitProbability();
+        EXPECT_EQ(p, ref.HitProbability()) << c.iShots;
+        if (c.iSimulations < 1)
+        {
+            EXPECT_TRUE(p == 0.0 || p == 1.0);
+        }
+    }
+    // A simulation count far beyond what the editors allow is held to their maximum.
+    Ballistics big = Problem(300 * YARD);
+    SetGroups(big, 2, true, 3 * MOA, INT_MAX);
+    Ballistics max = Problem(300 * YARD);
+    SetGroups(max, 2, true, 3 * MOA, 10000);
+    EXPECT_EQ(big.HitProbability(), max.HitProbability());
+}
