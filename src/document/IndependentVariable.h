@@ -1,0 +1,127 @@
+#pragma once
+// An independent-variable entry: one catalogue quantity chosen as the variable of a table and
+// its graphs, the dependents that vary with it (table rows, graph curves), the constants that
+// do not (the information block), and the per-document settings and cached results.
+//
+// Results are cached lazily: a table column keeps the formatted texts of its cells, a graph
+// point the values of its curves, until a setting of their own or InvalidateResults drops them.
+
+#include "document/Variable.h"
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class Ballistics;
+
+// A graph value that has not been computed yet.
+inline constexpr double NOT_COMPUTED = std::numeric_limits<double>::infinity();
+
+struct TableColumn
+{
+    double m_dValue = 0;                             // independent value, display units
+    std::optional<std::string> m_error;              // message of the setter that failed
+    std::vector<std::optional<std::string>> m_cells; // one text per dependent, dependent order
+
+    bool IsComputed() const { return m_error || (!m_cells.empty() && m_cells[0]); }
+};
+
+struct GraphPoint
+{
+    double m_dX = NOT_COMPUTED;
+    std::vector<double> m_values; // one per dependent, NOT_COMPUTED until computed
+    std::optional<std::string> m_error;
+
+    bool IsComputed() const
+    {
+        return m_error || (!m_values.empty() && m_values[0] != NOT_COMPUTED);
+    }
+    void Reset();
+};
+
+// The graph bar limits the number of points to 2..100. Values from elsewhere (a damaged
+// file) are brought into this range: re-spacing divides by graphPoints − 1.
+inline constexpr int MIN_GRAPH_POINTS = 2;
+inline constexpr int MAX_GRAPH_POINTS = 100;
+
+class IndependentVariable : public Variable
+{
+public:
+    IndependentVariable() = default;
+    // A prototype: the catalogue quantity's getter and setter under the entry's own name and
+    // format, with its dependents, constants and default settings, and 10 empty graph points.
+    IndependentVariable(const char* szName, const char* szFormat, VariableId quantity,
+                        int iSinceVersion, std::span<const int> dependents,
+                        std::span<const int> constants, double dFixedRange, double dTableStart,
+                        double dTableStep, double dGraphFrom, double dGraphTo);
+
+    // --- table columns ----------------------------------------------------------------
+    int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
+    // Value of column c, creating the columns up to c first.
+    double GetColumnValue(int c);
+    // Creates the columns up to c; a new value empties the column and replaces its value.
+    void SetColumnValue(int c, double v);
+    // GetColumnValue(c) with the entry's format, copied into pBuffer of nSize characters.
+    void FormatColumnValue(int c, char* pBuffer, std::size_t nSize);
+    // Computes column c (which must exist) on b unless already done; answers its error text
+    // or nullptr. The records of b are restored; its current range is the one the setter left.
+    const char* ComputeColumn(Ballistics& b, int c);
+    // Cell text of dependent k in column c. A missing text is read from b in its current
+    // state and kept; a column that failed has only empty cells. Also copied into pBuffer
+    // (VARIABLE_TEXT_SIZE characters) when one is given.
+    const std::string& GetCellText(Ballistics& b, int c, int k, char* pBuffer = nullptr);
+    const TableColumn& Column(int c) const { return m_columns[static_cast<std::size_t>(c)]; }
+
+    // --- graph points -----------------------------------------------------------------
+    int GetGraphPoints() const { return m_iGraphPoints; }
+    double GetGraphFrom() const { return m_dGraphFrom; }
+    double GetGraphTo() const { return m_dGraphTo; }
+    void SetGraphFrom(double v);
+    void SetGraphTo(double v);
+    void SetGraphPoints(int n);
+    double GetGraphX(int i) const;
+    const char* ComputeGraphPoint(Ballistics& b, int i);
+    double GetGraphValue(Ballistics& b, int i, int k);
+    const GraphPoint& Point(int i) const { return m_points[static_cast<std::size_t>(i)]; }
+
+    // --- settings -------------------------------------------------------------------------
+    double GetFixedRange() const { return m_dFixedRange; }
+    void SetFixedRange(double v);
+    double GetTableStart() const { return m_dTableStart; }
+    double GetTableStep() const { return m_dTableStep; }
+    int GetSinceVersion() const { return m_iSinceVersion; }
+
+    // Drops every column's error and cells (values stay) and every point's error and values
+    // (x stays).
+    void ClearResults();
+
+    // --- dependents and constants ------------------------------------------------------
+    int DependentCount() const { return static_cast<int>(m_dependents.size()); }
+    int ConstantCount() const { return static_cast<int>(m_constants.size()); }
+    int DependentId(int k) const { return m_dependents[static_cast<std::size_t>(k)]; }
+    int ConstantId(int k) const { return m_constants[static_cast<std::size_t>(k)]; }
+    const Variable& Dependent(int k) const { return VariableTable[DependentId(k)]; }
+    const Variable& Constant(int k) const { return VariableTable[ConstantId(k)]; }
+    std::span<const int> Dependents() const { return m_dependents; }
+    std::span<const int> Constants() const { return m_constants; }
+
+private:
+    void CreateColumns(int c);
+    void Respace();
+    TableColumn& ColumnAt(int c) { return m_columns[static_cast<std::size_t>(c)]; }
+
+    int m_iSinceVersion = 0;
+    std::span<const int> m_dependents; // catalogue indices, static tables
+    std::span<const int> m_constants;
+    double m_dFixedRange = 0; // yards, negative: none
+    double m_dTableStart = 0;
+    double m_dTableStep = 0;
+    double m_dGraphFrom = 0;
+    double m_dGraphTo = 0;
+    int m_iGraphPoints = 10;
+    std::vector<TableColumn> m_columns;
+    std::vector<GraphPoint> m_points;
+};

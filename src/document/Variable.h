@@ -1,0 +1,93 @@
+#pragma once
+// The catalogue of the 42 quantities that the program shows about a shooting problem or lets
+// the user vary. Each quantity reads its value from a Ballistics object in display units
+// (yards, inches, MOA, ft/s, grains, °F ...) and, when it may be varied, validates a
+// display-unit value and writes it back in SI units. The engine never sees customary units;
+// this is the boundary where they are converted.
+
+#include <cstddef>
+
+class Ballistics;
+
+// Catalogue indices. The entry lists of the independent variables and the document file
+// refer to the quantities by these numbers, so the order is fixed.
+enum VariableId : int
+{
+    VAR_RANGE = 0,
+    VAR_VELOCITY,
+    VAR_DROP,
+    VAR_HEIGHT_IN,
+    VAR_HEIGHT_MOA,
+    VAR_HEIGHT_MILS,
+    VAR_WINDAGE_IN,
+    VAR_WINDAGE_MOA,
+    VAR_WINDAGE_MILS,
+    VAR_TIME,
+    VAR_ENERGY,
+    VAR_PF,
+    VAR_MIDRANGE_HEIGHT,
+    VAR_MIDRANGE,
+    VAR_ZERO,
+    VAR_NEAR_ZERO,
+    VAR_PB_SIZE,
+    VAR_PB_RANGE,
+    VAR_MV,
+    VAR_BC,
+    VAR_MASS,
+    VAR_SIGHT_HEIGHT,
+    VAR_SIGHT_ANGLE,
+    VAR_SA_OFFSET,
+    VAR_GRAVITY,
+    VAR_BAROMETER,
+    VAR_INCLINE,
+    VAR_WIND,
+    VAR_WIND_ERROR,
+    VAR_WIND_DIR,
+    VAR_TEMPERATURE,
+    VAR_ALTITUDE,
+    VAR_ACCURACY,
+    VAR_SHOTS,
+    VAR_GROUP_IN,
+    VAR_GROUP_MOA,
+    VAR_GROUP_MILS,
+    VAR_MV_SDEV,
+    VAR_SIMULATIONS,
+    VAR_DESIRED_GROUP,
+    VAR_HIT_PERCENT,
+    VAR_GROUPS_PER_HIT,
+    VAR_COUNT
+};
+
+// Reads the quantity in display units. Getters may fill the engine's own caches (sighting
+// ranges, group size, hit probability) but change nothing else.
+using VariableGetter = double (*)(Ballistics& b);
+// Validates x (display units) and stores it. Answers nullptr on success, else the message,
+// a static text. A refused value leaves b unchanged.
+using VariableSetter = const char* (*)(Ballistics& b, double x);
+
+// Size of every formatted value buffer, terminator included.
+inline constexpr std::size_t VARIABLE_TEXT_SIZE = 128;
+
+// printf-style formatting of one double in the "C" locale, whatever the process locale is:
+// reports, table cells and files must not change with the user's decimal separator.
+// Output longer than the buffer is truncated; returns pBuffer.
+char* FormatNumberC(char* pBuffer, std::size_t nSize, const char* szFormat, double dValue);
+
+struct Variable
+{
+    const char* m_szName = "";
+    const char* m_szFormat = "%g";
+    VariableGetter m_pfnGet = nullptr;
+    VariableSetter m_pfnSet = nullptr;
+
+    double Get(Ballistics& b) const { return m_pfnGet(b); }
+    const char* Set(Ballistics& b, double x) const { return m_pfnSet(b, x); }
+
+    // dValue with this quantity's format into a buffer of VARIABLE_TEXT_SIZE characters.
+    char* Format(char* pBuffer, double dValue) const;
+    // Reads the current value; stores it in *pValue and formats it into pBuffer when given.
+    char* Format(Ballistics& b, char* pBuffer, double* pValue = nullptr) const;
+};
+
+// The 42 quantities, indexed by VariableId.
+extern const Variable VariableTable[VAR_COUNT];
