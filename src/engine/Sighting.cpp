@@ -1,0 +1,271 @@
+// Sight-in quantities of Ballistics and the solvers that find the sight angle for a wanted
+// midrange height, midrange distance, zero range, near zero or point-blank range. All ranges
+// and heights are metres, angles radians; the angles are effective angles (indicated minus
+// offset). The searches work on copies and touch this object only to cache a result or to
+// apply an angle.
+
+#include "engine/Ballistics.h"
+
+#include <cmath>
+
+namespace
+{
+double Degrees(double degrees)
+{
+    return Angle(degrees, AngleUnit::Degree).radians();
+}
+
+// Largest extra elevation a bisection tries: 128 MOA.
+const double MAX_SIGHT_ANGLE = Degrees(2.1333333333333333);
+// Angle resolutions: 0.01 MOA for the near zero, 0.05 MOA for the others.
+const double RESOLUTION_NEAR_ZERO = Degrees(0.00016666666666666666);
+const double RESOLUTION = Degrees(0.0008333333333333334);
+
+// Guards against searches that would never end. A sound trajectory needs a few hundred steps
+// at most; only absurd inputs (no gravity, an infinite BC, a huge sight height) reach these,
+// and the search then reports that it found nothing.
+constexpr int MAX_MIDRANGE_STEPS = 20000;
+constexpr int MAX_FAR_ZERO_STEPS = 20000;
+
+double ToYards(double metres)
+{
+    return metres / 0.0254 / 12 / 3;
+}
+} // namespace
+
+double Ballistics::MidrangeHeight()
+{
+    if (m_dMidrangeDistance > 0)
+        return m_dMidrangeHeight;
+
+    // Hill climb with step halving towards the highest point above the line of sight.
+    Ballistics copy = *this;
+    double x = 0.0;
+    double best = -m_Firearm.GetSightHeight();
+    double step = m_Cartridge.GetBC() * 100;
+    int count = 0;
+    do
+    {
+        x += step;
+        copy.CalcAtRange(x);
+        const double h = copy.Height().meters();
+        if (best < h)
+            best = h;
+        else
+        {
+            x = x - 2 * step;
+            if (x < 0)
+                x = 0;
+            step = step * 0.5;
+            copy.CalcAtRange(x);
+            best = copy.Height().meters();
+        }
+        if (++count >= MAX_MIDRANGE_STEPS || !std::isfinite(x))
+        {
+            // No highest point: treat it as a trajectory that never rises.
+            x = 0.0;
+            best = -m_Firearm.GetSightHeight();
+            break;
+        }
+    } while (step >= 0.01);
+
+    m_dMidrangeDistance = x;
+    m_dMidrangeHeight = best;
+    return m_dMidrangeHeight;
+}
+
+double Ballistics::MidrangeDistance()
+{
+    if (m_dMidrangeDistance <= 0)
+        MidrangeHeight();
+    return m_dMidrangeDistance;
+}
+
+double Ballistics::FarZero()
+{
+    if (m_dFarZero > 0)
+        return m_dFarZero;
+    if (MidrangeHeight() < 0 || !(MidrangeDistance() > 0))
+        return 0.0;
+
+    // Walk out from the highest point in steps of 100 m, halving whenever the bullet has gone
+    // below the line of sight; the result is the last range found at or above it.
+    Ballistics copy = *this;
+    double x = MidrangeDistance();
+    double step = 100;
+    int count = 0;
+    do
+    {
+        x += step;
+        if (!copy.CalcAtRange(x) || ++count >= MAX_FAR_ZERO_STEPS)
+        {
+            m_dFarZero = 0.0;
+            return 0.0;
+        }
+        if (copy.Height().meters() < 0)
+        {
+            x -= step;
+            step = step * 0.5;
+        }
+    } while (step >= 0.05);
+
+    m_dFarZero = x;
+    return m_dFarZero;
+}
+
+double Ballistics::NearZero()
+{
+    const double h = MidrangeHeight();
+    if (h <= 0)
+        return 0.0;
+    // Closed form of the model; D in yards against F in feet as the model has it.
+    const double q = std::sqrt(m_Firearm.GetSightHeight() / h + 1);
+    const double d = ToYards(MidrangeDistance());
+    const double f = m_dF;
+    return 3 * ((1 - q) / (1 / f - q / d)) * 12 * 0.0254;
+}
+
+double Ballistics::PointBlankRange()
+{
+    const double h = MidrangeHeight();
+    if (h / 0.0254 > 0.01)
+    {
+        const double s = std::sqrt((m_Firearm.GetSightHeight() / h + 1) * 0.5);
+        const double d = ToYards(MidrangeDistance());
+        const double f = m_dF;
+        return 3 * ((s + 1) / (s / d + 1 / f)) * 12 * 0.0254;
+    }
+    if (h >= 0)
+        return MidrangeDistance();
+    return 0.0;
+}
+
+double Ballistics::SolveSightAngle(double range, double height)
+{
+    if (!CalcAtRange(range))
+        return 0.0;
+    // cos(incline) rather than cos(a + incline): on an inclined line of sight the result is
+    // close to, not exactly at, the wanted height.
+    const double a = std::atan(
+        (std::cos(m_Conditions.GetIncline()) * m_dDrop + height + m_Firearm.GetSightHeight()) /
+        range);
+    if (a > 0)
+    {
+        ApplySightAngle(a);
+        return a;
+    }
+    return 0.0;
+}
+
+double Ballistics::SetZeroRange(double range)
+{
+    if (range >= 1)
+        return SolveSightAngle(range, 0);
+    return 0.0;
+}
+
+double Ballistics::QuantityAt(const Ballistics& base, SightQuantity q, double angle)
+{
+    Ballistics copy = base;
+    copy.ApplySightAngle(angle);
+    switch (q)
+    {
+    case SightQuantity::MidrangeHeight:
+        return copy.MidrangeHeight();
+    case SightQuantity::MidrangeDistance:
+        return copy.MidrangeDistance();
+    case SightQuantity::PointBlankRange:
+        return copy.PointBlankRange();
+    case SightQuantity::NearZero:
+        return copy.NearZero();
+    }
+    return 0.0;
+}
+
+namespace
+{
+// Bisection on the angle from start with a first tested step of 64 MOA. backOff(Q) says that
+// Q lies on the far side of the target. The last angle reached is the result.
+template <class QuantityFn, class BackOffFn>
+double BisectAngle(double start, double resolution, QuantityFn quantity, BackOffFn backOff)
+{
+    double a = start;
+    double step = MAX_SIGHT_ANGLE;
+    do
+    {
+        step = step * 0.5;
+        a = a + step;
+        if (backOff(quantity(a)))
+            a = a - step;
+    } while (resolution < step);
+    return a;
+}
+} // namespace
+
+double Ballistics::SetMidrangeHeight(double height)
+{
+    if (!(height >= -m_Firearm.GetSightHeight()))
+        return 0.0;
+    const auto q = [this](double a) { return QuantityAt(*this, SightQuantity::MidrangeHeight, a); };
+    if (!(height <= q(MAX_SIGHT_ANGLE)))
+        return 0.0;
+    const double a = BisectAngle(0.0, RESOLUTION, q, [height](double v) { return v > height; });
+    ApplySightAngle(a);
+    return a;
+}
+
+double Ballistics::SetMidrangeDistance(double distance)
+{
+    if (std::fabs(MidrangeDistance() - distance) <= 0.0254)
+        return GetSightAngle();
+    const auto q = [this](double a)
+    { return QuantityAt(*this, SightQuantity::MidrangeDistance, a); };
+    if (!(distance <= q(MAX_SIGHT_ANGLE)))
+        return 0.0;
+    const double a = BisectAngle(0.0, RESOLUTION, q, [distance](double v) { return v > distance; });
+    ApplySightAngle(a);
+    return a;
+}
+
+double Ballistics::SetPointBlankRange(double range)
+{
+    Ballistics level = *this;
+    level.SetMidrangeHeight(0);
+    if (!(level.MidrangeDistance() <= range))
+        return 0.0;
+    const auto q = [this](double a)
+    { return QuantityAt(*this, SightQuantity::PointBlankRange, a); };
+    if (!(q(MAX_SIGHT_ANGLE) >= range))
+        return 0.0;
+    const double a = BisectAngle(0.0, RESOLUTION, q, [range](double v) { return v > range; });
+    ApplySightAngle(a);
+    return a;
+}
+
+double Ballistics::SetNearZero(double range)
+{
+    if (!(range > 0))
+        return 0.0;
+    // The trajectory whose highest point just touches the line of sight has the farthest near
+    // zero; more elevation brings the near zero closer.
+    Ballistics level = *this;
+    level.SetMidrangeHeight(0);
+    const double a0 = level.GetSightAngle();
+    if (!(level.MidrangeDistance() >= range))
+        return 0.0;
+    const auto q = [this](double a) { return QuantityAt(*this, SightQuantity::NearZero, a); };
+    if (!(q(a0 + MAX_SIGHT_ANGLE) <= range))
+        return 0.0;
+    const double a =
+        BisectAngle(a0, RESOLUTION_NEAR_ZERO, q, [range](double v) { return v < range; });
+    ApplySightAngle(a);
+    // The closed form of the near zero may miss the wanted range; the angle stays applied.
+    if (!(std::fabs(NearZero() - range) < 1))
+        return 0.0;
+    return a;
+}
+
+double Ballistics::SetPointBlankSize(double size)
+{
+    return SetMidrangeHeight(size / 2);
+}
