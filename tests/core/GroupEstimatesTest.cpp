@@ -167,3 +167,53 @@ TEST(GroupEstimates, DamagedGroupSettingsStaySafe)
     SetGroups(max, 2, true, 3 * MOA, 10000);
     EXPECT_EQ(big.HitProbability(), max.HitProbability());
 }
+
+TEST(GroupEstimates, DefaultProblemAgreesWithIndependentTable)
+{
+    // Group (inches) of the default records at 300 yards over the ballistic coefficient, as
+    // an independent implementation printed it ("%.2f").
+    struct Case
+    {
+        double dBC;
+        double dInches;
+    } const cases[] = {{0.2, 7.39}, {0.3, 5.21}, {0.4, 4.40}, {0.5, 4.01}, {0.6, 3.79},
+                       {0.7, 3.66}, {0.8, 3.57}, {0.9, 3.50}, {1.0, 3.45}};
+    for (const auto& c : cases)
+    {
+        Ballistics b;
+        Cartridge cart = b.GetCartridge();
+        cart.SetBC(c.dBC);
+        b.SetCartridge(cart);
+        b.CalcAtRange(300 * YARD);
+        EXPECT_NEAR(b.GroupSize().meters() / 0.0254, c.dInches, 0.0100001) << c.dBC;
+    }
+}
+
+TEST(GroupEstimates, LongRangeLoadAgreesWithIndependentTable)
+{
+    // A .308 load whose path crosses all four drag zones, in a quartering wind: Group
+    // (inches) from 100 to 1000 yards as an independent implementation printed it.
+    Ballistics b;
+    Cartridge c = b.GetCartridge();
+    c.SetMuzzleVelocity(Velocity::FromFps(2650).mps());
+    c.SetMuzzleVelocitySDev(Velocity::FromFps(9).mps());
+    c.SetBC(0.505);
+    c.SetMass(Mass(175, MassUnit::Grain).kilograms());
+    c.SetAccuracy(5, Angle(0.70, AngleUnit::MOA).radians());
+    Conditions k = b.GetConditions();
+    k.SetTemperature(Temperature(48, TemperatureUnit::Fahrenheit));
+    k.SetAltitude(Length(850, LengthUnit::Foot).meters());
+    k.SetBarometer(Pressure(30.05, PressureUnit::InchHg).pascals());
+    k.SetWind(Velocity::FromMph(7).mps(), Angle(60, AngleUnit::Degree).radians());
+    k.SetWindSpeedError90(Velocity::FromMph(3).mps());
+    b.SetCartridge(c);
+    b.SetConditions(k);
+
+    const double inches[] = {0.81, 1.92, 3.50, 5.71, 8.65, 12.46, 17.25, 23.19, 30.45, 39.15};
+    for (int i = 0; i < 10; ++i)
+    {
+        Ballistics at = b;
+        at.CalcAtRange((i + 1) * 100 * YARD);
+        EXPECT_NEAR(at.GroupSize().meters() / 0.0254, inches[i], 0.0100001) << (i + 1) * 100;
+    }
+}
