@@ -6,18 +6,28 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace
 {
-fs::path FreshFolder(const char* name)
+// A folder of the test's own, removed afterwards. Per process: other test runs on the machine
+// may be using the same names.
+struct FreshFolder
 {
-    fs::path folder = fs::temp_directory_path() / "kivra-archive-test" / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
+    explicit FreshFolder(const char* name)
+        : path(fs::temp_directory_path() / ("kivra-archive-test-" + std::to_string(getpid())) /
+               name)
+    {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~FreshFolder() { fs::remove_all(path.parent_path()); }
+    operator const fs::path&() const { return path; }
+    fs::path operator/(const char* name) const { return path / name; }
+    fs::path path;
+};
 
 std::string FileText(const fs::path& path)
 {
@@ -128,7 +138,7 @@ TEST(Archive, RequireRemainingRefusesCountsTheDataCannotHold)
 
 TEST(Archive, SavesAndLoadsFiles)
 {
-    fs::path folder = FreshFolder("roundtrip");
+    FreshFolder folder("roundtrip");
     Archive out;
     out.WriteU32(42);
     out.WriteText("name", 41);
@@ -143,7 +153,7 @@ TEST(Archive, SavesAndLoadsFiles)
 
 TEST(Archive, FailedSaveLeavesTheOldFileAsItWas)
 {
-    fs::path folder = FreshFolder("atomic");
+    FreshFolder folder("atomic");
     const std::string target = (folder / "doc.kvd").string();
     WriteFileAtomic(target, "old", 3);
 
@@ -169,7 +179,7 @@ TEST(Archive, FailedSaveLeavesTheOldFileAsItWas)
 
 TEST(Archive, AtomicFileReopenStartsAgainEmpty)
 {
-    fs::path folder = FreshFolder("reopen");
+    FreshFolder folder("reopen");
     const std::string target = (folder / "list.txt").string();
     AtomicFile file(target);
     std::fputs("first attempt", file.Open());

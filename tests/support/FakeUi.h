@@ -6,6 +6,7 @@
 #include "platform/Ui.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     }
     void EndWaitCursor() override { --waitDepth; }
 
+    // Called with each message box before it is answered (tests change the world with it,
+    // e.g. make a folder writable before answering Retry).
+    std::function<void(const UiMessage&)> onMessage;
+
     std::vector<UiMessage> messages;
     std::map<int, std::string> status;
     std::vector<std::string> statusHistory;
@@ -62,6 +67,8 @@ protected:
     MessageResult ShowMessage(const UiMessage& message) override
     {
         messages.push_back(message);
+        if (onMessage)
+            onMessage(message);
         // A runaway retry loop must not hang a test: after many boxes answer Cancel.
         if (messages.size() > 1000)
             return MessageResult::Cancel;

@@ -1,0 +1,242 @@
+#include "app/DataStore.h"
+
+#include "engine/ListFiles.h"
+#include "platform/Folders.h"
+#include "support/FakeUi.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string FileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A current directory, an installed data folder and a documents folder of the test's own.
+class DataStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_root = fs::temp_directory_path() / ("kivra-datastore-test-" + std::to_string(getpid())) /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "cwd");
+        fs::create_directories(m_root / "install");
+        fs::create_directories(m_root / "docs");
+    }
+    void TearDown() override { fs::remove_all(m_root.parent_path()); }
+
+    FixedFolders Folders() const
+    {
+        return FixedFolders((m_root / "docs").string(), (m_root / "install").string(),
+                            (m_root / "cwd").string());
+    }
+    fs::path UserFile(const char* name) const { return m_root / "docs" / "Halvex" / name; }
+
+    fs::path m_root;
+    FakeUi m_ui;
+};
+
+Cartridge UserCartridge(const char* name, double calibre)
+{
+    Cartridge c;
+    c.SetName(name);
+    c.SetCalibre(calibre);
+    return c;
+}
+} // namespace
+
+TEST_F(DataStoreTest, WithoutFilesTheListsAreEmptyAndTheDataFolderIsCreated)
+{
+    FixedFolders folders = Folders();
+    CDataStore store(m_ui, folders);
+    store.LoadLists();
+    EXPECT_EQ(store.m_cartridges.GetCount(), 0);
+    EXPECT_EQ(store.m_firearms.GetCount(), 0);
+    EXPECT_EQ(store.m_conditions.GetCount(), 0);
+    EXPECT_EQ(store.m_iShowCartridges, 3);
+    EXPECT_TRUE(m_ui.messages.empty());
+
+    char buffer[261];
+    EXPECT_EQ(std::string(store.GetDataFolder(buffer, sizeof buffer)),
+              (m_root / "docs" / "Halvex").string() + "/");
+    EXPECT_TRUE(fs::is_directory(m_root / "docs" / "Halvex"));
+    char small[5];
+    EXPECT_EQ(std::string(store.GetDataFolder(small, sizeof small)), std::string(buffer, 4));
+}
+
+TEST_F(DataStoreTest, FactoryFilesComeFromTheCurrentDirectoryFirst)
+{
+    WriteFile(m_root / "cwd" / "kivra.gun", "Here\n1.5 10 0\n\n");
+    WriteFile(m_root / "install" / "kivra.gun", "Installed\n1.5 10 0\n\n");
+    WriteFile(m_root / "install" / "kivra.ctg", "Installed load\n150 0.4 2800 0 7.8232\n\n");
+    fs::create_directories(m_root / "docs" / "Halvex");
+    WriteFile(UserFile("user.gun"), "Mine\n1.5 10 1\n\n");
+    WriteFile(UserFile("user.cnd"), "");
+
+    FixedFolders folders = Folders();
+    CDataStore store(m_ui, folders);
+    store.LoadLists();
+    ASSERT_EQ(store.m_firearms.GetCount(), 2);
+    EXPECT_STREQ(store.m_firearms[0].GetName(), "Here");
+    EXPECT_STREQ(store.m_firearms[1].GetName(), "Mine");
+    ASSERT_EQ(store.m_cartridges.GetCount(), 1);
+    EXPECT_STREQ(store.m_cartridges[0].GetName(), "Installed load");
+    EXPECT_EQ(store.m_conditions.GetCount(), 0);
+    EXPECT_TRUE(m_ui.messages.empty());
+}
+
+TEST_F(DataStoreTest, SavedUserRecordsComeBackSortedAmongTheFactoryRecords)
+{
+    const std::string factory =
+        "Alpha\n32.174049 0 0 59 0 90 29.53 0\n\nZulu\n32.174049 0 0 59 0 90 29.53 0\n\n";
+    WriteFile(m_root / "cwd" / "kivra.cnd", factory);
+    FixedFolders folders = Folders();
+    {
+        CDataStore store(m_ui, folders);
+        store.LoadLists();
+        Conditions mine;
+        mine.SetName("Middle");
+        store.m_conditions.Add(mine);
+        ASSERT_TRUE(store.SaveUserConditions());
+        // Only the user records are written.
+        EXPECT_EQ(FileText(UserFile("user.cnd")).find("Alpha"), std::string::npos);
+    }
+    CDataStore next(m_ui, folders);
+    next.LoadLists();
+    ASSERT_EQ(next.m_conditions.GetCount(), 3);
+    EXPECT_STREQ(next.m_conditions[1].GetName(), "Middle");
+    EXPECT_TRUE(next.m_conditions[1].IsUser());
+    EXPECT_TRUE(m_ui.messages.empty());
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(m_root / "docs" / "Halvex"), fs::directory_iterator()),
+        1)
+        << "no temporary file is left behind";
+}
+
+TEST_F(DataStoreTest, OpenFailuresOfferRetryUntilCancel)
+{
+    // A documents "folder" that is a file: the data folder cannot exist, no user file opens.
+    fs::remove_all(m_root / "docs");
+    WriteFile(m_root / "docs", "not a folder");
+    FixedFolders folders = Folders();
+    CDataStore store(m_ui, folders);
+    store.m_cartridges.Add(UserCartridge("Mine", 0.007));
+
+    struct Case
+    {
+        bool (CDataStore::*save)();
+        const char* text;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {&CDataStore::SaveUserCartridges, "Error opening USER.CTG file for writing.", "Error"},
+        {&CDataStore::SaveUserFirearms, "Error opening USER.GUN file for writing.", "Kivra"},
+        {&CDataStore::SaveUserConditions, "Error opening USER.CND file for writing.", "Error"},
+    };
+    for (const Case& c : cases)
+    {
+        m_ui.messages.clear();
+        m_ui.Answer({MessageResult::Retry, MessageResult::Retry, MessageResult::Cancel});
+        EXPECT_FALSE((store.*c.save)());
+        ASSERT_EQ(m_ui.messages.size(), 3u) << c.text;
+        for (const UiMessage& m : m_ui.messages)
+        {
+            EXPECT_EQ(m.text, c.text);
+            EXPECT_EQ(m.caption, c.caption);
+            EXPECT_EQ(m.icon, MessageIcon::Warning);
+            EXPECT_EQ(m.buttons, MessageButtons::RetryCancel);
+        }
+    }
+
+    // Retry succeeds once the folder can be written.
+    m_ui.messages.clear();
+    m_ui.onMessage = [this](const UiMessage&)
+    {
+        fs::remove(m_root / "docs");
+        fs::create_directories(m_root / "docs" / "Halvex");
+    };
+    m_ui.Answer({MessageResult::Retry});
+    EXPECT_TRUE(store.SaveUserCartridges());
+    EXPECT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_NE(FileText(UserFile("user.ctg")).find("Mine"), std::string::npos);
+}
+
+// Makes every file write beyond a few bytes fail, as a full disk would.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { Lift(); }
+    void Lift()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+TEST_F(DataStoreTest, WriteFailureKeepsThePreviousFileAndRetryWritesTheWholeList)
+{
+    FixedFolders folders = Folders();
+    CDataStore store(m_ui, folders);
+    for (const char* name : {"First", "Second", "Third", "Fourth"})
+        store.m_cartridges.Add(UserCartridge(name, 0.006));
+    fs::create_directories(m_root / "docs" / "Halvex");
+    WriteFile(UserFile("user.ctg"), "Old\n150 0.4 2800 1 7.8232\n\n");
+
+    {
+        FileSizeLimit limit(64);
+        m_ui.Answer({MessageResult::Retry, MessageResult::Cancel});
+        EXPECT_FALSE(store.SaveUserCartridges());
+    }
+    ASSERT_EQ(m_ui.Texts(), std::vector<std::string>(2, "Error writing to USER.CTG file."));
+    EXPECT_EQ(m_ui.messages[0].caption, "Error");
+    EXPECT_EQ(m_ui.messages[0].buttons, MessageButtons::RetryCancel);
+    EXPECT_EQ(FileText(UserFile("user.ctg")), "Old\n150 0.4 2800 1 7.8232\n\n")
+        << "after Cancel the previous file is intact";
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(m_root / "docs" / "Halvex"), fs::directory_iterator()),
+        1);
+
+    m_ui.messages.clear();
+    {
+        FileSizeLimit limit(64);
+        m_ui.onMessage = [&limit](const UiMessage&) { limit.Lift(); };
+        m_ui.Answer({MessageResult::Retry});
+        EXPECT_TRUE(store.SaveUserCartridges());
+    }
+    EXPECT_EQ(m_ui.messages.size(), 1u);
+    CCartridgeList back;
+    std::FILE* file = std::fopen(UserFile("user.ctg").c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    ReadList(file, back);
+    std::fclose(file);
+    EXPECT_EQ(back.GetCount(), 4) << "the retry wrote the whole list from its start";
+}
