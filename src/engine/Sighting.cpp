@@ -24,8 +24,8 @@ const double RESOLUTION = Degrees(0.0008333333333333334);
 // Guards against searches that would never end. A sound trajectory needs a few hundred steps
 // at most; only absurd inputs (no gravity, an infinite BC, a huge sight height) reach these,
 // and the search then reports that it found nothing.
-constexpr int MAX_MIDRANGE_STEPS = 20000;
-constexpr int MAX_FAR_ZERO_STEPS = 20000;
+constexpr int MAX_MIDRANGE_STEPS = 5000;
+constexpr int MAX_FAR_ZERO_STEPS = 5000;
 
 double ToYards(double metres)
 {
