@@ -42,22 +42,6 @@ void Random::Seed(std::uint32_t ulSeed)
     m_ulCarry = 0;
 }
 
-std::uint32_t Random::Next()
-{
-    m_ulX ^= m_ulX << 13;
-    m_ulX ^= m_ulX >> 17;
-    m_ulX ^= m_ulX << 5;
-    // The carry out of z + 2w + carry, found from the top bits without wider arithmetic.
-    m_ulT = (m_ulZ >> 2) + (m_ulW >> 3) + (m_ulCarry >> 2);
-    const std::uint32_t s = m_ulZ + 2u * m_ulW + m_ulCarry;
-    m_ulLast = s;
-    m_ulZ = m_ulW;
-    m_ulW = s;
-    m_ulCarry = m_ulT >> 30;
-    m_ulC = 69069u * m_ulC + 1u;
-    return m_ulX + s + m_ulC;
-}
-
 std::uint32_t Random::SetMax(std::uint32_t ulMax)
 {
     TL_ASSERT(ulMax != 0);
@@ -75,30 +59,11 @@ std::uint32_t Random::SetMax(std::uint32_t ulMax)
     return m_ulMax;
 }
 
-std::uint32_t Random::NextInt()
-{
-    // At least half of the shifted values lie within 0..max, so the rejection ends quickly.
-    // A shift of 32 (max 0) leaves only the value 0.
-    std::uint32_t v;
-    do
-        v = static_cast<std::uint32_t>(static_cast<std::uint64_t>(Next()) >> m_iShift);
-    while (v > m_ulMax);
-    return v;
-}
-
 double Random::SetMaxReal(double m)
 {
     TL_ASSERT(m != 0.0);
     m_dMaxReal = m;
     return m_dMaxReal;
-}
-
-double Random::NextReal()
-{
-    const double a = Next();
-    const double b = Next();
-    const double D = 4294967295.0;
-    return ((a / D + b) * m_dMaxReal) / D;
 }
 
 std::uint32_t Random::NextInt(std::uint32_t ulMax)
@@ -143,11 +108,11 @@ double RandomNormal::NextReal()
     double dSum = 0.0;
     for (int k = 0; k < NUM_RAND; ++k)
     {
-        std::uint32_t i = Random::NextInt();
+        std::uint32_t i = DrawInt();
         TL_ASSERT(i < NUM_RAND);
         if (i >= NUM_RAND) // only when someone changed the selector's max
             i %= NUM_RAND;
-        dSum = (m_rand[i].NextReal() - 0.5) + dSum;
+        dSum = (m_rand[i].Draw() - 0.5) + dSum;
     }
     return dSum * m_dStdDev + m_dMean;
 }

@@ -20,17 +20,52 @@ public:
     virtual double SetMaxReal(double dMax);
     virtual std::uint32_t SetMax(std::uint32_t ulMax);
     // Uniform in 0..max, by rejection on the top bits.
-    virtual std::uint32_t NextInt();
+    virtual std::uint32_t NextInt() { return DrawInt(); }
     // Uniform in 0..max real (1 + 2^-32 at most beyond it).
-    virtual double NextReal();
+    virtual double NextReal() { return DrawReal(); }
     virtual void Seed(std::uint32_t ulSeed);
 
-    // One raw 32-bit output of the combined generator.
-    std::uint32_t Next();
+    // One raw 32-bit output of the combined generator. Inline: the normal generator draws
+    // about forty of them per deviate.
+    std::uint32_t Next()
+    {
+        m_ulX ^= m_ulX << 13;
+        m_ulX ^= m_ulX >> 17;
+        m_ulX ^= m_ulX << 5;
+        // The carry out of z + 2w + carry, found from the top bits without wider arithmetic.
+        m_ulT = (m_ulZ >> 2) + (m_ulW >> 3) + (m_ulCarry >> 2);
+        const std::uint32_t s = m_ulZ + 2u * m_ulW + m_ulCarry;
+        m_ulLast = s;
+        m_ulZ = m_ulW;
+        m_ulW = s;
+        m_ulCarry = m_ulT >> 30;
+        m_ulC = 69069u * m_ulC + 1u;
+        return m_ulX + s + m_ulC;
+    }
 
     std::uint32_t GetMax() const { return m_ulMax; }
     int GetShift() const { return m_iShift; }
     double GetMaxReal() const { return m_dMaxReal; }
+
+protected:
+    // The uniform draws themselves, callable without virtual dispatch.
+    std::uint32_t DrawInt()
+    {
+        // At least half of the shifted values lie within 0..max, so the rejection ends
+        // quickly. A shift of 32 (max 0) leaves only the value 0.
+        std::uint32_t v;
+        do
+            v = static_cast<std::uint32_t>(static_cast<std::uint64_t>(Next()) >> m_iShift);
+        while (v > m_ulMax);
+        return v;
+    }
+    double DrawReal()
+    {
+        const double a = Next();
+        const double b = Next();
+        const double D = 4294967295.0;
+        return ((a / D + b) * m_dMaxReal) / D;
+    }
 
 private:
     std::uint32_t m_ulC; // congruential part
@@ -70,7 +105,12 @@ public:
     double GetStdDev() const { return m_dStdDev; }
 
 private:
-    Random m_rand[NUM_RAND];
+    // Plain uniform generators, drawn without virtual dispatch.
+    struct Uniform : Random
+    {
+        double Draw() { return DrawReal(); }
+    };
+    Uniform m_rand[NUM_RAND];
     double m_dMean;
     double m_dStdDev;
 };

@@ -1,0 +1,65 @@
+// Cost of the simulated shooter and the group estimates built on it. Targets on one core:
+// GroupSize below 0.2 ms, the default hit probability (5 shots x 500 groups) below 5 ms, and
+// the largest case the editors allow (100 shots x 10000 groups) below 1 s.
+
+#include "engine/Ballistics.h"
+#include "engine/Shot.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+constexpr double YARD = 3 * 12 * 0.0254;
+constexpr double MOA = 3.141592653589793 / 180 / 60;
+
+Ballistics DefaultAt300()
+{
+    Ballistics b;
+    b.CalcAtRange(300 * YARD);
+    return b;
+}
+
+Ballistics WithGroups(int iShots, int iSimulations)
+{
+    Ballistics b;
+    Conditions k = b.GetConditions();
+    k.SetShotsPerGroup(iShots);
+    k.SetDesiredGroupEnabled(true);
+    k.SetDesiredGroupSize(3 * MOA);
+    k.SetGroupSimulations(iSimulations);
+    b.SetConditions(k);
+    b.CalcAtRange(300 * YARD);
+    return b;
+}
+} // namespace
+
+static void BM_ShotFire(benchmark::State& state)
+{
+    CShot shot(DefaultAt300(), 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(shot.Fire());
+}
+BENCHMARK(BM_ShotFire);
+
+static void BM_GroupSize(benchmark::State& state)
+{
+    Ballistics b = DefaultAt300();
+    for (auto _ : state)
+    {
+        b.ResetSighting();
+        benchmark::DoNotOptimize(b.GroupSize());
+    }
+}
+BENCHMARK(BM_GroupSize)->Unit(benchmark::kMicrosecond);
+
+static void BM_HitProbability(benchmark::State& state)
+{
+    Ballistics b = WithGroups(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state)
+    {
+        b.ResetSighting();
+        benchmark::DoNotOptimize(b.HitProbability());
+    }
+}
+BENCHMARK(BM_HitProbability)->Args({5, 500})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HitProbability)->Args({100, 10000})->Unit(benchmark::kMillisecond)->Iterations(3);
