@@ -1,0 +1,172 @@
+// Hot paths of the engine: the closed-form evaluation at a range, the copies the solvers make
+// and the solvers themselves. Targets: a copy allocates nothing; a one-zone CalcAtRange costs
+// at most three times its bare pow calls; every solver call stays below 10 ms.
+
+#include "engine/Ballistics.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+// Counts the allocations of the whole program, so that the copy benchmark can prove it makes
+// none.
+namespace
+{
+std::atomic<long> g_allocations{0};
+}
+
+// The replaced operators pair malloc with free; g++ cannot see that through the replacement.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace
+{
+double Yards(double y)
+{
+    return Length(y, LengthUnit::Yard).meters();
+}
+
+// A 950 ft/s pistol load (N = -3); by 50 yd it has slowed below 900 ft/s, so the evaluation
+// takes one continuation into the exponential zone.
+Ballistics Pistol()
+{
+    Ballistics b;
+    Cartridge c = b.GetCartridge();
+    c.SetMuzzleVelocity(Velocity::FromFps(950).mps());
+    c.SetBC(0.15);
+    b.SetCartridge(c);
+    return b;
+}
+
+void CalcAtRange(benchmark::State& state, Ballistics b, double range)
+{
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(range);
+        benchmark::DoNotOptimize(b.CalcAtRange(range));
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_CalcAtRange_100yd(benchmark::State& state)
+{
+    CalcAtRange(state, Ballistics(), Yards(100));
+}
+BENCHMARK(BM_CalcAtRange_100yd);
+
+void BM_CalcAtRange_1000yd(benchmark::State& state)
+{
+    CalcAtRange(state, Ballistics(), Yards(1000));
+}
+BENCHMARK(BM_CalcAtRange_1000yd);
+
+void BM_CalcAtRange_Pistol50yd(benchmark::State& state)
+{
+    CalcAtRange(state, Pistol(), Yards(50));
+}
+BENCHMARK(BM_CalcAtRange_Pistol50yd);
+
+// The transcendental calls of one zone of the default problem at 100 yd: the velocity
+// x^(1/N) and the time (V0/V)^(1 - N), on the same inputs.
+void BM_Baseline_OneZonePow(benchmark::State& state)
+{
+    Ballistics b;
+    b.CalcAtRange(Yards(100));
+    double f = b.GetF();
+    double n = b.GetN();
+    const double rf = Yards(100) / 0.0254 / 12;
+    double v0 = b.GetCartridge().GetMuzzleVelocity();
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(f);
+        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(v0);
+        const double x = 1 - n * rf / f;
+        const double v = v0 * std::pow(x, 1 / n);
+        benchmark::DoNotOptimize(v);
+        const double t = std::pow(v0 / v, 1 - n);
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_Baseline_OneZonePow);
+
+void BM_CopyBallistics(benchmark::State& state)
+{
+    Ballistics src;
+    src.CalcAtRange(Yards(300));
+    const long before = g_allocations.load();
+    for (auto _ : state)
+    {
+        Ballistics copy = src;
+        benchmark::DoNotOptimize(copy);
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
+}
+BENCHMARK(BM_CopyBallistics);
+
+void BM_MidrangeHeightUncached(benchmark::State& state)
+{
+    Ballistics b;
+    for (auto _ : state)
+    {
+        b.ResetSighting();
+        benchmark::DoNotOptimize(b.MidrangeHeight());
+    }
+}
+BENCHMARK(BM_MidrangeHeightUncached);
+
+void BM_SetNearZero(benchmark::State& state)
+{
+    const Ballistics base;
+    for (auto _ : state)
+    {
+        Ballistics b = base;
+        benchmark::DoNotOptimize(b.SetNearZero(Yards(25)));
+    }
+}
+BENCHMARK(BM_SetNearZero)->Unit(benchmark::kMillisecond);
+
+void BM_SetPointBlankRange(benchmark::State& state)
+{
+    const Ballistics base;
+    for (auto _ : state)
+    {
+        Ballistics b = base;
+        benchmark::DoNotOptimize(b.SetPointBlankRange(Yards(300)));
+    }
+}
+BENCHMARK(BM_SetPointBlankRange)->Unit(benchmark::kMillisecond);
+
+void BM_SetMidrangeHeight(benchmark::State& state)
+{
+    const Ballistics base;
+    for (auto _ : state)
+    {
+        Ballistics b = base;
+        benchmark::DoNotOptimize(b.SetMidrangeHeight(3 * 0.0254));
+    }
+}
+BENCHMARK(BM_SetMidrangeHeight)->Unit(benchmark::kMillisecond);
+} // namespace
