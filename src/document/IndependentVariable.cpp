@@ -1,0 +1,334 @@
+#include "document/IndependentVariable.h"
+
+#include "engine/Ballistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+
+namespace
+{
+const std::string EMPTY_TEXT;
+
+// Keeps the records while a setter works on b and hands them back through b's own setters,
+// so the zone constants are rebuilt and the sighting caches forgotten afterwards. The
+// current range is deliberately not restored: a range or zero column leaves b evaluated at
+// the range it set, which is where its cells were read.
+class RecordKeeper
+{
+public:
+    explicit RecordKeeper(Ballistics& b)
+        : m_b(b), m_conditions(b.GetConditions()), m_firearm(b.GetFirearm()),
+          m_cartridge(b.GetCartridge())
+    {
+    }
+    ~RecordKeeper()
+    {
+        m_b.SetConditions(m_conditions);
+        m_b.SetFirearm(m_firearm);
+        m_b.SetCartridge(m_cartridge);
+    }
+    RecordKeeper(const RecordKeeper&) = delete;
+    RecordKeeper& operator=(const RecordKeeper&) = delete;
+
+private:
+    Ballistics& m_b;
+    Conditions m_conditions;
+    Firearm m_firearm;
+    Cartridge m_cartridge;
+};
+} // namespace
+
+void GraphPoint::Reset()
+{
+    m_error.reset();
+    std::fill(m_values.begin(), m_values.end(), NOT_COMPUTED);
+}
+
+IndependentVariable::IndependentVariable(const char* szName, const char* szFormat,
+                                         VariableId quantity, int iSinceVersion,
+                                         std::span<const int> dependents,
+                                         std::span<const int> constants, double dFixedRange,
+                                         double dTableStart, double dTableStep, double dGraphFrom,
+                                         double dGraphTo)
+    : Variable{szName, szFormat, VariableTable[quantity].m_pfnGet,
+               VariableTable[quantity].m_pfnSet},
+      m_iSinceVersion(iSinceVersion), m_dependents(dependents), m_constants(constants),
+      m_dFixedRange(dFixedRange), m_dTableStart(dTableStart), m_dTableStep(dTableStep),
+      m_dGraphFrom(dGraphFrom), m_dGraphTo(dGraphTo), m_iGraphPoints(10)
+{
+    m_points.assign(static_cast<std::size_t>(m_iGraphPoints),
+                    GraphPoint{NOT_COMPUTED, std::vector<double>(m_dependents.size(), NOT_COMPUTED),
+                               std::nullopt});
+    Respace();
+}
+
+// --- table columns --------------------------------------------------------------------------
+
+void IndependentVariable::CreateColumns(int c)
+{
+    const int n = GetColumnCount();
+    if (c < n)
+        return;
+    try
+    {
+        TableColumn blank;
+        blank.m_cells.resize(m_dependents.size());
+        m_columns.resize(static_cast<std::size_t>(c) + 1, blank);
+    }
+    catch (const std::bad_alloc&)
+    {
+        m_columns.resize(static_cast<std::size_t>(n));
+        return;
+    }
+    // A column's value is fixed when it is created: each new one continues from its left
+    // neighbour, so later edits of one column never move the others.
+    for (int j = n; j <= c; ++j)
+        ColumnAt(j).m_dValue = j == 0 ? m_dTableStart : ColumnAt(j - 1).m_dValue + m_dTableStep;
+}
+
+double IndependentVariable::GetColumnValue(int c)
+{
+    if (c < 0)
+        return 0;
+    CreateColumns(c);
+    if (c >= GetColumnCount())
+        return 0;
+    return ColumnAt(c).m_dValue;
+}
+
+void IndependentVariable::SetColumnValue(int c, double v)
+{
+    if (c < 0)
+        return;
+    CreateColumns(c);
+    if (c >= GetColumnCount())
+        return;
+    TableColumn& col = ColumnAt(c);
+    // A plain != : a NaN typed or read is always taken as a change.
+    if (v != col.m_dValue)
+    {
+        col.m_error.reset();
+        std::fill(col.m_cells.begin(), col.m_cells.end(), std::nullopt);
+        col.m_dValue = v;
+    }
+}
+
+void IndependentVariable::FormatColumnValue(int c, char* pBuffer, std::size_t nSize)
+{
+    if (!pBuffer || nSize == 0)
+        return;
+    char text[VARIABLE_TEXT_SIZE];
+    Format(text, GetColumnValue(c));
+    std::size_t n = std::min(std::strlen(text), nSize - 1);
+    std::memcpy(pBuffer, text, n);
+    pBuffer[n] = '\0';
+}
+
+const char* IndependentVariable::ComputeColumn(Ballistics& b, int c)
+{
+    if (c < 0 || c >= GetColumnCount())
+        return nullptr;
+    {
+        TableColumn& col = ColumnAt(c);
+        if (col.m_error)
+            return col.m_error->c_str();
+        if (col.IsComputed())
+            return nullptr;
+    }
+    {
+        RecordKeeper keep(b);
+        const double x = GetColumnValue(c);
+        const char* szError = Set(b, x);
+        TableColumn& col = ColumnAt(c);
+        if (szError)
+            col.m_error = szError;
+        else
+            col.m_error.reset();
+        if (!szError)
+        {
+            // From the last dependent to the first, all at the state the setter left.
+            for (int k = DependentCount() - 1; k >= 0; --k)
+                GetCellText(b, c, k);
+        }
+    }
+    const TableColumn& col = ColumnAt(c);
+    return col.m_error ? col.m_error->c_str() : nullptr;
+}
+
+const std::string& IndependentVariable::GetCellText(Ballistics& b, int c, int k, char* pBuffer)
+{
+    const std::string* pText = &EMPTY_TEXT;
+    if (c >= 0 && c < GetColumnCount() && k >= 0 && k < DependentCount())
+    {
+        TableColumn& col = ColumnAt(c);
+        // A failed column shows no values: reading the getters now would print the state of
+        // whatever b holds, not the column's.
+        if (!col.m_error && static_cast<std::size_t>(k) < col.m_cells.size())
+        {
+            std::optional<std::string>& cell = col.m_cells[static_cast<std::size_t>(k)];
+            if (!cell)
+            {
+                char text[VARIABLE_TEXT_SIZE];
+                Dependent(k).Format(b, text);
+                cell = text;
+            }
+            pText = &*cell;
+        }
+    }
+    if (pBuffer)
+    {
+        std::size_t n = std::min(pText->size(), VARIABLE_TEXT_SIZE - 1);
+        std::memcpy(pBuffer, pText->data(), n);
+        pBuffer[n] = '\0';
+    }
+    return *pText;
+}
+
+// --- graph points ---------------------------------------------------------------------------
+
+void IndependentVariable::Respace()
+{
+    if (std::fabs(m_dGraphTo - m_dGraphFrom) < 1e-6)
+    {
+        if (m_dGraphFrom > m_dGraphTo)
+            m_dGraphFrom = m_dGraphTo + 1e-6;
+        else
+            m_dGraphTo = m_dGraphFrom + 1e-6;
+    }
+    const int n = static_cast<int>(m_points.size());
+    if (n < 2)
+        return;
+    const double step = (m_dGraphTo - m_dGraphFrom) / (n - 1);
+    for (int i = 0; i < n; ++i)
+    {
+        const double x = m_dGraphFrom + i * step;
+        GraphPoint& p = m_points[static_cast<std::size_t>(i)];
+        // Points that keep their x keep their values.
+        if (x != p.m_dX)
+        {
+            p.Reset();
+            p.m_dX = x;
+        }
+    }
+}
+
+void IndependentVariable::SetGraphFrom(double v)
+{
+    if (v != m_dGraphFrom)
+    {
+        m_dGraphFrom = v;
+        for (GraphPoint& p : m_points)
+            p.Reset();
+        Respace();
+    }
+}
+
+void IndependentVariable::SetGraphTo(double v)
+{
+    if (v != m_dGraphTo)
+    {
+        m_dGraphTo = v;
+        for (GraphPoint& p : m_points)
+            p.Reset();
+        Respace();
+    }
+}
+
+void IndependentVariable::SetGraphPoints(int n)
+{
+    n = std::clamp(n, MIN_GRAPH_POINTS, MAX_GRAPH_POINTS);
+    if (n == m_iGraphPoints && static_cast<int>(m_points.size()) == n)
+        return;
+    try
+    {
+        std::vector<GraphPoint> points(
+            static_cast<std::size_t>(n),
+            GraphPoint{NOT_COMPUTED, std::vector<double>(m_dependents.size(), NOT_COMPUTED),
+                       std::nullopt});
+        m_points.swap(points);
+        m_iGraphPoints = n;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return;
+    }
+    Respace();
+}
+
+double IndependentVariable::GetGraphX(int i) const
+{
+    if (i < 0 || i >= static_cast<int>(m_points.size()))
+        return NOT_COMPUTED;
+    return m_points[static_cast<std::size_t>(i)].m_dX;
+}
+
+const char* IndependentVariable::ComputeGraphPoint(Ballistics& b, int i)
+{
+    if (i < 0 || i >= static_cast<int>(m_points.size()))
+        return nullptr;
+    {
+        GraphPoint& p = m_points[static_cast<std::size_t>(i)];
+        if (p.m_error)
+            return p.m_error->c_str();
+        if (p.IsComputed())
+            return nullptr;
+    }
+    {
+        RecordKeeper keep(b);
+        GraphPoint& p = m_points[static_cast<std::size_t>(i)];
+        const char* szError = Set(b, p.m_dX);
+        if (szError)
+            p.m_error = szError;
+        else
+            p.m_error.reset();
+        if (!szError)
+        {
+            for (int k = DependentCount() - 1; k >= 0; --k)
+            {
+                double& value = p.m_values[static_cast<std::size_t>(k)];
+                if (value == NOT_COMPUTED)
+                    value = Dependent(k).Get(b);
+            }
+        }
+    }
+    const GraphPoint& p = m_points[static_cast<std::size_t>(i)];
+    return p.m_error ? p.m_error->c_str() : nullptr;
+}
+
+double IndependentVariable::GetGraphValue(Ballistics& b, int i, int k)
+{
+    if (i < 0 || i >= static_cast<int>(m_points.size()) || k < 0 || k >= DependentCount())
+        return NOT_COMPUTED;
+    GraphPoint& p = m_points[static_cast<std::size_t>(i)];
+    if (p.m_error)
+        return NOT_COMPUTED;
+    double& value = p.m_values[static_cast<std::size_t>(k)];
+    if (value != NOT_COMPUTED)
+        return value;
+    value = Dependent(k).Get(b);
+    return value;
+}
+
+// --- settings -------------------------------------------------------------------------------
+
+void IndependentVariable::SetFixedRange(double v)
+{
+    if (v != m_dFixedRange)
+    {
+        m_dFixedRange = v;
+        ClearResults();
+    }
+}
+
+void IndependentVariable::ClearResults()
+{
+    for (TableColumn& col : m_columns)
+    {
+        col.m_error.reset();
+        std::fill(col.m_cells.begin(), col.m_cells.end(), std::nullopt);
+    }
+    for (GraphPoint& p : m_points)
+        p.Reset();
+}

@@ -1,0 +1,590 @@
+#include "document/Variable.h"
+
+#include "engine/Ballistics.h"
+#include "engine/GroupFactor.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <locale.h>
+
+// Unit conversions of the display boundary. The order of the operations is fixed (yards to
+// metres as × 3 × 12 × 0.0254, back as ÷ 0.0254 ÷ 12 ÷ 3) so that values typed, stored and
+// shown again agree to the last bit with the other parts of the program.
+namespace
+{
+constexpr double DEG_PER_RAD = 57.29577951308232;
+constexpr double RAD_PER_DEG = 0.017453292519943295;
+constexpr double PA_PER_INHG = 3386.3881578947367;
+constexpr double MPH_PER_FPS = 0.6818181818181818;
+// The wind error is entered and shown as a 90% bound, stored as a standard deviation.
+constexpr double WIND_ERROR_SIGMAS = 1.645;
+
+double MetresToYards(double m)
+{
+    return m / 0.0254 / 12 / 3;
+}
+double YardsToMetres(double yd)
+{
+    return yd * 3 * 12 * 0.0254;
+}
+double MetresToInches(double m)
+{
+    return m / 0.0254;
+}
+double InchesToMetres(double in)
+{
+    return in * 0.0254;
+}
+double MpsToFps(double v)
+{
+    return v / 0.0254 / 12;
+}
+double FpsToMps(double v)
+{
+    return v * 12 * 0.0254;
+}
+double RadiansToMoa(double a)
+{
+    return a * DEG_PER_RAD * 60;
+}
+double MoaToRadians(double moa)
+{
+    return (moa / 60) * RAD_PER_DEG;
+}
+double MpsToMph(double v)
+{
+    return v / 0.0254 / 12 * MPH_PER_FPS;
+}
+double MphToMps(double v)
+{
+    return v * 5280 / 3600 * 12 * 0.0254;
+}
+
+// Written so that a NaN is outside every range.
+bool Within(double x, double lo, double hi)
+{
+    return lo <= x && x <= hi;
+}
+
+// Each record quantity is written into a copy of its record, which goes back through the
+// engine's record setter: for the cartridge and the conditions that rebuilds the zone
+// constants, evaluates the current range again and forgets the cached sighting and group
+// values; for the firearm, which does not enter the drag model, it forgets the caches only.
+template <class Change> void ChangeCartridge(Ballistics& b, Change change)
+{
+    Cartridge c = b.GetCartridge();
+    change(c);
+    b.SetCartridge(c);
+}
+template <class Change> void ChangeFirearm(Ballistics& b, Change change)
+{
+    Firearm f = b.GetFirearm();
+    change(f);
+    b.SetFirearm(f);
+}
+template <class Change> void ChangeConditions(Ballistics& b, Change change)
+{
+    Conditions c = b.GetConditions();
+    change(c);
+    b.SetConditions(c);
+}
+
+int Shots(const Ballistics& b)
+{
+    return b.GetConditions().GetShotsPerGroup();
+}
+
+// --- getters ------------------------------------------------------------------------------
+
+double GetRange(Ballistics& b)
+{
+    return MetresToYards(b.GetRange());
+}
+double GetVelocity(Ballistics& b)
+{
+    return MpsToFps(b.GetVelocity());
+}
+double GetDrop(Ballistics& b)
+{
+    return MetresToInches(b.GetDrop());
+}
+double GetHeightIn(Ballistics& b)
+{
+    return MetresToInches(b.Height().meters());
+}
+double GetHeightMoa(Ballistics& b)
+{
+    return RadiansToMoa(b.HeightAngle());
+}
+double GetHeightMils(Ballistics& b)
+{
+    return b.HeightAngle() * 1000;
+}
+double GetWindageIn(Ballistics& b)
+{
+    return MetresToInches(b.Windage().meters());
+}
+double GetWindageMoa(Ballistics& b)
+{
+    return RadiansToMoa(b.WindageAngle());
+}
+double GetWindageMils(Ballistics& b)
+{
+    return b.WindageAngle() * 1000;
+}
+double GetTime(Ballistics& b)
+{
+    return b.GetTime();
+}
+// The program's own foot-pound: 0.7376, not 0.737562.
+double GetEnergy(Ballistics& b)
+{
+    return b.Energy() * 0.7376;
+}
+double GetPowerFactor(Ballistics& b)
+{
+    return b.PowerFactor();
+}
+double GetMidrangeHeight(Ballistics& b)
+{
+    return MetresToInches(b.MidrangeHeight());
+}
+double GetMidrange(Ballistics& b)
+{
+    return MetresToYards(b.MidrangeDistance());
+}
+double GetZero(Ballistics& b)
+{
+    return MetresToYards(b.FarZero());
+}
+double GetNearZero(Ballistics& b)
+{
+    return MetresToYards(b.NearZero());
+}
+double GetPbSize(Ballistics& b)
+{
+    return MetresToInches(2 * b.MidrangeHeight());
+}
+double GetPbRange(Ballistics& b)
+{
+    return MetresToYards(b.PointBlankRange());
+}
+double GetMv(Ballistics& b)
+{
+    return MpsToFps(b.GetCartridge().GetMuzzleVelocity());
+}
+double GetBc(Ballistics& b)
+{
+    return b.GetCartridge().GetBC();
+}
+double GetMass(Ballistics& b)
+{
+    return b.GetCartridge().GetMass() * 2.204623 * 7000;
+}
+double GetSightHeight(Ballistics& b)
+{
+    return MetresToInches(b.GetFirearm().GetSightHeight());
+}
+double GetSightAngle(Ballistics& b)
+{
+    return RadiansToMoa(b.GetFirearm().GetSightAngle());
+}
+double GetSaOffset(Ballistics& b)
+{
+    return RadiansToMoa(b.GetFirearm().GetSightAngleOffset());
+}
+double GetGravity(Ballistics& b)
+{
+    return b.GetConditions().GetGravity() * 100 / 2.54 / 12;
+}
+double GetBarometer(Ballistics& b)
+{
+    return b.GetConditions().GetBarometer() / PA_PER_INHG;
+}
+double GetIncline(Ballistics& b)
+{
+    return b.GetConditions().GetIncline() * DEG_PER_RAD;
+}
+double GetWind(Ballistics& b)
+{
+    return MpsToMph(b.GetConditions().GetWindSpeed());
+}
+double GetWindError(Ballistics& b)
+{
+    return MpsToMph(b.GetConditions().GetWindSpeedError() * WIND_ERROR_SIGMAS);
+}
+double GetWindDir(Ballistics& b)
+{
+    return b.GetConditions().GetWindDirection() * DEG_PER_RAD;
+}
+double GetTemperature(Ballistics& b)
+{
+    return b.GetConditions().GetTemperature().t * 9 / 5 - 459.67;
+}
+double GetAltitude(Ballistics& b)
+{
+    return b.GetConditions().GetAltitude() / 0.0254 / 12;
+}
+double GetAccuracy(Ballistics& b)
+{
+    return RadiansToMoa(GroupFactorFor(Shots(b)) * b.GetCartridge().GetAccuracyValue());
+}
+double GetShots(Ballistics& b)
+{
+    return Shots(b);
+}
+double GetGroupIn(Ballistics& b)
+{
+    return MetresToInches(b.GroupSize().meters());
+}
+double GetGroupMoa(Ballistics& b)
+{
+    return RadiansToMoa(b.GroupAngle().radians());
+}
+double GetGroupMils(Ballistics& b)
+{
+    return b.GroupAngle().radians() * 1000;
+}
+double GetMvSdev(Ballistics& b)
+{
+    return MpsToFps(b.GetCartridge().GetMuzzleVelocitySDev());
+}
+double GetSimulations(Ballistics& b)
+{
+    return b.GetConditions().GetGroupSimulations();
+}
+double GetDesiredGroup(Ballistics& b)
+{
+    return RadiansToMoa(b.GetConditions().GetDesiredGroupSize());
+}
+double GetHitPercent(Ballistics& b)
+{
+    return b.HitProbability() * 100;
+}
+double GetGroupsPerHit(Ballistics& b)
+{
+    const double p = b.HitProbability();
+    return p >= 0.0001 ? 1 / p : 0;
+}
+
+// --- setters ------------------------------------------------------------------------------
+
+// The quantities that only follow from the others.
+const char* SetNothing(Ballistics&, double)
+{
+    return nullptr;
+}
+
+const char* SetRange(Ballistics& b, double x)
+{
+    if (!(x >= 0))
+        return "Range must be greater than or equal to 0.";
+    if (!b.CalcAtRange(YardsToMetres(x)))
+        return "Unable to calculate ballistics for this range.";
+    return nullptr;
+}
+
+const char* SetMidrangeHeight(Ballistics& b, double x)
+{
+    // Above the bore line at the muzzle.
+    if (!(x > -MetresToInches(b.GetFirearm().GetSightHeight())))
+        return "Illegal midrange height.";
+    if (!(b.SetMidrangeHeight(InchesToMetres(x)) > 0))
+        return "Not able to achieve this midrange height.";
+    return nullptr;
+}
+
+const char* SetMidrange(Ballistics& b, double x)
+{
+    if (!Within(x, 0, 10000))
+        return "Illegal midrange distance.";
+    if (!(b.SetMidrangeDistance(YardsToMetres(x)) > 0))
+        return "Not able to achieve this midrange length.";
+    return nullptr;
+}
+
+const char* SetZero(Ballistics& b, double x)
+{
+    if (!(x > 0 && x <= 20000))
+        return "Invalid zero range value.";
+    const double r = YardsToMetres(x);
+    const double a = b.SetZeroRange(r);
+    // The zero range becomes the current range, whatever the solver answered.
+    b.CalcAtRange(r);
+    if (!(a > 0))
+        return "Unable to adjust far zero to this range.";
+    return nullptr;
+}
+
+const char* SetNearZero(Ballistics& b, double x)
+{
+    if (!(x > 0 && x <= 20000))
+        return "Invalid near zero range value.";
+    if (!(b.SetNearZero(YardsToMetres(x)) > 0))
+        return "Unable to adjust near zero to this range.";
+    return nullptr;
+}
+
+const char* SetPbSize(Ballistics& b, double x)
+{
+    if (!(x > 0 && x <= 1200))
+        return "Illegal point blank size.";
+    if (!(b.SetPointBlankSize(InchesToMetres(x)) > 0))
+        return "Unable to achieve this point blank size.";
+    return nullptr;
+}
+
+const char* SetPbRange(Ballistics& b, double x)
+{
+    if (!(x > 0 && x <= 20000))
+        return "Illegal point blank range.";
+    if (!(b.SetPointBlankRange(YardsToMetres(x)) > 0))
+        return "Unable to achieve this point blank range.";
+    return nullptr;
+}
+
+const char* SetMv(Ballistics& b, double x)
+{
+    if (!(10 <= x && x < 20000))
+        return "Invalid value for muzzle velocity.";
+    ChangeCartridge(b, [&](Cartridge& c) { c.SetMuzzleVelocity(FpsToMps(x)); });
+    return nullptr;
+}
+
+const char* SetBc(Ballistics& b, double x)
+{
+    if (!(0.1 < x && x < 10))
+        return "Invalid value for ballistic coefficient.";
+    ChangeCartridge(b, [&](Cartridge& c) { c.SetBC(x); });
+    return nullptr;
+}
+
+const char* SetMass(Ballistics& b, double x)
+{
+    if (!Within(x, 1, 10000))
+        return "Invalid value for bullet weight.";
+    ChangeCartridge(b, [&](Cartridge& c) { c.SetMass(x / 7000 / 2.204623); });
+    return nullptr;
+}
+
+const char* SetSightHeight(Ballistics& b, double x)
+{
+    if (!Within(x, 0, 50))
+        return "Invalid value for sight height.";
+    ChangeFirearm(b, [&](Firearm& f) { f.SetSightHeight(InchesToMetres(x)); });
+    return nullptr;
+}
+
+const char* SetSightAngle(Ballistics& b, double x)
+{
+    if (!Within(x, 0, 420))
+        return "Invalid value for indicated sight angle.";
+    ChangeFirearm(b, [&](Firearm& f) { f.SetSightAngle(MoaToRadians(x)); });
+    return nullptr;
+}
+
+const char* SetSaOffset(Ballistics& b, double x)
+{
+    if (!Within(x, 0, 420))
+        return "Invalid value for sight angle offset.";
+    ChangeFirearm(b, [&](Firearm& f) { f.SetSightAngleOffset(MoaToRadians(x)); });
+    return nullptr;
+}
+
+const char* SetGravity(Ballistics& b, double x)
+{
+    if (!Within(x, 0.1, 320))
+        return "Invalid value for gravity.";
+    ChangeConditions(b, [&](Conditions& c) { c.SetGravity(x * 12 * 2.54 / 100); });
+    return nullptr;
+}
+
+const char* SetBarometer(Ballistics& b, double x)
+{
+    if (!Within(x, 0, 200))
+        return "Invalid value for air pressure.";
+    ChangeConditions(b, [&](Conditions& c) { c.SetBarometer(x * PA_PER_INHG); });
+    return nullptr;
+}
+
+const char* SetIncline(Ballistics& b, double x)
+{
+    if (!Within(x, -85, 85))
+        return "Invalid value for incline.";
+    ChangeConditions(b, [&](Conditions& c) { c.SetIncline(x * RAD_PER_DEG); });
+    return nullptr;
+}
+
+const char* SetWind(Ballistics& b, double x)
+{
+    if (!Within(x, 0, 100))
+        return "Invalid value for wind speed.";
+    ChangeConditions(b, [&](Conditions& c) { c.SetWind(MphToMps(x), c.GetWindDirection()); });
+    return nullptr;
+}
+
+const char* SetWindError(Ballistics& b, double x)
+{
+    if (!Within(x, 0, 20))
+        return "Invalid value for wind speed error.";
+    ChangeConditions(b,
+                     [&](Conditions& c) { c.SetWindSpeedError(MphToMps(x) / WIND_ERROR_SIGMAS); });
+    return nullptr;
+}
+
+const char* SetWindDir(Ballistics& b, double x)
+{
+    if (!Within(x, -360, 360))
+        return "Invalid value for wind direction.";
+    ChangeConditions(b, [&](Conditions& c) { c.SetWind(c.GetWindSpeed(), x * RAD_PER_DEG); });
+    return nullptr;
+}
+
+const char* SetTemperature(Ballistics& b, double x)
+{
+    if (!Within(x, -100, 200))
+        return "Invalid value for temperature.";
+    ChangeConditions(b,
+                     [&](Conditions& c)
+                     {
+                         Temperature t;
+                         t.t = (x + 459.67) * 5 / 9;
+                         c.SetTemperature(t);
+                     });
+    return nullptr;
+}
+
+const char* SetAltitude(Ballistics& b, double x)
+{
+    if (!Within(x, -2000, 100000))
+        return "Invalid value for altitude.";
+    ChangeConditions(b, [&](Conditions& c) { c.SetAltitude(x * 12 * 0.0254); });
+    return nullptr;
+}
+
+const char* SetAccuracy(Ballistics& b, double x)
+{
+    if (!Within(x, 0, 20))
+        return "Bullet accuracy must be >= 0.0 and <= 20.0 MOA.";
+    // Stored per dispersion unit: the value shown follows later changes of the shot count.
+    ChangeCartridge(b, [&](Cartridge& c)
+                    { c.SetAccuracyValue(MoaToRadians(x) / GroupFactorFor(Shots(b))); });
+    return nullptr;
+}
+
+const char* SetShots(Ballistics& b, double x)
+{
+    if (!Within(x, 2, 100))
+        return "Invalid value for number of shots in a group.";
+    ChangeConditions(b, [&](Conditions& c) { c.SetShotsPerGroup(static_cast<int>(x)); });
+    return nullptr;
+}
+
+const char* SetMvSdev(Ballistics& b, double x)
+{
+    if (!Within(x, 0, 200))
+        return "Invalid value for muzzle velocity standard deviation.";
+    ChangeCartridge(b, [&](Cartridge& c) { c.SetMuzzleVelocitySDev(FpsToMps(x)); });
+    return nullptr;
+}
+
+// The two group settings below change nothing of the trajectory, but they go through the
+// record setter like the others so that a hit probability cached for the old settings is
+// never shown for the new ones.
+const char* SetSimulations(Ballistics& b, double x)
+{
+    if (!Within(x, 200, 10000))
+        return "Number of simulations must be between 200 and 10000.";
+    ChangeConditions(b, [&](Conditions& c) { c.SetGroupSimulations(static_cast<int>(x)); });
+    return nullptr;
+}
+
+const char* SetDesiredGroup(Ballistics& b, double x)
+{
+    if (!Within(x, 0, 100))
+        return "Desired group size must be >= 0 and <= 100 MOA.";
+    ChangeConditions(b, [&](Conditions& c) { c.SetDesiredGroupSize(MoaToRadians(x)); });
+    return nullptr;
+}
+
+locale_t CLocale()
+{
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return loc;
+}
+} // namespace
+
+char* FormatNumberC(char* pBuffer, std::size_t nSize, const char* szFormat, double dValue)
+{
+    if (!pBuffer || nSize == 0)
+        return pBuffer;
+    locale_t c = CLocale();
+    locale_t previous = c ? uselocale(c) : static_cast<locale_t>(0);
+    const int n = std::snprintf(pBuffer, nSize, szFormat, dValue);
+    if (c)
+        uselocale(previous);
+    if (n < 0)
+        pBuffer[0] = '\0';
+    return pBuffer;
+}
+
+char* Variable::Format(char* pBuffer, double dValue) const
+{
+    return FormatNumberC(pBuffer, VARIABLE_TEXT_SIZE, m_szFormat, dValue);
+}
+
+char* Variable::Format(Ballistics& b, char* pBuffer, double* pValue) const
+{
+    const double dValue = Get(b);
+    if (pValue)
+        *pValue = dValue;
+    if (pBuffer)
+        Format(pBuffer, dValue);
+    return pBuffer;
+}
+
+const Variable VariableTable[VAR_COUNT] = {
+    {"Range (yds)", "%.0f", GetRange, SetRange},
+    {"Velocity (ft/S)", "%.0f", GetVelocity, SetNothing},
+    {"Drop (inches)", "%.2f", GetDrop, SetNothing},
+    {"Height (inches)", "%.2f", GetHeightIn, SetNothing},
+    {"Height (moa)", "%.2f", GetHeightMoa, SetNothing},
+    {"Height (mils)", "%.2f", GetHeightMils, SetNothing},
+    {"Windage (inches)", "%.2f", GetWindageIn, SetNothing},
+    {"Windage (moa)", "%.2f", GetWindageMoa, SetNothing},
+    {"Windage (mils)", "%.2f", GetWindageMils, SetNothing},
+    {"Time (S)", "%.3f", GetTime, SetNothing},
+    {"Energy (ft-lbs)", "%.0f", GetEnergy, SetNothing},
+    {"PF", "%.0f", GetPowerFactor, SetNothing},
+    {"Mid rng Ht (in)", "%.1f", GetMidrangeHeight, SetMidrangeHeight},
+    {"Midrange (yds)", "%.1f", GetMidrange, SetMidrange},
+    {"Zero (yds)", "%.1f", GetZero, SetZero},
+    {"Near zero (yds)", "%.1f", GetNearZero, SetNearZero},
+    {"P.B. Size (in)", "%.2f", GetPbSize, SetPbSize},
+    {"P.B. Range (yds)", "%.0f", GetPbRange, SetPbRange},
+    {"M.V. (ft/S)", "%.0f", GetMv, SetMv},
+    {"B.C.", "%.3f", GetBc, SetBc},
+    {"Mass (grains)", "%.0f", GetMass, SetMass},
+    {"Sight Ht (in)", "%.2f", GetSightHeight, SetSightHeight},
+    {"Indicated SA (moa)", "%.2f", GetSightAngle, SetSightAngle},
+    {"SA Offset (moa)", "%.2f", GetSaOffset, SetSaOffset},
+    {"Gravity", "%.2f", GetGravity, SetGravity},
+    {"Barometer", "%.2f", GetBarometer, SetBarometer},
+    {"Incline (deg)", "%.0f", GetIncline, SetIncline},
+    {"Wind (mph)", "%.0f", GetWind, SetWind},
+    {"Wind error (mph)", "%.0f", GetWindError, SetWindError},
+    {"Wind (deg.)", "%.0f", GetWindDir, SetWindDir},
+    {"Temp (F)", "%.0f", GetTemperature, SetTemperature},
+    {"Alt. (feet)", "%.0f", GetAltitude, SetAltitude},
+    {"Bullet acc. (moa)", "%.2f", GetAccuracy, SetAccuracy},
+    {"Shots per group", "%.0f", GetShots, SetShots},
+    {"Group (inches)", "%.2f", GetGroupIn, SetNothing},
+    {"Group (moa)", "%.2f", GetGroupMoa, SetNothing},
+    {"Group (mils)", "%.2f", GetGroupMils, SetNothing},
+    {"M.V. SDev (fps)", "%.1f", GetMvSdev, SetMvSdev},
+    {"Group Simulations", "%.0f", GetSimulations, SetSimulations},
+    {"Desired Grp (moa)", "%.2f", GetDesiredGroup, SetDesiredGroup},
+    {"Groups <= desired", "%.2f%%", GetHitPercent, SetNothing},
+    {"1 grp of <= desired", "%.1f", GetGroupsPerHit, SetNothing},
+};

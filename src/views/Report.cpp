@@ -1,0 +1,126 @@
+#include "views/Report.h"
+
+#include "document/KivraDoc.h"
+
+#include <cstring>
+#include <ctime>
+
+namespace
+{
+// Row names and the head's "name: " are padded to this width, table cells right-aligned in
+// CELL_WIDTH; longer texts are never cut, they simply push the rest of the line right.
+constexpr std::size_t NAME_WIDTH = 19;
+constexpr std::size_t CELL_WIDTH = 7;
+constexpr int CONSTANTS_PER_ROW = 3;
+
+void AppendLeft(std::string& out, const std::string& text, std::size_t width)
+{
+    out += text;
+    if (text.size() < width)
+        out.append(width - text.size(), ' ');
+}
+
+void AppendRight(std::string& out, const std::string& text, std::size_t width)
+{
+    if (text.size() < width)
+        out.append(width - text.size(), ' ');
+    out += text;
+}
+
+double YardsToMetres(double yd)
+{
+    return yd * 3 * 12 * 0.0254;
+}
+} // namespace
+
+std::string ReportCreatedLine()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local))
+        return {};
+    char text[128];
+    if (std::strftime(text, sizeof text, "Halvex Data Created: %c", &local) == 0)
+        return {};
+    return text;
+}
+
+void BuildReport(CKivraDoc& doc, std::string& strReport)
+{
+    BuildReport(doc, strReport, ReportCreatedLine());
+}
+
+void BuildReport(CKivraDoc& doc, std::string& strReport, const std::string& strCreatedLine)
+{
+    Ballistics& b = doc.GetBallistics();
+    IndependentVariable& entry = doc.GetCurrentEntry();
+    std::string& out = strReport;
+    char text[VARIABLE_TEXT_SIZE];
+
+    out += strCreatedLine;
+    out += "\r\n\r\n";
+    out += "Firearm: ";
+    out += b.GetFirearm().GetName();
+    out += "\r\nCartridge: ";
+    out += b.GetCartridge().GetName();
+    out += "\r\nConditions: ";
+    out += b.GetConditions().GetName();
+    out += "\r\n";
+
+    // Table head. A NaN fixed range from a damaged file still prints its line.
+    const double dFixedRange = entry.GetFixedRange();
+    if (dFixedRange != -1)
+    {
+        out += "Range: ";
+        out += FormatNumberC(text, sizeof text, "%.0f", dFixedRange);
+        out += "\r\n";
+    }
+    AppendLeft(out, std::string(entry.m_szName) + ": ", NAME_WIDTH);
+    const int nColumns = entry.GetColumnCount();
+    for (int c = 0; c < nColumns; ++c)
+    {
+        entry.FormatColumnValue(c, text, sizeof text);
+        AppendRight(out, text, CELL_WIDTH);
+    }
+    out += "\r\n----\r\n";
+
+    // Body.
+    if (dFixedRange >= 0 && !b.CalcAtRange(YardsToMetres(dFixedRange)))
+    {
+        out += "\r\n!!!!!!!!!!!\r\nUNABLE TO CALCULATE BALLISTICS AT THIS RANGE!!!\r\n!!!!!!!!!!!";
+    }
+    else
+    {
+        for (int k = 0; k < entry.DependentCount(); ++k)
+        {
+            AppendLeft(out, entry.Dependent(k).m_szName, NAME_WIDTH);
+            for (int c = 0; c < nColumns; ++c)
+                AppendRight(out, entry.GetCellText(b, c, k), CELL_WIDTH);
+            out += "\r\n";
+        }
+    }
+
+    // Constants, three to a row, each at the state the table left in the document.
+    out += "-----\r\nConstants:";
+    for (int k = 0; k < entry.ConstantCount(); ++k)
+    {
+        if (k % CONSTANTS_PER_ROW == 0)
+            out += "\r\n";
+        const Variable& constant = entry.Constant(k);
+        AppendLeft(out, constant.m_szName, NAME_WIDTH);
+        AppendLeft(out, constant.Format(b, text), CELL_WIDTH);
+    }
+
+    out += "\r\n----\r\nFirearm name: ";
+    out += b.GetFirearm().GetName();
+    out += "\r\nFirearm notes: ";
+    out += b.GetFirearm().GetNotes();
+    out += "\r\nCartridge name: ";
+    out += b.GetCartridge().GetName();
+    out += "\r\nCartridge notes: ";
+    out += b.GetCartridge().GetNotes();
+    out += "\r\nConditions name: ";
+    out += b.GetConditions().GetName();
+    out += "\r\nConditions notes: ";
+    out += b.GetConditions().GetNotes();
+}

@@ -1,0 +1,363 @@
+// The document: creation of table columns, the column and graph-point caches, re-spacing of
+// the graph points, the record setters with their hints and the target settings.
+
+#include "document/KivraDoc.h"
+#include "platform/Clock.h"
+#include "tlmath/RandGather.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int RANGE_ENTRY = 0;
+constexpr int ZERO_ENTRY = 1;
+constexpr int PB_SIZE_ENTRY = 9;
+
+std::vector<double> ColumnValues(IndependentVariable& entry)
+{
+    std::vector<double> values;
+    for (int c = 0; c < entry.GetColumnCount(); ++c)
+        values.push_back(entry.GetColumnValue(c));
+    return values;
+}
+
+// Creates the columns as the table bar does: from the last field to the first.
+void ShowTableBar(IndependentVariable& entry)
+{
+    for (int i = 9; i >= 0; --i)
+        entry.GetColumnValue(i);
+}
+
+struct RecordingView : DocumentView
+{
+    std::vector<int> hints;
+    std::vector<DocumentView*> senders;
+    void OnDocumentUpdate(CKivraDoc&, DocumentView* pSender, int iHint) override
+    {
+        hints.push_back(iHint);
+        senders.push_back(pSender);
+    }
+};
+
+int g_iSetterCalls = 0;
+const char* CountingSetter(Ballistics& b, double x)
+{
+    ++g_iSetterCalls;
+    return VariableTable[VAR_PB_SIZE].Set(b, x);
+}
+
+class DocumentTest : public ::testing::Test
+{
+protected:
+    IndependentVariableList m_list;
+    CKivraDoc m_doc{m_list};
+};
+} // namespace
+
+TEST_F(DocumentTest, NewDocumentShowsTheTableOfTheListsCurrentEntry)
+{
+    EXPECT_EQ(VIEW_TABLE, m_doc.GetViewMode());
+    EXPECT_EQ(RANGE_ENTRY, m_doc.GetCurrent());
+    EXPECT_EQ(24, m_doc.EntryCount());
+    EXPECT_EQ(KIVRA_FILE_VERSION, m_doc.GetFileVersion());
+    EXPECT_FALSE(m_doc.IsModified());
+
+    // Copying the prototypes walks the list; its current index is put back.
+    m_list.SetCurrent(8);
+    CKivraDoc doc(m_list);
+    EXPECT_EQ(8, doc.GetCurrent());
+    EXPECT_EQ(8, m_list.GetCurrent());
+    EXPECT_STREQ("Temperature (F)", doc.GetCurrentEntry().m_szName);
+}
+
+TEST_F(DocumentTest, ColumnsContinueFromTheirLeftNeighbour)
+{
+    IndependentVariable& range = m_doc.Entry(RANGE_ENTRY);
+    ShowTableBar(range);
+    EXPECT_EQ((std::vector<double>{50, 100, 150, 200, 250, 300, 350, 400, 450, 500}),
+              ColumnValues(range));
+
+    // A changed column moves no other existing column...
+    m_doc.SetColumnValue(3, 175);
+    EXPECT_EQ((std::vector<double>{50, 100, 150, 175, 250, 300, 350, 400, 450, 500}),
+              ColumnValues(range));
+    // ...and a column created later continues from its left neighbour.
+    EXPECT_EQ(550, range.GetColumnValue(10));
+
+    // Setting a column beyond the end creates the ones between from the table step.
+    IndependentVariable& bc = m_doc.Entry(3);
+    bc.SetColumnValue(2, 0.9);
+    EXPECT_EQ((std::vector<double>{0.2, 0.25, 0.9}), ColumnValues(bc));
+    EXPECT_DOUBLE_EQ(0.95, bc.GetColumnValue(3));
+
+    // Negative indices create nothing.
+    EXPECT_EQ(0, m_doc.Entry(5).GetColumnValue(-1));
+    m_doc.Entry(5).SetColumnValue(-3, 7);
+    EXPECT_EQ(0, m_doc.Entry(5).GetColumnCount());
+}
+
+TEST_F(DocumentTest, ComputeColumnCachesTextsAndRestoresTheRecords)
+{
+    IndependentVariable& range = m_doc.GetCurrentEntry();
+    ShowTableBar(range);
+    Ballistics& b = m_doc.GetBallistics();
+    const double dSightAngle = b.GetFirearm().GetSightAngle();
+
+    EXPECT_EQ(nullptr, range.ComputeColumn(b, 5)); // 300 yd
+    EXPECT_TRUE(range.Column(5).IsComputed());
+    // The range that the column set stays current; the records are the document's.
+    EXPECT_DOUBLE_EQ(300 * 3 * 12 * 0.0254, b.GetRange());
+    EXPECT_EQ(dSightAngle, b.GetFirearm().GetSightAngle());
+    // Velocity at 300 yd of the default load: 2500 × (1 − 0.5 × 900 / 3834.6)² = 1947.7 ft/s.
+    const int kVelocity = 8;
+    ASSERT_EQ(VAR_VELOCITY, range.DependentId(kVelocity));
+    EXPECT_EQ("1948", range.GetCellText(b, 5, kVelocity));
+
+    // Cached: a later state of b does not change the texts.
+    b.CalcAtRange(100);
+    char text[VARIABLE_TEXT_SIZE];
+    EXPECT_EQ("1948", range.GetCellText(b, 5, kVelocity, text));
+    EXPECT_STREQ("1948", text);
+
+    // The same value keeps the cells, a new one empties the column.
+    range.SetColumnValue(5, 300);
+    EXPECT_TRUE(range.Column(5).IsComputed());
+    range.SetColumnValue(5, 310);
+    EXPECT_FALSE(range.Column(5).IsComputed());
+    EXPECT_EQ(310, range.Column(5).m_dValue);
+}
+
+TEST_F(DocumentTest, ZeroColumnsRestoreTheSightButKeepTheirRange)
+{
+    IndependentVariable& zero = m_doc.Entry(ZERO_ENTRY);
+    ShowTableBar(zero);
+    Ballistics& b = m_doc.GetBallistics();
+    const double dSightAngle = b.GetFirearm().GetSightAngle();
+    EXPECT_EQ(nullptr, zero.ComputeColumn(b, 2)); // 200 yd
+    EXPECT_EQ(dSightAngle, b.GetFirearm().GetSightAngle());
+    EXPECT_DOUBLE_EQ(200 * 3 * 12 * 0.0254, b.GetRange());
+    // The first row is the indicated sight angle that zeroes at 200 yd: less than 10 MOA.
+    ASSERT_EQ(VAR_SIGHT_ANGLE, zero.DependentId(0));
+    EXPECT_LT(std::stod(zero.GetCellText(b, 2, 0)), 10.0);
+}
+
+TEST_F(DocumentTest, AFailedColumnKeepsItsMessageAndShowsNoCells)
+{
+    IndependentVariable& pbSize = m_doc.Entry(PB_SIZE_ENTRY);
+    pbSize.m_pfnSet = CountingSetter;
+    pbSize.SetColumnValue(0, 0);
+    Ballistics& b = m_doc.GetBallistics();
+    g_iSetterCalls = 0;
+
+    EXPECT_STREQ("Illegal point blank size.", pbSize.ComputeColumn(b, 0));
+    EXPECT_STREQ("Illegal point blank size.", pbSize.ComputeColumn(b, 0));
+    EXPECT_EQ(1, g_iSetterCalls);
+    // Asking for a cell of the failed column neither reads b nor fills the cell.
+    for (int k = 0; k < pbSize.DependentCount(); ++k)
+        EXPECT_EQ("", pbSize.GetCellText(b, 0, k));
+    EXPECT_FALSE(pbSize.Column(0).m_cells[0].has_value());
+
+    // Until the records change...
+    m_doc.SetFirearm(b.GetFirearm(), false);
+    EXPECT_FALSE(pbSize.Column(0).IsComputed());
+    EXPECT_EQ(0, pbSize.Column(0).m_dValue);
+    EXPECT_STREQ("Illegal point blank size.", pbSize.ComputeColumn(b, 0));
+    EXPECT_EQ(2, g_iSetterCalls);
+    // ...or the column's value is set.
+    pbSize.SetColumnValue(0, 4);
+    EXPECT_EQ(nullptr, pbSize.ComputeColumn(b, 0));
+    EXPECT_EQ(3, g_iSetterCalls);
+}
+
+TEST_F(DocumentTest, RecordSettersInvalidateMarkModifiedAndNotify)
+{
+    RecordingView view, sender;
+    m_doc.AddView(&view);
+    m_doc.AddView(&view); // registered once
+    Ballistics& b = m_doc.GetBallistics();
+    IndependentVariable& range = m_doc.GetCurrentEntry();
+    ShowTableBar(range);
+    range.ComputeColumn(b, 0);
+    m_doc.GetTarget().m_bDirty = false;
+
+    Cartridge cartridge = b.GetCartridge();
+    cartridge.SetBC(0.3);
+    m_doc.SetCartridge(cartridge, true);
+    EXPECT_EQ(0.3, b.GetCartridge().GetBC());
+    EXPECT_FALSE(range.Column(0).IsComputed());
+    EXPECT_EQ(50, range.Column(0).m_dValue);
+    EXPECT_TRUE(m_doc.GetTarget().m_bDirty);
+    EXPECT_TRUE(m_doc.IsModified());
+
+    m_doc.SetFirearm(b.GetFirearm(), true);
+    m_doc.SetConditions(b.GetConditions(), true);
+    m_doc.SetCartridge(b.GetCartridge(), false);
+    m_doc.SetColumnValue(0, 75);
+    m_doc.SetGraphFrom(10);
+    m_doc.SetGraphTo(20);
+    m_doc.SetGraphPoints(12);
+    EXPECT_EQ((std::vector<int>{HINT_CARTRIDGE, HINT_FIREARM, HINT_CONDITIONS, HINT_NONE, HINT_NONE,
+                                HINT_NONE, HINT_NONE, HINT_NONE}),
+              view.hints);
+
+    // The sender of an update is not told again; removed views are not told at all.
+    m_doc.AddView(&sender);
+    m_doc.UpdateAllViews(&sender, HINT_NONE);
+    EXPECT_EQ(9u, view.hints.size());
+    EXPECT_EQ(&sender, view.senders.back());
+    EXPECT_TRUE(sender.hints.empty());
+    m_doc.RemoveView(&view);
+    m_doc.UpdateAllViews(nullptr, HINT_NONE);
+    EXPECT_EQ(9u, view.hints.size());
+}
+
+TEST_F(DocumentTest, SelectIndependentFollowsTheComboWithoutModifying)
+{
+    struct OneItem : ComboList
+    {
+        bool AddItem(const char*, int) override { return true; }
+        void SelectText(const char*) override {}
+        int GetSelectedData() const override { return 14; }
+    } combo;
+    IndependentVariable& entry = m_doc.SelectIndependent(combo);
+    EXPECT_STREQ("Incline Angle (deg)", entry.m_szName);
+    EXPECT_EQ(14, m_doc.GetCurrent());
+    EXPECT_EQ(14, m_list.GetCurrent());
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(DocumentTest, FixedRangeChangeEmptiesTheEntry)
+{
+    IndependentVariable& bc = m_doc.Entry(3);
+    ShowTableBar(bc);
+    Ballistics& b = m_doc.GetBallistics();
+    b.CalcAtRange(bc.GetFixedRange() * 3 * 12 * 0.0254);
+    bc.ComputeColumn(b, 1);
+    bc.ComputeGraphPoint(b, 1);
+    bc.SetFixedRange(100); // unchanged
+    EXPECT_TRUE(bc.Column(1).IsComputed());
+    EXPECT_TRUE(bc.Point(1).IsComputed());
+    bc.SetFixedRange(200);
+    EXPECT_FALSE(bc.Column(1).IsComputed());
+    EXPECT_FALSE(bc.Point(1).IsComputed());
+    EXPECT_EQ(0.25, bc.Column(1).m_dValue);
+}
+
+// --- graph points ---------------------------------------------------------------------------
+
+TEST_F(DocumentTest, GraphPointsAreSpacedFromTheDefaults)
+{
+    IndependentVariable& range = m_doc.Entry(RANGE_ENTRY);
+    ASSERT_EQ(10, range.GetGraphPoints());
+    EXPECT_EQ(50, range.GetGraphX(0));
+    EXPECT_EQ(100, range.GetGraphX(1));
+    EXPECT_EQ(500, range.GetGraphX(9));
+}
+
+TEST_F(DocumentTest, RespacingKeepsTheRangeOpenAndMayRunDownward)
+{
+    IndependentVariable& entry = m_doc.Entry(RANGE_ENTRY);
+    entry.SetGraphFrom(5);
+    entry.SetGraphTo(5);
+    EXPECT_EQ(5, entry.GetGraphFrom());
+    EXPECT_EQ(5 + 1e-6, entry.GetGraphTo());
+    EXPECT_NEAR(1e-6 / 9, entry.GetGraphX(1) - entry.GetGraphX(0), 1e-12);
+
+    entry.SetGraphTo(500);
+    entry.SetGraphFrom(600);
+    EXPECT_EQ(600, entry.GetGraphFrom());
+    EXPECT_EQ(500, entry.GetGraphTo());
+    EXPECT_EQ(600, entry.GetGraphX(0));
+    EXPECT_EQ(500, entry.GetGraphX(9));
+    EXPECT_GT(entry.GetGraphX(4), entry.GetGraphX(5));
+
+    // A file or caller asking for fewer than 2 points gets 2; the bar's maximum is 100.
+    entry.SetGraphPoints(1);
+    EXPECT_EQ(2, entry.GetGraphPoints());
+    EXPECT_EQ(500, entry.GetGraphX(1));
+    entry.SetGraphPoints(1000000);
+    EXPECT_EQ(MAX_GRAPH_POINTS, entry.GetGraphPoints());
+}
+
+TEST_F(DocumentTest, GraphPointsCacheTheirValuesAndErrors)
+{
+    IndependentVariable& range = m_doc.Entry(RANGE_ENTRY);
+    Ballistics& b = m_doc.GetBallistics();
+    EXPECT_EQ(nullptr, range.ComputeGraphPoint(b, 3)); // 200 yd
+    const double dDrop = range.GetGraphValue(b, 3, 0);
+    EXPECT_NE(NOT_COMPUTED, dDrop);
+    EXPECT_GT(dDrop, 0);
+
+    // The same number of points keeps the computed values.
+    range.SetGraphPoints(10);
+    EXPECT_EQ(dDrop, range.GetGraphValue(b, 3, 0));
+    range.SetGraphPoints(11);
+    EXPECT_FALSE(range.Point(3).IsComputed());
+
+    range.SetGraphFrom(0); // point 0 at 0 yd cannot be computed
+    EXPECT_STREQ("Unable to calculate ballistics for this range.", range.ComputeGraphPoint(b, 0));
+    EXPECT_EQ(NOT_COMPUTED, range.GetGraphValue(b, 0, 0));
+    EXPECT_EQ(NOT_COMPUTED, range.GetGraphX(-1));
+    EXPECT_EQ(NOT_COMPUTED, range.GetGraphValue(b, 99, 0));
+
+    m_doc.InvalidateResults();
+    EXPECT_FALSE(range.Point(0).IsComputed());
+    EXPECT_EQ(0, range.GetGraphX(0));
+}
+
+// --- target settings ------------------------------------------------------------------------
+
+TEST(TargetSettings, ShotCountSizesTheImpacts)
+{
+    TargetSettings target;
+    target.m_bDirty = false;
+    EXPECT_TRUE(target.SetShotCount(100));
+    EXPECT_FALSE(target.m_bDirty); // the same count changes nothing
+    EXPECT_EQ(100u, target.m_impacts.size());
+
+    EXPECT_FALSE(target.SetShotCount(0));
+    EXPECT_TRUE(target.m_impacts.empty());
+    EXPECT_EQ(0, target.m_iShotsShown);
+    EXPECT_TRUE(target.m_bDirty);
+
+    target.m_bManual = true;
+    EXPECT_TRUE(target.SetShotCount(20));
+    EXPECT_EQ(20u, target.m_impacts.size());
+    EXPECT_EQ(0, target.m_iShotsShown);
+
+    // Counts no field accepts, as a damaged file may hold them.
+    EXPECT_FALSE(target.SetShotCount(-5));
+    EXPECT_EQ(0, target.m_iShotCount);
+    EXPECT_FALSE(target.SetShotCount(2000000000));
+    EXPECT_EQ(0, target.m_iShotCount);
+    EXPECT_TRUE(target.m_impacts.empty());
+}
+
+TEST(TargetSettings, NewSeedTakesFourBytesOfThePoolOnlyWhenAsked)
+{
+    SteadyClock clock;
+    CRandGather pool(10000, clock);
+    pool.Fill();
+    TargetSettings target;
+    target.m_bDirty = false;
+    target.NewSeed(false, &pool);
+    EXPECT_TRUE(target.m_bDirty);
+    EXPECT_EQ(0u, target.m_ulSeed);
+    EXPECT_EQ(100, target.m_iShotsShown);
+
+    std::vector<std::uint32_t> seeds;
+    for (int i = 0; i < 4; ++i)
+    {
+        target.NewSeed(true, &pool);
+        seeds.push_back(target.m_ulSeed);
+    }
+    // Four bytes of jitter: four draws that are all equal would be a broken pool.
+    EXPECT_FALSE(seeds[0] == seeds[1] && seeds[1] == seeds[2] && seeds[2] == seeds[3]);
+
+    target.m_bManual = true;
+    target.NewSeed(false);
+    EXPECT_EQ(0, target.m_iShotsShown);
+}

@@ -1,0 +1,263 @@
+// The text report: header, table head and body with their padding, the block of a range the
+// engine cannot evaluate, the constants in rows of three, the record lines, and numbers that
+// do not follow the user's decimal separator.
+
+#include "views/Report.h"
+#include "app/HeadlessReport.h"
+#include "document/KivraDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;)
+    {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos)
+            return lines;
+        start = end + 2;
+    }
+}
+
+std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& line,
+                    std::size_t from = 0)
+{
+    for (std::size_t i = from; i < lines.size(); ++i)
+    {
+        if (lines[i] == line)
+            return i;
+    }
+    return lines.size();
+}
+
+class ReportTest : public ::testing::Test
+{
+protected:
+    ReportTest() { m_doc.OnNewDocument(); }
+
+    std::string Report()
+    {
+        std::string report;
+        BuildReport(m_doc, report, "CREATED");
+        return report;
+    }
+
+    IndependentVariableList m_list;
+    CKivraDoc m_doc{m_list};
+};
+} // namespace
+
+TEST_F(ReportTest, HeaderAndHeadOfTwoRangeColumns)
+{
+    IndependentVariable& range = m_doc.GetCurrentEntry();
+    range.SetColumnValue(0, 100);
+    range.SetColumnValue(1, 200);
+    const std::vector<std::string> lines = Lines(Report());
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ("CREATED", lines[0]);
+    EXPECT_EQ("", lines[1]);
+    EXPECT_EQ("Firearm: Default", lines[2]);
+    EXPECT_EQ("Cartridge: Default", lines[3]);
+    EXPECT_EQ("Conditions: Default", lines[4]);
+    // No fixed range: no "Range:" line. Name and ": " are 13 characters, filled to 19.
+    EXPECT_EQ("Range (yds):           100    200", lines[5]);
+    EXPECT_EQ("----", lines[6]);
+}
+
+TEST_F(ReportTest, BodyRowsArePaddedAndCellsRightAligned)
+{
+    IndependentVariable& range = m_doc.GetCurrentEntry();
+    range.SetColumnValue(0, 100);
+    range.SetColumnValue(1, 200);
+    Ballistics& b = m_doc.GetBallistics();
+    range.ComputeColumn(b, 0);
+    range.ComputeColumn(b, 1);
+    const std::vector<std::string> lines = Lines(Report());
+    ASSERT_GE(lines.size(), 7u + range.DependentCount());
+    for (int k = 0; k < range.DependentCount(); ++k)
+    {
+        const std::string& line = lines[7 + static_cast<std::size_t>(k)];
+        std::string expected = range.Dependent(k).m_szName;
+        expected.resize(std::max<std::size_t>(expected.size(), 19), ' ');
+        for (int c = 0; c < 2; ++c)
+        {
+            const std::string cell = range.GetCellText(b, c, k);
+            expected += std::string(cell.size() < 7 ? 7 - cell.size() : 0, ' ') + cell;
+        }
+        EXPECT_EQ(expected, line);
+    }
+    // "1 grp of <= desired" has 19 characters: no blank before its first cell.
+    EXPECT_EQ("1 grp of <= desired    0.0    0.0", lines[7 + 15]);
+    EXPECT_EQ("-----", lines[7 + 16]);
+    EXPECT_EQ("Constants:", lines[7 + 17]);
+}
+
+TEST_F(ReportTest, SevenCharacterValuesSitFlushAndFailedColumnsAreBlank)
+{
+    m_doc.SetCurrent(1); // "Zero (yds)"
+    IndependentVariable& zero = m_doc.GetCurrentEntry();
+    zero.SetColumnValue(0, 30000); // refused: beyond 20000 yd
+    zero.SetColumnValue(1, 200);
+    Ballistics& b = m_doc.GetBallistics();
+    EXPECT_STREQ("Invalid zero range value.", zero.ComputeColumn(b, 0));
+    EXPECT_EQ(nullptr, zero.ComputeColumn(b, 1));
+    const std::vector<std::string> lines = Lines(Report());
+    EXPECT_EQ("Zero (yds):        30000.0  200.0", lines[5]);
+    // Every cell of the failed column is seven blanks, even where b could give a value.
+    for (int k = 0; k < zero.DependentCount(); ++k)
+    {
+        const std::string& line = lines[7 + static_cast<std::size_t>(k)];
+        ASSERT_EQ(19u + 14u, line.size()) << line;
+        EXPECT_EQ(std::string(7, ' '), line.substr(19, 7)) << line;
+        EXPECT_NE(' ', line.back()) << line;
+    }
+}
+
+TEST_F(ReportTest, UnreachableFixedRangeGivesTheUnableBlock)
+{
+    m_doc.SetCurrent(3); // "B.C."
+    IndependentVariable& bc = m_doc.GetCurrentEntry();
+    bc.SetFixedRange(0);
+    bc.GetColumnValue(0);
+    const std::string report = Report();
+    const std::vector<std::string> lines = Lines(report);
+    EXPECT_EQ("Range: 0", lines[5]);
+    EXPECT_EQ("B.C.:                0.200", lines[6]);
+    EXPECT_EQ("----", lines[7]);
+    EXPECT_EQ("", lines[8]);
+    EXPECT_EQ("!!!!!!!!!!!", lines[9]);
+    EXPECT_EQ("UNABLE TO CALCULATE BALLISTICS AT THIS RANGE!!!", lines[10]);
+    // The dashes of the constants follow the last "!" on the same line.
+    EXPECT_EQ("!!!!!!!!!!!-----", lines[11]);
+    EXPECT_EQ("Constants:", lines[12]);
+    EXPECT_NE(std::string::npos,
+              report.find("\r\n!!!!!!!!!!!\r\nUNABLE TO CALCULATE BALLISTICS AT THIS "
+                          "RANGE!!!\r\n!!!!!!!!!!!-----"));
+}
+
+TEST_F(ReportTest, ConstantsRunInRowsOfThreeAndTheRecordsClose)
+{
+    IndependentVariable& range = m_doc.GetCurrentEntry();
+    const std::vector<std::string> lines = Lines(Report());
+    const std::size_t first = IndexOf(lines, "Constants:") + 1;
+    const std::size_t end = IndexOf(lines, "----", first);
+    ASSERT_LT(end, lines.size());
+    // 25 constants: eight rows of three and one of one, each cell 19 + 7 characters.
+    ASSERT_EQ(9u, end - first);
+    for (std::size_t i = first; i < end - 1; ++i)
+        EXPECT_EQ(3u * 26u, lines[i].size()) << lines[i];
+    EXPECT_EQ(26u, lines[end - 1].size());
+    EXPECT_EQ("Mid rng Ht (in)    7.5    Midrange (yds)     164.6  Zero (yds)         302.7  ",
+              lines[first]);
+    EXPECT_EQ(range.ConstantCount(), 25);
+
+    const std::vector<std::string> tail(lines.end() - 6, lines.end());
+    EXPECT_EQ((std::vector<std::string>{
+                  "Firearm name: Default", "Firearm notes: ", "Cartridge name: Default",
+                  "Cartridge notes: ", "Conditions name: Default", "Conditions notes: "}),
+              tail);
+    EXPECT_EQ("----", lines[lines.size() - 7]);
+    const std::string report = Report();
+    EXPECT_EQ("Conditions notes: ", report.substr(report.size() - 18)); // no final line end
+}
+
+TEST_F(ReportTest, NaNFixedRangePrintsItsRangeLine)
+{
+    m_doc.SetCurrent(3);
+    m_doc.GetCurrentEntry().SetFixedRange(std::numeric_limits<double>::quiet_NaN());
+    const std::vector<std::string> lines = Lines(Report());
+    EXPECT_EQ(0u, lines[5].rfind("Range: ", 0)) << lines[5];
+}
+
+TEST(ReportCreatedLine, NamesTheProgramsDataAndTheTime)
+{
+    const std::string line = ReportCreatedLine();
+    EXPECT_EQ(0u, line.rfind("Halvex Data Created: ", 0)) << line;
+    EXPECT_GT(line.size(), std::string("Halvex Data Created: ").size());
+}
+
+// --- locale -------------------------------------------------------------------------------
+
+namespace
+{
+// Switches the process to a locale whose decimal separator is a comma, compiling one from
+// the system's locale sources into a temporary folder when none is installed.
+class CommaLocale
+{
+public:
+    CommaLocale()
+    {
+        m_strSaved = std::setlocale(LC_ALL, nullptr);
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"})
+        {
+            if (Use(name))
+                return;
+        }
+        namespace fs = std::filesystem;
+        const fs::path dir = fs::temp_directory_path() / "kivra-comma-locale";
+        fs::create_directories(dir);
+        setenv("LOCPATH", dir.c_str(), 1);
+        if (Use("de_DE.UTF-8"))
+            return;
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != -1)
+            Use("de_DE.UTF-8");
+    }
+    ~CommaLocale()
+    {
+        std::setlocale(LC_ALL, m_strSaved.c_str());
+        unsetenv("LOCPATH");
+    }
+    bool Active() const { return m_bActive; }
+
+private:
+    bool Use(const char* name)
+    {
+        if (!std::setlocale(LC_ALL, name))
+            return false;
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", 1.5);
+        m_bActive = std::string(text) == "1,5";
+        return m_bActive;
+    }
+    std::string m_strSaved;
+    bool m_bActive = false;
+};
+} // namespace
+
+TEST_F(ReportTest, NumbersIgnoreACommaDecimalLocale)
+{
+    m_doc.SetCurrent(3); // fractional column heads, cells and constants
+    m_doc.GetCurrentEntry().SetFixedRange(300);
+    const std::string inC = HeadlessTableReport(m_doc);
+
+    IndependentVariableList list;
+    CKivraDoc doc(list);
+    doc.OnNewDocument();
+    doc.SetCurrent(3);
+    doc.GetCurrentEntry().SetFixedRange(300);
+    std::string withComma;
+    {
+        CommaLocale comma;
+        if (!comma.Active())
+            GTEST_SKIP() << "no locale with a decimal comma can be had";
+        withComma = HeadlessTableReport(doc);
+    }
+    // Only the first line (the time) may differ.
+    EXPECT_EQ(inC.substr(inC.find('\n')), withComma.substr(withComma.find('\n')));
+    EXPECT_NE(std::string::npos, inC.find("B.C.:                0.200  0.250"));
+}
