@@ -165,11 +165,11 @@ const MonoBitmap* IronSightPicture(int iSightType)
     static const MonoBitmap pistol = PistolNotch();
     switch (iSightType)
     {
-    case SightTypeCode::IronPlain:
+    case SIGHT_IRON_PLAIN:
         return &plain;
-    case SightTypeCode::IronPeep:
+    case SIGHT_IRON_PEEP:
         return &peep;
-    case SightTypeCode::IronPistol:
+    case SIGHT_IRON_PISTOL:
         return &pistol;
     default:
         return nullptr;
@@ -193,25 +193,25 @@ void DrawSightPictureOfType(Canvas& dc, const TargetTransform& t, int iSightType
 {
     switch (iSightType)
     {
-    case SightTypeCode::IronPlain:
-    case SightTypeCode::IronPeep:
-    case SightTypeCode::IronPistol:
+    case SIGHT_IRON_PLAIN:
+    case SIGHT_IRON_PEEP:
+    case SIGHT_IRON_PISTOL:
         // Drawn at its own size: an iron sight does not magnify.
         dc.DrawBitmapAnd(t.x - 150, t.y - 150, *IronSightPicture(iSightType));
         break;
-    case SightTypeCode::ScopePlain:
+    case SIGHT_SCOPE_PLAIN:
         DrawCrosshair(dc, t, fov);
         break;
-    case SightTypeCode::ScopeMilDot:
+    case SIGHT_SCOPE_MILDOT:
         DrawMilDot(dc, t, fov);
         break;
-    case SightTypeCode::ScopeDuplex:
+    case SIGHT_SCOPE_DUPLEX:
         DrawDuplex(dc, t, fov);
         break;
-    case SightTypeCode::ScopeElcan:
+    case SIGHT_SCOPE_ELCAN:
         DrawElcan(dc, t, fov);
         break;
-    case SightTypeCode::ScopeDot:
+    case SIGHT_SCOPE_DOT:
         DrawRedDot(dc, t);
         break;
     default:

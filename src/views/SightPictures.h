@@ -2,20 +2,9 @@
 // The firearm's sight as seen through it: the reticles of the scopes and the pictures of the
 // iron sights, drawn about the sight centre.
 
+#include "engine/Firearm.h"
 #include "platform/Canvas.h"
 #include "views/TargetShooting.h"
-
-namespace SightTypeCode
-{
-constexpr int IronPlain = 0;
-constexpr int IronPeep = 1;
-constexpr int IronPistol = 2;
-constexpr int ScopePlain = 64;
-constexpr int ScopeMilDot = 65;
-constexpr int ScopeDuplex = 66;
-constexpr int ScopeElcan = 67;
-constexpr int ScopeDot = 68;
-} // namespace SightTypeCode
 
 // The scopes look through a lit field; the iron sights and unknown codes do not.
 constexpr bool IsScopeSight(int iSightType) { return iSightType > 3 && iSightType < 69; }

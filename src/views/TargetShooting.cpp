@@ -1,7 +1,16 @@
 #include "views/TargetShooting.h"
 
+#include "document/TargetSettings.h"
+#include "engine/Ballistics.h"
+#include "engine/Shot.h"
+#include "platform/Canvas.h"
+#include "platform/PixelMath.h"
+#include "platform/Ui.h"
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstddef>
 
 namespace
 {
@@ -94,7 +103,7 @@ double SegmentDistance(Vec a, Vec b, Vec p)
 bool TriangleHit(Vec p, double r, int iRule, int iShape, double w, double h)
 {
     Vec v[3];
-    if (iShape == TargetShapeCode::Triangle)
+    if (iShape == TARGET_TRIANGLE)
     {
         v[0] = {0.0, 0.0};
         v[1] = {w, 0.0};
@@ -108,11 +117,11 @@ bool TriangleHit(Vec p, double r, int iRule, int iShape, double w, double h)
     }
     const bool bInside = Cross(v[0], v[1], p) >= 0 && Cross(v[1], v[2], p) >= 0 &&
                          Cross(v[2], v[0], p) >= 0;
-    if (iRule == HitRuleCode::HalfDiameter)
+    if (iRule == HIT_HALF_DIAMETER)
         return bInside;
     const double dist = std::min({SegmentDistance(v[0], v[1], p), SegmentDistance(v[1], v[2], p),
                                   SegmentDistance(v[2], v[0], p)});
-    if (iRule == HitRuleCode::Touch)
+    if (iRule == HIT_TOUCH)
         return bInside || dist <= r;
     return bInside && dist >= r;
 }
@@ -122,9 +131,9 @@ bool RectangleHit(double x, double y, double r, int iRule, double w, double h)
     const double xb = x + w / 2;
     const double yb = y + h / 2;
     const bool bInside = xb >= 0 && xb <= w && yb >= 0 && yb <= h;
-    if (iRule == HitRuleCode::HalfDiameter)
+    if (iRule == HIT_HALF_DIAMETER)
         return bInside;
-    if (iRule == HitRuleCode::Touch)
+    if (iRule == HIT_TOUCH)
     {
         if (bInside)
             return true;
@@ -140,9 +149,9 @@ bool RectangleHit(double x, double y, double r, int iRule, double w, double h)
 
 double CentreDepthOf(int iShape, double dHeight)
 {
-    if (iShape == TargetShapeCode::Triangle)
+    if (iShape == TARGET_TRIANGLE)
         return (dHeight + dHeight) / 3;
-    if (iShape == TargetShapeCode::TriangleInverted)
+    if (iShape == TARGET_TRIANGLE_INVERTED)
         return dHeight / 3;
     return dHeight / 2;
 }
@@ -150,25 +159,25 @@ double CentreDepthOf(int iShape, double dHeight)
 int HitTestShape(double x, double y, double dDiameter, int iShape, int iHitRule, double dWidth,
                  double dHeight)
 {
-    if (iHitRule < HitRuleCode::Touch || iHitRule > HitRuleCode::FullDiameter)
+    if (iHitRule < HIT_TOUCH || iHitRule > HIT_FULL_DIAMETER)
         return 0;
     const double r = dDiameter / 2;
     switch (iShape)
     {
-    case TargetShapeCode::Ellipse:
+    case TARGET_ELLIPSE:
     {
         const double a = dWidth / 2;
         const double b = dHeight / 2;
-        if (iHitRule == HitRuleCode::HalfDiameter)
+        if (iHitRule == HIT_HALF_DIAMETER)
             return InsideEllipse(x, y, a, b) ? 1 : 0;
-        if (iHitRule == HitRuleCode::Touch)
+        if (iHitRule == HIT_TOUCH)
             return EllipseTouch(x, y, r, a, b) ? 1 : 0;
         return EllipseFull(x, y, r, a, b) ? 1 : 0;
     }
-    case TargetShapeCode::Rectangle:
+    case TARGET_RECTANGLE:
         return RectangleHit(x, y, r, iHitRule, dWidth, dHeight) ? 1 : 0;
-    case TargetShapeCode::Triangle:
-    case TargetShapeCode::TriangleInverted:
+    case TARGET_TRIANGLE:
+    case TARGET_TRIANGLE_INVERTED:
     {
         // The box's bottom-left corner (-W/2, D - H) becomes the origin.
         const double bottom = CentreDepthOf(iShape, dHeight) - dHeight;
@@ -178,4 +187,114 @@ int HitTestShape(double x, double y, double dDiameter, int iShape, int iHitRule,
     default:
         return 0;
     }
+}
+
+double CentreDepth(const TargetSettings& target)
+{
+    return CentreDepthOf(target.m_iShape, target.m_dTargetHeight);
+}
+
+int HitTest(double x, double y, double dDiameter, const TargetSettings& target)
+{
+    return HitTestShape(x, y, dDiameter, target.m_iShape, target.m_iHitRule,
+                        target.m_dTargetWidth, target.m_dTargetHeight);
+}
+
+namespace
+{
+// An impact array that cannot hold shotCount shots counts as none, so that no count read from a
+// damaged document reaches past its end.
+bool HasImpacts(const TargetSettings& target)
+{
+    if (target.m_impacts.empty())
+        return false;
+    return target.m_iShotCount <= 0 ||
+           target.m_impacts.size() >= static_cast<std::size_t>(target.m_iShotCount);
+}
+
+int ShownShots(const TargetSettings& target)
+{
+    const int n = std::min(target.m_iShotsShown, target.m_iShotCount);
+    const std::size_t size = std::min<std::size_t>(target.m_impacts.size(), INT_MAX);
+    return std::clamp(n, 0, static_cast<int>(size));
+}
+} // namespace
+
+bool PrepareShots(TargetSettings& target, const Ballistics& b)
+{
+    if (!HasImpacts(target))
+        return false;
+    if (target.m_iShotCount <= 0 || !target.m_bDirty)
+        return true;
+    target.m_bDirty = false;
+
+    Coord2 offset;
+    if (target.m_bAutoHold)
+    {
+        // Hold so that the mean impact falls on the aim centre.
+        const double w0 = b.Windage().meters();
+        const double d0 = b.Height().meters();
+        const double r = b.GetRange();
+        target.m_dAimWindage = -std::atan(w0 / r) - target.m_dWindageSetting;
+        target.m_dAimElevation = std::atan(d0 / r);
+        offset = Coord2(w0, d0);
+    }
+    else
+    {
+        // The user's aim and the sight's windage setting move the impacts.
+        offset = Coord2(-(std::tan(target.m_dAimWindage) + std::tan(target.m_dWindageSetting)) *
+                            target.m_dTargetRange,
+                        std::tan(target.m_dAimElevation) * target.m_dTargetRange);
+    }
+
+    CShot shot(b, target.m_ulSeed);
+    for (int i = 0; i < target.m_iShotCount; ++i)
+        target.m_impacts[static_cast<std::size_t>(i)] = shot.Fire() - offset;
+
+    // In manual mode the shots appear one "Fire" at a time.
+    if (!target.m_bManual)
+        target.m_iShotsShown = target.m_iShotCount;
+    return true;
+}
+
+void ShootTarget(Canvas* pDC, const TargetTransform* pTransform, TargetSettings& target,
+                 const Ballistics& ballistics, Ui* pUi)
+{
+    Ballistics b(ballistics);
+    if (!b.CalcAtRange(target.m_dTargetRange))
+    {
+        if (pUi)
+            pUi->SetStatusText(0, "Unable to calculate ballistics for this range.");
+        return;
+    }
+    const double d = b.GetCartridge().GetCalibre();
+    const bool bDraw = pDC && pTransform;
+    const int dot = bDraw ? std::max(1, TruncPixel(pTransform->scale * d)) + 1 : 3;
+
+    if (!PrepareShots(target, b))
+        return;
+
+    const double depth = CentreDepth(target);
+    const double r = d / 2;
+    const int shown = ShownShots(target);
+    int hits = 0;
+    for (int i = 0; i < shown; ++i)
+    {
+        const Coord2& p = target.m_impacts[static_cast<std::size_t>(i)];
+        hits += HitTest(p.x, p.y, d, target);
+        if (!bDraw)
+            continue;
+        const int px =
+            TruncPixel((p.x - r + target.m_dTargetWidth / 2) * pTransform->scale) + pTransform->x;
+        const int py = TruncPixel((depth - (p.y + r)) * pTransform->scale) + pTransform->y;
+        if (px + dot <= 0 || py + dot <= 0)
+            continue;
+        pDC->Ellipse(px, py, px + dot, py + dot);
+    }
+    target.m_dHitPercent = shown > 0 ? hits * 100.0 / shown : 0.0;
+}
+
+bool TargetTakesAimClicks(const TargetSettings& target)
+{
+    return !target.m_bAutoHold && target.m_iPerspective == 1;
 }

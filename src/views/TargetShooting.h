@@ -3,8 +3,14 @@
 // on the target plane, x to the right and y upward, with the origin at the target's aim centre
 // (the middle of its width, CentreDepthOf below its top edge; the centroid for the triangles).
 //
-// The target codes are stored in documents as plain ints, so every function here accepts any
-// value: an unknown shape or rule never hits.
+// The target codes (TargetShape, HitRule) are stored in documents as plain ints, so every
+// function here accepts any value: an unknown shape or rule never hits.
+
+#include "document/TargetSettings.h"
+
+class Ballistics;
+class Canvas;
+class Ui;
 
 // Where a drawing goes: pixels per metre at the target (outline and shot dots) or pixels per
 // radian (reticle, field of view and tracer), and the pixel position of the reference point:
@@ -16,21 +22,6 @@ struct TargetTransform
     int y = 0;
 };
 
-namespace TargetShapeCode
-{
-constexpr int Ellipse = 0;
-constexpr int Rectangle = 1;
-constexpr int Triangle = 2;         // apex at the top
-constexpr int TriangleInverted = 3; // apex at the bottom
-} // namespace TargetShapeCode
-
-namespace HitRuleCode
-{
-constexpr int Touch = 0;
-constexpr int HalfDiameter = 1;
-constexpr int FullDiameter = 2;
-} // namespace HitRuleCode
-
 // Depth of the aim centre below the top edge of a target of height dHeight (metres).
 double CentreDepthOf(int iShape, double dHeight);
 
@@ -39,3 +30,26 @@ double CentreDepthOf(int iShape, double dHeight);
 // its boundary.
 int HitTestShape(double x, double y, double dDiameter, int iShape, int iHitRule, double dWidth,
                  double dHeight);
+
+// --- the target of a document ------------------------------------------------------------
+
+// Depth of the target's aim centre below its top edge, metres.
+double CentreDepth(const TargetSettings& target);
+
+// HitTestShape with the target's shape, hit rule and size.
+int HitTest(double x, double y, double dDiameter, const TargetSettings& target);
+
+// Simulates the shots again when the target is dirty, from b evaluated at the target range.
+// False only when the target has no impact array to fill.
+bool PrepareShots(TargetSettings& target, const Ballistics& b);
+
+// Evaluates the document's ballistics at the target range, re-simulates the shots if needed,
+// counts the hits among the shown shots and stores the hit percentage. With a transform (pixels
+// per metre, top-left corner of the target's box) and a canvas it also draws one dot per shown
+// shot. A range that cannot be evaluated goes to the status pane of pUi and changes nothing.
+void ShootTarget(Canvas* pDC, const TargetTransform* pTransform, TargetSettings& target,
+                 const Ballistics& ballistics, Ui* pUi);
+
+// A click in the view moves the aim only through the sight, and only when the hold is the
+// user's own.
+bool TargetTakesAimClicks(const TargetSettings& target);

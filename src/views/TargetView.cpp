@@ -1,0 +1,181 @@
+#include "views/TargetView.h"
+
+#include "document/KivraDoc.h"
+#include "platform/PixelMath.h"
+#include "views/SightPictures.h"
+#include "views/Tracer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+constexpr int kMargin = 10; // pixels round the target or the field of view
+
+const ColorRef kTargetYellow = Rgb(255, 255, 128);
+const ColorRef kAimOrange = Rgb(255, 128, 0);
+const ColorRef kFieldGrey = Rgb(220, 220, 220);
+
+void DrawHitsText(Canvas& dc, double dHitPercent, int aw, int ah)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, " Hits: %.2f%%", dHitPercent);
+    Rect rect{0, 0, aw + 2 * kMargin, ah + 2 * kMargin};
+    dc.DrawText(text, rect,
+                DrawTextFlags::SingleLine | DrawTextFlags::Left | DrawTextFlags::Top |
+                    DrawTextFlags::NoClip | DrawTextFlags::NoPrefix);
+}
+
+void DrawTargetPerspective(Canvas& dc, CKivraDoc& doc, TargetDrawContext& context, int aw, int ah)
+{
+    TargetSettings& target = doc.GetTarget();
+    const double w = target.m_dTargetWidth;
+    const double h = target.m_dTargetHeight;
+    TargetTransform t;
+    t.scale = std::min(aw / w, ah / h); // pixels per metre
+    // The target box centred with a margin; the halving truncates toward zero like the rest.
+    t.x = (aw - TruncPixel(w * t.scale)) / 2 + kMargin;
+    t.y = (ah - TruncPixel(h * t.scale)) / 2 + kMargin;
+
+    DrawHitsText(dc, target.m_dHitPercent, aw, ah);
+    dc.IntersectClipRect(Rect{0, 0, aw + 2 * kMargin, ah + 2 * kMargin});
+    DrawTargetShape(dc, t, target);
+    ShootTarget(&dc, &t, target, doc.GetBallistics(), context.pUi);
+}
+
+void DrawSightPerspective(Canvas& dc, CKivraDoc& doc, TargetDrawContext& context, int aw, int ah)
+{
+    TargetSettings& target = doc.GetTarget();
+    const Firearm& firearm = doc.GetBallistics().GetFirearm();
+    const double fov = 0.25 / firearm.GetPower(); // radians
+    const double s = std::min(aw, ah) / fov;      // pixels per radian
+    const double w = target.m_dTargetWidth;
+    const double h = target.m_dTargetHeight;
+    const double r = target.m_dTargetRange;
+    const double depth = CentreDepth(target);
+
+    // Without an aim offset the reticle sits on the aim centre, which for a triangle lies
+    // below the middle of its box.
+    const int cx = aw / 2 + kMargin;
+    const int cy = ah / 2 + kMargin + TruncPixel(std::atan((depth - h / 2) / r) * s);
+
+    Point* pClick = context.pClick;
+    if (pClick && pClick->x >= 0 && pClick->y >= 0)
+    {
+        const Point click = *pClick;
+        *pClick = Point{-1, -1};
+        // The clicked point of the picture moves under the reticle. A sight without a usable
+        // scale (a damaged power) cannot say where the click was.
+        if (std::isfinite(s) && s > 0)
+        {
+            target.m_dAimWindage -= (cx - click.x) / s;
+            target.m_dAimElevation -= (cy - click.y) / s;
+            doc.NewSeed(false);
+            ShootTarget(nullptr, nullptr, target, doc.GetBallistics(), context.pUi);
+        }
+    }
+
+    TargetTransform targetT;
+    targetT.scale = std::atan(1 / r) * s; // pixels per metre at the target
+    targetT.x = (aw - TruncPixel(w * targetT.scale)) / 2 - TruncPixel(target.m_dAimWindage * s) +
+                kMargin;
+    targetT.y = (ah - TruncPixel(h * targetT.scale)) / 2 -
+                TruncPixel(target.m_dAimElevation * s) + kMargin;
+
+    const int lo = TruncPixel(-0.5 * fov * s);
+    const int hi = TruncPixel(0.5 * fov * s);
+    const Rect field{cx + lo, cy + lo, cx + hi, cy + hi};
+
+    DrawHitsText(dc, target.m_dHitPercent, aw, ah);
+    dc.IntersectClipRect(field);
+
+    if (IsScopeSight(firearm.GetSightType()))
+    {
+        dc.FillRect(field, SolidBrush(kFieldGrey));
+        dc.DrawEdge(field, Edge::Bump, EdgeSides::All);
+    }
+    const TargetTransform sightT{s, cx, cy};
+    // The path beyond the target goes first, so that the target covers it.
+    if (target.m_bTracerEnabled && !target.m_bStopAtTarget)
+        DrawTracer(dc, sightT, doc.GetBallistics(), target, fov, false);
+    DrawTargetShape(dc, targetT, target);
+    if (target.m_bTracerEnabled)
+        DrawTracer(dc, sightT, doc.GetBallistics(), target, fov, true);
+    DrawSightPicture(dc, sightT, doc, fov);
+}
+} // namespace
+
+void DrawTarget(Canvas& dc, CKivraDoc& doc, TargetDrawContext& context)
+{
+    TargetSettings& target = doc.GetTarget();
+    if (!(target.m_dTargetHeight > 0) || !(target.m_dTargetWidth > 0))
+        return;
+    const int aw = std::max(0, context.usable.cx - 2 * kMargin);
+    const int ah = std::max(0, context.usable.cy - 2 * kMargin);
+
+    ShootTarget(nullptr, nullptr, target, doc.GetBallistics(), context.pUi);
+    if (target.m_iPerspective == 0)
+        DrawTargetPerspective(dc, doc, context, aw, ah);
+    else if (target.m_iPerspective == 1)
+        DrawSightPerspective(dc, doc, context, aw, ah);
+    dc.RemoveClip();
+    context.iTextBottom = ah;
+}
+
+void DrawTargetShape(Canvas& dc, const TargetTransform& t, const TargetSettings& target)
+{
+    const double w = target.m_dTargetWidth;
+    const double h = target.m_dTargetHeight;
+    const double k = t.scale;
+    const double depth = CentreDepth(target);
+    const int left = t.x;
+    const int top = t.y;
+    const int right = t.x + TruncPixel(w * k);
+    const int bottom = t.y + TruncPixel(h * k);
+
+    const Brush yellow = SolidBrush(kTargetYellow);
+    const Brush oldBrush = dc.SelectBrush(yellow);
+    switch (target.m_iShape)
+    {
+    case 0:
+        dc.Ellipse(left, top, right + 1, bottom + 1);
+        break;
+    case 1:
+    {
+        const Rect box{left, top, right + 1, bottom + 1};
+        dc.FillRect(box, yellow);
+        dc.FrameRect(box, SolidBrush(kBlack));
+        break;
+    }
+    case 2:
+    {
+        const std::array<Point, 3> v{Point{left, bottom}, Point{right, bottom},
+                                     Point{t.x + TruncPixel(w / 2 * k), top}};
+        dc.Polygon(v);
+        break;
+    }
+    case 3:
+    {
+        const std::array<Point, 3> v{Point{t.x + TruncPixel(w / 2 * k), bottom},
+                                     Point{right, top}, Point{left, top}};
+        dc.Polygon(v);
+        break;
+    }
+    default:
+        break;
+    }
+
+    // The aim mark, a tenth of the target's size, centred on the aim centre.
+    dc.SelectBrush(SolidBrush(kAimOrange));
+    const int ax = t.x + TruncPixel((w / 2 - w / 20) * k);
+    const int ay = t.y + TruncPixel((depth - h / 20) * k);
+    dc.Ellipse(ax, ay, ax + TruncPixel(w / 10 * k) + 1, ay + TruncPixel(h / 10 * k) + 1);
+    dc.SelectBrush(oldBrush);
+}
+
+void DrawSightPicture(Canvas& dc, const TargetTransform& t, const CKivraDoc& doc, double fov)
+{
+    DrawSightPictureOfType(dc, t, doc.GetBallistics().GetFirearm().GetSightType(), fov);
+}

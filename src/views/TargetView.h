@@ -1,0 +1,36 @@
+#pragma once
+// The target mode of the view: the target at the document's target range, seen straight on
+// (the "Target" perspective, with the shots) or through the firearm's sight (the "Sight"
+// perspective, with the sight picture and the tracer), and the percentage of hits.
+
+#include "platform/Canvas.h"
+#include "views/TargetShooting.h"
+
+class CKivraDoc;
+class Ui;
+
+// What one draw of the target mode needs from the view.
+struct TargetDrawContext
+{
+    // The printable page in pixels when printing, else the window's client size.
+    Size usable;
+    // The pending click in the view's coordinates, (-1, -1) for none. A draw through the sight
+    // consumes it and moves the aim.
+    Point* pClick = nullptr;
+    // Receives the status pane message when the target range cannot be evaluated.
+    Ui* pUi = nullptr;
+    // The view's text rectangle bottom: set to the drawing's height, which becomes the scroll
+    // height; left alone when there is nothing to draw.
+    int iTextBottom = 0;
+};
+
+// Draws the target mode of the document.
+void DrawTarget(Canvas& dc, CKivraDoc& doc, TargetDrawContext& context);
+
+// The target's outline and its aim mark, with the transform in pixels per metre from the
+// top-left corner of the target's bounding box.
+void DrawTargetShape(Canvas& dc, const TargetTransform& transform, const TargetSettings& target);
+
+// The document firearm's sight picture about the sight centre (scale in pixels per radian).
+void DrawSightPicture(Canvas& dc, const TargetTransform& transform, const CKivraDoc& doc,
+                      double fov);
