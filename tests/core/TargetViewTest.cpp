@@ -11,7 +11,6 @@
 
 namespace
 {
-using namespace SightTypeCode;
 
 // Power 4 in a 420 x 420 client: a field of view of 0.0625 rad over 400 pixels.
 constexpr double kFov = 0.0625;
@@ -35,7 +34,7 @@ std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<st
 
 TEST(SightPicture, ScopeReticlesAtPowerFour)
 {
-    EXPECT_EQ(Log(ScopePlain), kCrosshair);
+    EXPECT_EQ(Log(SIGHT_SCOPE_PLAIN), kCrosshair);
 
     // m = 6.4 px: dots of 1 px at 6, 12, 19 and 25 px, posts 3 px thick from 32 px outward.
     std::vector<std::string> milDot;
@@ -52,16 +51,16 @@ TEST(SightPicture, ScopeReticlesAtPowerFour)
     }
     milDot.insert(milDot.end(), {"FillRect(242,209,410,212)", "FillRect(11,209,178,212)",
                                  "FillRect(209,11,212,178)", "FillRect(209,242,212,410)"});
-    EXPECT_EQ(Log(ScopeMilDot), Concat(milDot, kCrosshair));
+    EXPECT_EQ(Log(SIGHT_SCOPE_MILDOT), Concat(milDot, kCrosshair));
 
     // Duplex posts from fov/8 = 50 px, half-thickness fov/75 = 5.33 px.
-    EXPECT_EQ(Log(ScopeDuplex),
+    EXPECT_EQ(Log(SIGHT_SCOPE_DUPLEX),
               Concat({"FillRect(260,205,410,216)", "FillRect(11,205,160,216)",
                       "FillRect(205,11,216,160)", "FillRect(205,260,216,410)"},
                      kCrosshair));
 
     // One mil is 6.4 px; 2.58 mil is 16.5 px.
-    EXPECT_EQ(Log(ScopeElcan),
+    EXPECT_EQ(Log(SIGHT_SCOPE_ELCAN),
               (std::vector<std::string>{
                   "MoveTo(216,210)", "LineTo(274,210)", "MoveTo(204,210)", "LineTo(146,210)",
                   "MoveTo(222,226)", "LineTo(274,226)", "MoveTo(338,210)", "LineTo(402,210)",
@@ -69,14 +68,14 @@ TEST(SightPicture, ScopeReticlesAtPowerFour)
                   "Polygon(210,210,204,216,216,216)"}));
 
     // Two MOA at 6400 px/rad is 3.72 px.
-    EXPECT_EQ(Log(ScopeDot), (std::vector<std::string>{"Ellipse(207,207,214,214)"}));
+    EXPECT_EQ(Log(SIGHT_SCOPE_DOT), (std::vector<std::string>{"Ellipse(207,207,214,214)"}));
 }
 
 TEST(SightPicture, MilDotsStopAtTheFieldEdge)
 {
     // A field 32 px wide holds the dots at 6 and 12 px; the third, at 19 px, lies beyond its
     // edge at 16 px, and so would the posts.
-    const std::vector<std::string> log = Log(ScopeMilDot, kSight, 0.005);
+    const std::vector<std::string> log = Log(SIGHT_SCOPE_MILDOT, kSight, 0.005);
     ASSERT_EQ(log.size(), 12u);
     EXPECT_EQ(log[4], "Ellipse(222,210,223,211)");
     EXPECT_EQ(log[7], "Ellipse(210,222,211,223)");
@@ -85,7 +84,7 @@ TEST(SightPicture, MilDotsStopAtTheFieldEdge)
                                         "LineTo(226,210)"}));
 
     // Larger dots at 32000 px/rad: each 9 x 5 px about its mil.
-    const std::vector<std::string> big = Log(ScopeMilDot, {32000.0, 210, 210}, 0.0125);
+    const std::vector<std::string> big = Log(SIGHT_SCOPE_MILDOT, {32000.0, 210, 210}, 0.0125);
     EXPECT_EQ(big[0], "Ellipse(238,208,247,213)");
     EXPECT_EQ(big[2], "Ellipse(208,174,213,183)");
     EXPECT_EQ(big[16], "FillRect(370,202,410,219)");
@@ -93,7 +92,7 @@ TEST(SightPicture, MilDotsStopAtTheFieldEdge)
 
 TEST(SightPicture, BrushesAreSelectedForOneElementAndRestored)
 {
-    for (int type : {ScopeMilDot, ScopeElcan, ScopeDot})
+    for (int type : {SIGHT_SCOPE_MILDOT, SIGHT_SCOPE_ELCAN, SIGHT_SCOPE_DOT})
     {
         RecordingCanvas dc;
         DrawSightPictureOfType(dc, kSight, type, kFov);
@@ -101,17 +100,17 @@ TEST(SightPicture, BrushesAreSelectedForOneElementAndRestored)
         EXPECT_EQ(dc.CurrentPen(), Pen{}) << type;
     }
     RecordingCanvas dc;
-    DrawSightPictureOfType(dc, kSight, ScopeDot, kFov);
+    DrawSightPictureOfType(dc, kSight, SIGHT_SCOPE_DOT, kFov);
     EXPECT_EQ(dc.Calls("Ellipse")[0].brush, SolidBrush(Rgb(255, 0, 0)));
     dc.Clear();
-    DrawSightPictureOfType(dc, kSight, ScopeElcan, kFov);
+    DrawSightPictureOfType(dc, kSight, SIGHT_SCOPE_ELCAN, kFov);
     EXPECT_EQ(dc.Calls("Polygon")[0].brush, SolidBrush(Rgb(40, 215, 128)));
     EXPECT_EQ(dc.Calls("FillRect")[0].brush, SolidBrush(kBlack));
 }
 
 TEST(SightPicture, IronSightsAreDrawnUnscaledAboutTheCentre)
 {
-    for (int type : {IronPlain, IronPeep, IronPistol})
+    for (int type : {SIGHT_IRON_PLAIN, SIGHT_IRON_PEEP, SIGHT_IRON_PISTOL})
         EXPECT_EQ(Log(type), (std::vector<std::string>{"DrawBitmapAnd(60,60,300,300)"})) << type;
     for (int type : {3, 63, 69, -1})
         EXPECT_TRUE(Log(type).empty()) << type;
@@ -127,51 +126,51 @@ struct PixelCase
 
 const PixelCase kPixels[] = {
     // Plain notch: light above row 150, a 2-pixel notch either side of the post to row 172.
-    {IronPlain, 0, 149, true},
-    {IronPlain, 299, 149, true},
-    {IronPlain, 0, 150, false},
-    {IronPlain, 142, 150, false},
-    {IronPlain, 143, 150, true},
-    {IronPlain, 144, 172, true},
-    {IronPlain, 144, 173, false},
-    {IronPlain, 145, 150, false},
-    {IronPlain, 153, 150, false},
-    {IronPlain, 154, 150, true},
-    {IronPlain, 155, 172, true},
-    {IronPlain, 156, 150, false},
-    {IronPlain, 149, 299, false},
+    {SIGHT_IRON_PLAIN, 0, 149, true},
+    {SIGHT_IRON_PLAIN, 299, 149, true},
+    {SIGHT_IRON_PLAIN, 0, 150, false},
+    {SIGHT_IRON_PLAIN, 142, 150, false},
+    {SIGHT_IRON_PLAIN, 143, 150, true},
+    {SIGHT_IRON_PLAIN, 144, 172, true},
+    {SIGHT_IRON_PLAIN, 144, 173, false},
+    {SIGHT_IRON_PLAIN, 145, 150, false},
+    {SIGHT_IRON_PLAIN, 153, 150, false},
+    {SIGHT_IRON_PLAIN, 154, 150, true},
+    {SIGHT_IRON_PLAIN, 155, 172, true},
+    {SIGHT_IRON_PLAIN, 156, 150, false},
+    {SIGHT_IRON_PLAIN, 149, 299, false},
     // Peep: corners outside the ring, the ring touching the sides, the inner disc from 50 to
     // 248 on the centre row, the post from the ring up to row 150.
-    {IronPeep, 0, 0, true},
-    {IronPeep, 299, 299, true},
-    {IronPeep, 0, 150, false},
-    {IronPeep, 299, 149, false},
-    {IronPeep, 150, 0, false},
-    {IronPeep, 49, 150, false},
-    {IronPeep, 50, 150, true},
-    {IronPeep, 248, 150, true},
-    {IronPeep, 249, 150, false},
-    {IronPeep, 149, 149, true},
-    {IronPeep, 149, 150, false},
-    {IronPeep, 145, 200, false},
-    {IronPeep, 144, 200, true},
-    {IronPeep, 153, 240, false},
-    {IronPeep, 154, 240, true},
+    {SIGHT_IRON_PEEP, 0, 0, true},
+    {SIGHT_IRON_PEEP, 299, 299, true},
+    {SIGHT_IRON_PEEP, 0, 150, false},
+    {SIGHT_IRON_PEEP, 299, 149, false},
+    {SIGHT_IRON_PEEP, 150, 0, false},
+    {SIGHT_IRON_PEEP, 49, 150, false},
+    {SIGHT_IRON_PEEP, 50, 150, true},
+    {SIGHT_IRON_PEEP, 248, 150, true},
+    {SIGHT_IRON_PEEP, 249, 150, false},
+    {SIGHT_IRON_PEEP, 149, 149, true},
+    {SIGHT_IRON_PEEP, 149, 150, false},
+    {SIGHT_IRON_PEEP, 145, 200, false},
+    {SIGHT_IRON_PEEP, 144, 200, true},
+    {SIGHT_IRON_PEEP, 153, 240, false},
+    {SIGHT_IRON_PEEP, 154, 240, true},
     // Pistol notch: dark from row 149, a notch from 138 to 160 open at row 149 and split by
     // the post (146 to 152) down to row 167.
-    {IronPistol, 0, 148, true},
-    {IronPistol, 0, 149, false},
-    {IronPistol, 137, 149, false},
-    {IronPistol, 138, 149, true},
-    {IronPistol, 149, 149, true},
-    {IronPistol, 160, 149, true},
-    {IronPistol, 161, 149, false},
-    {IronPistol, 145, 150, true},
-    {IronPistol, 146, 150, false},
-    {IronPistol, 152, 160, false},
-    {IronPistol, 153, 167, true},
-    {IronPistol, 153, 168, false},
-    {IronPistol, 138, 167, true},
+    {SIGHT_IRON_PISTOL, 0, 148, true},
+    {SIGHT_IRON_PISTOL, 0, 149, false},
+    {SIGHT_IRON_PISTOL, 137, 149, false},
+    {SIGHT_IRON_PISTOL, 138, 149, true},
+    {SIGHT_IRON_PISTOL, 149, 149, true},
+    {SIGHT_IRON_PISTOL, 160, 149, true},
+    {SIGHT_IRON_PISTOL, 161, 149, false},
+    {SIGHT_IRON_PISTOL, 145, 150, true},
+    {SIGHT_IRON_PISTOL, 146, 150, false},
+    {SIGHT_IRON_PISTOL, 152, 160, false},
+    {SIGHT_IRON_PISTOL, 153, 167, true},
+    {SIGHT_IRON_PISTOL, 153, 168, false},
+    {SIGHT_IRON_PISTOL, 138, 167, true},
 };
 
 TEST(SightPicture, IronSightPixels)
