@@ -124,3 +124,197 @@ TEST(HitTest, RimWalksEndForAbsurdValues)
         }
 }
 } // namespace
+
+// --- shots of a document ---------------------------------------------------------------------
+
+#include "document/IndependentVariableList.h"
+#include "document/KivraDoc.h"
+#include "support/FakeUi.h"
+
+namespace
+{
+class TargetShootingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_doc.OnNewDocument(); }
+
+    TargetSettings& Target() { return m_doc.GetTarget(); }
+    Ballistics& B() { return m_doc.GetBallistics(); }
+
+    // Bullet dispersion, velocity spread and wind error all off: every shot strikes the mean
+    // point.
+    void NoSpread()
+    {
+        Cartridge c = B().GetCartridge();
+        c.SetMuzzleVelocitySDev(0);
+        c.SetAccuracyValue(0);
+        B().SetCartridge(c);
+        Conditions k = B().GetConditions();
+        k.SetWindSpeedError(0);
+        B().SetConditions(k);
+    }
+
+    Ballistics AtTarget()
+    {
+        Ballistics b(B());
+        b.CalcAtRange(Target().m_dTargetRange);
+        return b;
+    }
+
+    IndependentVariableList m_list;
+    CKivraDoc m_doc{m_list};
+    FakeUi m_ui;
+};
+
+TEST_F(TargetShootingTest, AutoHoldPutsTheMeanImpactOnTheAimCentre)
+{
+    NoSpread();
+    const Ballistics b = AtTarget();
+    ASSERT_TRUE(PrepareShots(Target(), b));
+    EXPECT_FALSE(Target().m_bDirty);
+    ASSERT_EQ(Target().m_impacts.size(), 100u);
+    for (const Coord2& p : Target().m_impacts)
+    {
+        EXPECT_NEAR(p.x, 0, 1e-12);
+        EXPECT_NEAR(p.y, 0, 1e-12);
+    }
+    EXPECT_DOUBLE_EQ(Target().m_dAimWindage, -std::atan(b.Windage().meters() / b.GetRange()));
+    EXPECT_DOUBLE_EQ(Target().m_dAimElevation, std::atan(b.Height().meters() / b.GetRange()));
+    EXPECT_EQ(Target().m_iShotsShown, 100);
+}
+
+TEST_F(TargetShootingTest, WithoutAutoHoldTheAimAndWindageSettingMoveTheImpacts)
+{
+    NoSpread();
+    const Ballistics b = AtTarget();
+    Target().m_bAutoHold = false;
+    ASSERT_TRUE(PrepareShots(Target(), b));
+    // The mean impact lies where the mean trajectory crosses the target.
+    EXPECT_NEAR(Target().m_impacts[7].x, b.Windage().meters(), 1e-12);
+    EXPECT_NEAR(Target().m_impacts[7].y, b.Height().meters(), 1e-12);
+    EXPECT_EQ(Target().m_dAimWindage, 0.0);
+
+    // One MOA of aim right and of windage setting, one of aim up.
+    const double moa = 0.0002908882086657216;
+    Target().m_dAimWindage = moa;
+    Target().m_dWindageSetting = moa;
+    Target().m_dAimElevation = moa;
+    Target().m_bDirty = true;
+    ASSERT_TRUE(PrepareShots(Target(), b));
+    const double r = Target().m_dTargetRange;
+    EXPECT_NEAR(Target().m_impacts[0].x, b.Windage().meters() + 2 * std::tan(moa) * r, 1e-12);
+    EXPECT_NEAR(Target().m_impacts[0].y, b.Height().meters() - std::tan(moa) * r, 1e-12);
+}
+
+TEST_F(TargetShootingTest, CleanShotsAreKeptAndTheSameSeedGivesTheSameShots)
+{
+    const Ballistics b = AtTarget();
+    ASSERT_TRUE(PrepareShots(Target(), b));
+    const std::vector<Coord2> first = Target().m_impacts;
+    EXPECT_NE(first[0].x, first[1].x);
+
+    Target().m_impacts[0] = Coord2(9, 9);
+    ASSERT_TRUE(PrepareShots(Target(), b)); // not dirty: nothing changes
+    EXPECT_EQ(Target().m_impacts[0].x, 9);
+
+    m_doc.NewSeed(false);
+    ASSERT_TRUE(PrepareShots(Target(), b));
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(Target().m_impacts[i].x, first[i].x);
+
+    Target().m_ulSeed = 12345;
+    m_doc.NewSeed(false);
+    ASSERT_TRUE(PrepareShots(Target(), b));
+    EXPECT_NE(Target().m_impacts[0].x, first[0].x);
+}
+
+TEST_F(TargetShootingTest, NoImpactArrayMeansNothingIsCounted)
+{
+    Target().m_dHitPercent = 42;
+    EXPECT_FALSE(Target().SetShotCount(0));
+    EXPECT_FALSE(PrepareShots(Target(), AtTarget()));
+    ShootTarget(nullptr, nullptr, Target(), B(), &m_ui);
+    EXPECT_EQ(Target().m_dHitPercent, 42);
+
+    // A count beyond the array (a damaged document) is no array either.
+    EXPECT_TRUE(Target().SetShotCount(10));
+    Target().m_iShotCount = 50;
+    EXPECT_FALSE(PrepareShots(Target(), AtTarget()));
+}
+
+TEST_F(TargetShootingTest, ManualModeCountsOnlyTheShotsFired)
+{
+    Target().m_bManual = true;
+    m_doc.NewSeed(true); // "Reshoot"
+    ShootTarget(nullptr, nullptr, Target(), B(), &m_ui);
+    EXPECT_EQ(Target().m_iShotsShown, 0);
+    EXPECT_EQ(Target().m_dHitPercent, 0.0);
+
+    // Three presses of "Fire".
+    Target().m_iShotsShown = 3;
+    ShootTarget(nullptr, nullptr, Target(), B(), &m_ui);
+    int hits = 0;
+    const double d = B().GetCartridge().GetCalibre();
+    for (int i = 0; i < 3; ++i)
+        hits += HitTest(Target().m_impacts[i].x, Target().m_impacts[i].y, d, Target());
+    EXPECT_DOUBLE_EQ(Target().m_dHitPercent, hits * 100.0 / 3);
+    EXPECT_TRUE(m_ui.statusHistory.empty());
+}
+
+TEST_F(TargetShootingTest, HitPercentCountsTheShownShotsUnderTheRule)
+{
+    // A target far larger than the group takes every shot; one far smaller than a hole
+    // takes none unless the hole may touch it.
+    Target().m_dTargetWidth = Target().m_dTargetHeight = 2.0;
+    ShootTarget(nullptr, nullptr, Target(), B(), &m_ui);
+    EXPECT_EQ(Target().m_dHitPercent, 100.0);
+    Target().m_dTargetWidth = Target().m_dTargetHeight = 1e-6;
+    Target().m_iHitRule = HIT_FULL_DIAMETER;
+    ShootTarget(nullptr, nullptr, Target(), B(), &m_ui);
+    EXPECT_EQ(Target().m_dHitPercent, 0.0);
+}
+
+TEST_F(TargetShootingTest, ShotDotsAreDrawnWithTheCurrentPenAndBrush)
+{
+    RecordingCanvas dc;
+    const TargetTransform t{1000.0, 50, 60}; // 1 mm per pixel
+    ShootTarget(&dc, &t, Target(), B(), &m_ui);
+    const auto dots = dc.Calls("Ellipse");
+    ASSERT_EQ(dots.size(), 100u);
+    // A .308 hole is 7.8 mm: 7 pixels, plus one.
+    const double r = B().GetCartridge().GetCalibre() / 2;
+    for (std::size_t i = 0; i < dots.size(); ++i)
+    {
+        const Coord2& p = Target().m_impacts[i];
+        const int px = static_cast<int>((p.x - r + Target().m_dTargetWidth / 2) * 1000.0) + 50;
+        const int py = static_cast<int>((CentreDepth(Target()) - (p.y + r)) * 1000.0) + 60;
+        EXPECT_EQ(dots[i].args, (std::vector<int>{px, py, px + 8, py + 8}));
+        EXPECT_EQ(dots[i].brush, Brush{});
+    }
+
+    // Dots that end left of or above the canvas are left out.
+    dc.Clear();
+    const TargetTransform away{1000.0, -5000, 60};
+    ShootTarget(&dc, &away, Target(), B(), &m_ui);
+    EXPECT_TRUE(dc.Calls("Ellipse").empty());
+}
+
+TEST_F(TargetShootingTest, AnUnreachableRangeKeepsTheShotsAndReportsIt)
+{
+    ShootTarget(nullptr, nullptr, Target(), B(), &m_ui);
+    const double percent = Target().m_dHitPercent;
+    const Coord2 first = Target().m_impacts[0];
+    for (double range : {0.0, -1.0, 1e7, std::numeric_limits<double>::quiet_NaN()})
+    {
+        Target().m_dTargetRange = range;
+        m_doc.NewSeed(false);
+        RecordingCanvas dc;
+        const TargetTransform t{1000.0, 0, 0};
+        ShootTarget(&dc, &t, Target(), B(), &m_ui);
+        EXPECT_EQ(m_ui.status[0], "Unable to calculate ballistics for this range.");
+        EXPECT_TRUE(dc.calls.empty());
+        EXPECT_EQ(Target().m_dHitPercent, percent);
+        EXPECT_EQ(Target().m_impacts[0].x, first.x);
+    }
+}
+} // namespace

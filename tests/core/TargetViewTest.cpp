@@ -200,3 +200,400 @@ TEST(SightPicture, DegenerateScalesStayDefined)
     }
 }
 } // namespace
+
+// --- the target mode of a document -----------------------------------------------------------
+
+#include "document/IndependentVariableList.h"
+#include "document/KivraDoc.h"
+#include "support/FakeUi.h"
+#include "views/TargetView.h"
+#include "views/Tracer.h"
+
+namespace
+{
+class TargetViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_doc.OnNewDocument(); }
+
+    TargetSettings& Target() { return m_doc.GetTarget(); }
+
+    void SetPower(double power)
+    {
+        Firearm f = m_doc.GetBallistics().GetFirearm();
+        f.SetPower(power);
+        m_doc.GetBallistics().SetFirearm(f);
+    }
+    void SetSightType(int type)
+    {
+        Firearm f = m_doc.GetBallistics().GetFirearm();
+        f.SetSightType(type);
+        m_doc.GetBallistics().SetFirearm(f);
+    }
+
+    RecordingCanvas& Draw(int cx, int cy)
+    {
+        m_dc.Clear();
+        m_context.usable = Size{cx, cy};
+        m_context.pClick = &m_click;
+        m_context.pUi = &m_ui;
+        m_context.iTextBottom = 16;
+        DrawTarget(m_dc, m_doc, m_context);
+        return m_dc;
+    }
+
+    IndependentVariableList m_list;
+    CKivraDoc m_doc{m_list};
+    FakeUi m_ui;
+    RecordingCanvas m_dc;
+    Point m_click{-1, -1};
+    TargetDrawContext m_context;
+};
+
+TEST_F(TargetViewTest, TargetPerspectiveCentresTheBoxWithAMargin)
+{
+    Target().m_iShape = TARGET_RECTANGLE;
+    RecordingCanvas& dc = Draw(620, 420);
+    const auto texts = dc.Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, " Hits: %.2f%%", Target().m_dHitPercent);
+    EXPECT_EQ(texts[0].text, expected);
+    EXPECT_EQ(texts[0].args, (std::vector<int>{0, 0, 620, 420}));
+    EXPECT_EQ(texts[0].flags, DrawTextFlags::SingleLine | DrawTextFlags::NoClip |
+                                  DrawTextFlags::NoPrefix);
+    EXPECT_FALSE(texts[0].clipped);
+
+    const auto fills = dc.Calls("FillRect");
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].args, (std::vector<int>{110, 10, 511, 411}));
+    EXPECT_EQ(fills[0].brush, SolidBrush(Rgb(255, 255, 128)));
+    EXPECT_TRUE(fills[0].clipped);
+    EXPECT_EQ(fills[0].clip, (Rect{0, 0, 620, 420}));
+    const auto frames = dc.Calls("FrameRect");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].args, (std::vector<int>{110, 10, 511, 411}));
+    EXPECT_EQ(frames[0].brush, SolidBrush(kBlack));
+
+    // The orange aim mark, then one white dot of 13 px per shot.
+    const auto ellipses = dc.Calls("Ellipse");
+    ASSERT_EQ(ellipses.size(), 101u);
+    EXPECT_EQ(ellipses[0].args, (std::vector<int>{290, 190, 331, 231}));
+    EXPECT_EQ(ellipses[0].brush, SolidBrush(Rgb(255, 128, 0)));
+    EXPECT_EQ(ellipses[1].brush, Brush{});
+    EXPECT_EQ(ellipses[1].args[2] - ellipses[1].args[0], 13);
+    EXPECT_EQ(dc.CurrentBrush(), Brush{});
+    EXPECT_EQ(m_context.iTextBottom, 400);
+}
+
+struct ShapeCase
+{
+    int shape;
+    std::vector<std::string> log;
+};
+
+TEST_F(TargetViewTest, ShapeOutlinesAndAimMarks)
+{
+    // A 10 in wide, 5 in high target at 10 px per inch from (20, 30).
+    Target().m_dTargetWidth = 0.254;
+    Target().m_dTargetHeight = 0.127;
+    const TargetTransform t{10 / 0.0254, 20, 30};
+    const ShapeCase cases[] = {
+        {TARGET_ELLIPSE, {"Ellipse(20,30,121,81)", "Ellipse(65,52,76,58)"}},
+        {TARGET_RECTANGLE,
+         {"FillRect(20,30,121,81)", "FrameRect(20,30,121,81)", "Ellipse(65,52,76,58)"}},
+        {TARGET_TRIANGLE, {"Polygon(20,80,120,80,70,30)", "Ellipse(65,60,76,66)"}},
+        {TARGET_TRIANGLE_INVERTED, {"Polygon(70,80,120,30,20,30)", "Ellipse(65,44,76,50)"}},
+        {4, {"Ellipse(65,52,76,58)"}},
+    };
+    for (const ShapeCase& c : cases)
+    {
+        Target().m_iShape = c.shape;
+        RecordingCanvas dc;
+        DrawTargetShape(dc, t, Target());
+        EXPECT_EQ(dc.DrawLog(), c.log) << c.shape;
+        EXPECT_EQ(dc.CurrentBrush(), Brush{});
+    }
+}
+
+TEST_F(TargetViewTest, SightPerspectiveFitsTheFieldToTheSmallerSide)
+{
+    SetPower(4);
+    Target().m_iPerspective = 1;
+    RecordingCanvas& dc = Draw(420, 420);
+    const auto clips = dc.Calls("IntersectClipRect");
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0].args, (std::vector<int>{10, 10, 410, 410}));
+    const std::vector<std::string> log = dc.DrawLog();
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[1], "FillRect(10,10,410,410)");
+    EXPECT_EQ(log[2], "DrawEdge(10,10,410,410," + std::to_string(Edge::Bump) + "," +
+                          std::to_string(EdgeSides::All) + ")");
+    // The default sight is the plain scope: the crosshair spans the field at s = 6400.
+    const std::vector<std::string> tail(log.end() - 4, log.end());
+    EXPECT_EQ(tail, kCrosshair);
+    EXPECT_EQ(dc.Calls("FillRect")[0].brush, SolidBrush(Rgb(220, 220, 220)));
+    EXPECT_EQ(m_context.iTextBottom, 400);
+
+    // Iron sights have no lit field.
+    SetSightType(SIGHT_IRON_PEEP);
+    EXPECT_TRUE(Draw(420, 420).Calls("DrawEdge").empty());
+    EXPECT_EQ(m_dc.DrawLog().back(), "DrawBitmapAnd(60,60,300,300)");
+}
+
+TEST_F(TargetViewTest, SightPerspectivePlacesTheTargetByTheAim)
+{
+    SetPower(4);
+    Target().m_iPerspective = 1;
+    Target().m_bAutoHold = false;
+    Target().m_iShape = TARGET_RECTANGLE;
+    Target().m_dAimWindage = 0.01;  // 64 px: the target moves left
+    Target().m_dAimElevation = 0.005; // 32 px: the target moves up
+    Draw(420, 420);
+    // 10 in at 100 yd is atan(1 / 91.44) * 6400 = 69.99 px per metre... 17.78 px in all.
+    const double k = std::atan(1 / 91.44) * 6400;
+    const int side = static_cast<int>(0.254 * k);
+    const int x = (400 - side) / 2 - 64 + 10;
+    const int y = (400 - side) / 2 - 32 + 10;
+    const auto fills = m_dc.Calls("FillRect");
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fills[1].args, (std::vector<int>{x, y, x + side + 1, y + side + 1}));
+    // The shots are not drawn through the sight: only the aim mark is an ellipse.
+    EXPECT_EQ(m_dc.Calls("Ellipse").size(), 1u);
+}
+
+TEST_F(TargetViewTest, AClickMovesTheClickedPointUnderTheReticle)
+{
+    SetPower(4);
+    Target().m_iPerspective = 1;
+    Target().m_bAutoHold = false;
+    Draw(420, 420);
+    EXPECT_FALSE(Target().m_bDirty);
+
+    m_click = Point{210 - 64, 210 + 32};
+    Draw(420, 420);
+    EXPECT_DOUBLE_EQ(Target().m_dAimWindage, -0.01);
+    EXPECT_DOUBLE_EQ(Target().m_dAimElevation, 0.005);
+    EXPECT_EQ(m_click, (Point{-1, -1}));
+    EXPECT_FALSE(Target().m_bDirty); // simulated again at once
+
+    // The triangle's reticle sits on the centroid, below the middle of the box.
+    Target().m_iShape = TARGET_TRIANGLE;
+    Target().m_dAimWindage = 0;
+    Target().m_dAimElevation = 0;
+    const int cy = 210 + static_cast<int>(std::atan((0.254 * 2 / 3 - 0.127) / 91.44) * 6400);
+    m_click = Point{210, cy};
+    Draw(420, 420);
+    EXPECT_EQ(Target().m_dAimWindage, 0);
+    EXPECT_EQ(Target().m_dAimElevation, 0);
+
+    // The "Target" perspective leaves a click alone.
+    Target().m_iPerspective = 0;
+    m_click = Point{100, 100};
+    Draw(420, 420);
+    EXPECT_EQ(m_click, (Point{100, 100}));
+}
+
+TEST_F(TargetViewTest, NothingToDrawForAnEmptyTarget)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const auto& [w, h] : {std::pair{0.0, 0.254}, {0.254, -1.0}, {nan, 0.254}, {0.254, nan}})
+    {
+        Target().m_dTargetWidth = w;
+        Target().m_dTargetHeight = h;
+        EXPECT_TRUE(Draw(620, 420).calls.empty());
+        EXPECT_EQ(m_context.iTextBottom, 16);
+    }
+}
+
+TEST_F(TargetViewTest, DamagedSettingsStayDrawable)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    m_doc.GetTarget().m_bTracerEnabled = true;
+    m_doc.GetTarget().m_bStopAtTarget = false;
+    for (int perspective : {0, 1})
+        for (double power : {0.0, nan, -4.0, inf})
+            for (double range : {0.0, nan, -91.44, 1e300})
+            {
+                SetPower(power);
+                Target().m_iPerspective = perspective;
+                Target().m_dTargetRange = range;
+                Target().m_dAimWindage = nan;
+                Target().m_dTracerIncrement = 0;
+                Target().m_bAutoIncrement = !(power == 0.0 && range == 0.0);
+                m_click = Point{5, 5};
+                Draw(620, 420);
+                Draw(0, 0);
+            }
+    SetPower(4);
+    Target().m_dTargetRange = 91.44;
+    Target().m_dTargetWidth = 1e-300;
+    Draw(620, 420);
+}
+
+// --- the tracer --------------------------------------------------------------------------------
+
+constexpr double kYard = 0.9144;
+
+TEST_F(TargetViewTest, TracerGridWithoutAutoIncrement)
+{
+    Target().m_bAutoIncrement = false;
+    Target().m_dTracerStart = 10 * kYard;
+    Target().m_dTracerIncrement = 1 * kYard;
+    Target().m_dTargetRange = 100 * kYard;
+    const std::vector<double> front = TracerRanges(Target(), true);
+    ASSERT_EQ(front.size(), 91u);
+    EXPECT_NEAR(front.front(), 100 * kYard, 1e-9);
+    EXPECT_NEAR(front.back(), 10 * kYard, 1e-12);
+
+    // Stop at target: nothing behind it is even considered by the view, and the front part
+    // ends at the target although the stop lies beyond it.
+    Target().m_dTracerStop = 1000 * kYard;
+    EXPECT_EQ(TracerRanges(Target(), true).size(), 91u);
+
+    // Beyond the target the grid continues with its first point past the target.
+    Target().m_bStopAtTarget = false;
+    Target().m_dTracerStop = 150 * kYard;
+    Target().m_dTargetRange = 100.5 * kYard;
+    const std::vector<double> behind = TracerRanges(Target(), false);
+    ASSERT_FALSE(behind.empty());
+    EXPECT_NEAR(behind.back(), 101 * kYard, 1e-9);
+    EXPECT_EQ(behind.size(), 50u); // 101 to 150 yd
+    // The front part ends at the target, on the grid.
+    EXPECT_NEAR(TracerRanges(Target(), true).front(), 100 * kYard, 1e-9);
+
+    // A stop short of the target: nothing behind it.
+    Target().m_dTracerStop = 50 * kYard;
+    EXPECT_TRUE(TracerRanges(Target(), false).empty());
+    EXPECT_NEAR(TracerRanges(Target(), true).front(), 50 * kYard, 1e-9);
+}
+
+TEST_F(TargetViewTest, TracerAutoIncrementStepsByAHundredthOfTheRange)
+{
+    Target().m_dTargetRange = 100 * kYard;
+    std::vector<double> front = TracerRanges(Target(), true);
+    ASSERT_GE(front.size(), 3u);
+    EXPECT_EQ(front[0], 100 * kYard);
+    EXPECT_DOUBLE_EQ(front[1], 100 * kYard - kYard);
+    EXPECT_GE(front.back(), 10 * kYard - 0.01);
+    for (std::size_t i = 1; i < front.size(); ++i)
+        EXPECT_DOUBLE_EQ(front[i], front[i - 1] - std::max(0.1, front[i - 1] / 100));
+    EXPECT_LT(front.back() - std::max(0.1, front.back() / 100), 10 * kYard - 0.01);
+
+    Target().m_bStopAtTarget = false;
+    const std::vector<double> behind = TracerRanges(Target(), false);
+    ASSERT_FALSE(behind.empty());
+    EXPECT_EQ(behind.front(), 1000 * kYard);
+    EXPECT_GT(behind.back(), 100 * kYard - 0.01);
+}
+
+TEST_F(TargetViewTest, TracerLoopsEndForDamagedSettings)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (bool bAuto : {true, false})
+        for (double start : {-inf, nan, 0.0})
+            for (double step : {0.0, -1.0, 1e-300, nan})
+                for (double stop : {inf, 1e300, nan})
+                {
+                    Target().m_bAutoIncrement = bAuto;
+                    Target().m_bStopAtTarget = false;
+                    Target().m_dTracerStart = start;
+                    Target().m_dTracerIncrement = step;
+                    Target().m_dTracerStop = stop;
+                    EXPECT_LE(TracerRanges(Target(), true).size(), 200000u);
+                    EXPECT_LE(TracerRanges(Target(), false).size(), 200000u);
+                }
+}
+
+TEST_F(TargetViewTest, TracerMarksInBothStyles)
+{
+    SetPower(4);
+    Target().m_bAutoIncrement = false;
+    Target().m_dTracerStart = 10 * kYard;
+    Target().m_dTracerIncrement = 1 * kYard;
+    const TargetTransform sight{6400.0, 210, 210};
+
+    RecordingCanvas dc;
+    DrawTracer(dc, sight, m_doc.GetBallistics(), Target(), 0.0625, true);
+    const auto circles = dc.Calls("Ellipse");
+    ASSERT_EQ(circles.size(), 91u);
+    EXPECT_EQ(circles[0].pen, (Pen{PenStyle::Solid, 1, Rgb(128, 0, 0)}));
+    EXPECT_EQ(circles[0].brush, SolidBrush(Rgb(255, 0, 0)));
+    // A bullet of 7.8 mm at 100 yd subtends 0.27 px: the circle is held at one pixel.
+    const std::vector<int>& far = circles[0].args;
+    EXPECT_EQ(far[2] - far[0], 2);
+    // At 10 yd it is 5.5 px across, a radius of 2.
+    Ballistics b(m_doc.GetBallistics());
+    ASSERT_TRUE(b.CalcAtRange(10 * kYard));
+    const int px = 210 + static_cast<int>(b.Windage().meters() / (10 * kYard) * 6400);
+    const int py = 210 + static_cast<int>(-b.Height().meters() / (10 * kYard) * 6400);
+    EXPECT_EQ(circles.back().args, (std::vector<int>{px - 2, py - 2, px + 2, py + 2}));
+    EXPECT_EQ(dc.CurrentPen(), Pen{});
+    EXPECT_EQ(dc.CurrentBrush(), Brush{});
+
+    // One MOA crosses: arms of trunc(0.5 MOA x s), 0 px at s = 6400 and 2 px at 16000.
+    Target().m_iTracerStyle = 1;
+    dc.Clear();
+    DrawTracer(dc, sight, m_doc.GetBallistics(), Target(), 0.0625, true);
+    const auto lines = dc.Calls("LineTo");
+    ASSERT_EQ(lines.size(), 182u);
+    EXPECT_EQ(lines[180].points, (std::vector<Point>{{px, py}, {px + 1, py}}));
+    EXPECT_EQ(lines[181].points, (std::vector<Point>{{px, py}, {px, py + 1}}));
+    EXPECT_EQ(lines[0].pen, (Pen{PenStyle::Solid, 1, Rgb(255, 0, 0)}));
+    EXPECT_EQ(dc.CurrentPen(), Pen{});
+    dc.Clear();
+    DrawTracer(dc, {16000.0, 210, 210}, m_doc.GetBallistics(), Target(), 0.025, true);
+    const auto wide = dc.Calls("LineTo");
+    ASSERT_EQ(wide.size(), 182u);
+    const int qx = 210 + static_cast<int>(b.Windage().meters() / (10 * kYard) * 16000);
+    const int qy = 210 + static_cast<int>(-b.Height().meters() / (10 * kYard) * 16000);
+    EXPECT_EQ(wide[180].points, (std::vector<Point>{{qx - 2, qy}, {qx + 3, qy}}));
+    EXPECT_EQ(wide[181].points, (std::vector<Point>{{qx, qy - 2}, {qx, qy + 3}}));
+
+    // Any other style keeps the current pen and draws circles.
+    Target().m_iTracerStyle = 7;
+    dc.Clear();
+    DrawTracer(dc, sight, m_doc.GetBallistics(), Target(), 0.0625, true);
+    EXPECT_EQ(dc.Calls("Ellipse").size(), 91u);
+    EXPECT_EQ(dc.Calls("Ellipse")[0].pen, Pen{});
+
+    // Points outside the field are left out: a field of 10 px holds only the far points.
+    dc.Clear();
+    DrawTracer(dc, sight, m_doc.GetBallistics(), Target(), 0.0015, true);
+    EXPECT_LT(dc.Calls("LineTo").size(), 182u);
+}
+
+TEST_F(TargetViewTest, ThePathBeyondTheTargetLiesUnderIt)
+{
+    SetPower(4);
+    Target().m_iPerspective = 1;
+    Target().m_bTracerEnabled = true;
+    Target().m_bStopAtTarget = false;
+    Target().m_dTracerStop = 200 * kYard;
+    Draw(420, 420);
+    const auto& calls = m_dc.calls;
+    std::vector<std::string> order;
+    for (const auto& c : calls)
+        if (c.op == "Ellipse" && c.brush == SolidBrush(Rgb(255, 0, 0)))
+            order.push_back("tracer");
+        else if (c.op == "Ellipse" && c.brush == SolidBrush(Rgb(255, 255, 128)))
+            order.push_back("target");
+    ASSERT_FALSE(order.empty());
+    const auto target = std::find(order.begin(), order.end(), "target");
+    ASSERT_NE(target, order.end());
+    EXPECT_GT(target - order.begin(), 10); // the far points first
+    EXPECT_GT(order.end() - target, 10);   // then the near ones over it
+
+    // With the tracer ending at the target nothing is drawn before the target.
+    Target().m_bStopAtTarget = true;
+    Draw(420, 420);
+    for (const auto& c : m_dc.calls)
+    {
+        if (c.op == "Ellipse" && c.brush == SolidBrush(Rgb(255, 255, 128)))
+            break;
+        EXPECT_FALSE(c.op == "Ellipse" && c.brush == SolidBrush(Rgb(255, 0, 0)));
+    }
+}
+} // namespace
