@@ -185,3 +185,42 @@ TEST(Sighting, NearZeroAndPointBlankRange)
         EXPECT_EQ(c.GetSightAngle(), 10 * MOA) << y;
     }
 }
+
+TEST(Sighting, ZeroRangesAgreeWithIndependentReport)
+{
+    // A .223 carbine (3020 ft/s, BC 0.307, 62 gr, sight 2.5 in) zeroed at several ranges; the
+    // figures come from an independent implementation, as printed.
+    Ballistics base;
+    Cartridge c = base.GetCartridge();
+    c.SetMuzzleVelocity(Velocity::FromFps(3020).mps());
+    c.SetBC(0.307);
+    c.SetMass(Mass(62, MassUnit::Grain).kilograms());
+    Firearm f = base.GetFirearm();
+    f.SetSightHeight(2.5 * INCH);
+    base.SetFirearm(f);
+    base.SetCartridge(c);
+
+    struct Case
+    {
+        double zeroYards;
+        double angleMoa, nearYards, midInches, midYards, pbrYards;
+    };
+    const Case cases[] = {
+        {25, 10.01, 25.0, 9.7, 214.5, 442},   {100, 4.35, 100.0, 0.0, 106.1, 106},
+        {150, 4.64, 74.1, 0.4, 112.6, 165},   {300, 7.71, 33.7, 5.0, 173.8, 349},
+        {400, 10.70, 23.3, 11.2, 225.9, 467},
+    };
+    for (const Case& k : cases)
+    {
+        Ballistics b = base;
+        ASSERT_GT(b.SetZeroRange(Yards(k.zeroYards)), 0) << k.zeroYards;
+        EXPECT_NEAR(Angle(b.GetFirearm().GetSightAngle()).moa(), k.angleMoa, 0.01) << k.zeroYards;
+        EXPECT_NEAR(b.NearZero() / Yards(1), k.nearYards, 0.1) << k.zeroYards;
+        EXPECT_NEAR(b.MidrangeHeight() / INCH, k.midInches, 0.1) << k.zeroYards;
+        EXPECT_NEAR(b.MidrangeDistance() / Yards(1), k.midYards, 0.1) << k.zeroYards;
+        EXPECT_NEAR(b.PointBlankRange() / Yards(1), k.pbrYards, 1) << k.zeroYards;
+    }
+    Ballistics far = base;
+    EXPECT_EQ(far.SetZeroRange(Yards(30000)), 0);
+    EXPECT_EQ(far.GetSightAngle(), base.GetSightAngle());
+}

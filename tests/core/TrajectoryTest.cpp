@@ -241,3 +241,67 @@ TEST(Trajectory, RecordSettersAndCopies)
     EXPECT_EQ(b.GetCachedGroupSize(), -1);
     EXPECT_EQ(b.GetCachedHitProbability(), -1);
 }
+
+TEST(Trajectory, AgreesWithIndependentReports)
+{
+    // Figures of three problems computed by an independent implementation of the model, as
+    // printed (so within one unit of the last digit).
+    struct Row
+    {
+        const char* what;
+        double mvFps, bc, grains, sightIn, angleMoa;
+        double fahrenheit, inHg, altitudeFt, windMph, windDeg;
+        double yards;
+        double velocityFps, dropIn, heightIn, windageIn, time;
+    };
+    const Row rows[] = {
+        {".308 at 100", 2650, 0.505, 175, 1.9, 12, 48, 30.05, 850, 7, 60, 100, 2468, 2.59, 8.07,
+         0.44, 0.117},
+        {".308 at 500", 2650, 0.505, 175, 1.9, 12, 48, 30.05, 850, 7, 60, 500, 1804, 80.27, -19.34,
+         12.81, 0.686},
+        {".308 at 1000", 2650, 0.505, 175, 1.9, 12, 48, 30.05, 850, 7, 60, 1000, 1138, 448.55,
+         -324.79, 64.77, 1.739},
+        {".45 at 700 ft/s", 700, 0.142, 185, 0.6, 22, 59, 29.53, 0, 10, 90, 50, 652, 9.30, 1.62,
+         1.39, 0.222},
+        {".45 at 900 ft/s", 900, 0.142, 185, 0.6, 22, 59, 29.53, 0, 10, 90, 50, 838, 5.63, 5.29,
+         1.08, 0.173},
+        {".45 at 1000 ft/s", 1000, 0.142, 185, 0.6, 22, 59, 29.53, 0, 10, 90, 50, 917, 4.62, 6.30,
+         1.22, 0.157},
+        {".45 at 1500 ft/s", 1500, 0.142, 185, 0.6, 22, 59, 29.53, 0, 10, 90, 50, 1267, 2.17, 8.75,
+         1.57, 0.109},
+    };
+    for (const Row& r : rows)
+    {
+        Ballistics b;
+        Cartridge c = b.GetCartridge();
+        c.SetMuzzleVelocity(Velocity::FromFps(r.mvFps).mps());
+        c.SetBC(r.bc);
+        c.SetMass(Mass(r.grains, MassUnit::Grain).kilograms());
+        Firearm f = b.GetFirearm();
+        f.SetSightHeight(Length(r.sightIn, LengthUnit::Inch).meters());
+        f.SetSightAngle(Angle(r.angleMoa, AngleUnit::MOA).radians());
+        Conditions k = b.GetConditions();
+        k.SetTemperature(Temperature(r.fahrenheit, TemperatureUnit::Fahrenheit));
+        k.SetBarometer(Pressure(r.inHg, PressureUnit::InchHg).pascals());
+        k.SetAltitude(Length(r.altitudeFt, LengthUnit::Foot).meters());
+        k.SetWind(Velocity::FromMph(r.windMph).mps(),
+                  Angle(r.windDeg, AngleUnit::Degree).radians());
+        b.SetFirearm(f);
+        b.SetConditions(k);
+        b.SetCartridge(c);
+        ASSERT_TRUE(b.CalcAtRange(Yards(r.yards))) << r.what;
+        EXPECT_NEAR(Velocity(b.GetVelocity()).fps(), r.velocityFps, 1) << r.what;
+        EXPECT_NEAR(b.GetDrop() / 0.0254, r.dropIn, 0.01) << r.what;
+        EXPECT_NEAR(b.Height().inches(), r.heightIn, 0.01) << r.what;
+        EXPECT_NEAR(b.Windage().inches(), r.windageIn, 0.01) << r.what;
+        EXPECT_NEAR(b.GetTime(), r.time, 0.001) << r.what;
+        if (r.yards == 1000)
+        {
+            EXPECT_NEAR(b.MidrangeHeight() / 0.0254, 12.4, 0.1);
+            EXPECT_NEAR(b.MidrangeDistance() / Yards(1), 216.5, 0.1);
+            EXPECT_NEAR(b.FarZero() / Yards(1), 398.8, 0.1);
+            EXPECT_NEAR(b.NearZero() / Yards(1), 15.6, 0.1);
+            EXPECT_NEAR(b.PointBlankRange() / Yards(1), 470, 1);
+        }
+    }
+}
