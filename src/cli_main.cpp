@@ -1,15 +1,18 @@
 // The terminal program: prints the trajectory of the default cartridge, firearm and
 // conditions, in the units a shooter reads (yards, ft/s, inches, seconds, foot-pounds).
 
+#include "app/HeadlessReport.h"
 #include "engine/Ballistics.h"
 
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 
 namespace
 {
 const char* const USAGE =
     "Usage: kivra [--help]\n"
+    "       kivra --report [FILE.kvd]\n"
     "\n"
     "Prints the trajectory of the default cartridge, firearm and conditions: velocity,\n"
     "drop, height above the line of sight, wind drift, time of flight and energy from\n"
@@ -77,6 +80,8 @@ void PrintSighting(Ballistics b)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--report") == 0 && argc <= 3)
+        return RunReportCommand(argc > 2 ? argv[2] : nullptr, std::cout, std::cerr);
     for (int i = 1; i < argc; ++i)
     {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)

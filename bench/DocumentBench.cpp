@@ -1,0 +1,50 @@
+// A table drawn for the first time: all ten columns of a fresh document's entry computed, as
+// the table view does on its first paint. "Range (yds)" costs one evaluation per column plus
+// the group estimates; "Zero (yds)" adds a zero solve and the sight-in searches per column.
+
+#include "document/KivraDoc.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+void ComputeFreshTable(benchmark::State& state, int iEntry)
+{
+    IndependentVariableList list;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto doc = std::make_unique<CKivraDoc>(list);
+        doc->OnNewDocument();
+        doc->SetCurrent(iEntry);
+        IndependentVariable& entry = doc->GetCurrentEntry();
+        for (int i = 9; i >= 0; --i)
+            entry.GetColumnValue(i);
+        Ballistics& b = doc->GetBallistics();
+        state.ResumeTiming();
+
+        if (entry.GetFixedRange() >= 0)
+            b.CalcAtRange(entry.GetFixedRange() * 3 * 12 * 0.0254);
+        for (int c = 0; c < entry.GetColumnCount(); ++c)
+            benchmark::DoNotOptimize(entry.ComputeColumn(b, c));
+
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_RangeTableTenColumns(benchmark::State& state)
+{
+    ComputeFreshTable(state, 0);
+}
+void BM_ZeroTableTenColumns(benchmark::State& state)
+{
+    ComputeFreshTable(state, 1);
+}
+} // namespace
+
+BENCHMARK(BM_RangeTableTenColumns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZeroTableTenColumns)->Unit(benchmark::kMillisecond);
