@@ -4,9 +4,11 @@
 #include "document/KivraDoc.h"
 #include "platform/Clock.h"
 #include "tlmath/RandGather.h"
+#include "views/Report.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -360,4 +362,32 @@ TEST(TargetSettings, NewSeedTakesFourBytesOfThePoolOnlyWhenAsked)
     target.m_bManual = true;
     target.NewSeed(false);
     EXPECT_EQ(0, target.m_iShotsShown);
+}
+
+TEST_F(DocumentTest, AbsurdColumnValuesFailOrComputeButNeverHang)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {
+        std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e300, -1e300, 0, 1e-300};
+    Ballistics& b = m_doc.GetBallistics();
+    for (int k = 0; k < m_doc.EntryCount(); ++k)
+    {
+        IndependentVariable& entry = m_doc.Entry(k);
+        int c = 0;
+        for (double v : values)
+            entry.SetColumnValue(c++, v);
+        for (c = 0; c < entry.GetColumnCount(); ++c)
+        {
+            const char* szError = entry.ComputeColumn(b, c);
+            // A computed column has a text for every row.
+            if (!szError)
+            {
+                EXPECT_TRUE(entry.Column(c).IsComputed()) << entry.m_szName << " " << c;
+            }
+        }
+        std::string report;
+        m_doc.SetCurrent(k);
+        BuildReport(m_doc, report, "");
+        EXPECT_FALSE(report.empty());
+    }
 }
