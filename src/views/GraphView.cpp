@@ -1,0 +1,114 @@
+#include "views/GraphView.h"
+
+#include "document/KivraDoc.h"
+#include "platform/Ui.h"
+#include "tlmath/LinePlot.h"
+#include "tlmath/Plot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace
+{
+// The x value in an error message: the entry's format, at most 39 characters.
+constexpr std::size_t kXTextSize = 40;
+
+// Reports every point that cannot be computed. The scan runs from the last point to the
+// first, so the message of the lowest failing point is the one left in the status bar.
+void ReportFailedPoints(CKivraDoc& doc, const GraphDrawContext& ctx)
+{
+    IndependentVariable& entry = doc.GetCurrentEntry();
+    Ballistics& b = doc.GetBallistics();
+    for (int i = entry.GetGraphPoints() - 1; i >= 0; --i)
+    {
+        const char* error = entry.ComputeGraphPoint(b, i);
+        if (!error)
+            continue;
+        char xText[kXTextSize];
+        FormatNumberC(xText, sizeof xText, entry.m_szFormat, entry.GetGraphX(i));
+        const std::string message = std::string("X value of ") + xText + ": " + error + ".";
+        if (ctx.pUi)
+            ctx.pUi->SetStatusText(0, message);
+    }
+}
+
+} // namespace
+
+bool WidenNarrowGraphRange(double& lo, double& hi)
+{
+    const double m = std::fabs(hi + lo) * 0.5;
+    if (!(hi - lo < 0.1 * m))
+        return false;
+    lo = lo - 0.05 * m;
+    hi = hi + 0.05 * m;
+    return true;
+}
+
+void DrawGraphs(Canvas& dc, CKivraDoc& doc, const GraphDrawContext& ctx, ViewTextState& state)
+{
+    ReportFailedPoints(doc, ctx);
+
+    const int h = ctx.printing ? ctx.printableHeight / 4 : kScreenGraphHeight;
+    Rect graph{state.textRect.left, state.textRect.top, ctx.usableWidth - 20, 0};
+    graph.bottom = graph.top + h - 10;
+
+    CPlot plot;
+    CLinePlot line(sizeof(double));
+    plot.AddGraphic(&line);
+
+    IndependentVariable& entry = doc.GetCurrentEntry();
+    Ballistics& b = doc.GetBallistics();
+    const int dependents = entry.DependentCount();
+    // Page 1 holds dependents 0 to 2, page p from 2 on the four from 4p - 5.
+    const int k0 = ctx.printing && ctx.page >= 2 ? 4 * ctx.page - 5 : 0;
+    if (k0 >= dependents)
+        return;
+
+    for (int k = k0; k < dependents; ++k)
+    {
+        line.Clear();
+        for (int i = entry.GetGraphPoints() - 1; i >= 0; --i)
+        {
+            const double x = entry.GetGraphX(i);
+            const double y = entry.GetGraphValue(b, i, k);
+            if (x != NOT_COMPUTED && y != NOT_COMPUTED)
+                line.AddPoint(x, y);
+        }
+        if (line.PointCount() == 0)
+            continue;
+
+        double xmin, ymin, xmax, ymax;
+        plot.GetExtents(&xmin, &ymin, &xmax, &ymax);
+        if (WidenNarrowGraphRange(ymin, ymax))
+        {
+            plot.SetWorld(xmin, ymin, xmax, ymax);
+            plot.SetAutoY(false);
+        }
+        else
+            plot.SetAutoY(true);
+        if (WidenNarrowGraphRange(xmin, xmax))
+        {
+            plot.SetWorld(xmin, ymin, xmax, ymax);
+            plot.SetAutoX(false);
+        }
+        else
+            plot.SetAutoX(true);
+
+        const Variable& dependent = entry.Dependent(k);
+        plot.SetTitles(nullptr, entry.m_szName, dependent.m_szName);
+        plot.SetLabelFormats(entry.m_szFormat, dependent.m_szFormat);
+        plot.SetOuterRect(graph.left, graph.top, graph.right, graph.bottom);
+        plot.Draw(dc);
+
+        graph.Offset(0, h);
+        if (ctx.printing && graph.bottom > ctx.printableHeight)
+            break;
+    }
+
+    const TextMetrics tm = dc.GetTextMetrics();
+    state.charWidth = tm.maxCharWidth;
+    state.lineHeight = tm.height;
+    state.textRect = Rect{3, 0, 19 * state.charWidth, state.lineHeight};
+    state.textRect.Offset(0, graph.top + 20);
+}

@@ -1,0 +1,199 @@
+#include "views/GraphView.h"
+
+#include "document/IndependentVariableList.h"
+#include "document/KivraDoc.h"
+#include "support/FakeUi.h"
+#include "support/RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Cheap quantities against range; muzzle velocity and B.C. do not change with it.
+constexpr int kDependents[] = {VAR_DROP, VAR_VELOCITY, VAR_MV, VAR_TIME, VAR_ENERGY, VAR_BC};
+
+class GraphViewTest : public ::testing::Test
+{
+protected:
+    GraphViewTest()
+    {
+        m_doc.Entry(m_doc.GetCurrent()) = IndependentVariable("Range (yds)", "%.0f", VAR_RANGE, 0,
+                                                              kDependents, {}, -1, 50, 50, 50, 500);
+        m_ctx.usableWidth = 820;
+        m_ctx.pUi = &m_ui;
+        m_state.textRect = Rect{3, 40, 190, 56};
+    }
+
+    IndependentVariable& Entry() { return m_doc.GetCurrentEntry(); }
+
+    // The vertical-axis titles, one per graph drawn, at the top-left of each graph rectangle.
+    std::vector<CanvasCall> YTitles() const
+    {
+        std::vector<CanvasCall> out;
+        for (const auto& t : m_dc.Texts())
+            for (int id : kDependents)
+                if (t.text == VariableTable[id].m_szName)
+                    out.push_back(t);
+        return out;
+    }
+
+    IndependentVariableList m_list;
+    CKivraDoc m_doc{m_list};
+    FakeUi m_ui;
+    RecordingCanvas m_dc;
+    GraphDrawContext m_ctx;
+    ViewTextState m_state;
+};
+} // namespace
+
+TEST(GraphRange, NarrowRangesAreWidenedAroundTheirMean)
+{
+    const struct
+    {
+        double lo, hi;
+        bool widened;
+        double newLo, newHi;
+    } cases[] = {
+        {2000, 2000, true, 1900, 2100},        // a flat series
+        {100, 105, true, 94.875, 110.125},     // span 5 < 10.25
+        {100, 130, false, 100, 130},           // span 30 >= 11.5
+        {-105, -100, true, -110.125, -94.875}, // the magnitude counts, not the sign
+        {0, 0, false, 0, 0},                   // all zero: m = 0, stays automatic
+        {95, 105, false, 95, 105},             // exactly a tenth is wide enough
+    };
+    for (const auto& c : cases)
+    {
+        double lo = c.lo, hi = c.hi;
+        EXPECT_EQ(WidenNarrowGraphRange(lo, hi), c.widened) << c.lo << ".." << c.hi;
+        EXPECT_DOUBLE_EQ(lo, c.newLo);
+        EXPECT_DOUBLE_EQ(hi, c.newHi);
+    }
+}
+
+TEST_F(GraphViewTest, ScreenStacksOneGraphPerDependentAndLeavesRoomForTheInfoBlock)
+{
+    DrawGraphs(m_dc, m_doc, m_ctx, m_state);
+
+    const auto titles = YTitles();
+    ASSERT_EQ(titles.size(), 6u);
+    for (std::size_t k = 0; k < titles.size(); ++k)
+    {
+        EXPECT_EQ(titles[k].text, VariableTable[kDependents[k]].m_szName);
+        const int top = 40 + 400 * static_cast<int>(k);
+        EXPECT_EQ(titles[k].args[0], 3);
+        EXPECT_EQ(titles[k].args[1], top);
+        EXPECT_EQ(titles[k].textClip, (Rect{3, top, 800, top + 390}));
+    }
+    // The horizontal title in each graph's bottom-right corner.
+    int xTitles = 0;
+    for (const auto& t : m_dc.Texts())
+        if (t.text == "Range (yds)")
+        {
+            EXPECT_EQ(t.args[0], 800 - 11 * m_dc.charWidth);
+            EXPECT_EQ(t.args[1], 40 + 400 * xTitles + 390 - m_dc.charHeight);
+            ++xTitles;
+        }
+    EXPECT_EQ(xTitles, 6);
+    // Ten crosses per graph.
+    int crossArms = 0;
+    for (const auto& s : m_dc.Segments())
+        crossArms += s.pen.width == 3;
+    EXPECT_EQ(crossArms, 6 * 10 * 2);
+
+    EXPECT_EQ(m_state.charWidth, m_dc.maxCharWidth);
+    EXPECT_EQ(m_state.lineHeight, m_dc.charHeight);
+    const int below = 40 + 6 * 400 + 20;
+    EXPECT_EQ(m_state.textRect, (Rect{3, below, 19 * m_dc.maxCharWidth, below + m_dc.charHeight}));
+    EXPECT_TRUE(m_ui.statusHistory.empty());
+}
+
+TEST_F(GraphViewTest, FlatSeriesSitsInTheMiddleOfAWidenedRange)
+{
+    DrawGraphs(m_dc, m_doc, m_ctx, m_state);
+    // The muzzle-velocity graph (the third) is flat: its crosses lie halfway between the top
+    // and bottom of the plot area, not on its bottom edge as with an automatic range.
+    const int outerTop = 40 + 2 * 400;
+    const int areaTop = outerTop + m_dc.charHeight + 3;
+    const int areaBottom = outerTop + 390 - 2 * m_dc.charHeight;
+    int crosses = 0;
+    for (const auto& s : m_dc.Segments())
+        if (s.pen.width == 3 && s.from.y == s.to.y && s.from.y > outerTop &&
+            s.from.y < outerTop + 400)
+        {
+            EXPECT_LE(std::abs(s.from.y - (areaTop + areaBottom) / 2), 1) << s.from.y;
+            ++crosses;
+        }
+    EXPECT_EQ(crosses, 10);
+}
+
+TEST_F(GraphViewTest, FailedPointsAreReportedAndLeftOut)
+{
+    Entry().SetGraphFrom(0); // the trajectory cannot be evaluated at 0 yd
+    DrawGraphs(m_dc, m_doc, m_ctx, m_state);
+    EXPECT_EQ(m_ui.status[0], "X value of 0: Unable to calculate ballistics for this range..");
+    int crossArms = 0;
+    for (const auto& s : m_dc.Segments())
+        crossArms += s.pen.width == 3;
+    EXPECT_EQ(crossArms, 6 * 9 * 2);
+}
+
+TEST_F(GraphViewTest, PrintedPagesHoldThreeThenFourGraphs)
+{
+    m_ctx.printing = true;
+    m_ctx.printableHeight = 1000; // graphs 250 pixels tall
+    m_ctx.usableWidth = 1200;
+    const struct
+    {
+        int page;
+        int top; // where the graphs start: below the header on page 1
+        std::vector<int> drawn;
+    } pages[] = {
+        {1, 64, {0, 1, 2}}, {2, 0, {3, 4, 5}}, {3, 0, {}}, // starts at dependent 7 of 6
+    };
+    for (const auto& p : pages)
+    {
+        m_dc.Clear();
+        m_ctx.page = p.page;
+        m_state.textRect = Rect{3, p.top, 1200, p.top + 16};
+        m_state.charWidth = 0;
+        DrawGraphs(m_dc, m_doc, m_ctx, m_state);
+        const auto titles = YTitles();
+        ASSERT_EQ(titles.size(), p.drawn.size()) << p.page;
+        for (std::size_t i = 0; i < titles.size(); ++i)
+        {
+            EXPECT_EQ(titles[i].text, VariableTable[kDependents[p.drawn[i]]].m_szName);
+            EXPECT_EQ(titles[i].textClip, (Rect{3, p.top + 250 * static_cast<int>(i), 1180,
+                                                p.top + 250 * static_cast<int>(i) + 240}));
+        }
+        if (p.drawn.empty())
+        {
+            // Nothing on the page, and the text rectangle stays where it was.
+            EXPECT_TRUE(m_dc.DrawLog().empty());
+            EXPECT_EQ(m_state.textRect, (Rect{3, 0, 1200, 16}));
+            EXPECT_EQ(m_state.charWidth, 0);
+        }
+        else
+            EXPECT_EQ(m_state.textRect.top, p.top + 250 * static_cast<int>(p.drawn.size()) + 20);
+    }
+}
+
+TEST_F(GraphViewTest, PageTwoWithFourGraphsOnAFreshPage)
+{
+    // With 5 dependents page 2 draws dependents 3 and 4.
+    static constexpr int five[] = {VAR_DROP, VAR_VELOCITY, VAR_MV, VAR_TIME, VAR_ENERGY};
+    m_doc.Entry(m_doc.GetCurrent()) =
+        IndependentVariable("Range (yds)", "%.0f", VAR_RANGE, 0, five, {}, -1, 50, 50, 50, 500);
+    m_ctx.printing = true;
+    m_ctx.page = 2;
+    m_ctx.printableHeight = 1000;
+    m_state.textRect = Rect{3, 0, 800, 16};
+    DrawGraphs(m_dc, m_doc, m_ctx, m_state);
+    const auto titles = YTitles();
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0].text, VariableTable[VAR_TIME].m_szName);
+    EXPECT_EQ(titles[1].text, VariableTable[VAR_ENERGY].m_szName);
+}
