@@ -117,11 +117,17 @@ bool CFieldExchange::Number(QLineEdit* pEdit, double& dValue)
 
 bool CFieldExchange::Number(QLineEdit* pEdit, double& dValue, double dMin, double dMax)
 {
-    if (!Number(pEdit, dValue))
+    if (m_bFailed || !m_bStore)
+        return Number(pEdit, dValue);
+    // A refused value does not reach the dialog's value: a commit that follows a failed
+    // store must not hand an out-of-range number on.
+    double d = dValue;
+    if (!Number(pEdit, d))
         return false;
-    if (m_bStore && (dValue < dMin || dValue > dMax))
+    if (d < dMin || d > dMax)
         return Stop(pEdit, Between("Please enter a number between %1 and %2.", FormatNumber(dMin),
                                    FormatNumber(dMax)));
+    dValue = d;
     return true;
 }
 
@@ -143,11 +149,15 @@ bool CFieldExchange::Integer(QLineEdit* pEdit, int& iValue)
 
 bool CFieldExchange::Integer(QLineEdit* pEdit, int& iValue, int iMin, int iMax)
 {
-    if (!Integer(pEdit, iValue))
+    if (m_bFailed || !m_bStore)
+        return Integer(pEdit, iValue);
+    int i = iValue;
+    if (!Integer(pEdit, i))
         return false;
-    if (m_bStore && (iValue < iMin || iValue > iMax))
+    if (i < iMin || i > iMax)
         return Stop(pEdit, Between("Please enter an integer between %1 and %2.",
                                    FormatInteger(iMin), FormatInteger(iMax)));
+    iValue = i;
     return true;
 }
 

@@ -165,3 +165,18 @@ TEST(FieldExchange, TextShowLimitsTheControlAndChecksMoveBothWays)
     store.Check(&box, b);
     EXPECT_FALSE(b);
 }
+
+TEST(FieldExchange, AValueOutsideItsRangeDoesNotReachTheDialogsValue)
+{
+    Form f;
+    f.edits[0]->setText("1");
+    f.edits[1]->setText("20000");
+    int iPoints = 10;
+    double dRange = 100;
+    CFieldExchange dx = f.Store();
+    EXPECT_FALSE(dx.Integer(f.edits[0], iPoints, 2, 100));
+    EXPECT_EQ(iPoints, 10);
+    CFieldExchange dx2 = f.Store();
+    EXPECT_FALSE(dx2.Number(f.edits[1], dRange, 0.1, 10000));
+    EXPECT_EQ(dRange, 100);
+}

@@ -10,8 +10,6 @@ QString KeyOf(const std::string& section, const std::string& key)
 }
 
 QSettings Settings() { return QSettings(QStringLiteral("Telvaro"), QStringLiteral("Kivra")); }
-
-const char* const kRecentSection = "Recent File List";
 } // namespace
 
 int CQtProfile::GetInt(const std::string& section, const std::string& key,
@@ -41,25 +39,3 @@ void CQtProfile::WriteString(const std::string& section, const std::string& key,
     Settings().setValue(KeyOf(section, key), QString::fromStdString(value));
 }
 
-QStringList CQtProfile::RecentFiles() const
-{
-    QSettings s = Settings();
-    s.beginGroup(QLatin1String(kRecentSection));
-    QStringList files;
-    for (int i = 1; i <= 10; ++i)
-    {
-        const QString file = s.value(QStringLiteral("File%1").arg(i)).toString();
-        if (!file.isEmpty())
-            files << file;
-    }
-    return files;
-}
-
-void CQtProfile::WriteRecentFiles(const QStringList& files)
-{
-    QSettings s = Settings();
-    s.beginGroup(QLatin1String(kRecentSection));
-    s.remove(QString());
-    for (int i = 0; i < files.size() && i < 10; ++i)
-        s.setValue(QStringLiteral("File%1").arg(i + 1), files[i]);
-}

@@ -4,7 +4,6 @@
 
 #include "platform/Profile.h"
 
-#include <QStringList>
 
 class CQtProfile : public Profile
 {
@@ -16,8 +15,4 @@ public:
                           const std::string& defaultValue) const override;
     void WriteString(const std::string& section, const std::string& key,
                      const std::string& value) override;
-
-    // The list of recently used files, most recent first.
-    QStringList RecentFiles() const;
-    void WriteRecentFiles(const QStringList& files);
 };

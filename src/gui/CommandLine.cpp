@@ -1,0 +1,330 @@
+#include "gui/CommandLine.h"
+
+#include "document/KivraDoc.h"
+#include "gui/ChildFrame.h"
+#include "gui/KivraApp.h"
+#include "gui/KivraView.h"
+#include "gui/MainFrame.h"
+#include "gui/ViewBar.h"
+#include "gui/platform/QtFolders.h"
+#include "gui/platform/QtProfile.h"
+#include "gui/platform/QtUi.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QPrinter>
+#include <QScrollBar>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+// Settings are read but never written by commands that show no window: a picture or a
+// printout must not move the user's window or change the recent files.
+class CReadOnlyProfile : public Profile
+{
+public:
+    explicit CReadOnlyProfile(const Profile& inner) : m_inner(inner) {}
+    int GetInt(const std::string& section, const std::string& key, int iDefault) const override
+    {
+        return m_inner.GetInt(section, key, iDefault);
+    }
+    void WriteInt(const std::string&, const std::string&, int) override {}
+    std::string GetString(const std::string& section, const std::string& key,
+                          const std::string& def) const override
+    {
+        return m_inner.GetString(section, key, def);
+    }
+    void WriteString(const std::string&, const std::string&, const std::string&) override {}
+
+private:
+    const Profile& m_inner;
+};
+
+// Messages of commands without a window go to standard error.
+class CConsoleUi : public Ui
+{
+public:
+    void SetStatusText(int, const std::string& text) override
+    {
+        if (!text.empty())
+            std::fprintf(stderr, "kivra: %s\n", text.c_str());
+    }
+    bool SetClipboardText(const std::string&) override { return false; }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+
+protected:
+    MessageResult ShowMessage(const UiMessage& message) override
+    {
+        std::fprintf(stderr, "kivra: %s\n", message.text.c_str());
+        switch (message.buttons)
+        {
+        case MessageButtons::Ok: return MessageResult::Ok;
+        case MessageButtons::YesNo: return MessageResult::No;
+        default: break;
+        }
+        return MessageResult::Cancel;
+    }
+};
+
+bool ParseMode(const char* sz, int& iMode)
+{
+    if (std::strcmp(sz, "table") == 0)
+        iMode = VIEW_TABLE;
+    else if (std::strcmp(sz, "graph") == 0)
+        iMode = VIEW_GRAPH;
+    else if (std::strcmp(sz, "target") == 0)
+        iMode = VIEW_TARGET;
+    else
+        return false;
+    return true;
+}
+
+bool ParseSize(const char* sz, int& w, int& h)
+{
+    char x = 0;
+    char rest = 0;
+    if (std::sscanf(sz, "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X'))
+        return false;
+    return w >= 100 && h >= 100 && w <= 10000 && h <= 10000;
+}
+
+int ExportPng(CKivraApp& app, const CommandLine& cmd)
+{
+    CChildFrame* pFrame = app.MainFrame()->ActiveChild();
+    if (!pFrame)
+        return 1;
+    // The document window's contents, bar and view, on their own at the picture's size.
+    QWidget* pClient = pFrame->widget();
+    pClient->setParent(nullptr);
+    const bool bFit = cmd.iWidth == 0;
+    pClient->resize(bFit ? 1000 : cmd.iWidth, bFit ? 700 : cmd.iHeight);
+    pClient->show();
+    QPixmap picture = pClient->grab();
+    if (bFit)
+    {
+        // Tall enough for everything the view drew.
+        CKivraView* pView = pFrame->GetView();
+        const int iBars = pClient->height() - pView->viewport()->height();
+        const int iHeight = std::max(300, iBars + pView->GetTotalSize().height() + 8);
+        pClient->resize(1000, iHeight);
+        picture = pClient->grab();
+        picture = pClient->grab();
+    }
+    pClient->hide();
+    pFrame->setWidget(pClient);
+    if (!picture.save(QString::fromStdString(cmd.output), "PNG"))
+    {
+        std::fprintf(stderr, "kivra: cannot write %s\n", cmd.output.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int PrintOrExport(CKivraApp& app, const CommandLine& cmd)
+{
+    CChildFrame* pFrame = app.MainFrame()->ActiveChild();
+    if (!pFrame)
+        return 1;
+    if (cmd.iMode >= 0)
+        app.MainFrame()->SetViewMode(cmd.iMode);
+    if (cmd.command == CommandLine::ExportPng)
+        return ExportPng(app, cmd);
+    QPrinter& printer = app.Printer();
+    if (cmd.command == CommandLine::ExportPdf)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(cmd.output));
+    }
+    else if (cmd.command == CommandLine::PrintTo)
+        printer.setPrinterName(QString::fromStdString(cmd.printer));
+    if (!printer.isValid())
+    {
+        std::fprintf(stderr, "kivra: no printer available\n");
+        return 1;
+    }
+    printer.setDocName(QStringLiteral("Kivra"));
+    pFrame->GetView()->PrintDocument(printer);
+    return 0;
+}
+} // namespace
+
+bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& error)
+{
+    int i = 1;
+    auto next = [&](const char* szWhat) -> const char*
+    {
+        if (i + 1 >= argc)
+        {
+            error = std::string(argv[i]) + " needs " + szWhat;
+            return nullptr;
+        }
+        return argv[++i];
+    };
+    if (argc > 1)
+    {
+        const char* szArg = argv[1];
+        if (!std::strcmp(szArg, "--help") || !std::strcmp(szArg, "-h"))
+        {
+            cmd.command = CommandLine::Help;
+            return true;
+        }
+        if (!std::strcmp(szArg, "--report"))
+        {
+            cmd.command = CommandLine::Report;
+            if (argc > 3)
+            {
+                error = "--report takes one file";
+                return false;
+            }
+            if (argc == 3)
+                cmd.files.push_back(argv[2]);
+            return true;
+        }
+        if (!std::strcmp(szArg, "--print") || !std::strcmp(szArg, "--print-to") ||
+            !std::strcmp(szArg, "--export-pdf") || !std::strcmp(szArg, "--export-png"))
+        {
+            const std::string option = szArg;
+            const char* szValue = nullptr;
+            if (option == "--print-to")
+            {
+                if (!(szValue = next("a printer and a file")))
+                    return false;
+                cmd.printer = szValue;
+            }
+            if (!(szValue = next("a file")))
+                return false;
+            cmd.files.push_back(szValue);
+            if (option == "--export-pdf" || option == "--export-png")
+            {
+                if (!(szValue = next("an output file")))
+                    return false;
+                cmd.output = szValue;
+            }
+            cmd.command = option == "--print"        ? CommandLine::Print
+                          : option == "--print-to"   ? CommandLine::PrintTo
+                          : option == "--export-pdf" ? CommandLine::ExportPdf
+                                                     : CommandLine::ExportPng;
+            for (++i; i < argc; ++i)
+            {
+                const std::string extra = argv[i];
+                if (extra == "--mode" && cmd.command >= CommandLine::ExportPdf)
+                {
+                    if (!(szValue = next("table, graph or target")))
+                        return false;
+                    if (!ParseMode(szValue, cmd.iMode))
+                    {
+                        error = "unknown mode " + std::string(szValue);
+                        return false;
+                    }
+                }
+                else if (extra == "--size" && cmd.command == CommandLine::ExportPng)
+                {
+                    if (!(szValue = next("WIDTHxHEIGHT")) ||
+                        !ParseSize(szValue, cmd.iWidth, cmd.iHeight))
+                    {
+                        error = "--size takes WIDTHxHEIGHT, 100 to 10000 pixels each";
+                        return false;
+                    }
+                }
+                else
+                {
+                    error = "unexpected " + extra;
+                    return false;
+                }
+            }
+            return true;
+        }
+    }
+    for (i = 1; i < argc; ++i)
+    {
+        if (argv[i][0] == '-' && argv[i][1] != '\0')
+        {
+            error = "unknown option " + std::string(argv[i]);
+            return false;
+        }
+        cmd.files.push_back(argv[i]);
+    }
+    return true;
+}
+
+const char* CommandLineHelp()
+{
+    return "Usage: kivra [FILE...]\n"
+           "       kivra --report [FILE]\n"
+           "       kivra --print FILE\n"
+           "       kivra --print-to PRINTER FILE\n"
+           "       kivra --export-pdf FILE OUT.pdf [--mode table|graph|target]\n"
+           "       kivra --export-png FILE OUT.png [--mode table|graph|target] [--size WxH]\n"
+           "       kivra --help\n"
+           "\n"
+           "Kivra computes the path of a bullet from its cartridge, firearm and shooting\n"
+           "conditions and shows it as a table, as graphs or on a simulated target.\n"
+           "\n"
+           "  FILE...             open the documents (.kvd) in the window program; without\n"
+           "                      a display their table reports are printed instead\n"
+           "  --report [FILE]     print the table report of FILE (default: a new document)\n"
+           "                      on standard output; needs no display\n"
+           "  --print FILE        print FILE on the default printer\n"
+           "  --print-to P FILE   print FILE on printer P\n"
+           "  --export-pdf F OUT  print F into the PDF file OUT, in its own view mode or in\n"
+           "                      the one given with --mode; needs no display\n"
+           "  --export-png F OUT  draw the document window of F as on the screen into the PNG\n"
+           "                      file OUT, WxH pixels (default: 1000 wide, as tall as the\n"
+           "                      view); needs no display\n"
+           "  --help              show this text\n"
+           "\n"
+           "Environment: KIVRA_DATA_DIR names the folder with the factory lists and the help.\n";
+}
+
+bool HasDisplay()
+{
+    for (const char* szVar : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    {
+        const char* sz = std::getenv(szVar);
+        if (sz && *sz)
+            return true;
+    }
+    return false;
+}
+
+int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
+{
+    const bool bWindow = cmd.command == CommandLine::Open;
+    // Printing and pictures open no window: they run on the offscreen platform.
+    if (!bWindow)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApp(argc, argv);
+    // Qt took the locale from the environment; numbers are read and written in "C".
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setOrganizationName(QStringLiteral("Telvaro"));
+    QApplication::setApplicationName(QStringLiteral("Kivra"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.20080526"));
+
+    CQtFolders folders;
+    SteadyClock clock;
+    CQtProfile profile;
+    QStringList files;
+    for (const std::string& file : cmd.files)
+        files << QString::fromLocal8Bit(file.c_str());
+
+    if (bWindow)
+    {
+        CQtUi ui;
+        CKivraApp app(ui, profile, folders, clock);
+        if (!app.InitInstance(files))
+            return 1;
+        return QApplication::exec();
+    }
+    CConsoleUi ui;
+    CReadOnlyProfile readOnly(profile);
+    CKivraApp app(ui, readOnly, folders, clock);
+    if (!app.InitInstance(files) || !app.GetActiveDocument())
+        return 1;
+    QApplication::processEvents();
+    return PrintOrExport(app, cmd);
+}

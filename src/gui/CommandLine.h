@@ -1,0 +1,34 @@
+#pragma once
+// The command line of kivra and the commands that run through the window program: opening
+// files, printing, and PDF and PNG pictures drawn as on paper and on the screen.
+
+#include <string>
+#include <vector>
+
+struct CommandLine
+{
+    enum Command
+    {
+        Open,     // kivra [FILE...]
+        Help,     // --help
+        Report,   // --report [FILE]
+        Print,    // --print FILE
+        PrintTo,  // --print-to PRINTER FILE
+        ExportPdf, // --export-pdf FILE OUT.pdf
+        ExportPng, // --export-png FILE OUT.png [--mode M] [--size WxH]
+    };
+    Command command = Open;
+    std::vector<std::string> files;
+    std::string printer;
+    std::string output;
+    int iMode = -1; // -1: the document's own
+    int iWidth = 0; // 0: the default picture size
+    int iHeight = 0;
+};
+
+bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& error);
+const char* CommandLineHelp();
+// A display to open windows on (or a platform chosen by QT_QPA_PLATFORM).
+bool HasDisplay();
+// Runs the window program for cmd (open, print, export); returns the exit code.
+int RunWindowProgram(int argc, char** argv, const CommandLine& cmd);

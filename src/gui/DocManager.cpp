@@ -1,0 +1,305 @@
+#include "gui/DocManager.h"
+
+#include "document/KivraDoc.h"
+#include "gui/ChildFrame.h"
+#include "gui/DocFile.h"
+#include "gui/KivraApp.h"
+#include "gui/KivraView.h"
+#include "gui/MainFrame.h"
+#include "gui/QtText.h"
+
+#include <QDir>
+#include <algorithm>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+
+namespace
+{
+const char* const kFilter = "Kivra Files (*.kvd)";
+const char* const kRecentSection = "Recent File List";
+constexpr int kRecentCount = 10;
+} // namespace
+
+struct CDocManager::OpenDoc
+{
+    std::unique_ptr<CKivraDoc> pDoc;
+    QString sPath;  // empty until saved or opened
+    QString sTitle; // the file's name, or KivraN
+    std::vector<CChildFrame*> frames;
+};
+
+CDocManager::CDocManager(CKivraApp& app) : m_app(app)
+{
+    for (int i = 1; i <= kRecentCount; ++i)
+    {
+        const std::string file = m_app.GetProfile().GetString(
+            kRecentSection, "File" + std::to_string(i), std::string());
+        if (!file.empty())
+            m_recent << QString::fromStdString(file);
+    }
+    m_fnAskOpenName = [this]
+    {
+        return QFileDialog::getOpenFileName(m_app.MainFrame(), QStringLiteral("Open"), QString(),
+                                            QString::fromLatin1(kFilter));
+    };
+    m_fnAskSaveName = [this](const QString& suggested)
+    {
+        return QFileDialog::getSaveFileName(m_app.MainFrame(), QStringLiteral("Save As"),
+                                            suggested, QString::fromLatin1(kFilter));
+    };
+}
+
+CDocManager::~CDocManager() = default;
+
+CDocManager::OpenDoc* CDocManager::Find(const CKivraDoc* pDoc) const
+{
+    for (const auto& p : m_docs)
+        if (p->pDoc.get() == pDoc)
+            return p.get();
+    return nullptr;
+}
+
+CKivraDoc* CDocManager::Document(int i) const
+{
+    return i >= 0 && i < DocumentCount() ? m_docs[static_cast<std::size_t>(i)]->pDoc.get() : nullptr;
+}
+
+QString CDocManager::Title(const CKivraDoc* pDoc) const
+{
+    const OpenDoc* p = Find(pDoc);
+    return p ? p->sTitle : QString();
+}
+
+QString CDocManager::Path(const CKivraDoc* pDoc) const
+{
+    const OpenDoc* p = Find(pDoc);
+    return p ? p->sPath : QString();
+}
+
+std::vector<CChildFrame*> CDocManager::Frames(const CKivraDoc* pDoc) const
+{
+    const OpenDoc* p = Find(pDoc);
+    return p ? p->frames : std::vector<CChildFrame*>();
+}
+
+CChildFrame* CDocManager::CreateFrame(OpenDoc& doc)
+{
+    CMainFrame* pMain = m_app.MainFrame();
+    auto* pFrame = new CChildFrame(*doc.pDoc);
+    doc.frames.push_back(pFrame);
+    if (pMain)
+    {
+        pMain->MdiArea()->addSubWindow(pFrame);
+        pFrame->resize(pMain->MdiArea()->size() * 0.9);
+    }
+    else
+        pFrame->resize(960, 720);
+    UpdateFrameTitles(doc);
+    pFrame->show();
+    pFrame->InitialUpdate();
+    if (pMain)
+        pMain->MdiArea()->setActiveSubWindow(pFrame);
+    emit DocumentsChanged();
+    return pFrame;
+}
+
+void CDocManager::UpdateFrameTitles(OpenDoc& doc)
+{
+    const bool bNumbered = doc.frames.size() > 1;
+    for (std::size_t i = 0; i < doc.frames.size(); ++i)
+        doc.frames[i]->setWindowTitle(bNumbered ? QStringLiteral("%1:%2").arg(doc.sTitle).arg(i + 1)
+                                                : doc.sTitle);
+}
+
+CKivraDoc* CDocManager::NewDocument()
+{
+    auto doc = std::make_unique<OpenDoc>();
+    doc->pDoc = std::make_unique<CKivraDoc>(m_app.GetList(), m_app.GetPool());
+    if (!doc->pDoc->OnNewDocument())
+        return nullptr;
+    doc->sTitle = QStringLiteral("Kivra%1").arg(++m_iUntitled);
+    OpenDoc& ref = *doc;
+    m_docs.push_back(std::move(doc));
+    CreateFrame(ref);
+    return ref.pDoc.get();
+}
+
+CKivraDoc* CDocManager::OpenDocument(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (const auto& p : m_docs)
+        if (!p->sPath.isEmpty() && QFileInfo(p->sPath).absoluteFilePath() == absolute)
+        {
+            if (!p->frames.empty() && m_app.MainFrame())
+                m_app.MainFrame()->MdiArea()->setActiveSubWindow(p->frames.front());
+            return p->pDoc.get();
+        }
+    auto doc = std::make_unique<OpenDoc>();
+    doc->pDoc = std::make_unique<CKivraDoc>(m_app.GetList(), m_app.GetPool());
+    if (!ReadDocumentFile(*doc->pDoc, QFile::encodeName(absolute).toStdString(), m_app.GetUi()))
+        return nullptr;
+    doc->pDoc->SetModifiedFlag(false);
+    doc->sPath = absolute;
+    doc->sTitle = QFileInfo(absolute).fileName();
+    OpenDoc& ref = *doc;
+    m_docs.push_back(std::move(doc));
+    AddRecentFile(absolute);
+    CreateFrame(ref);
+    return ref.pDoc.get();
+}
+
+void CDocManager::OnFileOpen()
+{
+    const QString path = m_fnAskOpenName ? m_fnAskOpenName() : QString();
+    if (!path.isEmpty())
+        OpenDocument(path);
+}
+
+bool CDocManager::WriteDocument(CKivraDoc* pDoc, const QString& path)
+{
+    OpenDoc* p = Find(pDoc);
+    if (!p)
+        return false;
+    if (!WriteDocumentFile(*pDoc, QFile::encodeName(path).toStdString(), m_app.GetUi()))
+        return false;
+    pDoc->SetModifiedFlag(false);
+    p->sPath = QFileInfo(path).absoluteFilePath();
+    p->sTitle = QFileInfo(path).fileName();
+    UpdateFrameTitles(*p);
+    AddRecentFile(p->sPath);
+    emit DocumentsChanged();
+    return true;
+}
+
+bool CDocManager::SaveDocument(CKivraDoc* pDoc)
+{
+    OpenDoc* p = Find(pDoc);
+    if (!p)
+        return false;
+    if (p->sPath.isEmpty())
+        return SaveDocumentAs(pDoc);
+    return WriteDocument(pDoc, p->sPath);
+}
+
+bool CDocManager::SaveDocumentAs(CKivraDoc* pDoc)
+{
+    OpenDoc* p = Find(pDoc);
+    if (!p)
+        return false;
+    QString suggested = p->sPath.isEmpty() ? p->sTitle + QStringLiteral(".kvd") : p->sPath;
+    QString path = m_fnAskSaveName ? m_fnAskSaveName(suggested) : QString();
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".kvd");
+    return WriteDocument(pDoc, path);
+}
+
+bool CDocManager::SaveModified(CKivraDoc* pDoc)
+{
+    if (!pDoc->IsModified())
+        return true;
+    const QString name = Title(pDoc);
+    const MessageResult answer = m_app.GetUi().Message(
+        FromQ(QStringLiteral("Save changes to %1?").arg(name)), {}, MessageIcon::Warning,
+        MessageButtons::YesNoCancel);
+    if (answer == MessageResult::Cancel)
+        return false;
+    if (answer == MessageResult::Yes)
+        return SaveDocument(pDoc);
+    return true;
+}
+
+bool CDocManager::CloseDocument(CKivraDoc* pDoc)
+{
+    OpenDoc* p = Find(pDoc);
+    if (!p || !SaveModified(pDoc))
+        return false;
+    m_bClosingDocument = true;
+    const std::vector<CChildFrame*> frames = p->frames;
+    for (CChildFrame* pFrame : frames)
+        pFrame->close();
+    m_bClosingDocument = false;
+    return true;
+}
+
+bool CDocManager::SaveAllModified()
+{
+    for (const auto& p : m_docs)
+        if (!SaveModified(p->pDoc.get()))
+            return false;
+    return true;
+}
+
+void CDocManager::CloseAllDocuments()
+{
+    m_bClosingDocument = true;
+    while (!m_docs.empty())
+    {
+        OpenDoc* p = m_docs.back().get();
+        if (p->frames.empty())
+        {
+            m_docs.pop_back();
+            continue;
+        }
+        const std::vector<CChildFrame*> frames = p->frames;
+        for (CChildFrame* pFrame : frames)
+            delete pFrame;
+    }
+    m_bClosingDocument = false;
+}
+
+CChildFrame* CDocManager::NewWindow(CKivraDoc* pDoc)
+{
+    OpenDoc* p = Find(pDoc);
+    if (!p)
+        return nullptr;
+    return CreateFrame(*p);
+}
+
+bool CDocManager::CanCloseFrame(CChildFrame* pFrame)
+{
+    if (m_bClosingDocument)
+        return true;
+    OpenDoc* p = Find(&pFrame->GetDocument());
+    if (!p || p->frames.size() > 1)
+        return true;
+    return SaveModified(p->pDoc.get());
+}
+
+void CDocManager::FrameClosed(CChildFrame* pFrame)
+{
+    for (auto it = m_docs.begin(); it != m_docs.end(); ++it)
+    {
+        OpenDoc& doc = **it;
+        auto f = std::find(doc.frames.begin(), doc.frames.end(), pFrame);
+        if (f == doc.frames.end())
+            continue;
+        doc.frames.erase(f);
+        if (doc.frames.empty())
+            m_docs.erase(it);
+        else
+            UpdateFrameTitles(doc);
+        emit DocumentsChanged();
+        return;
+    }
+}
+
+void CDocManager::AddRecentFile(const QString& path)
+{
+    m_recent.removeAll(path);
+    m_recent.prepend(path);
+    while (m_recent.size() > kRecentCount)
+        m_recent.removeLast();
+    WriteRecentFiles();
+    emit DocumentsChanged();
+}
+
+void CDocManager::WriteRecentFiles()
+{
+    for (int i = 0; i < kRecentCount; ++i)
+        m_app.GetProfile().WriteString(kRecentSection, "File" + std::to_string(i + 1),
+                                       i < m_recent.size() ? m_recent[i].toStdString()
+                                                           : std::string());
+}

@@ -1,0 +1,159 @@
+#include "gui/GraphBar.h"
+
+#include "document/KivraDoc.h"
+#include "gui/KivraApp.h"
+#include "gui/QtComboList.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+CGraphViewBar::CGraphViewBar(QWidget* pParent) : CViewBar(VIEW_GRAPH, 459, 70, pParent)
+{
+    auto* pLabel = new QLabel(QStringLiteral("Independent variable:"), this);
+    pLabel->setGeometry(Dlu(128, 9, 76, 10));
+    m_pCombo = new QComboBox(this);
+    m_pCombo->setGeometry(Dlu(204, 7, 124, 14));
+    m_pCombo->setMaxVisibleItems(24);
+    connect(m_pCombo, &QComboBox::activated, this, [this] { OnSelectIndependent(); });
+
+    auto* pRangeLabel = new QLabel(QStringLiteral("Range (yards):"), this);
+    pRangeLabel->setGeometry(Dlu(338, 9, 52, 10));
+    m_pRange = AddEdit(this, Dlu(390, 7, 40, 13));
+
+    auto* pGroup = new QGroupBox(QStringLiteral("Independent variable range:"), this);
+    pGroup->setGeometry(Dlu(128, 30, 302, 34));
+    const struct
+    {
+        const char* szLabel;
+        int x;
+        int iEditWidth;
+        QLineEdit** ppEdit;
+    } fields[] = {{"Start:", 8, 60, &m_pStart}, {"Stop:", 104, 60, &m_pStop},
+                  {"Points:", 200, 36, &m_pPoints}};
+    for (const auto& f : fields)
+    {
+        auto* pText = new QLabel(QString::fromLatin1(f.szLabel), pGroup);
+        pText->setGeometry(Dlu(f.x, 16, 28, 10));
+        *f.ppEdit = AddEdit(pGroup, Dlu(f.x + 30, 14, f.iEditWidth, 13));
+        (*f.ppEdit)->setAlignment(Qt::AlignRight);
+    }
+    setWhatsThis(QStringLiteral(
+        "The graph bar. Choose the independent variable, the range at which it is evaluated, "
+        "and the start, stop and number of points of the graphs."));
+}
+
+bool CGraphViewBar::Exchange(bool bStore)
+{
+    CFieldExchange dx = MakeExchange(bStore);
+    if (!bStore)
+    {
+        dx.Integer(m_pPoints, m_iPoints);
+        dx.Number(m_pRange, m_dRange);
+        dx.Number(m_pStart, m_dStart);
+        dx.Number(m_pStop, m_dStop);
+        return true;
+    }
+    if (m_pRange->isEnabled())
+        dx.Number(m_pRange, m_dRange, 0.1, 10000);
+    dx.Integer(m_pPoints, m_iPoints, 2, 100);
+    // Start is checked against the stop as it stood before this store, so a range that lies
+    // wholly above the current stop must be entered stop first. A refused start or stop keeps
+    // the bar's previous value, so the commit that follows does not apply it after all.
+    const double dOldStart = m_dStart;
+    const double dOldStop = m_dStop;
+    if (dx.Number(m_pStart, m_dStart) && !(dOldStop > m_dStart))
+    {
+        m_dStart = dOldStart;
+        dx.Fail(m_pStart, "Start must be less than the stop.");
+    }
+    if (dx.Number(m_pStop, m_dStop) && !(m_dStop > m_dStart))
+    {
+        m_dStop = dOldStop;
+        dx.Fail(m_pStop, "Start must be less than the stop.");
+    }
+    return dx.Ok();
+}
+
+void CGraphViewBar::ShowFields()
+{
+    CKivraDoc* pDoc = GetDocument();
+    if (!pDoc || pDoc->EntryCount() == 0)
+        return;
+    IndependentVariableList& list = CKivraApp::Instance()->GetList();
+    {
+        const QSignalBlocker block(m_pCombo);
+        CQtComboList combo(m_pCombo);
+        if (m_bFirstExchange)
+        {
+            m_bFirstExchange = false;
+            const int k = list.Find(pDoc->GetCurrentEntry().m_szName);
+            if (k >= 0)
+                list.SetCurrent(k);
+            m_pCombo->clear();
+            list.FillIndependentCombo(combo);
+        }
+        else
+            combo.SelectText(list.Name(list.GetCurrent()));
+    }
+    SetRadiosFromFlags();
+
+    IndependentVariable& entry = pDoc->GetCurrentEntry();
+    m_dRange = entry.GetFixedRange();
+    if (m_dRange < 0)
+    {
+        m_pRange->setEnabled(false);
+        m_dRange = 0;
+    }
+    else
+        m_pRange->setEnabled(true);
+    m_dStart = entry.GetGraphFrom();
+    m_dStop = entry.GetGraphTo();
+    m_iPoints = entry.GetGraphPoints();
+    Exchange(false);
+}
+
+void CGraphViewBar::CommitField(QLineEdit* pField)
+{
+    CKivraDoc* pDoc = GetDocument();
+    Exchange(true);
+    IndependentVariable& entry = pDoc->GetCurrentEntry();
+    if (pField == m_pRange)
+    {
+        if (m_dRange != entry.GetFixedRange())
+        {
+            entry.SetFixedRange(m_dRange);
+            RepaintView();
+            MarkModified();
+        }
+    }
+    else if (pField == m_pPoints)
+    {
+        if (m_iPoints != entry.GetGraphPoints())
+            pDoc->SetGraphPoints(m_iPoints);
+    }
+    else if (pField == m_pStart)
+    {
+        if (m_dStart != entry.GetGraphFrom())
+            pDoc->SetGraphFrom(m_dStart);
+    }
+    else if (pField == m_pStop)
+    {
+        if (m_dStop != entry.GetGraphTo())
+            pDoc->SetGraphTo(m_dStop);
+    }
+}
+
+void CGraphViewBar::OnSelectIndependent()
+{
+    CKivraDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    CQtComboList combo(m_pCombo);
+    pDoc->SelectIndependent(combo);
+    ShowFields();
+    RepaintView();
+    CKivraApp::Instance()->GetUi().SetStatusText(0, "");
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The graph bar: the independent variable, its fixed range, and the graphs' start, stop and
+// number of points.
+
+#include "gui/ViewBar.h"
+
+class QComboBox;
+
+class CGraphViewBar : public CViewBar
+{
+    Q_OBJECT
+public:
+    explicit CGraphViewBar(QWidget* pParent);
+
+    void ShowFields() override;
+
+    QComboBox* IndependentBox() const { return m_pCombo; }
+    QLineEdit* RangeField() const { return m_pRange; }
+    QLineEdit* StartField() const { return m_pStart; }
+    QLineEdit* StopField() const { return m_pStop; }
+    QLineEdit* PointsField() const { return m_pPoints; }
+
+protected:
+    void CommitField(QLineEdit* pField) override;
+
+private:
+    bool Exchange(bool bStore);
+    void OnSelectIndependent();
+
+    QComboBox* m_pCombo = nullptr;
+    QLineEdit* m_pRange = nullptr;
+    QLineEdit* m_pStart = nullptr;
+    QLineEdit* m_pStop = nullptr;
+    QLineEdit* m_pPoints = nullptr;
+    double m_dRange = 0;
+    double m_dStart = 0;
+    double m_dStop = 0;
+    int m_iPoints = 10;
+};

@@ -1,0 +1,160 @@
+#include "gui/KivraApp.h"
+
+#include "app/DataStore.h"
+#include "document/KivraDoc.h"
+#include "gui/ChildFrame.h"
+#include "gui/DocManager.h"
+#include "gui/MainFrame.h"
+#include "gui/platform/QtUi.h"
+#include "tlmath/RandGather.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPrinter>
+#include <QScreen>
+
+namespace
+{
+CKivraApp* g_pApp = nullptr;
+
+const char* const kSection = "Settings";
+constexpr int kPoolBytes = 10000;
+// The pool is topped up only once the program has been idle this many ticks of 5 ms, so
+// typing and drawing never wait for it.
+constexpr int kIdleTicksBeforeTopUp = 100;
+} // namespace
+
+CKivraApp::CKivraApp(Ui& ui, Profile& profile, Folders& folders, Clock& clock)
+    : m_ui(ui), m_profile(profile), m_folders(folders), m_clock(clock)
+{
+    g_pApp = this;
+    m_pDocs = std::make_unique<CDocManager>(*this);
+    m_idleTimer.setInterval(5);
+    connect(&m_idleTimer, &QTimer::timeout, this, &CKivraApp::OnIdle);
+}
+
+CKivraApp::~CKivraApp()
+{
+    ExitInstance();
+    if (m_pMainFrame)
+        m_pDocs->CloseAllDocuments();
+    m_pMainFrame.reset();
+    m_pDocs.reset();
+    g_pApp = nullptr;
+}
+
+CKivraApp* CKivraApp::Instance() { return g_pApp; }
+
+QPrinter& CKivraApp::Printer()
+{
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_pPrinter;
+}
+
+bool CKivraApp::InitInstance(const QStringList& files, bool bShow)
+{
+    m_pMainFrame = std::make_unique<CMainFrame>(*this);
+    if (auto* pQtUi = dynamic_cast<CQtUi*>(&m_ui))
+    {
+        pQtUi->SetOwner(m_pMainFrame.get());
+        CMainFrame* pFrame = m_pMainFrame.get();
+        pQtUi->SetStatusSink([pFrame](int iPane, const QString& text)
+                             {
+                                 if (iPane == 0)
+                                     pFrame->SetMessageText(text);
+                             });
+    }
+
+    m_pPool = std::make_unique<CRandGather>(kPoolBytes, m_clock);
+    if (m_pPool->GetCapacity() < 1)
+        return false;
+    m_pPool->Fill();
+
+    // The platform's placement is the default of every edge.
+    QRect rc(QPoint(0, 0), QSize(1000, 760));
+    if (QScreen* pScreen = QGuiApplication::primaryScreen())
+        rc.moveCenter(pScreen->availableGeometry().center());
+    m_pMainFrame->setGeometry(rc);
+    const QRect current = m_pMainFrame->geometry();
+    const int iTop = m_profile.GetInt(kSection, "WinTop", current.top());
+    const int iLeft = m_profile.GetInt(kSection, "WinLeft", current.left());
+    const int iBottom = m_profile.GetInt(kSection, "WinBottom", current.top() + current.height());
+    const int iRight = m_profile.GetInt(kSection, "WinRight", current.left() + current.width());
+    m_rcWindow = QRect(QPoint(iLeft, iTop), QSize(iRight - iLeft, iBottom - iTop));
+    if (m_rcWindow.width() < 200 || m_rcWindow.height() < 150)
+        m_rcWindow = current;
+    m_pMainFrame->setGeometry(m_rcWindow);
+    if (bShow)
+        m_pMainFrame->show();
+
+    m_pStore = std::make_unique<CDataStore>(m_ui, m_folders);
+    m_pStore->LoadLists();
+    m_pStore->m_iShowCartridges = 3;
+    m_pStore->m_iShowFirearms = 3;
+    m_pStore->m_iShowConditions = 3;
+
+    if (m_list.Count() == 0)
+        return false;
+
+    bool bAny = false;
+    for (const QString& file : files)
+        bAny = m_pDocs->OpenDocument(file) != nullptr || bAny;
+    if (!bAny && files.isEmpty() && !m_pDocs->NewDocument())
+        return false;
+
+    qApp->installEventFilter(this);
+    m_idleTimer.start();
+    return true;
+}
+
+void CKivraApp::ExitInstance()
+{
+    if (m_bExited || !m_pMainFrame)
+        return;
+    m_bExited = true;
+    m_idleTimer.stop();
+    qApp->removeEventFilter(this);
+    m_profile.WriteInt(kSection, "WinTop", m_rcWindow.top());
+    m_profile.WriteInt(kSection, "WinLeft", m_rcWindow.left());
+    m_profile.WriteInt(kSection, "WinBottom", m_rcWindow.top() + m_rcWindow.height());
+    m_profile.WriteInt(kSection, "WinRight", m_rcWindow.left() + m_rcWindow.width());
+}
+
+CKivraDoc* CKivraApp::GetActiveDocument() const
+{
+    return m_pMainFrame ? m_pMainFrame->ActiveDocument() : nullptr;
+}
+
+bool CKivraApp::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    switch (pEvent->type())
+    {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        // Input ends the idle period.
+        m_iIdleTicks = 0;
+        if (!m_idleTimer.isActive() && m_pPool && m_pPool->GetCount() < m_pPool->GetCapacity())
+            m_idleTimer.start();
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(pWatched, pEvent);
+}
+
+void CKivraApp::OnIdle()
+{
+    if (!m_pPool)
+        return;
+    if (++m_iIdleTicks <= kIdleTicksBeforeTopUp)
+        return;
+    // A full pool only mixes new samples in; there is nothing to gain from waking up for that.
+    if (m_pPool->GetCount() >= m_pPool->GetCapacity())
+    {
+        m_idleTimer.stop();
+        return;
+    }
+    m_pPool->Add(false);
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The application: the Ui services, the settings, the folders, the independent-variable
+// list, the pool of random bytes for target seeds, the record lists, the main window and the
+// document framework, with the start-up and exit sequence and the idle top-up of the pool.
+
+#include "document/IndependentVariableList.h"
+#include "platform/Clock.h"
+#include "platform/Folders.h"
+#include "platform/Profile.h"
+#include "platform/Ui.h"
+
+#include <QObject>
+#include <QRect>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class CDataStore;
+class CDocManager;
+class CKivraDoc;
+class CMainFrame;
+class CRandGather;
+class QPrinter;
+
+// The record dialogs, installed by their module. Each runs its dialog modally and answers
+// false when the dialog could not be created.
+struct RecordDialogs
+{
+    std::function<bool()> selectCartridge;
+    std::function<bool()> selectConditions;
+    std::function<bool()> selectFirearm;
+    std::function<bool(CKivraDoc&)> editCartridge;
+    std::function<bool(CKivraDoc&)> editConditions;
+    std::function<bool(CKivraDoc&)> editFirearm;
+};
+
+class CKivraApp : public QObject
+{
+    Q_OBJECT
+public:
+    CKivraApp(Ui& ui, Profile& profile, Folders& folders, Clock& clock);
+    ~CKivraApp() override;
+
+    static CKivraApp* Instance();
+
+    // Start-up: main window, pool, window position, lists, variable list, then the
+    // documents of the command line (one new document when there are none). False ends the
+    // program. bShow: show the main window (not for pictures and headless printing).
+    bool InitInstance(const QStringList& files, bool bShow = true);
+    // Exit: writes the window position; the destructor calls it once.
+    void ExitInstance();
+
+    Ui& GetUi() { return m_ui; }
+    Profile& GetProfile() { return m_profile; }
+    Folders& GetFolders() { return m_folders; }
+    IndependentVariableList& GetList() { return m_list; }
+    CRandGather* GetPool() { return m_pPool.get(); }
+    CDataStore* GetDataStore() { return m_pStore.get(); }
+    CMainFrame* MainFrame() { return m_pMainFrame.get(); }
+    CDocManager& Docs() { return *m_pDocs; }
+    RecordDialogs& Dialogs() { return m_dialogs; }
+    QPrinter& Printer();
+
+    // The document of the main window's active document window, or none.
+    CKivraDoc* GetActiveDocument() const;
+
+    // The main window's normal position, kept current by the main window.
+    QRect GetWindowRect() const { return m_rcWindow; }
+    void SetWindowRect(const QRect& rc) { m_rcWindow = rc; }
+
+private:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void OnIdle();
+
+    Ui& m_ui;
+    Profile& m_profile;
+    Folders& m_folders;
+    Clock& m_clock;
+    IndependentVariableList m_list;
+    std::unique_ptr<CRandGather> m_pPool;
+    std::unique_ptr<CDataStore> m_pStore;
+    std::unique_ptr<CDocManager> m_pDocs;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<QPrinter> m_pPrinter;
+    RecordDialogs m_dialogs;
+    QRect m_rcWindow;
+    QTimer m_idleTimer;
+    int m_iIdleTicks = 0;
+    bool m_bExited = false;
+};

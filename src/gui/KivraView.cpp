@@ -1,0 +1,238 @@
+#include "gui/KivraView.h"
+
+#include "gui/GraphBar.h"
+#include "gui/KivraApp.h"
+#include "gui/TableBar.h"
+#include "gui/TargetBar.h"
+#include "gui/platform/QtCanvas.h"
+#include "views/PrintFrame.h"
+#include "views/Report.h"
+#include "views/TargetView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+
+CKivraView::CKivraView(CKivraDoc& doc, QWidget* pParent) : QAbstractScrollArea(pParent), m_doc(doc)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAutoFillBackground(true);
+    QPalette pal = viewport()->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    viewport()->setPalette(pal);
+    setFocusPolicy(Qt::StrongFocus);
+    setWhatsThis(QStringLiteral(
+        "The document's view: the table of the dependent variables over the independent "
+        "variable's values, the graphs, or the target, with the constants and the records "
+        "below."));
+    m_doc.AddView(this);
+}
+
+CKivraView::~CKivraView() { m_doc.RemoveView(this); }
+
+namespace
+{
+void DrawTargetMode(ViewContext& ctx, CKivraDoc& doc)
+{
+    TargetDrawContext target;
+    target.usable = ctx.usable;
+    target.pClick = ctx.pClick;
+    target.pUi = &ctx.ui;
+    target.iTextBottom = ctx.rcText.bottom;
+    DrawTarget(ctx.dc, doc, target);
+    ctx.rcText.bottom = target.iTextBottom;
+}
+} // namespace
+
+ModeDrawers& CKivraView::Drawers()
+{
+    static ModeDrawers drawers{nullptr, &DrawTargetMode};
+    return drawers;
+}
+
+std::string CKivraView::ContactEmail()
+{
+    return CKivraApp::Instance()->GetProfile().GetString("Settings", "ContactEmail",
+                                                         "support@telvaro.example");
+}
+
+void CKivraView::SetBars(ViewDialog* pTable, CTarViewBar* pTarget, CGraphViewBar* pGraph)
+{
+    m_pTableBar = pTable;
+    m_pTargetBar = pTarget;
+    m_pGraphBar = pGraph;
+}
+
+void CKivraView::SetMode(int iMode)
+{
+    m_iMode = iMode;
+    if (m_pTableBar)
+        m_pTableBar->SetViewRadios(iMode);
+    if (m_pGraphBar)
+        m_pGraphBar->SetViewRadios(iMode);
+    if (m_pTargetBar)
+    {
+        m_pTargetBar->SetViewRadios(iMode);
+        m_pTargetBar->RefreshFromDocument();
+    }
+}
+
+void CKivraView::OnInitialUpdate() { UpdateScrollSizes(); }
+
+void CKivraView::OnDocumentUpdate(CKivraDoc&, DocumentView*, int iHint)
+{
+    viewport()->update();
+    if (iHint == HINT_FIREARM && m_pTargetBar)
+        m_pTargetBar->RefreshFromDocument();
+    UpdateScrollSizes();
+}
+
+void CKivraView::UpdateScrollSizes()
+{
+    const int iPageX = m_totalSize.width() / 10;
+    const int iPageY = m_iMode == VIEW_GRAPH ? 400 : m_totalSize.height() / 10;
+    QScrollBar* pV = verticalScrollBar();
+    pV->setPageStep(std::max(1, iPageY));
+    pV->setSingleStep(std::max(1, iPageY / 10));
+    pV->setRange(0, std::max(0, m_totalSize.height() - viewport()->height()));
+    QScrollBar* pH = horizontalScrollBar();
+    pH->setPageStep(std::max(1, iPageX));
+    pH->setSingleStep(std::max(1, iPageX / 10));
+    pH->setRange(0, std::max(0, m_totalSize.width() - viewport()->width()));
+}
+
+int CKivraView::PageCount() const { return ::PageCount(m_doc, m_iMode); }
+
+void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage)
+{
+    CQtCanvas canvas(painter, bPrinting, Size{device.width(), device.height()});
+    ViewContext ctx(canvas, CKivraApp::Instance()->GetUi());
+    ctx.usable = Size{device.width(), device.height()};
+    ctx.iPrintPage = iPage;
+    ctx.sContactEmail = ContactEmail();
+    if (m_pTableBar)
+    {
+        // The bar's fields in this view's coordinates, so each column stands under its field.
+        for (int i = 0; i < TABLE_FIELDS; ++i)
+        {
+            const QPoint p = m_pTableBar->mapTo(window(), QPoint(m_pTableBar->GetColumnLeft(i), 0));
+            ctx.aiColumnLeft[static_cast<std::size_t>(i)] = viewport()->mapFrom(window(), p).x();
+        }
+    }
+    Point click{m_clickPoint.x(), m_clickPoint.y()};
+    if (!bPrinting)
+        ctx.pClick = &click;
+    const Size total = DrawView(ctx, m_doc, m_iMode, Drawers());
+    if (!bPrinting)
+        m_clickPoint = QPoint(click.x, click.y);
+    if (!bPrinting)
+        m_totalSize = QSize(total.cx, total.cy);
+}
+
+void CKivraView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.setFont(font());
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    Draw(painter, false, viewport()->size(), 0);
+    painter.end();
+    UpdateScrollSizes();
+}
+
+void CKivraView::resizeEvent(QResizeEvent* pEvent)
+{
+    QAbstractScrollArea::resizeEvent(pEvent);
+    UpdateScrollSizes();
+}
+
+void CKivraView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void CKivraView::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    QAbstractScrollArea::mouseReleaseEvent(pEvent);
+    if (m_iMode != VIEW_TARGET || pEvent->button() != Qt::LeftButton)
+        return;
+    if (pEvent->buttons() & (Qt::RightButton | Qt::MiddleButton))
+        return;
+    if (pEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
+        return;
+    const TargetSettings& target = m_doc.GetTarget();
+    if (target.m_bAutoHold || target.m_iPerspective != PERSPECTIVE_SIGHT)
+        return;
+    const QPoint pos = pEvent->position().toPoint();
+    m_clickPoint = QPoint(horizontalScrollBar()->value() + pos.x(),
+                          verticalScrollBar()->value() + pos.y());
+    viewport()->update();
+}
+
+void CKivraView::PrintPage(QPainter& painter, QPrinter& printer, int iPage)
+{
+    m_iCurrentPage = iPage;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    // The printer's default font at the printer's resolution.
+    QFont font = this->font();
+    painter.setFont(QFont(font, &printer));
+    Draw(painter, true, page.size(), iPage);
+}
+
+void CKivraView::PrintDocument(QPrinter& printer)
+{
+    const int iPages = PageCount();
+    int iFrom = printer.fromPage();
+    int iTo = printer.toPage();
+    if (iFrom <= 0)
+        iFrom = 1;
+    if (iTo <= 0 || iTo > iPages)
+        iTo = iPages;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    for (int iPage = iFrom; iPage <= iTo; ++iPage)
+    {
+        if (iPage > iFrom)
+            printer.newPage();
+        PrintPage(painter, printer, iPage);
+    }
+    painter.end();
+}
+
+void CKivraView::OnFilePrint(bool bDirect)
+{
+    QPrinter& printer = CKivraApp::Instance()->Printer();
+    if (!bDirect)
+    {
+        QPrintDialog dialog(&printer, this);
+        dialog.setMinMax(1, PageCount());
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    PrintDocument(printer);
+}
+
+void CKivraView::OnFilePrintPreview()
+{
+    QPrinter& printer = CKivraApp::Instance()->Printer();
+    printer.setFromTo(0, 0);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("Print Preview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* pPrinter) { PrintDocument(*pPrinter); });
+    preview.resize(900, 1000);
+    preview.exec();
+}
+
+void CKivraView::OnEditCopy()
+{
+    Ui& ui = CKivraApp::Instance()->GetUi();
+    std::string report;
+    BuildReport(m_doc, report);
+    if (!ui.SetClipboardText(report))
+        ui.Message("Unable to set Clipboard data", {}, MessageIcon::Warning);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The view of a document window: a scrolling area that draws the document in its mode
+// (table, graphs or target) through the Qt canvas, prints and previews it and copies the
+// table's report to the clipboard.
+
+#include "document/KivraDoc.h"
+#include "views/ViewDraw.h"
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+
+class CGraphViewBar;
+class CTarViewBar;
+class QPainter;
+class QPrinter;
+class ViewDialog;
+
+class CKivraView : public QAbstractScrollArea, public DocumentView
+{
+    Q_OBJECT
+public:
+    CKivraView(CKivraDoc& doc, QWidget* pParent);
+    ~CKivraView() override;
+
+    CKivraDoc* GetDocument() const { return &m_doc; }
+    int GetMode() const { return m_iMode; }
+    void SetMode(int iMode);
+    void SetBars(ViewDialog* pTable, CTarViewBar* pTarget, CGraphViewBar* pGraph);
+
+    void OnDocumentUpdate(CKivraDoc& doc, DocumentView* pSender, int iHint) override;
+    void OnInitialUpdate();
+
+    // Total scroll size after the last draw, and the click point of the target mode.
+    QSize GetTotalSize() const { return m_totalSize; }
+    QPoint GetClickPoint() const { return m_clickPoint; }
+    void ResetClickPoint() { m_clickPoint = QPoint(-1, -1); }
+
+    // Draws one page on a printer or preview (iPage from 1), or the screen picture onto an
+    // image of the view's size.
+    void PrintPage(QPainter& painter, QPrinter& printer, int iPage);
+    int PageCount() const;
+    // Prints the pages the printer asks for (all by default), through the same draw.
+    void PrintDocument(QPrinter& printer);
+    // File > Print (with the print dialog unless bDirect), Print Preview, and Edit > Copy.
+    void OnFilePrint(bool bDirect);
+    void OnFilePrintPreview();
+    void OnEditCopy();
+
+    // The drawings of the modes other than the table, shared by every view.
+    static ModeDrawers& Drawers();
+    // The address on the information block's contact line (a setting).
+    static std::string ContactEmail();
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+
+private:
+    // One draw, for the screen or a printed page.
+    void Draw(QPainter& painter, bool bPrinting, QSize device, int iPage);
+    void UpdateScrollSizes();
+
+    CKivraDoc& m_doc;
+    int m_iMode = VIEW_TABLE;
+    QSize m_totalSize{600, 200};
+    QPoint m_clickPoint{-1, -1};
+    int m_iCurrentPage = 0;
+    ViewDialog* m_pTableBar = nullptr;
+    CTarViewBar* m_pTargetBar = nullptr;
+    CGraphViewBar* m_pGraphBar = nullptr;
+};

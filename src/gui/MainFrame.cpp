@@ -1,0 +1,538 @@
+#include "gui/MainFrame.h"
+
+#include "document/KivraDoc.h"
+#include "gui/AboutBox.h"
+#include "gui/ChildFrame.h"
+#include "gui/AppIcon.h"
+#include "gui/DocManager.h"
+#include "gui/HelpWindow.h"
+#include "gui/KivraApp.h"
+#include "gui/KivraView.h"
+#include "gui/QtText.h"
+#include "gui/ViewBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QWhatsThis>
+
+CMainFrame::CMainFrame(CKivraApp& app) : m_app(app)
+{
+    setWindowTitle(QStringLiteral("Kivra"));
+    setWindowIcon(AppIcon());
+    m_pMdi = new QMdiArea(this);
+    m_pMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdi->setBackground(QBrush(QColor(128, 128, 128)));
+    setCentralWidget(m_pMdi);
+    connect(m_pMdi, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandUi(); });
+
+    // The message pane, then the CAP, NUM and SCRL indicators.
+    m_pMessage = new QLabel(this);
+    m_pMessage->setMinimumWidth(100);
+    statusBar()->addWidget(m_pMessage, 1);
+    for (const char* szIndicator : {"CAP", "NUM", "SCRL"})
+    {
+        auto* pPane = new QLabel(QString::fromLatin1(szIndicator), this);
+        pPane->setAlignment(Qt::AlignCenter);
+        pPane->setFrameShape(QFrame::Panel);
+        pPane->setFrameShadow(QFrame::Sunken);
+        pPane->setMinimumWidth(pPane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 12);
+        pPane->setEnabled(false);
+        statusBar()->addPermanentWidget(pPane);
+    }
+    SetMessageText(QString());
+
+    CreateMenus();
+    connect(&m_app.Docs(), &CDocManager::DocumentsChanged, this, [this] { UpdateCommandUi(); });
+    UpdateCommandUi();
+}
+
+QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& name, const QString& text,
+                                const QString& prompt, void (CMainFrame::*pfn)(),
+                                const QKeySequence& key)
+{
+    QAction* pAction = pMenu->addAction(text);
+    pAction->setObjectName(name);
+    pAction->setStatusTip(prompt);
+    if (!key.isEmpty())
+    {
+        pAction->setShortcut(key);
+        pAction->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    connect(pAction, &QAction::triggered, this, pfn);
+    return pAction;
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenu* pFile = menuBar()->addMenu(QStringLiteral("&File"));
+    m_pFileMenu = pFile;
+    AddCommand(pFile, "New", "&New", "Create a new document", &CMainFrame::OnFileNew,
+               QKeySequence(Qt::CTRL | Qt::Key_N));
+    AddCommand(pFile, "Open", "&Open...", "Open an existing document", &CMainFrame::OnFileOpen,
+               QKeySequence(Qt::CTRL | Qt::Key_O));
+    AddCommand(pFile, "Close", "&Close", "Close the active document", &CMainFrame::OnFileClose);
+    AddCommand(pFile, "Save", "&Save", "Save the active document", &CMainFrame::OnFileSave,
+               QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddCommand(pFile, "SaveAs", "Save &As...", "Save the active document with a new name",
+               &CMainFrame::OnFileSaveAs);
+    pFile->addSeparator();
+    AddCommand(pFile, "Print", "&Print...", "Print the active document", &CMainFrame::OnFilePrint,
+               QKeySequence(Qt::CTRL | Qt::Key_P));
+    AddCommand(pFile, "PrintPreview", "Print Pre&view", "Display full pages",
+               &CMainFrame::OnFilePrintPreview);
+    AddCommand(pFile, "PrintSetup", "P&rint Setup...", "Change the printer and printing options",
+               &CMainFrame::OnFilePrintSetup);
+    m_pRecentSeparator = pFile->addSeparator();
+    m_pExitSeparator = pFile->addSeparator();
+    AddCommand(pFile, "Exit", "E&xit", "Quit the application; prompts to save documents",
+               &CMainFrame::OnAppExit);
+
+    QMenu* pEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    AddCommand(pEdit, "EditCartridge", "&Cartridge", "Edit the current cartridge information",
+               &CMainFrame::OnEditCartridge);
+    AddCommand(pEdit, "EditConditions", "C&onditions", "Edit the current shooting conditions",
+               &CMainFrame::OnEditConditions);
+    AddCommand(pEdit, "EditFirearm", "&Firearm", "Edit the current firearm",
+               &CMainFrame::OnEditFirearm);
+    AddCommand(pEdit, "Copy", "Co&py", "Copy the selection and put it on the Clipboard",
+               &CMainFrame::OnEditCopy);
+
+    QMenu* pView = menuBar()->addMenu(QStringLiteral("&View"));
+    QAction* pStatus = AddCommand(pView, "StatusBar", "&Status Bar", "Show or hide the status bar",
+                                  &CMainFrame::OnViewStatusBar);
+    pStatus->setCheckable(true);
+    pStatus->setChecked(true);
+    AddCommand(pView, "Graphic", "&Graphic", "View data as a graph.", &CMainFrame::OnViewGraphic)
+        ->setCheckable(true);
+    AddCommand(pView, "Table", "&Table", "View data as a table.", &CMainFrame::OnViewTable)
+        ->setCheckable(true);
+    AddCommand(pView, "Target", "T&arget", "View target and hit probablity.",
+               &CMainFrame::OnViewTarget)
+        ->setCheckable(true);
+
+    QMenu* pSelect = menuBar()->addMenu(QStringLiteral("&Select"));
+    AddCommand(pSelect, "SelectCartridge", "&Cartridge", "Select the cartridge to be used",
+               &CMainFrame::OnSelectCartridge);
+    AddCommand(pSelect, "SelectConditions", "C&onditions",
+               "Select the shooting conditions to be used", &CMainFrame::OnSelectConditions);
+    AddCommand(pSelect, "SelectFirearm", "&Firearm", "Select the firearm to be used",
+               &CMainFrame::OnSelectFirearm);
+
+    QMenu* pWindow = menuBar()->addMenu(QStringLiteral("&Window"));
+    m_pWindowMenu = pWindow;
+    AddCommand(pWindow, "NewWindow", "&New Window", "Open another window for the active document",
+               &CMainFrame::OnWindowNew);
+    AddCommand(pWindow, "Cascade", "&Cascade", "Arrange windows so they overlap",
+               &CMainFrame::OnWindowCascade);
+    AddCommand(pWindow, "Tile", "&Tile", "Arrange windows as non-overlapping tiles",
+               &CMainFrame::OnWindowTile);
+    AddCommand(pWindow, "ArrangeIcons", "&Arrange Icons", "Arrange icons at the bottom of the window",
+               &CMainFrame::OnWindowArrange);
+
+    QMenu* pHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    AddCommand(pHelp, "HelpTopics", "&Help Topics", "List Help topics", &CMainFrame::OnHelpTopics,
+               QKeySequence(Qt::Key_F1));
+    pHelp->addSeparator();
+    AddCommand(pHelp, "About", "&About Kivra",
+               "Display program information, version number and copyright",
+               &CMainFrame::OnAppAbout);
+
+    // Accelerators without a menu item.
+    const struct
+    {
+        const char* szName;
+        QKeySequence key;
+        void (CMainFrame::*pfn)();
+    } hidden[] = {
+        {"ContextHelp", QKeySequence(Qt::SHIFT | Qt::Key_F1), &CMainFrame::OnContextHelp},
+        {"NextPane", QKeySequence(Qt::Key_F6), &CMainFrame::OnNextPane},
+        {"PrevPane", QKeySequence(Qt::SHIFT | Qt::Key_F6), &CMainFrame::OnPrevPane},
+    };
+    for (const auto& h : hidden)
+    {
+        auto* pAction = new QAction(this);
+        pAction->setObjectName(QString::fromLatin1(h.szName));
+        pAction->setShortcut(h.key);
+        pAction->setShortcutContext(Qt::WindowShortcut);
+        connect(pAction, &QAction::triggered, this, h.pfn);
+        addAction(pAction);
+    }
+    // Enter applies the field of the active document's bar.
+    auto* pApply = new QAction(this);
+    pApply->setObjectName(QStringLiteral("ApplyBar"));
+    pApply->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    pApply->setShortcutContext(Qt::WindowShortcut);
+    connect(pApply, &QAction::triggered, this, &CMainFrame::OnApplyBar);
+    addAction(pApply);
+}
+
+QAction* CMainFrame::Action(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
+CChildFrame* CMainFrame::ActiveChild() const
+{
+    QMdiSubWindow* pSub = m_pMdi->activeSubWindow();
+    if (!pSub)
+    {
+        // Without an active window (the program is in the background) the current one counts.
+        pSub = m_pMdi->currentSubWindow();
+    }
+    return qobject_cast<CChildFrame*>(pSub);
+}
+
+CKivraDoc* CMainFrame::ActiveDocument() const
+{
+    CChildFrame* pChild = ActiveChild();
+    return pChild ? &pChild->GetDocument() : nullptr;
+}
+
+void CMainFrame::SetViewMode(int iMode)
+{
+    CKivraDoc* pDoc = ActiveDocument();
+    if (!pDoc || pDoc->GetViewMode() == iMode)
+        return;
+    pDoc->SetViewMode(iMode);
+    CChildFrame* pChild = ActiveChild();
+    pChild->SetMode(iMode);
+    pChild->update();
+    pChild->GetView()->viewport()->update();
+    UpdateCommandUi();
+}
+
+void CMainFrame::SetMessageText(const QString& text)
+{
+    m_sMessage = text;
+    m_pMessage->setText(text.isEmpty() ? QStringLiteral("Ready") : text);
+}
+
+QString CMainFrame::MessageText() const { return m_sMessage; }
+
+bool CMainFrame::event(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::StatusTip)
+    {
+        // A menu item's prompt while it is highlighted; back to the program's message after.
+        const QString tip = static_cast<QStatusTipEvent*>(pEvent)->tip();
+        m_pMessage->setText(!tip.isEmpty()         ? tip
+                            : m_sMessage.isEmpty() ? QStringLiteral("Ready")
+                                                   : m_sMessage);
+        return true;
+    }
+    if (pEvent->type() == QEvent::WindowActivate)
+        UpdateCommandUi();
+    return QMainWindow::event(pEvent);
+}
+
+void CMainFrame::UpdateCommandUi()
+{
+    CKivraDoc* pDoc = ActiveDocument();
+    const bool bDoc = pDoc != nullptr;
+    for (const char* szName : {"Close", "Save", "SaveAs", "Print", "PrintPreview", "NewWindow",
+                               "Cascade", "Tile", "ArrangeIcons", "Graphic", "Table", "Target"})
+        if (QAction* pAction = Action(QString::fromLatin1(szName)))
+            pAction->setEnabled(bDoc);
+    const int iMode = bDoc ? pDoc->GetViewMode() : -1;
+    Action("Graphic")->setChecked(iMode == VIEW_GRAPH);
+    Action("Table")->setChecked(iMode == VIEW_TABLE);
+    Action("Target")->setChecked(iMode == VIEW_TARGET);
+    Action("Copy")->setEnabled(iMode == VIEW_TABLE);
+    Action("StatusBar")->setChecked(statusBar()->isVisible());
+    UpdateRecentFiles();
+    UpdateWindowMenu();
+    UpdateTitle();
+}
+
+void CMainFrame::UpdateTitle()
+{
+    CKivraDoc* pDoc = ActiveDocument();
+    setWindowTitle(pDoc ? QStringLiteral("Kivra - %1").arg(m_app.Docs().Title(pDoc))
+                        : QStringLiteral("Kivra"));
+}
+
+void CMainFrame::UpdateRecentFiles()
+{
+    for (QAction* pAction : m_recentActions)
+        delete pAction;
+    m_recentActions.clear();
+    const QStringList files = m_app.Docs().RecentFiles();
+    QAction* pBefore = m_pExitSeparator;
+    if (files.isEmpty())
+    {
+        QAction* pNone = new QAction(QStringLiteral("Recent File"), m_pFileMenu);
+        pNone->setEnabled(false);
+        pNone->setStatusTip(QStringLiteral("Open this document"));
+        m_pFileMenu->insertAction(pBefore, pNone);
+        m_recentActions << pNone;
+        return;
+    }
+    for (int i = 0; i < files.size(); ++i)
+    {
+        const QString path = files[i];
+        const QString label = QStringLiteral("&%1 %2").arg((i + 1) % 10).arg(QFileInfo(path).fileName());
+        auto* pAction = new QAction(label, m_pFileMenu);
+        pAction->setStatusTip(QStringLiteral("Open this document"));
+        pAction->setToolTip(path);
+        connect(pAction, &QAction::triggered, this, [this, path] { m_app.Docs().OpenDocument(path); });
+        m_pFileMenu->insertAction(pBefore, pAction);
+        m_recentActions << pAction;
+    }
+}
+
+void CMainFrame::UpdateWindowMenu()
+{
+    for (QAction* pAction : m_windowActions)
+        delete pAction;
+    m_windowActions.clear();
+    const QList<QMdiSubWindow*> windows = m_pMdi->subWindowList();
+    if (windows.isEmpty())
+        return;
+    m_windowActions << m_pWindowMenu->addSeparator();
+    for (int i = 0; i < windows.size(); ++i)
+    {
+        QMdiSubWindow* pSub = windows[i];
+        auto* pAction = m_pWindowMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(pSub->windowTitle()));
+        pAction->setCheckable(true);
+        pAction->setChecked(pSub == m_pMdi->activeSubWindow());
+        pAction->setStatusTip(QStringLiteral("Activate this window"));
+        connect(pAction, &QAction::triggered, this, [this, pSub] { m_pMdi->setActiveSubWindow(pSub); });
+        m_windowActions << pAction;
+    }
+}
+
+void CMainFrame::RememberPlacement()
+{
+    // The restored position whatever the show state: a maximised or minimised window keeps
+    // the rectangle it will come back to.
+    const QRect r = (isMaximized() || isMinimized() || isFullScreen()) ? normalGeometry() : geometry();
+    if (r.isValid())
+        m_app.SetWindowRect(r);
+}
+
+void CMainFrame::moveEvent(QMoveEvent* pEvent)
+{
+    QMainWindow::moveEvent(pEvent);
+    RememberPlacement();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* pEvent)
+{
+    QMainWindow::resizeEvent(pEvent);
+    RememberPlacement();
+}
+
+void CMainFrame::changeEvent(QEvent* pEvent)
+{
+    QMainWindow::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::WindowStateChange)
+        RememberPlacement();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* pEvent)
+{
+    if (!m_app.Docs().SaveAllModified())
+    {
+        pEvent->ignore();
+        return;
+    }
+    m_app.Docs().CloseAllDocuments();
+    pEvent->accept();
+}
+
+// --- File ---------------------------------------------------------------------------------
+
+void CMainFrame::OnFileNew() { m_app.Docs().NewDocument(); }
+void CMainFrame::OnFileOpen() { m_app.Docs().OnFileOpen(); }
+
+void CMainFrame::OnFileClose()
+{
+    if (CKivraDoc* pDoc = ActiveDocument())
+        m_app.Docs().CloseDocument(pDoc);
+}
+
+void CMainFrame::OnFileSave()
+{
+    if (CKivraDoc* pDoc = ActiveDocument())
+        m_app.Docs().SaveDocument(pDoc);
+}
+
+void CMainFrame::OnFileSaveAs()
+{
+    if (CKivraDoc* pDoc = ActiveDocument())
+        m_app.Docs().SaveDocumentAs(pDoc);
+}
+
+void CMainFrame::OnFilePrint()
+{
+    if (CChildFrame* pChild = ActiveChild())
+        pChild->GetView()->OnFilePrint(false);
+}
+
+void CMainFrame::OnFilePrintPreview()
+{
+    if (CChildFrame* pChild = ActiveChild())
+        pChild->GetView()->OnFilePrintPreview();
+}
+
+void CMainFrame::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&m_app.Printer(), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnAppExit() { close(); }
+
+// --- Edit and Select ----------------------------------------------------------------------
+
+namespace
+{
+void RunDialog(CKivraApp& app, const std::function<bool()>& fn, const char* szCaption)
+{
+    if (!fn || !fn())
+        app.GetUi().Message("Unable to create dialog box.", szCaption, MessageIcon::Error);
+}
+} // namespace
+
+void CMainFrame::OnEditCartridge()
+{
+    CKivraDoc* pDoc = ActiveDocument();
+    if (!pDoc)
+    {
+        m_app.GetUi().Message("Need an active document to edit the catridge on!");
+        return;
+    }
+    auto& fn = m_app.Dialogs().editCartridge;
+    RunDialog(m_app, fn ? std::function<bool()>([&] { return fn(*pDoc); }) : nullptr,
+              "Edit Cartridge.");
+}
+
+void CMainFrame::OnEditConditions()
+{
+    CKivraDoc* pDoc = ActiveDocument();
+    if (!pDoc)
+    {
+        m_app.GetUi().Message("Need an active document to edit the conditions on!");
+        return;
+    }
+    auto& fn = m_app.Dialogs().editConditions;
+    RunDialog(m_app, fn ? std::function<bool()>([&] { return fn(*pDoc); }) : nullptr,
+              "Edit Conditions.");
+}
+
+void CMainFrame::OnEditFirearm()
+{
+    CKivraDoc* pDoc = ActiveDocument();
+    if (!pDoc)
+    {
+        m_app.GetUi().Message("Need an active document to edit the firearm on!");
+        return;
+    }
+    auto& fn = m_app.Dialogs().editFirearm;
+    RunDialog(m_app, fn ? std::function<bool()>([&] { return fn(*pDoc); }) : nullptr,
+              "Edit Firearm.");
+}
+
+void CMainFrame::OnEditCopy()
+{
+    CChildFrame* pChild = ActiveChild();
+    if (pChild && pChild->GetDocument().GetViewMode() == VIEW_TABLE)
+        pChild->GetView()->OnEditCopy();
+}
+
+void CMainFrame::OnSelectCartridge()
+{
+    RunDialog(m_app, m_app.Dialogs().selectCartridge, "Select Cartridge.");
+}
+
+void CMainFrame::OnSelectConditions()
+{
+    if (!ActiveDocument())
+    {
+        m_app.GetUi().Message("Need an active document to select the conditions for!");
+        return;
+    }
+    RunDialog(m_app, m_app.Dialogs().selectConditions, "Select Conditions.");
+}
+
+void CMainFrame::OnSelectFirearm()
+{
+    RunDialog(m_app, m_app.Dialogs().selectFirearm, "Select Firearm.");
+}
+
+// --- View ---------------------------------------------------------------------------------
+
+void CMainFrame::OnViewStatusBar()
+{
+    statusBar()->setVisible(!statusBar()->isVisible());
+    UpdateCommandUi();
+}
+
+void CMainFrame::OnViewGraphic() { SetViewMode(VIEW_GRAPH); }
+void CMainFrame::OnViewTable() { SetViewMode(VIEW_TABLE); }
+void CMainFrame::OnViewTarget() { SetViewMode(VIEW_TARGET); }
+
+// --- Window -------------------------------------------------------------------------------
+
+void CMainFrame::OnWindowNew()
+{
+    if (CKivraDoc* pDoc = ActiveDocument())
+        m_app.Docs().NewWindow(pDoc);
+}
+
+void CMainFrame::OnWindowCascade() { m_pMdi->cascadeSubWindows(); }
+void CMainFrame::OnWindowTile() { m_pMdi->tileSubWindows(); }
+
+void CMainFrame::OnWindowArrange()
+{
+    // Minimised windows line up along the bottom edge of the area.
+    const QList<QMdiSubWindow*> windows = m_pMdi->subWindowList();
+    int x = 0;
+    for (QMdiSubWindow* pSub : windows)
+        if (pSub->isMinimized())
+        {
+            const QSize size = pSub->size();
+            pSub->move(x, m_pMdi->viewport()->height() - size.height());
+            x += size.width();
+        }
+}
+
+void CMainFrame::OnNextPane()
+{
+    if (CChildFrame* pChild = ActiveChild())
+        pChild->NextPane();
+}
+
+void CMainFrame::OnPrevPane()
+{
+    if (CChildFrame* pChild = ActiveChild())
+        pChild->NextPane();
+}
+
+void CMainFrame::OnApplyBar()
+{
+    if (!ActiveDocument())
+        return;
+    ActiveChild()->ApplyBar();
+}
+
+// --- Help ---------------------------------------------------------------------------------
+
+void CMainFrame::OnHelpTopics() { CHelpWindow::ShowTopic(this, QStringLiteral("index.html")); }
+void CMainFrame::OnContextHelp() { QWhatsThis::enterWhatsThisMode(); }
+
+void CMainFrame::OnAppAbout()
+{
+    CAboutBox box(this);
+    box.exec();
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The main window: the document windows in a multiple-document area, the menus with their
+// accelerators, status prompts and check and enable states, and the status bar with the
+// message pane and the CAP, NUM and SCRL indicators.
+
+#include <QMainWindow>
+
+class CChildFrame;
+class CKivraApp;
+class CKivraDoc;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+
+class CMainFrame : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit CMainFrame(CKivraApp& app);
+
+    QMdiArea* MdiArea() const { return m_pMdi; }
+    CChildFrame* ActiveChild() const;
+    CKivraDoc* ActiveDocument() const;
+
+    // Switches the active document to mode (0 graph, 1 table, 2 target).
+    void SetViewMode(int iMode);
+    // The first pane of the status bar.
+    void SetMessageText(const QString& text);
+    QString MessageText() const;
+
+    // Menu commands, by their menu item, for the tests and the command line.
+    QAction* Action(const QString& name) const;
+    // Refreshes check marks, enabled states, titles and the recent-file items.
+    void UpdateCommandUi();
+
+protected:
+    bool event(QEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+    void moveEvent(QMoveEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
+
+private:
+    void CreateMenus();
+    QAction* AddCommand(QMenu* pMenu, const QString& name, const QString& text,
+                        const QString& prompt, void (CMainFrame::*pfn)(),
+                        const QKeySequence& key = QKeySequence());
+    void RememberPlacement();
+    void UpdateRecentFiles();
+    void UpdateWindowMenu();
+    void UpdateTitle();
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileClose();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+    void OnAppExit();
+    void OnEditCartridge();
+    void OnEditConditions();
+    void OnEditFirearm();
+    void OnEditCopy();
+    void OnViewStatusBar();
+    void OnViewGraphic();
+    void OnViewTable();
+    void OnViewTarget();
+    void OnSelectCartridge();
+    void OnSelectConditions();
+    void OnSelectFirearm();
+    void OnWindowNew();
+    void OnWindowCascade();
+    void OnWindowTile();
+    void OnWindowArrange();
+    void OnHelpTopics();
+    void OnContextHelp();
+    void OnAppAbout();
+    void OnNextPane();
+    void OnPrevPane();
+    void OnApplyBar();
+
+    CKivraApp& m_app;
+    QMdiArea* m_pMdi = nullptr;
+    QLabel* m_pMessage = nullptr;
+    QString m_sMessage; // the text the program put in the message pane
+    QMenu* m_pFileMenu = nullptr;
+    QMenu* m_pWindowMenu = nullptr;
+    QAction* m_pRecentSeparator = nullptr;
+    QAction* m_pExitSeparator = nullptr;
+    QList<QAction*> m_recentActions;
+    QList<QAction*> m_windowActions;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The table bar: the independent variable, its fixed range and the ten column values. The
+// value fields fix where the view draws the table's columns.
+
+#include "gui/ViewBar.h"
+
+class QComboBox;
+class QLabel;
+
+class ViewDialog : public CViewBar
+{
+    Q_OBJECT
+public:
+    explicit ViewDialog(QWidget* pParent);
+
+    void ShowFields() override;
+    // Left edge of value field i (0 to 9) in the bar's coordinates; any other index: field 0.
+    int GetColumnLeft(int i) const;
+
+    QComboBox* IndependentBox() const { return m_pCombo; }
+    QLineEdit* RangeField() const { return m_pRange; }
+    QLineEdit* ValueField(int i) const { return m_apValue[i]; }
+
+protected:
+    void CommitField(QLineEdit* pField) override;
+
+private:
+    bool Exchange(bool bStore);
+    void OnSelectIndependent();
+
+    QComboBox* m_pCombo = nullptr;
+    QLineEdit* m_pRange = nullptr;
+    QLineEdit* m_apValue[10] = {};
+    double m_dRange = 0;
+    double m_adValues[10] = {};
+};

@@ -1,0 +1,101 @@
+#include "views/InfoBlock.h"
+
+#include "document/KivraDoc.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace
+{
+std::string SightTypeLine(const Firearm& firearm)
+{
+    std::string line = "Sight type: ";
+    if (firearm.GetPower() > 1.0)
+    {
+        char sz[64];
+        std::snprintf(sz, sizeof sz, "%.2f Power ", firearm.GetPower());
+        line += sz;
+    }
+    if (const char* szType = SightTypeName(firearm.GetSightType()))
+        line += szType;
+    return line;
+}
+} // namespace
+
+void DrawInfoBlock(ViewContext& ctx, CKivraDoc& doc, int iPageCount)
+{
+    if (ctx.bPrinting && ctx.iPrintPage != iPageCount)
+        return;
+    if (doc.EntryCount() == 0)
+        return;
+    IndependentVariable& entry = doc.GetCurrentEntry();
+    Ballistics& b = doc.GetBallistics();
+    const int lh = ctx.iLineHeight;
+
+    int iNameWidth = 0;
+    for (int k = 0; k < entry.ConstantCount(); ++k)
+        iNameWidth = std::max(iNameWidth, ctx.dc.GetTextExtent(entry.Constant(k).m_szName).cx);
+    iNameWidth += 5;
+    const int iValueWidth = ctx.bPrinting ? 7 * ctx.iCharWidth : ctx.FieldSpacing();
+    const int iCellWidth = iNameWidth + iValueWidth;
+    const int iRight = ctx.usable.cx - 15;
+    const int iUsable = iRight - ctx.rcText.left;
+    // A bar whose fields overlap would give no width; every row then holds one cell.
+    const int iPerRow = iCellWidth > 0 ? iUsable / iCellWidth : 0;
+
+    ctx.dc.MoveTo(ctx.rcText.left, ctx.rcText.top);
+    ctx.dc.LineTo(iRight, ctx.rcText.top);
+    ctx.rcText.Offset(0, lh / 2);
+    ctx.Text("Constants:", ctx.rcText);
+
+    Rect cell;
+    int iInRow = 0;
+    for (int k = 0; k < entry.ConstantCount(); ++k)
+    {
+        if (iInRow == 0)
+        {
+            ctx.NextLine();
+            cell = ctx.rcText;
+        }
+        else
+        {
+            const int x = cell.left - ctx.iCharWidth / 4;
+            ctx.dc.MoveTo(x, cell.bottom);
+            ctx.dc.LineTo(x, cell.top);
+        }
+        const Variable& constant = entry.Constant(k);
+        ctx.Text(constant.m_szName, cell);
+        char sz[VARIABLE_TEXT_SIZE];
+        constant.Format(b, sz);
+        Rect value = cell;
+        value.Offset(iNameWidth, 0);
+        ctx.Text(sz, value);
+        cell.Offset(iCellWidth, 0);
+        if (++iInRow >= std::max(iPerRow, 1))
+            iInRow = 0;
+    }
+    ctx.NextLine(2);
+
+    const Firearm& firearm = b.GetFirearm();
+    const Cartridge& cartridge = b.GetCartridge();
+    const Conditions& conditions = b.GetConditions();
+    const std::string lines[] = {
+        std::string("Firearm name: ") + firearm.GetName(),
+        SightTypeLine(firearm),
+        std::string("Firearm notes: ") + firearm.GetNotes(),
+        std::string("Cartridge name: ") + cartridge.GetName(),
+        std::string("Cartridge notes: ") + cartridge.GetNotes(),
+        std::string("Conditions name: ") + conditions.GetName(),
+        std::string("Conditions notes: ") + conditions.GetNotes(),
+    };
+    for (const std::string& line : lines)
+    {
+        ctx.Text(line, ctx.rcText);
+        ctx.NextLine();
+    }
+    ctx.NextLine(2);
+    ctx.Text("For more information on 'Halvex' send email to " + ctx.sContactEmail + ".",
+             ctx.rcText);
+    ctx.NextLine();
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The information block under the table and the graphs: the constants of the current
+// independent variable in rows of cells, the names and notes of the three records and the
+// contact line. On paper it is drawn only on the last page.
+
+#include "views/ViewContext.h"
+
+class CKivraDoc;
+
+// Draws the block from the text rectangle down; leaves the rectangle under the contact line.
+void DrawInfoBlock(ViewContext& ctx, CKivraDoc& doc, int iPageCount);

@@ -1,0 +1,61 @@
+#pragma once
+// What one draw of a document view needs besides the document: the canvas, the Ui for status
+// messages and the wait cursor, the font measures, the running text rectangle, the page being
+// printed, the usable size and the screen positions of the table columns. The window program
+// fills it for every paint, preview page, printed page and exported picture; the drawing
+// routines of the three modes read it and move the text rectangle down as they draw.
+
+#include "platform/Canvas.h"
+
+#include <array>
+#include <string>
+
+class Ui;
+
+// The three view modes, as the document stores them.
+inline constexpr int VIEWMODE_GRAPH = 0;
+inline constexpr int VIEWMODE_TABLE = 1;
+inline constexpr int VIEWMODE_TARGET = 2;
+
+// Number of value fields of the table bar, and so of table columns drawn.
+inline constexpr int TABLE_FIELDS = 10;
+
+// Every text of the views: one line, left-aligned, centred vertically, not clipped, '&' plain.
+inline constexpr unsigned VIEW_TEXT_FLAGS =
+    DrawTextFlags::SingleLine | DrawTextFlags::Left | DrawTextFlags::VCenter |
+    DrawTextFlags::NoClip | DrawTextFlags::NoPrefix;
+
+struct ViewContext
+{
+    ViewContext(Canvas& canvas, Ui& uiServices) : dc(canvas), ui(uiServices) {}
+
+    Canvas& dc;
+    Ui& ui;
+    bool bPrinting = false;
+    int iCharWidth = 0;  // the font's widest character
+    int iLineHeight = 0; // the font's height
+    Rect rcText;         // where the next line goes
+    int iPrintPage = 0;  // the page being printed, from 1
+    // The printable page when printing, else the view's client area, in device pixels.
+    Size usable;
+    // On the screen the table's columns stand under the table bar's value fields: the fields'
+    // left edges in the view's coordinates.
+    std::array<int, TABLE_FIELDS> aiColumnLeft{};
+    // The pending click of the target mode in the view's coordinates, (-1, -1) for none.
+    Point* pClick = nullptr;
+    // The maker's address on the information block's contact line.
+    std::string sContactEmail;
+
+    // Left edge of value field i; any other index gives field 0.
+    int ColumnLeft(int i) const
+    {
+        return aiColumnLeft[static_cast<std::size_t>(i >= 0 && i < TABLE_FIELDS ? i : 0)];
+    }
+    // Spacing of the table bar's value fields.
+    int FieldSpacing() const { return ColumnLeft(1) - ColumnLeft(0); }
+    void NextLine(int iLines = 1) { rcText.Offset(0, iLines * iLineHeight); }
+    void Text(const std::string& text, Rect rect, unsigned flags = VIEW_TEXT_FLAGS)
+    {
+        dc.DrawText(text, rect, flags);
+    }
+};

@@ -1,0 +1,233 @@
+// The table mode's drawing, the information block and the print frame on a recording canvas:
+// exact positions on the screen and on paper, failing columns and the page count.
+
+#include "document/KivraDoc.h"
+#include "support/FakeUi.h"
+#include "support/RecordingCanvas.h"
+#include "views/PrintFrame.h"
+#include "views/ViewDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+struct Fixture
+{
+    Fixture() : doc(list), ctx(canvas, ui)
+    {
+        doc.OnNewDocument();
+        // The table bar asks for the ten columns before the first draw.
+        for (int i = 9; i >= 0; --i)
+            doc.GetCurrentEntry().GetColumnValue(i);
+        canvas.deviceSize = Size{900, 1100};
+        ctx.usable = Size{900, 700};
+        for (int i = 0; i < TABLE_FIELDS; ++i)
+            ctx.aiColumnLeft[static_cast<std::size_t>(i)] = 200 + 60 * i;
+        ctx.sContactEmail = "info@example.org";
+    }
+    Size Draw(int iMode = VIEWMODE_TABLE) { return DrawView(ctx, doc, iMode, ModeDrawers{}); }
+    std::vector<CanvasCall> TextsAt(int left) const
+    {
+        std::vector<CanvasCall> out;
+        for (const CanvasCall& c : canvas.Texts())
+            if (c.args[0] == left)
+                out.push_back(c);
+        return out;
+    }
+    const CanvasCall* FindText(const std::string& prefix) const
+    {
+        for (const CanvasCall& c : canvas.calls)
+            if (c.op == "DrawText" && c.text.rfind(prefix, 0) == 0)
+                return &c;
+        return nullptr;
+    }
+
+    IndependentVariableList list;
+    CKivraDoc doc;
+    RecordingCanvas canvas; // characters 8 wide, 16 high, widest 10
+    FakeUi ui;
+    ViewContext ctx;
+};
+} // namespace
+
+TEST(TableView, ScreenColumnsStandUnderTheBarFieldsAndAFailingColumnLeavesAGap)
+{
+    Fixture f;
+    IndependentVariable& entry = f.doc.GetCurrentEntry();
+    ASSERT_STREQ(entry.m_szName, "Range (yds)");
+    f.doc.SetColumnValue(1, 0); // range 0 cannot be evaluated
+    const Size total = f.Draw();
+
+    const int n = entry.DependentCount();
+    ASSERT_EQ(n, 16);
+    // Row names from the left edge, one line apart.
+    const auto names = f.TextsAt(3);
+    ASSERT_GE(names.size(), static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+    {
+        EXPECT_EQ(names[static_cast<std::size_t>(k)].text, entry.Dependent(k).m_szName);
+        EXPECT_EQ(names[static_cast<std::size_t>(k)].args[1], 16 * k);
+    }
+    // Column 0 under field 0, its cells 60 wide (the field spacing).
+    const auto column0 = f.TextsAt(200);
+    ASSERT_EQ(column0.size(), static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+    {
+        const CanvasCall& c = column0[static_cast<std::size_t>(k)];
+        EXPECT_EQ(c.args, (std::vector<int>{200, 16 * k, 260, 16 * k + 16}));
+        EXPECT_EQ(c.text, entry.GetCellText(f.doc.GetBallistics(), 0, k));
+        EXPECT_EQ(c.flags, DrawTextFlags::SingleLine | DrawTextFlags::VCenter |
+                               DrawTextFlags::NoClip | DrawTextFlags::NoPrefix);
+    }
+    EXPECT_TRUE(f.TextsAt(260).empty());
+    EXPECT_EQ(f.TextsAt(320).size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(f.ui.status[0], "Column 2: Unable to calculate ballistics for this range..");
+
+    // The information block starts on the line under the lowest column.
+    const auto segments = f.canvas.Segments();
+    ASSERT_FALSE(segments.empty());
+    EXPECT_EQ(segments[0].from, (Point{3, 16 * (n + 1)}));
+    EXPECT_EQ(segments[0].to, (Point{900 - 15, 16 * (n + 1)}));
+    // The scroll extent: the client width less 15 by the bottom under the contact line.
+    const CanvasCall* pContact = f.FindText("For more information on 'Halvex' send email to ");
+    ASSERT_NE(pContact, nullptr);
+    EXPECT_EQ(pContact->text,
+              "For more information on 'Halvex' send email to info@example.org.");
+    EXPECT_EQ(total, (Size{885, pContact->args[3] + 16}));
+    EXPECT_GT(f.ui.waitBegins, 0);
+    EXPECT_EQ(f.ui.waitDepth, 0);
+}
+
+TEST(TableView, FixedRangeThatCannotBeEvaluatedIsReported)
+{
+    Fixture f;
+    f.doc.SetCurrent(3); // "B.C." at a fixed range
+    f.doc.GetCurrentEntry().SetFixedRange(0);
+    f.Draw();
+    EXPECT_NE(std::find(f.ui.statusHistory.begin(), f.ui.statusHistory.end(),
+                        "Unable to calculate ballistics for this range."),
+              f.ui.statusHistory.end());
+}
+
+TEST(InfoBlock, ConstantsFillRowsWithSeparatorsLeftOfAllButTheFirstCell)
+{
+    Fixture f;
+    IndependentVariable& entry = f.doc.GetCurrentEntry();
+    // Room for exactly three cells: the name width is the longest name plus 5, the value
+    // width the field spacing of 60.
+    std::size_t longest = 0;
+    for (int k = 0; k < entry.ConstantCount(); ++k)
+        longest = std::max(longest, std::string(entry.Constant(k).m_szName).size());
+    const int iCell = static_cast<int>(longest) * 8 + 5 + 60;
+    f.ctx.usable.cx = 3 + 15 + 3 * iCell + iCell / 2;
+    f.Draw();
+
+    const int iConstants = entry.ConstantCount();
+    const int iRows = (iConstants + 2) / 3;
+    std::vector<CanvasSegment> separators;
+    for (const CanvasSegment& s : f.canvas.Segments())
+        if (s.from.x == s.to.x)
+            separators.push_back(s);
+    ASSERT_EQ(separators.size(), static_cast<std::size_t>(iConstants - iRows));
+    // Each separator a quarter character (10 / 4 = 2) left of its cell, drawn bottom to top.
+    for (std::size_t i = 0; i < separators.size(); ++i)
+    {
+        const int iColumn = static_cast<int>(i % 2) + 1;
+        EXPECT_EQ(separators[i].from.x, 3 + iColumn * iCell - 2);
+        EXPECT_EQ(separators[i].from.y, separators[i].to.y + 16);
+    }
+    // The value of the first constant stands one name width to the right of its name.
+    const CanvasCall* pName = f.FindText(entry.Constant(0).m_szName);
+    ASSERT_NE(pName, nullptr);
+    char sz[VARIABLE_TEXT_SIZE];
+    entry.Constant(0).Format(f.doc.GetBallistics(), sz);
+    const auto values = f.TextsAt(3 + static_cast<int>(longest) * 8 + 5);
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values[0].text, sz);
+    EXPECT_EQ(values[0].args[1], pName->args[1]);
+}
+
+TEST(InfoBlock, SightTypeLineShowsThePowerOnlyAboveOne)
+{
+    for (double dPower : {1.0, 4.0})
+    {
+        Fixture f;
+        Firearm firearm = f.doc.GetBallistics().GetFirearm();
+        firearm.SetPower(dPower);
+        f.doc.SetFirearm(firearm, false);
+        f.Draw();
+        const CanvasCall* pLine = f.FindText("Sight type: ");
+        ASSERT_NE(pLine, nullptr);
+        const char* szType = SightTypeName(firearm.GetSightType());
+        const std::string type = szType ? szType : "";
+        EXPECT_EQ(pLine->text, dPower > 1 ? "Sight type: 4.00 Power " + type : "Sight type: " + type);
+    }
+}
+
+TEST(PrintFrame, PrintedTableHasHeaderFooterAndColumnsOfSevenCharacters)
+{
+    Fixture f;
+    f.canvas.printing = true;
+    f.ctx.usable = Size{800, 1000};
+    f.ctx.iPrintPage = 1;
+    f.Draw();
+    const Ballistics& b = f.doc.GetBallistics();
+
+    const CanvasCall* pFooter = f.FindText("Page ");
+    ASSERT_NE(pFooter, nullptr);
+    EXPECT_EQ(pFooter->text, "Page 1 of 1");
+    EXPECT_EQ(pFooter->args, (std::vector<int>{3, 1000 - 16, 800, 1000}));
+    EXPECT_TRUE(pFooter->flags & DrawTextFlags::Center);
+
+    const CanvasCall* pPrinted = f.FindText("Printed: ");
+    ASSERT_NE(pPrinted, nullptr);
+    EXPECT_EQ(pPrinted->args, (std::vector<int>{3, 0, 800, 16}));
+    EXPECT_TRUE(pPrinted->flags & DrawTextFlags::Right);
+    int iTop = 16;
+    for (const char* szName :
+         {b.GetFirearm().GetName(), b.GetCartridge().GetName(), b.GetConditions().GetName()})
+    {
+        const auto texts = f.canvas.Texts();
+        const auto it = std::find_if(texts.begin(), texts.end(), [&](const CanvasCall& c)
+                                     { return c.text == szName && c.args[1] == iTop; });
+        ASSERT_NE(it, texts.end()) << szName;
+        EXPECT_TRUE(it->flags & DrawTextFlags::Center);
+        iTop += 16;
+    }
+    // No "Range:" line without a fixed range; the head line of values at 19 characters.
+    EXPECT_EQ(f.FindText("Range: "), nullptr);
+    const CanvasCall* pHead = f.FindText("Range (yds)");
+    ASSERT_NE(pHead, nullptr);
+    EXPECT_EQ(pHead->args[1], 64);
+    const auto heads = f.TextsAt(3 + 190);
+    ASSERT_FALSE(heads.empty());
+    EXPECT_EQ(heads[0].text, "50");
+    EXPECT_EQ(f.TextsAt(3 + 190 + 9 * 70).at(0).text, "500");
+    // Cells of column c at 19 characters plus c columns of 7 characters, under the head.
+    const auto cells = f.TextsAt(190 + 70);
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(f.doc.GetCurrentEntry().DependentCount()));
+    EXPECT_EQ(cells[0].args, (std::vector<int>{260, 80, 330, 96}));
+}
+
+TEST(PrintFrame, PageCounts)
+{
+    struct Case
+    {
+        int iEntry;
+        int iMode;
+        int iPages;
+    };
+    // Dependents: entry 22 has 2, 5 has 5, 20 has 6, 15 has 8, 0 has 16, 1 has 19.
+    const Case cases[] = {{0, VIEWMODE_TABLE, 1}, {0, VIEWMODE_TARGET, 1}, {22, VIEWMODE_GRAPH, 1},
+                          {5, VIEWMODE_GRAPH, 2}, {20, VIEWMODE_GRAPH, 3}, {15, VIEWMODE_GRAPH, 3},
+                          {0, VIEWMODE_GRAPH, 5}, {1, VIEWMODE_GRAPH, 6}};
+    for (const Case& c : cases)
+    {
+        Fixture f;
+        f.doc.SetCurrent(c.iEntry);
+        EXPECT_EQ(PageCount(f.doc, c.iMode), c.iPages) << c.iEntry << " " << c.iMode;
+    }
+}

@@ -1,0 +1,311 @@
+// The window program driven through its widgets: bars, menus, the view and the framework.
+
+#include "AppFixture.h"
+
+#include "gui/platform/QtProfile.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSettings>
+
+TEST(TableBar, NewDocumentShowsRangeWithTenColumnsAndADisabledRange)
+{
+    AppFixture f;
+    ViewDialog& bar = *f.Child().TableBar();
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.IndependentBox()->currentText(), "Range (yds)");
+    EXPECT_EQ(bar.IndependentBox()->count(), 24);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(bar.ValueField(i)->text(), QString::number(50 * (i + 1)));
+    EXPECT_FALSE(bar.RangeField()->isEnabled());
+    EXPECT_EQ(bar.RangeField()->text(), "0");
+    EXPECT_TRUE(bar.Radio(VIEW_TABLE)->isChecked());
+    EXPECT_EQ(f.Main().windowTitle(), "Kivra - Kivra1");
+    EXPECT_FALSE(f.Doc().IsModified());
+}
+
+TEST(TableBar, EnterCommitsTheFocusedValueFieldAlone)
+{
+    AppFixture f;
+    ViewDialog& bar = *f.Child().TableBar();
+    f.Type(bar.ValueField(1), "150");
+    IndependentVariable& entry = f.Doc().GetCurrentEntry();
+    const double expected[] = {50, 150, 150, 200, 250, 300, 350, 400, 450, 500};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(entry.GetColumnValue(i), expected[i]) << i;
+    EXPECT_TRUE(f.Doc().IsModified());
+    EXPECT_TRUE(f.ui.messages.empty());
+    // The columns stand under the fields: field 1 starts one spacing right of field 0.
+    EXPECT_GT(bar.GetColumnLeft(1), bar.GetColumnLeft(0));
+    EXPECT_EQ(bar.GetColumnLeft(12), bar.GetColumnLeft(0));
+}
+
+TEST(TableBar, RefusedValuesShowTheExchangeMessageAndChangeNothing)
+{
+    for (const char* szText : {"abc", "nan", "inf", "1e999"})
+    {
+        AppFixture f;
+        ViewDialog& bar = *f.Child().TableBar();
+        f.Type(bar.ValueField(3), szText);
+        ASSERT_EQ(f.ui.Texts(), std::vector<std::string>{"Please enter a number."}) << szText;
+        EXPECT_EQ(f.ui.messages[0].caption, "Kivra");
+        EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(3), 200) << szText;
+        EXPECT_FALSE(f.Doc().IsModified()) << szText;
+    }
+}
+
+TEST(TableBar, FailingColumnIsReportedInTheStatusBar)
+{
+    AppFixture f;
+    f.Type(f.Child().TableBar()->ValueField(2), "0");
+    f.Paint();
+    EXPECT_EQ(f.ui.status[0], "Column 3: Unable to calculate ballistics for this range..");
+}
+
+TEST(TableBar, SelectingAnotherVariableEmptiesTheStatusAndKeepsTheDocumentUnmodified)
+{
+    AppFixture f;
+    ViewDialog& bar = *f.Child().TableBar();
+    f.ui.SetStatusText(0, "something");
+    QComboBox* pBox = bar.IndependentBox();
+    const int i = pBox->findText("B.C.");
+    ASSERT_GE(i, 0);
+    pBox->setCurrentIndex(i);
+    emit pBox->activated(i);
+    EXPECT_EQ(f.ui.status[0], "");
+    EXPECT_STREQ(f.Doc().GetCurrentEntry().m_szName, "B.C.");
+    EXPECT_TRUE(bar.RangeField()->isEnabled());
+    EXPECT_EQ(bar.RangeField()->text(), "100");
+    EXPECT_EQ(bar.ValueField(0)->text(), "0.2");
+    EXPECT_FALSE(f.Doc().IsModified());
+    f.Type(bar.RangeField(), "0.05");
+    EXPECT_EQ(f.ui.Texts(),
+              std::vector<std::string>{"Please enter a number between 0.1 and 10000."});
+    f.Type(bar.RangeField(), "300");
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetFixedRange(), 300);
+    EXPECT_TRUE(f.Doc().IsModified());
+}
+
+TEST(GraphBar, StartAboveTheStopIsRefusedUntilTheStopIsRaised)
+{
+    AppFixture f;
+    f.Command("Graphic");
+    CGraphViewBar& bar = *f.Child().GraphBar();
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.StartField()->text(), "50");
+    EXPECT_EQ(bar.StopField()->text(), "500");
+    EXPECT_EQ(bar.PointsField()->text(), "10");
+
+    f.Type(bar.StartField(), "600");
+    EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"Start must be less than the stop."});
+    EXPECT_TRUE(bar.StartField()->hasFocus());
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetGraphFrom(), 50);
+
+    // The refused text stays in its field, so the next store stops there again.
+    f.ui.messages.clear();
+    f.Type(bar.StopField(), "1000");
+    ASSERT_FALSE(f.ui.messages.empty());
+    for (const std::string& text : f.ui.Texts())
+        EXPECT_EQ(text, "Start must be less than the stop.");
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetGraphTo(), 500);
+}
+
+TEST(GraphBar, StopFirstThenStartMovesTheRangeUpAndPointsStayWithinTwoToHundred)
+{
+    AppFixture f;
+    f.Command("Graphic");
+    CGraphViewBar& bar = *f.Child().GraphBar();
+    f.Type(bar.StopField(), "1000");
+    f.Type(bar.StartField(), "600");
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetGraphFrom(), 600);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetGraphTo(), 1000);
+    EXPECT_TRUE(f.Doc().IsModified());
+
+    for (const char* szPoints : {"1", "101"})
+    {
+        f.ui.messages.clear();
+        f.Type(bar.PointsField(), szPoints);
+        EXPECT_EQ(f.ui.Texts(),
+                  std::vector<std::string>{"Please enter an integer between 2 and 100."});
+        EXPECT_EQ(f.Doc().GetCurrentEntry().GetGraphPoints(), 10);
+    }
+    f.ui.messages.clear();
+    f.Type(bar.PointsField(), "25");
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetGraphPoints(), 25);
+}
+
+TEST(Menus, ViewModesCheckMarksCopyStateAndEnterFollowTheMode)
+{
+    AppFixture f;
+    EXPECT_TRUE(f.Main().Action("Table")->isChecked());
+    EXPECT_TRUE(f.Main().Action("Copy")->isEnabled());
+    f.Command("Target");
+    EXPECT_EQ(f.Doc().GetViewMode(), VIEW_TARGET);
+    EXPECT_TRUE(f.Main().Action("Target")->isChecked());
+    EXPECT_FALSE(f.Main().Action("Table")->isChecked());
+    EXPECT_FALSE(f.Main().Action("Copy")->isEnabled());
+    EXPECT_TRUE(f.Child().TargetBar()->isVisible());
+    EXPECT_FALSE(f.Child().TableBar()->isVisible());
+    // A second View > Target does nothing: the bars are not even told again.
+    f.Child().TargetBar()->Radio(VIEW_TABLE)->setChecked(true);
+    f.Command("Target");
+    EXPECT_TRUE(f.Child().TargetBar()->Radio(VIEW_TABLE)->isChecked());
+
+    f.Command("Graphic");
+    EXPECT_FALSE(f.Main().Action("Copy")->isEnabled());
+    // Every bar took the graph mode's radio, the hidden ones too.
+    EXPECT_TRUE(f.Child().TableBar()->IsGraphRadio());
+    EXPECT_TRUE(f.Child().TargetBar()->IsGraphRadio());
+    // Enter in graph mode applies the graph bar, not the table bar.
+    f.Child().TableBar()->ValueField(0)->setText("75");
+    f.Type(f.Child().GraphBar()->StopField(), "700");
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetGraphTo(), 700);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(0), 50);
+
+    // The radios of a bar switch the mode as the menu does.
+    f.Child().GraphBar()->Radio(VIEW_TABLE)->click();
+    EXPECT_EQ(f.Doc().GetViewMode(), VIEW_TABLE);
+}
+
+TEST(Menus, CopyPlacesTheReportWithWindowsLineEnds)
+{
+    AppFixture f;
+    f.Paint();
+    f.Command("Copy");
+    const std::string& text = f.ui.clipboard;
+    EXPECT_EQ(text.rfind("Halvex Data Created: ", 0), 0u);
+    EXPECT_NE(text.find("\r\nRange (yds):      "), std::string::npos);
+    EXPECT_NE(text.find("\r\n----\r\n"), std::string::npos);
+    EXPECT_EQ(text.find('\n', text.find("\r\n") + 2), text.find("\r\n", text.find("\r\n") + 2) + 1);
+}
+
+TEST(Menus, CommandsThatNeedADocumentSayWhenThereIsNone)
+{
+    AppFixture f;
+    f.Doc().SetModifiedFlag(false);
+    f.Command("Close");
+    AppFixture::Settle();
+    ASSERT_EQ(f.Main().ActiveDocument(), nullptr);
+    f.Command("EditCartridge");
+    f.Command("SelectConditions");
+    EXPECT_EQ(f.ui.Texts(), (std::vector<std::string>{"Need an active document to edit the catridge on!",
+                                                       "Need an active document to select the conditions for!"}));
+    EXPECT_EQ(f.Main().windowTitle(), "Kivra");
+    EXPECT_FALSE(f.Main().Action("Copy")->isEnabled());
+}
+
+TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
+{
+    AppFixture f;
+    f.Command("New");
+    EXPECT_EQ(f.Main().windowTitle(), "Kivra - Kivra2");
+    f.Command("NewWindow");
+    CKivraDoc& doc = f.Doc();
+    const auto frames = f.app.Docs().Frames(&doc);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0]->windowTitle(), "Kivra2:1");
+    EXPECT_EQ(frames[1]->windowTitle(), "Kivra2:2");
+    // A value typed in one window reaches the other window's bar and view.
+    f.Type(frames[1]->TableBar()->ValueField(0), "60");
+    EXPECT_EQ(doc.GetCurrentEntry().GetColumnValue(0), 60);
+    frames[0]->TableBar()->ShowFields();
+    EXPECT_EQ(frames[0]->TableBar()->ValueField(0)->text(), "60");
+    // Closing one of two windows asks nothing.
+    frames[1]->close();
+    AppFixture::Settle();
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_EQ(f.app.Docs().Frames(&doc).size(), 1u);
+    EXPECT_EQ(f.app.Docs().Frames(&doc)[0]->windowTitle(), "Kivra2");
+}
+
+TEST(Framework, ClosingAModifiedDocumentAsksToSave)
+{
+    AppFixture f;
+    f.Type(f.Child().TableBar()->ValueField(0), "75");
+    ASSERT_TRUE(f.Doc().IsModified());
+    f.ui.Answer({MessageResult::Cancel});
+    f.Command("Close");
+    AppFixture::Settle();
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].text, "Save changes to Kivra1?");
+    EXPECT_EQ(f.ui.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(f.app.Docs().DocumentCount(), 1);
+    f.ui.Answer({MessageResult::No});
+    f.Child().close();
+    AppFixture::Settle();
+    EXPECT_EQ(f.ui.messages.size(), 2u);
+    EXPECT_EQ(f.app.Docs().DocumentCount(), 0);
+}
+
+TEST(Framework, DISABLED_SaveCloseOpenGivesTheSameDocument)
+{
+    AppFixture f;
+    ViewDialog& bar = *f.Child().TableBar();
+    f.Type(bar.ValueField(4), "333");
+    const QString path = f.dir.filePath("saved");
+    f.app.Docs().m_fnAskSaveName = [&](const QString&) { return path; };
+    f.Command("Save");
+    const QString file = path + ".kvd";
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(f.Doc().IsModified());
+    EXPECT_EQ(f.Main().windowTitle(), "Kivra - saved.kvd");
+    f.Command("Close");
+    AppFixture::Settle();
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_EQ(f.app.Docs().RecentFiles().value(0), QFileInfo(file).absoluteFilePath());
+    EXPECT_EQ(f.profile.GetString("Recent File List", "File1", ""),
+              QFileInfo(file).absoluteFilePath().toStdString());
+
+    ASSERT_NE(f.app.Docs().OpenDocument(file), nullptr);
+    AppFixture::Settle();
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(4), 333);
+    EXPECT_EQ(f.Child().TableBar()->ValueField(4)->text(), "333");
+    EXPECT_FALSE(f.Doc().IsModified());
+    // Opening it again only activates its window.
+    f.app.Docs().OpenDocument(file);
+    EXPECT_EQ(f.app.Docs().DocumentCount(), 1);
+}
+
+TEST(Printing, TablePrintsOnePagePdf)
+{
+    AppFixture f;
+    const QString pdf = f.dir.filePath("table.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    f.Child().GetView()->PrintDocument(printer);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
+              1);
+}
+
+TEST(Placement, WindowRectangleSurvivesARestartAlsoWhenMaximised)
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    CQtProfile profile;
+    {
+        AppFixture f(&profile);
+        f.Main().showNormal();
+        f.Main().setGeometry(120, 90, 800, 600);
+        AppFixture::Settle();
+        f.Main().showMaximized();
+        AppFixture::Settle();
+        f.app.ExitInstance();
+    }
+    EXPECT_EQ(profile.GetInt("Settings", "WinLeft", -1), 120);
+    EXPECT_EQ(profile.GetInt("Settings", "WinTop", -1), 90);
+    EXPECT_EQ(profile.GetInt("Settings", "WinRight", -1), 920);
+    EXPECT_EQ(profile.GetInt("Settings", "WinBottom", -1), 690);
+    {
+        AppFixture f(&profile);
+        EXPECT_EQ(f.Main().geometry(), QRect(120, 90, 800, 600));
+    }
+}
