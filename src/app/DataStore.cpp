@@ -1,5 +1,6 @@
 #include "app/DataStore.h"
 
+#include "document/KivraDoc.h"
 #include "engine/ListFiles.h"
 #include "platform/Archive.h"
 #include "platform/Folders.h"
@@ -104,4 +105,27 @@ bool CDataStore::SaveUserConditions()
 {
     return SaveUserList(m_conditions, USER_CONDITIONS, "Error opening USER.CND file for writing.",
                         "Error writing to USER.CND file.", kSystemErrorCaption);
+}
+void CDataStore::TakeCartridges(const CCartridgeList& edited, CKivraDoc* activeDocument)
+{
+    m_cartridges = edited;
+    if (const Cartridge* chosen = m_cartridges.GetCurrentItem(); chosen && activeDocument)
+        activeDocument->SetCartridge(*chosen, false);
+    SaveUserCartridges();
+}
+
+void CDataStore::TakeFirearms(const CFirearmList& edited, CKivraDoc* activeDocument)
+{
+    m_firearms = edited;
+    if (const Firearm* chosen = m_firearms.GetCurrentItem(); chosen && activeDocument)
+        activeDocument->SetFirearm(*chosen, true);
+    SaveUserFirearms();
+}
+
+void CDataStore::TakeConditions(const CConditionsList& edited, CKivraDoc* activeDocument)
+{
+    m_conditions = edited;
+    if (const Conditions* chosen = m_conditions.GetCurrentItem(); chosen && activeDocument)
+        activeDocument->SetConditions(*chosen, false);
+    SaveUserConditions();
 }

@@ -1,5 +1,6 @@
 #include "app/DataStore.h"
 
+#include "document/KivraDoc.h"
 #include "engine/ListFiles.h"
 #include "platform/Folders.h"
 #include "support/FakeUi.h"
@@ -239,4 +240,62 @@ TEST_F(DataStoreTest, WriteFailureKeepsThePreviousFileAndRetryWritesTheWholeList
     ReadList(file, back);
     std::fclose(file);
     EXPECT_EQ(back.GetCount(), 4) << "the retry wrote the whole list from its start";
+}
+
+namespace
+{
+struct HintRecorder : DocumentView
+{
+    void OnDocumentUpdate(CKivraDoc&, DocumentView*, int hint) override { hints.push_back(hint); }
+    std::vector<int> hints;
+};
+} // namespace
+
+TEST_F(DataStoreTest, TakingAnEditedListGivesItsCurrentRecordToTheDocumentAndSaves)
+{
+    FixedFolders folders = Folders();
+    CDataStore store(m_ui, folders);
+    IndependentVariableList prototypes;
+    CKivraDoc doc(prototypes);
+    HintRecorder view;
+    doc.AddView(&view);
+
+    // No document: the list is taken and written all the same.
+    CFirearmList firearms;
+    Firearm rifle;
+    rifle.SetName("Chosen rifle");
+    firearms.Add(rifle);
+    store.TakeFirearms(firearms, nullptr);
+    EXPECT_EQ(store.m_firearms.GetCount(), 1);
+    EXPECT_EQ(store.m_firearms.GetCurrent(), 0);
+    EXPECT_NE(FileText(UserFile("user.gun")).find("Chosen rifle"), std::string::npos);
+
+    // The firearm reaches the document with its own hint.
+    store.TakeFirearms(firearms, &doc);
+    EXPECT_STREQ(doc.GetBallistics().GetFirearm().GetName(), "Chosen rifle");
+    EXPECT_EQ(view.hints, std::vector<int>{HINT_FIREARM});
+    EXPECT_TRUE(doc.IsModified());
+
+    // Cartridges and conditions notify without a hint.
+    CConditionsList conditions;
+    Conditions hot;
+    hot.SetName("Hot day");
+    conditions.Add(hot);
+    store.TakeConditions(conditions, &doc);
+    EXPECT_STREQ(doc.GetBallistics().GetConditions().GetName(), "Hot day");
+    EXPECT_EQ(view.hints.back(), HINT_NONE);
+    EXPECT_NE(FileText(UserFile("user.cnd")).find("Hot day"), std::string::npos);
+
+    // Nothing current: the document keeps its cartridge, the file is still written.
+    CCartridgeList cartridges;
+    cartridges.Add(UserCartridge("Listed only", 0.007));
+    cartridges.SetCurrent(-1);
+    view.hints.clear();
+    store.TakeCartridges(cartridges, &doc);
+    EXPECT_STREQ(doc.GetBallistics().GetCartridge().GetName(), "Default");
+    EXPECT_TRUE(view.hints.empty());
+    EXPECT_EQ(store.m_cartridges.GetCurrent(), -1);
+    EXPECT_NE(FileText(UserFile("user.ctg")).find("Listed only"), std::string::npos);
+    EXPECT_TRUE(m_ui.messages.empty());
+    doc.RemoveView(&view);
 }

@@ -1,0 +1,252 @@
+#include "document/DocumentFile.h"
+
+#include "document/KivraDoc.h"
+#include "platform/Ui.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace
+{
+// Highest version this program reads; it always writes this one.
+constexpr std::uint32_t NEWEST_VERSION = 4;
+
+// The target block keeps angles in MOA and lengths in yards and inches.
+double MoaToRadians(double moa)
+{
+    return moa / 60 * 0.017453292519943295;
+}
+double RadiansToMoa(double rad)
+{
+    return rad * 57.29577951308232 * 60;
+}
+double YardsToMetres(double yd)
+{
+    return yd * 3 * 12 * 0.0254;
+}
+double MetresToYards(double m)
+{
+    return m / 0.0254 / 12 / 3;
+}
+double InchesToMetres(double in)
+{
+    return in * 0.0254;
+}
+double MetresToInches(double m)
+{
+    return m / 0.0254;
+}
+
+// A count from the file, held within [lo, hi].
+int ClampCount(std::uint32_t value, int lo, int hi)
+{
+    return static_cast<int>(std::clamp<std::uint32_t>(value, static_cast<std::uint32_t>(lo),
+                                                      static_cast<std::uint32_t>(hi)));
+}
+
+void StoreTarget(const TargetSettings& t, Archive& ar)
+{
+    // The file order differs from the order in memory: autoHold before shape, the tracer
+    // increment before its start and stop.
+    ar.WriteFlag(t.m_bAutoHold);
+    ar.WriteU32(static_cast<std::uint32_t>(t.m_iShape));
+    ar.WriteU32(static_cast<std::uint32_t>(t.m_iHitRule));
+    ar.WriteU32(static_cast<std::uint32_t>(t.m_iPerspective));
+    ar.WriteF64(RadiansToMoa(t.m_dAimWindage));
+    ar.WriteF64(RadiansToMoa(t.m_dAimElevation));
+    ar.WriteF64(MetresToYards(t.m_dTargetRange));
+    ar.WriteF64(RadiansToMoa(t.m_dWindageSetting));
+    ar.WriteF64(MetresToInches(t.m_dTargetHeight));
+    ar.WriteF64(MetresToInches(t.m_dTargetWidth));
+    ar.WriteF64(t.m_dHitPercent);
+    ar.WriteU32(static_cast<std::uint32_t>(t.m_iShotCount));
+    ar.WriteU32(static_cast<std::uint32_t>(t.m_iTracerStyle));
+    ar.WriteFlag(t.m_bTracerEnabled);
+    ar.WriteFlag(t.m_bStopAtTarget);
+    ar.WriteFlag(t.m_bAutoIncrement);
+    ar.WriteF64(MetresToYards(t.m_dTracerIncrement));
+    ar.WriteF64(MetresToYards(t.m_dTracerStart));
+    ar.WriteF64(MetresToYards(t.m_dTracerStop));
+    ar.WriteFlag(t.m_bManual);
+    ar.WriteU32(t.m_ulSeed);
+}
+
+void LoadTarget(TargetSettings& t, Archive& ar)
+{
+    const int version = t.m_iVersion;
+    if (version < 2)
+        return;
+    t.m_bAutoHold = ar.ReadFlag();
+    t.m_iShape = static_cast<int>(ar.ReadU32());
+    t.m_iHitRule = static_cast<int>(ar.ReadU32());
+    t.m_iPerspective = static_cast<int>(ar.ReadU32());
+    t.m_dAimWindage = MoaToRadians(ar.ReadF64());
+    t.m_dAimElevation = MoaToRadians(ar.ReadF64());
+    t.m_dTargetRange = YardsToMetres(ar.ReadF64());
+    t.m_dWindageSetting = MoaToRadians(ar.ReadF64());
+    t.m_dTargetHeight = InchesToMetres(ar.ReadF64());
+    t.m_dTargetWidth = InchesToMetres(ar.ReadF64());
+    t.m_dHitPercent = ar.ReadF64();
+    // The target bar takes 1 to 10000 shots; a damaged count must not size the impacts.
+    t.SetShotCount(ClampCount(ar.ReadU32(), MIN_FILE_SHOT_COUNT, MAX_FILE_SHOT_COUNT));
+    if (version >= 3)
+    {
+        t.m_iTracerStyle = static_cast<int>(ar.ReadU32());
+        t.m_bTracerEnabled = ar.ReadFlag();
+        t.m_bStopAtTarget = ar.ReadFlag();
+        t.m_bAutoIncrement = ar.ReadFlag();
+        t.m_dTracerIncrement = YardsToMetres(ar.ReadF64());
+        t.m_dTracerStart = YardsToMetres(ar.ReadF64());
+        t.m_dTracerStop = YardsToMetres(ar.ReadF64());
+    }
+    if (version >= 4)
+    {
+        t.m_bManual = ar.ReadFlag();
+        t.m_ulSeed = ar.ReadU32();
+    }
+}
+
+void StoreEntry(IndependentVariable& entry, Archive& ar)
+{
+    ar.WriteF64(entry.GetFixedRange());
+    ar.WriteF64(entry.GetGraphFrom());
+    ar.WriteF64(entry.GetGraphTo());
+    ar.WriteU32(static_cast<std::uint32_t>(entry.GetGraphPoints()));
+    const int m = entry.GetColumnCount();
+    ar.WriteU32(static_cast<std::uint32_t>(m));
+    for (int c = m - 1; c >= 0; --c)
+        ar.WriteF64(entry.GetColumnValue(c));
+}
+
+void LoadEntry(IndependentVariable& entry, std::uint32_t version, Archive& ar)
+{
+    entry.SetFixedRange(ar.ReadF64());
+    if (version >= 3)
+    {
+        const double from = ar.ReadF64();
+        const double to = ar.ReadF64();
+        const std::uint32_t points = ar.ReadU32();
+        entry.SetGraphFrom(from);
+        entry.SetGraphTo(to);
+        // Re-spacing divides by points - 1; the graph bar never stores fewer than 2 or more
+        // than 100.
+        entry.SetGraphPoints(ClampCount(points, MIN_GRAPH_POINTS, MAX_GRAPH_POINTS));
+    }
+    const std::uint32_t m = ar.ReadU32();
+    // Every column takes 8 bytes of the file: a count that the rest of the file cannot hold
+    // is damage, not a reason to allocate.
+    ar.RequireRemaining(m, 8);
+    // Stored last column first: the first value read creates all m columns.
+    for (std::uint32_t k = 1; k <= m; ++k)
+        entry.SetColumnValue(static_cast<int>(m - k), ar.ReadF64());
+}
+} // namespace
+
+void StoreDocument(CKivraDoc& doc, Archive& ar)
+{
+    if (!ar.IsStoring())
+        throw ArchiveError("Attempted to write to an archive opened for loading.");
+    ar.WriteU32(NEWEST_VERSION * 2);
+    ar.WriteU32(static_cast<std::uint32_t>(doc.GetViewMode()));
+    TargetSettings& target = doc.GetTarget();
+    target.m_iVersion = static_cast<int>(NEWEST_VERSION);
+    StoreTarget(target, ar);
+    ar.WriteU32(static_cast<std::uint32_t>(doc.GetCurrent()));
+    for (int k = doc.EntryCount() - 1; k >= 0; --k)
+        StoreEntry(doc.Entry(k), ar);
+    Ballistics& ballistics = doc.GetBallistics();
+    ballistics.SetVersion(NEWEST_VERSION);
+    ballistics.Serialize(ar);
+    doc.SetFileVersion(static_cast<int>(NEWEST_VERSION));
+}
+
+DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
+{
+    const std::uint32_t header = ar.ReadU32();
+    const std::uint32_t version = header >> 1;
+    if (version > NEWEST_VERSION)
+        return DocumentLoad::NewerVersion;
+    doc.SetFileVersion(static_cast<int>(version));
+
+    if (version < 2)
+        doc.SetViewMode(static_cast<int>(header & 1));
+    else
+    {
+        doc.SetViewMode(static_cast<int>(ar.ReadU32()));
+        TargetSettings& target = doc.GetTarget();
+        target.m_iVersion = static_cast<int>(version);
+        LoadTarget(target, ar);
+        target.MarkDirty();
+    }
+
+    doc.SetCurrent(static_cast<int>(ar.ReadU32()));
+    for (int k = doc.EntryCount() - 1; k >= 0; --k)
+    {
+        IndependentVariable& entry = doc.Entry(k);
+        if (static_cast<std::uint32_t>(entry.GetSinceVersion()) <= version)
+            LoadEntry(entry, version, ar);
+    }
+
+    Ballistics& ballistics = doc.GetBallistics();
+    ballistics.SetVersion(version);
+    ballistics.Serialize(ar);
+    doc.SetFileVersion(static_cast<int>(NEWEST_VERSION));
+    return DocumentLoad::Loaded;
+}
+
+bool ReadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui)
+{
+    Archive ar;
+    try
+    {
+        ar = Archive::FromFile(path);
+    }
+    catch (const ArchiveError& error)
+    {
+        ui.Message(error.what());
+        return false;
+    }
+    try
+    {
+        if (LoadDocument(doc, ar) == DocumentLoad::NewerVersion)
+        {
+            ui.Message("Unable to read this version of file.");
+            return false;
+        }
+    }
+    catch (const ArchiveError&)
+    {
+        ui.Message("Unable to read " + path + ": the file is damaged or incomplete.");
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<CKivraDoc> OpenDocumentFile(const std::string& path, IndependentVariableList& list,
+                                            CRandGather* pPool, Ui& ui)
+{
+    // Read into a document of its own, so that nothing of a damaged file reaches one the
+    // user already has open.
+    auto doc = std::make_unique<CKivraDoc>(list, pPool);
+    doc->OnNewDocument();
+    if (!ReadDocumentFile(*doc, path, ui))
+        return nullptr;
+    doc->SetModifiedFlag(false);
+    return doc;
+}
+
+bool SaveDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui)
+{
+    Archive ar;
+    StoreDocument(doc, ar);
+    try
+    {
+        ar.SaveToFile(path);
+    }
+    catch (const ArchiveError& error)
+    {
+        ui.Message(error.what());
+        return false;
+    }
+    return true;
+}

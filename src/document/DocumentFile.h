@@ -1,0 +1,51 @@
+#pragma once
+// The document file (.kvd): one binary, little-endian stream of fixed-size fields. The first
+// word is the version times two; this program writes version 4 and reads versions 0 to 4.
+// Then the view mode and the target block (version 2 on), the current entry, one block per
+// independent-variable entry (list index 23 down to 0, only those the version knows) with its
+// fixed range, graph range (version 3 on) and table column values, and last the records of
+// the engine object.
+
+#include "platform/Archive.h"
+
+#include <memory>
+#include <string>
+
+class CKivraDoc;
+class CRandGather;
+class IndependentVariableList;
+class Ui;
+
+enum class DocumentLoad
+{
+    Loaded,
+    NewerVersion, // written by a later program: nothing beyond the header was read
+};
+
+// Writes doc as version 4 and sets its file version to 4. Throws ArchiveError only when the
+// archive is not storing.
+void StoreDocument(CKivraDoc& doc, Archive& ar);
+
+// Reads the file into doc, which must be a fresh document: on an ArchiveError (a short or
+// damaged file) doc is left part-read and is to be discarded. Counts from the file are never
+// trusted to size memory: a column count the rest of the file cannot hold is an archive error;
+// graph points outside 2..100 and shot counts outside 1..10000 are brought into range.
+DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar);
+
+// Reads path into the fresh document doc, with the messages of a failed open: "Unable to read
+// this version of file." for a newer file, and the reason for a file that cannot be opened or
+// is damaged. False when the open failed; the caller then discards doc.
+bool ReadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui);
+
+// Opens path as a new document; null (after the message) when it cannot be opened. No
+// existing document is touched by a failed open.
+std::unique_ptr<CKivraDoc> OpenDocumentFile(const std::string& path, IndependentVariableList& list,
+                                            CRandGather* pPool, Ui& ui);
+
+// Writes doc to path atomically: a failed save, reported through ui, leaves the old file as it
+// was. True when the file was written.
+bool SaveDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui);
+
+// Limits of the counts read from a file.
+inline constexpr int MIN_FILE_SHOT_COUNT = 1;
+inline constexpr int MAX_FILE_SHOT_COUNT = 10000;

@@ -1,0 +1,492 @@
+#include "document/DocumentFile.h"
+
+#include "document/KivraDoc.h"
+#include "support/FakeUi.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr double MOA = 0.017453292519943295 / 60;
+
+// File versions that introduced the entries after version 0, by list index.
+int SinceVersion(int k)
+{
+    switch (k)
+    {
+    case 5:
+    case 16:
+    case 20:
+    case 21:
+        return 2;
+    case 22:
+    case 23:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+std::vector<std::uint8_t> FileBytes(const std::string& path)
+{
+    return ReadFileBytes(path);
+}
+
+std::string Fixture(const char* name)
+{
+    return std::string(KIVRA_TEST_DATA) + "/" + name;
+}
+
+// A document file of an older version, written field by field as that version laid it out.
+struct OldFile
+{
+    std::uint32_t version;
+    std::uint32_t headerBit = 0;
+    std::uint32_t viewMode = 1;
+    std::uint32_t current = 0;
+    std::uint32_t graphPoints = 10;
+    std::uint32_t shotCount = 50;
+    std::vector<double> columns = {300, 200, 100}; // as stored: last column first
+
+    std::vector<std::uint8_t> Bytes() const
+    {
+        Archive ar;
+        ar.WriteU32(version * 2 | headerBit);
+        if (version >= 2)
+        {
+            ar.WriteU32(viewMode);
+            ar.WriteFlag(false); // autoHold
+            ar.WriteU32(1);      // shape
+            ar.WriteU32(2);      // hitRule
+            ar.WriteU32(1);      // perspective
+            ar.WriteF64(1.5);    // aimWindage, MOA
+            ar.WriteF64(-2.0);   // aimElevation, MOA
+            ar.WriteF64(200.0);  // targetRange, yards
+            ar.WriteF64(0.75);   // windageSetting, MOA
+            ar.WriteF64(12.0);   // targetHeight, inches
+            ar.WriteF64(8.0);    // targetWidth, inches
+            ar.WriteF64(42.0);   // hitPercent
+            ar.WriteU32(shotCount);
+            if (version >= 3)
+            {
+                ar.WriteU32(1);      // tracerStyle
+                ar.WriteFlag(true);  // tracerEnabled
+                ar.WriteFlag(false); // stopAtTarget
+                ar.WriteFlag(false); // autoIncrement
+                ar.WriteF64(5.0);    // tracerIncrement, yards
+                ar.WriteF64(20.0);   // tracerStart, yards
+                ar.WriteF64(600.0);  // tracerStop, yards
+            }
+        }
+        ar.WriteU32(current);
+        for (int k = 23; k >= 0; --k)
+        {
+            if (SinceVersion(k) > static_cast<int>(version))
+                continue;
+            ar.WriteF64(k == 0 ? -1.0 : 150.0 + k);
+            if (version >= 3)
+            {
+                ar.WriteF64(10.0 + k);
+                ar.WriteF64(90.0 + k);
+                ar.WriteU32(graphPoints);
+            }
+            ar.WriteU32(static_cast<std::uint32_t>(columns.size()));
+            for (double v : columns)
+                ar.WriteF64(v);
+        }
+        // Firearm.
+        ar.WriteText("Old rifle", 41);
+        ar.WriteF64(6 * MOA);
+        if (version >= 1)
+            ar.WriteF64(1 * MOA);
+        ar.WriteF64(0.045);
+        ar.WriteU32(1);
+        if (version >= 2)
+        {
+            ar.WriteU32(66);
+            ar.WriteF64(9.0);
+        }
+        ar.WriteText("rifle notes", 81);
+        // Conditions.
+        ar.WriteText("Old wind", 41);
+        ar.WriteF64(1.0);
+        ar.WriteF64(3.0);
+        if (version >= 2)
+        {
+            ar.WriteF64(1.645);
+            ar.WriteU32(7);
+        }
+        for (double v : {150.0, 100000.0, 0.0, 9.80665, 288.0})
+            ar.WriteF64(v);
+        ar.WriteU32(0);
+        ar.WriteText("", 81);
+        // Cartridge.
+        ar.WriteText("Old load", 41);
+        for (double v : {0.01, 0.0078, 0.45, 800.0})
+            ar.WriteF64(v);
+        if (version >= 2)
+        {
+            ar.WriteF64(3.0);
+            ar.WriteF64(0.5 * MOA);
+        }
+        ar.WriteU32(1);
+        ar.WriteText("", 81);
+        return ar.Bytes();
+    }
+};
+
+class DocumentFileTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<CKivraDoc> NewDocument()
+    {
+        auto doc = std::make_unique<CKivraDoc>(m_list);
+        doc->OnNewDocument();
+        return doc;
+    }
+    // Reads bytes into a fresh document; null when the load was refused.
+    std::unique_ptr<CKivraDoc> Load(const std::vector<std::uint8_t>& bytes)
+    {
+        auto doc = NewDocument();
+        Archive ar(bytes);
+        if (LoadDocument(*doc, ar) != DocumentLoad::Loaded)
+            return nullptr;
+        m_remaining = ar.Remaining();
+        return doc;
+    }
+    static std::vector<std::uint8_t> Store(CKivraDoc& doc)
+    {
+        Archive ar;
+        StoreDocument(doc, ar);
+        return ar.Bytes();
+    }
+    std::string TempPath(const char* name)
+    {
+        fs::path folder = fs::temp_directory_path() / ("kivra-docfile-" + std::to_string(getpid()));
+        fs::create_directories(folder);
+        m_folder = folder;
+        return (folder / name).string();
+    }
+    void TearDown() override
+    {
+        if (!m_folder.empty())
+            fs::remove_all(m_folder);
+    }
+
+    IndependentVariableList m_list;
+    FakeUi m_ui;
+    std::size_t m_remaining = 0;
+    fs::path m_folder;
+};
+
+double F64At(const std::vector<std::uint8_t>& bytes, std::size_t offset)
+{
+    double v;
+    std::memcpy(&v, bytes.data() + offset, 8); // the test machine is little-endian too
+    return v;
+}
+std::uint32_t U32At(const std::vector<std::uint8_t>& bytes, std::size_t offset)
+{
+    std::uint32_t v;
+    std::memcpy(&v, bytes.data() + offset, 4);
+    return v;
+}
+} // namespace
+
+TEST_F(DocumentFileTest, VersionFourLayout)
+{
+    auto doc = NewDocument();
+    for (int k = 0; k < doc->EntryCount(); ++k)
+        doc->Entry(k).GetColumnValue(9); // the table bar's ten columns
+    doc->SetFileVersion(2);
+    const auto bytes = Store(*doc);
+    EXPECT_EQ(doc->GetFileVersion(), 4);
+
+    EXPECT_EQ(U32At(bytes, 0), 8u);
+    EXPECT_EQ(U32At(bytes, 4), 1u) << "table mode";
+    EXPECT_EQ(U32At(bytes, 8), 1u) << "autoHold comes first";
+    EXPECT_DOUBLE_EQ(F64At(bytes, 8 + 16 + 16), 100.0) << "target range in yards";
+    EXPECT_DOUBLE_EQ(F64At(bytes, 8 + 16 + 32), 10.0) << "target height in inches";
+    EXPECT_EQ(U32At(bytes, 8 + 16 + 56), 100u) << "shot count";
+    EXPECT_DOUBLE_EQ(F64At(bytes, 8 + 16 + 56 + 4 + 16), 1.0) << "tracer increment, yards";
+    EXPECT_DOUBLE_EQ(F64At(bytes, 8 + 16 + 56 + 4 + 16 + 8), 10.0) << "tracer start, yards";
+    EXPECT_EQ(U32At(bytes, 132), 0u) << "current entry";
+
+    // Entry blocks from byte 136, 112 bytes each with ten columns; the first is "Group
+    // Simulations", the last "Range (yds)"; columns are stored last first.
+    const std::size_t first = 136;
+    EXPECT_EQ(F64At(bytes, first), 100.0);
+    EXPECT_EQ(F64At(bytes, first + 8), 200.0);
+    EXPECT_EQ(F64At(bytes, first + 16), 1100.0);
+    EXPECT_EQ(U32At(bytes, first + 24), 10u);
+    EXPECT_EQ(U32At(bytes, first + 28), 10u);
+    EXPECT_EQ(F64At(bytes, first + 32), 1100.0);
+    EXPECT_EQ(F64At(bytes, first + 32 + 72), 200.0);
+    const std::size_t last = first + 23 * 112;
+    EXPECT_EQ(F64At(bytes, last), -1.0);
+    EXPECT_EQ(F64At(bytes, last + 32), 500.0);
+    EXPECT_EQ(F64At(bytes, last + 32 + 72), 50.0);
+
+    const std::size_t records = 2824;
+    EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + records), "Default");
+    EXPECT_EQ(bytes.size(), records + 162 + 210 + 174);
+}
+
+TEST_F(DocumentFileTest, SaveOpenSaveIsByteIdentical)
+{
+    auto doc = NewDocument();
+    doc->SetViewMode(VIEW_TARGET);
+    doc->SetCurrent(4);
+    TargetSettings& t = doc->GetTarget();
+    t.m_dAimWindage = 1.25 * MOA;
+    t.m_dTargetRange = 91.44 * 3;
+    t.m_bManual = true;
+    t.m_ulSeed = 0xdeadbeef;
+    t.SetShotCount(250);
+    doc->Entry(4).SetColumnValue(2, 2750.0);
+    doc->Entry(0).GetColumnValue(12);
+    doc->Entry(7).SetGraphPoints(25);
+
+    std::vector<std::vector<std::uint8_t>> files = {Store(*doc)};
+    for (const char* name : {"sample_bc_fixed300.kvd", "sample_range_308_long.kvd",
+                             "sample_v1_mv_pistol.kvd", "sample_zero_223.kvd"})
+    {
+        auto fixture = Load(FileBytes(Fixture(name)));
+        ASSERT_TRUE(fixture) << name;
+        EXPECT_EQ(m_remaining, 0u) << name << " is read to its end";
+        files.push_back(Store(*fixture));
+    }
+    for (const auto& bytes : files)
+    {
+        auto loaded = Load(bytes);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(m_remaining, 0u);
+        EXPECT_EQ(Store(*loaded), bytes);
+    }
+
+    auto loaded = Load(files[0]);
+    EXPECT_EQ(loaded->GetViewMode(), VIEW_TARGET);
+    EXPECT_EQ(loaded->GetCurrent(), 4);
+    EXPECT_NEAR(loaded->GetTarget().m_dTargetRange, 91.44 * 3, 1e-12);
+    EXPECT_NEAR(loaded->GetTarget().m_dAimWindage, 1.25 * MOA, 1e-15);
+    EXPECT_EQ(loaded->GetTarget().m_ulSeed, 0xdeadbeefu);
+    EXPECT_EQ(loaded->GetTarget().m_iShotCount, 250);
+    EXPECT_EQ(loaded->GetTarget().m_iShotsShown, 0) << "manual: no shot shown";
+    EXPECT_TRUE(loaded->GetTarget().m_bDirty);
+    EXPECT_EQ(loaded->Entry(4).GetColumnValue(2), 2750.0);
+    EXPECT_EQ(loaded->Entry(0).GetColumnCount(), 13);
+    EXPECT_EQ(loaded->Entry(7).GetGraphPoints(), 25);
+    EXPECT_FALSE(loaded->IsModified());
+}
+
+TEST_F(DocumentFileTest, FixtureOfVersionOneOpens)
+{
+    auto doc = Load(FileBytes(Fixture("sample_v1_mv_pistol.kvd")));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->GetFileVersion(), 4);
+    EXPECT_EQ(doc->GetViewMode(), VIEW_TABLE);
+    EXPECT_STREQ(doc->GetCurrentEntry().m_szName, "Muzzle Velocity (ft/S)");
+    EXPECT_STREQ(doc->GetBallistics().GetFirearm().GetName(), "Service pistol");
+    EXPECT_STREQ(doc->GetBallistics().GetCartridge().GetName(), ".45 ACP 185 gr JHP");
+    ASSERT_EQ(doc->GetCurrentEntry().GetColumnCount(), 10);
+    EXPECT_EQ(doc->GetCurrentEntry().GetColumnValue(0), 700.0);
+    EXPECT_EQ(doc->GetCurrentEntry().GetColumnValue(9), 5.0);
+}
+
+TEST_F(DocumentFileTest, OlderVersionsReadTheFieldsTheyHold)
+{
+    for (std::uint32_t version : {0u, 1u, 2u, 3u})
+    {
+        SCOPED_TRACE(version);
+        OldFile file{version};
+        file.headerBit = version < 2 ? 1 : 0;
+        file.viewMode = 2;
+        file.current = 3;
+        auto doc = Load(file.Bytes());
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(m_remaining, 0u) << "exactly the blocks the version holds";
+        EXPECT_EQ(doc->GetFileVersion(), 4);
+        EXPECT_EQ(doc->GetViewMode(), version < 2 ? VIEW_TABLE : VIEW_TARGET);
+        EXPECT_EQ(doc->GetCurrent(), 3);
+
+        const TargetSettings defaults;
+        const TargetSettings& t = doc->GetTarget();
+        if (version < 2)
+        {
+            EXPECT_EQ(t.m_iShape, defaults.m_iShape);
+            EXPECT_EQ(t.m_dTargetRange, defaults.m_dTargetRange);
+            EXPECT_EQ(t.m_iShotCount, defaults.m_iShotCount);
+        }
+        else
+        {
+            EXPECT_FALSE(t.m_bAutoHold);
+            EXPECT_EQ(t.m_iShape, 1);
+            EXPECT_EQ(t.m_iHitRule, 2);
+            EXPECT_EQ(t.m_iPerspective, 1);
+            EXPECT_NEAR(t.m_dAimWindage, 1.5 * MOA, 1e-15);
+            EXPECT_NEAR(t.m_dAimElevation, -2.0 * MOA, 1e-15);
+            EXPECT_NEAR(t.m_dTargetRange, 182.88, 1e-12);
+            EXPECT_NEAR(t.m_dWindageSetting, 0.75 * MOA, 1e-15);
+            EXPECT_NEAR(t.m_dTargetHeight, 12 * 0.0254, 1e-15);
+            EXPECT_NEAR(t.m_dTargetWidth, 8 * 0.0254, 1e-15);
+            EXPECT_EQ(t.m_dHitPercent, 42.0);
+            EXPECT_EQ(t.m_iShotCount, 50);
+            EXPECT_EQ(t.m_impacts.size(), 50u);
+            EXPECT_EQ(t.m_iShotsShown, 50);
+        }
+        if (version >= 3)
+        {
+            EXPECT_EQ(t.m_iTracerStyle, 1);
+            EXPECT_TRUE(t.m_bTracerEnabled);
+            EXPECT_FALSE(t.m_bStopAtTarget);
+            EXPECT_FALSE(t.m_bAutoIncrement);
+            EXPECT_NEAR(t.m_dTracerIncrement, 5 * 0.9144, 1e-12);
+            EXPECT_NEAR(t.m_dTracerStart, 20 * 0.9144, 1e-12);
+            EXPECT_NEAR(t.m_dTracerStop, 600 * 0.9144, 1e-12);
+        }
+        else
+        {
+            EXPECT_EQ(t.m_bTracerEnabled, defaults.m_bTracerEnabled);
+            EXPECT_EQ(t.m_dTracerStop, defaults.m_dTracerStop);
+        }
+        EXPECT_EQ(t.m_bManual, defaults.m_bManual);
+        EXPECT_EQ(t.m_ulSeed, defaults.m_ulSeed);
+
+        const IndependentVariableList prototypes;
+        for (int k = 0; k < doc->EntryCount(); ++k)
+        {
+            IndependentVariable& entry = doc->Entry(k);
+            const IndependentVariable& proto = prototypes.Prototype(k);
+            if (SinceVersion(k) > static_cast<int>(version))
+            {
+                EXPECT_EQ(entry.GetColumnCount(), 0) << k;
+                EXPECT_EQ(entry.GetFixedRange(), proto.GetFixedRange()) << k;
+                continue;
+            }
+            EXPECT_EQ(entry.GetFixedRange(), k == 0 ? -1.0 : 150.0 + k) << k;
+            ASSERT_EQ(entry.GetColumnCount(), 3) << k;
+            EXPECT_EQ(entry.GetColumnValue(0), 100.0);
+            EXPECT_EQ(entry.GetColumnValue(1), 200.0);
+            EXPECT_EQ(entry.GetColumnValue(2), 300.0);
+            EXPECT_EQ(entry.GetGraphFrom(), version >= 3 ? 10.0 + k : proto.GetGraphFrom()) << k;
+            EXPECT_EQ(entry.GetGraphTo(), version >= 3 ? 90.0 + k : proto.GetGraphTo()) << k;
+            EXPECT_EQ(entry.GetGraphPoints(), 10);
+        }
+
+        const Ballistics& b = doc->GetBallistics();
+        EXPECT_STREQ(b.GetFirearm().GetName(), "Old rifle");
+        EXPECT_DOUBLE_EQ(b.GetFirearm().GetSightAngleOffset(), version >= 1 ? MOA : 0.0);
+        EXPECT_EQ(b.GetFirearm().GetSightType(), version >= 2 ? 66 : 64);
+        EXPECT_EQ(b.GetFirearm().GetPower(), version >= 2 ? 9.0 : 10.0);
+        EXPECT_EQ(b.GetConditions().GetShotsPerGroup(), version >= 2 ? 7 : 5);
+        EXPECT_EQ(b.GetConditions().GetGroupSimulations(), 500) << "kept: not in the file";
+        EXPECT_EQ(b.GetCartridge().GetMuzzleVelocity(), 800.0);
+        EXPECT_EQ(b.GetCartridge().GetMuzzleVelocitySDev(), version >= 2 ? 3.0 : 0.0);
+    }
+}
+
+TEST_F(DocumentFileTest, VersionZeroHeaderBitIsTheViewMode)
+{
+    OldFile file{0};
+    auto doc = Load(file.Bytes());
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->GetViewMode(), VIEW_GRAPH);
+}
+
+TEST_F(DocumentFileTest, CountsFromTheFileAreKeptInRange)
+{
+    struct Case
+    {
+        std::uint32_t graphPoints;
+        std::uint32_t shotCount;
+        int expectedPoints;
+        int expectedShots;
+    };
+    const Case cases[] = {
+        {0, 0, 2, 1},
+        {1, 1, 2, 1},
+        {100, 10000, 100, 10000},
+        {101, 10001, 100, 10000},
+        {0xffffffffu, 0xffffffffu, 100, 10000},
+    };
+    for (const Case& c : cases)
+    {
+        OldFile file{3};
+        file.graphPoints = c.graphPoints;
+        file.shotCount = c.shotCount;
+        auto doc = Load(file.Bytes());
+        ASSERT_TRUE(doc) << c.graphPoints;
+        EXPECT_EQ(doc->Entry(0).GetGraphPoints(), c.expectedPoints);
+        EXPECT_EQ(doc->GetTarget().m_iShotCount, c.expectedShots);
+        EXPECT_EQ(doc->GetTarget().m_impacts.size(), static_cast<std::size_t>(c.expectedShots));
+    }
+
+    // A column count the rest of the file cannot hold is damage.
+    auto bytes = OldFile{3}.Bytes();
+    // Header, view mode, the target block without its two fields of version 4, current, then
+    // the first entry's range and graph settings.
+    const std::size_t firstCount = 4 + 4 + (124 - 8) + 4 + 28;
+    ASSERT_EQ(U32At(bytes, firstCount), 3u);
+    for (std::uint32_t huge : {0xffffffffu, 0x20000000u, static_cast<std::uint32_t>(bytes.size())})
+    {
+        std::memcpy(bytes.data() + firstCount, &huge, 4);
+        EXPECT_THROW(Load(bytes), ArchiveError) << huge;
+    }
+}
+
+TEST_F(DocumentFileTest, NewerVersionsAreRefused)
+{
+    const std::string path = TempPath("newer.kvd");
+    auto bytes = Store(*NewDocument());
+    bytes[0] = 10; // version 5
+    WriteFileAtomic(path, bytes.data(), bytes.size());
+
+    EXPECT_EQ(OpenDocumentFile(path, m_list, nullptr, m_ui), nullptr);
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_EQ(m_ui.messages[0].text, "Unable to read this version of file.");
+    EXPECT_EQ(m_ui.messages[0].caption, "Kivra");
+    EXPECT_EQ(m_ui.messages[0].icon, MessageIcon::Error);
+
+    auto doc = NewDocument();
+    Archive ar(bytes);
+    EXPECT_EQ(LoadDocument(*doc, ar), DocumentLoad::NewerVersion);
+    EXPECT_EQ(ar.Position(), 4u) << "nothing read beyond the header";
+}
+
+TEST_F(DocumentFileTest, FilesAreOpenedAndSavedThroughTheirPaths)
+{
+    const std::string path = TempPath("doc.kvd");
+    auto doc = NewDocument();
+    doc->Entry(0).SetColumnValue(0, 123.0);
+    ASSERT_TRUE(SaveDocumentFile(*doc, path, m_ui));
+    auto opened = OpenDocumentFile(path, m_list, nullptr, m_ui);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->Entry(0).GetColumnValue(0), 123.0);
+    EXPECT_TRUE(m_ui.messages.empty());
+
+    // A short file is refused with a message; the old file survives a failed save.
+    auto bytes = FileBytes(path);
+    const std::string shortPath = TempPath("short.kvd");
+    WriteFileAtomic(shortPath, bytes.data(), bytes.size() / 2);
+    EXPECT_EQ(OpenDocumentFile(shortPath, m_list, nullptr, m_ui), nullptr);
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_NE(m_ui.messages[0].text.find("damaged or incomplete"), std::string::npos);
+
+    m_ui.messages.clear();
+    EXPECT_EQ(OpenDocumentFile(TempPath("missing.kvd"), m_list, nullptr, m_ui), nullptr);
+    EXPECT_EQ(m_ui.messages.size(), 1u);
+
+    m_ui.messages.clear();
+    fs::create_directories(TempPath("folder.kvd") + "/inside");
+    EXPECT_FALSE(SaveDocumentFile(*doc, TempPath("folder.kvd"), m_ui));
+    EXPECT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_EQ(FileBytes(path), bytes);
+}
