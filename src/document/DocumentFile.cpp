@@ -194,7 +194,17 @@ DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
     return DocumentLoad::Loaded;
 }
 
-bool ReadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui)
+bool ReadDocument(CKivraDoc& doc, Archive& ar, Ui& ui)
+{
+    if (LoadDocument(doc, ar) == DocumentLoad::Loaded)
+        return true;
+    ui.Message("Unable to read this version of file.");
+    return false;
+}
+
+void WriteDocument(CKivraDoc& doc, Archive& ar) { StoreDocument(doc, ar); }
+
+bool LoadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui)
 {
     Archive ar;
     try
@@ -208,11 +218,8 @@ bool ReadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui)
     }
     try
     {
-        if (LoadDocument(doc, ar) == DocumentLoad::NewerVersion)
-        {
-            ui.Message("Unable to read this version of file.");
+        if (!ReadDocument(doc, ar, ui))
             return false;
-        }
     }
     catch (const ArchiveError&)
     {
@@ -229,7 +236,7 @@ std::unique_ptr<CKivraDoc> OpenDocumentFile(const std::string& path, Independent
     // user already has open.
     auto doc = std::make_unique<CKivraDoc>(list, pPool);
     doc->OnNewDocument();
-    if (!ReadDocumentFile(*doc, path, ui))
+    if (!LoadDocumentFile(*doc, path, ui))
         return nullptr;
     doc->SetModifiedFlag(false);
     return doc;

@@ -32,10 +32,16 @@ void StoreDocument(CKivraDoc& doc, Archive& ar);
 // graph points outside 2..100 and shot counts outside 1..10000 are brought into range.
 DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar);
 
+// LoadDocument with the message of a newer file, "Unable to read this version of file.";
+// false then, and the open is to fail. Throws ArchiveError for a short or damaged file.
+bool ReadDocument(CKivraDoc& doc, Archive& ar, Ui& ui);
+// StoreDocument under the name the document framework uses.
+void WriteDocument(CKivraDoc& doc, Archive& ar);
+
 // Reads path into the fresh document doc, with the messages of a failed open: "Unable to read
 // this version of file." for a newer file, and the reason for a file that cannot be opened or
 // is damaged. False when the open failed; the caller then discards doc.
-bool ReadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui);
+bool LoadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui);
 
 // Opens path as a new document; null (after the message) when it cannot be opened. No
 // existing document is touched by a failed open.

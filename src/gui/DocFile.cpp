@@ -26,7 +26,8 @@ bool ReadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui)
     }
     try
     {
-        ReadDocument(doc, ar, ui);
+        if (!ReadDocument(doc, ar, ui))
+            return false;
     }
     catch (const std::exception&)
     {
