@@ -1,6 +1,7 @@
 #include "tlmath/Array.h"
 
 #include "support/AssertCapture.h"
+#include "tlmath/Physics.h"
 
 #include <gtest/gtest.h>
 
@@ -205,4 +206,20 @@ TEST(Array, CopiesAreIndependent)
     EXPECT_EQ(b[5], 5);
     a = b;
     EXPECT_EQ(a[0], 42);
+}
+
+TEST(Array, TypedArraysFixTheirElementSize)
+{
+    EXPECT_EQ(CArrayShort().GetElementSize(), 2u);
+    EXPECT_EQ(CArrayInt().GetElementSize(), 4u);
+    EXPECT_EQ(CArrayLong().GetElementSize(), 4u);
+    EXPECT_EQ(CArrayDouble().GetElementSize(), 8u);
+    TArray<Coord2> points;
+    EXPECT_EQ(points.GetElementSize(), 16u);
+    Coord2 p;
+    p.x = 1.5;
+    p.y = -2.5;
+    points.Add(p);
+    EXPECT_EQ(points[0].x, 1.5);
+    EXPECT_EQ(points[0].y, -2.5);
 }
