@@ -5,6 +5,7 @@
 #include "gui/TableBar.h"
 #include "gui/TargetBar.h"
 #include "gui/platform/QtCanvas.h"
+#include "views/GraphView.h"
 #include "views/PrintFrame.h"
 #include "views/Report.h"
 #include "views/TargetView.h"
@@ -52,7 +53,7 @@ void DrawTargetMode(ViewContext& ctx, CKivraDoc& doc)
 
 ModeDrawers& CKivraView::Drawers()
 {
-    static ModeDrawers drawers{nullptr, &DrawTargetMode};
+    static ModeDrawers drawers{&DrawGraphMode, &DrawTargetMode};
     return drawers;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Ui.h"
 #include "tlmath/LinePlot.h"
 #include "tlmath/Plot.h"
+#include "views/ViewContext.h"
 
 #include <cmath>
 #include <cstdio>
@@ -111,4 +112,19 @@ void DrawGraphs(Canvas& dc, CKivraDoc& doc, const GraphDrawContext& ctx, ViewTex
     state.lineHeight = tm.height;
     state.textRect = Rect{3, 0, 19 * state.charWidth, state.lineHeight};
     state.textRect.Offset(0, graph.top + 20);
+}
+
+void DrawGraphMode(ViewContext& ctx, CKivraDoc& doc)
+{
+    GraphDrawContext graph;
+    graph.printing = ctx.bPrinting;
+    graph.page = ctx.iPrintPage;
+    graph.usableWidth = ctx.usable.cx;
+    graph.printableHeight = ctx.usable.cy;
+    graph.pUi = &ctx.ui;
+    ViewTextState state{ctx.rcText, ctx.iCharWidth, ctx.iLineHeight};
+    DrawGraphs(ctx.dc, doc, graph, state);
+    ctx.rcText = state.textRect;
+    ctx.iCharWidth = state.charWidth;
+    ctx.iLineHeight = state.lineHeight;
 }

@@ -7,6 +7,7 @@
 
 class CKivraDoc;
 class Ui;
+struct ViewContext;
 
 // What the view knows about the current draw.
 struct GraphDrawContext
@@ -37,3 +38,7 @@ inline constexpr int kScreenGraphHeight = 400;
 bool WidenNarrowGraphRange(double& lo, double& hi);
 
 void DrawGraphs(Canvas& dc, CKivraDoc& doc, const GraphDrawContext& ctx, ViewTextState& state);
+
+// The graph mode for the view's draw: DrawGraphs with the view's context, whose text rectangle
+// and font measures it updates.
+void DrawGraphMode(ViewContext& ctx, CKivraDoc& doc);

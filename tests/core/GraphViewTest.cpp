@@ -4,6 +4,7 @@
 #include "document/KivraDoc.h"
 #include "support/FakeUi.h"
 #include "support/RecordingCanvas.h"
+#include "views/ViewContext.h"
 
 #include <gtest/gtest.h>
 
@@ -196,4 +197,20 @@ TEST_F(GraphViewTest, PageTwoWithFourGraphsOnAFreshPage)
     ASSERT_EQ(titles.size(), 2u);
     EXPECT_EQ(titles[0].text, VariableTable[VAR_TIME].m_szName);
     EXPECT_EQ(titles[1].text, VariableTable[VAR_ENERGY].m_szName);
+}
+
+TEST_F(GraphViewTest, ViewContextCarriesThePageAndTakesBackTheTextRectangle)
+{
+    ViewContext ctx(m_dc, m_ui);
+    ctx.bPrinting = true;
+    ctx.iPrintPage = 2;
+    ctx.usable = Size{1200, 1000};
+    ctx.rcText = Rect{3, 0, 1200, 16};
+    DrawGraphMode(ctx, m_doc);
+    const auto titles = YTitles();
+    ASSERT_EQ(titles.size(), 3u); // dependents 3 to 5
+    EXPECT_EQ(titles[0].textClip, (Rect{3, 0, 1180, 240}));
+    EXPECT_EQ(ctx.rcText, (Rect{3, 770, 19 * m_dc.maxCharWidth, 770 + m_dc.charHeight}));
+    EXPECT_EQ(ctx.iCharWidth, m_dc.maxCharWidth);
+    EXPECT_EQ(ctx.iLineHeight, m_dc.charHeight);
 }
