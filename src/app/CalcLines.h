@@ -1,0 +1,37 @@
+#pragma once
+// Text lines of the measurement lists of the spread and accuracy calculators. The list box
+// text is the only storage of the measurements: the values are read back from these lines at
+// OK, so the computation uses them rounded as displayed.
+
+#include <string>
+
+namespace calc
+{
+struct ShotLine
+{
+    double dX = 0;        // inches, right of the point of aim
+    double dY = 0;        // inches, above the point of aim
+    double dVelocity = 0; // ft/s
+};
+
+struct GroupLine
+{
+    double dSize = 0;  // inches
+    double dRange = 0; // yards
+};
+
+// One chronograph reading, ft/s: "%.1f".
+std::string FormatChronoLine(double dVelocityFps);
+// The whole line as one number, as the C library's text-to-double conversion reads it.
+double ReadChronoLine(const std::string& line);
+
+// "%.2f,%.2f @ %.1f fps"
+std::string FormatShotLine(const ShotLine& shot);
+// "%lf,%lf @ %lf fps"; values that do not read stay 0.
+ShotLine ReadShotLine(const std::string& line);
+
+// "%.2f in @ %.1f yards"
+std::string FormatGroupLine(const GroupLine& group);
+// "%lf in @ %lf yards"; a value that does not read stays 0.
+GroupLine ReadGroupLine(const std::string& line);
+} // namespace calc

@@ -1,0 +1,113 @@
+#include "app/RecordFields.h"
+
+#include "engine/Cartridge.h"
+#include "engine/Conditions.h"
+#include "engine/Firearm.h"
+#include "tlmath/Physics.h"
+
+namespace recfields
+{
+namespace
+{
+constexpr double kRadToDeg = 57.29577951308232;
+constexpr double kDegToRad = 0.017453292519943295;
+constexpr double kPaPerInHg = 3386.3881578947367;
+
+double MpsToMph(double d) { return d / 0.0254 / 12 * 0.6818181818181818; }
+double MphToMps(double d) { return d * 5280 / 3600 * 12 * 0.0254; }
+} // namespace
+
+double Group5Moa(const Cartridge& c)
+{
+    return RadiansToMoa(c.GetAccuracy(5));
+}
+
+CartridgeValues ShowCartridge(const Cartridge& c)
+{
+    CartridgeValues v;
+    v.dCaliberIn = c.GetCalibre() / 0.0254;
+    v.dCaliberMm = c.GetCalibre() * 1000;
+    v.dBC = c.GetBC();
+    v.dMass = c.GetMass() * 2.204623 * 7000;
+    v.dVelocity = MpsToFps(c.GetMuzzleVelocity());
+    v.sName = c.GetName();
+    v.sNotes = c.GetNotes();
+    v.dVelocitySDev = MpsToFps(c.GetMuzzleVelocitySDev());
+    v.dGroup5 = Group5Moa(c);
+    return v;
+}
+
+void StoreCartridge(const CartridgeValues& v, Cartridge& c)
+{
+    c.SetCalibre(v.dCaliberIn * 0.0254);
+    c.SetBC(v.dBC);
+    c.SetMass(v.dMass / 7000 / 2.204623);
+    c.SetMuzzleVelocity(FpsToMps(v.dVelocity));
+    c.SetName(v.sName.c_str());
+    c.SetNotes(v.sNotes.c_str());
+    c.SetMuzzleVelocitySDev(FpsToMps(v.dVelocitySDev));
+    c.SetAccuracy(5, MoaToRadians(v.dGroup5));
+}
+
+ConditionsValues ShowConditions(const Conditions& c)
+{
+    ConditionsValues v;
+    v.sName = c.GetName();
+    v.sNotes = c.GetNotes();
+    v.dTemperature = c.GetTemperature().fahrenheit();
+    v.dWindAngle = c.GetWindDirection() * kRadToDeg;
+    v.dWindSpeed = MpsToMph(c.GetWindSpeed());
+    v.dAltitude = c.GetAltitude() / 0.0254 / 12;
+    v.dBarometer = c.GetBarometer() / kPaPerInHg;
+    v.dGravity = c.GetGravity() * 100 / 2.54 / 12;
+    v.dIncline = c.GetIncline() * kRadToDeg;
+    v.dWindSpeedError = MpsToMph(c.GetWindSpeedError90());
+    v.iShotsPerGroup = c.GetShotsPerGroup();
+    v.dDesiredGroupSize = RadiansToMoa(c.GetDesiredGroupSize());
+    v.iGroupSimulations = c.GetGroupSimulations();
+    v.bDesiredGroup = c.IsDesiredGroupEnabled();
+    return v;
+}
+
+void StoreConditions(const ConditionsValues& v, Conditions& c)
+{
+    c.SetName(v.sName.c_str());
+    c.SetNotes(v.sNotes.c_str());
+    c.SetTemperature(Temperature(v.dTemperature, TemperatureUnit::Fahrenheit));
+    // The wind is a speed and an angle set as a pair: the angle first, keeping the speed,
+    // then the speed with the new angle.
+    c.SetWind(c.GetWindSpeed(), v.dWindAngle * kDegToRad);
+    c.SetWind(MphToMps(v.dWindSpeed), c.GetWindDirection());
+    c.SetAltitude(v.dAltitude * 12 * 0.0254);
+    c.SetBarometer(v.dBarometer * kPaPerInHg);
+    c.SetGravity(v.dGravity * 12 * 2.54 / 100);
+    c.SetIncline(v.dIncline * kDegToRad);
+    c.SetWindSpeedError90(MphToMps(v.dWindSpeedError));
+    c.SetShotsPerGroup(v.iShotsPerGroup);
+    c.SetDesiredGroupSize(MoaToRadians(v.dDesiredGroupSize));
+    c.SetGroupSimulations(v.iGroupSimulations);
+    c.SetDesiredGroupEnabled(v.bDesiredGroup);
+}
+
+FirearmValues ShowFirearm(const Firearm& f)
+{
+    FirearmValues v;
+    v.sName = f.GetName();
+    v.sNotes = f.GetNotes();
+    v.dSightHeight = f.GetSightHeight() / 0.0254;
+    v.dSightAngle = RadiansToMoa(f.GetSightAngle());
+    v.dOffset = RadiansToMoa(f.GetSightAngleOffset());
+    v.dPower = f.GetPower();
+    return v;
+}
+
+void StoreFirearm(const FirearmValues& v, Firearm& f)
+{
+    f.SetName(v.sName.c_str());
+    f.SetNotes(v.sNotes.c_str());
+    f.SetSightHeight(v.dSightHeight * 0.0254);
+    f.SetSightAngle(MoaToRadians(v.dSightAngle));
+    f.SetSightAngleOffset(MoaToRadians(v.dOffset));
+    f.SetPower(v.dPower);
+}
+} // namespace recfields

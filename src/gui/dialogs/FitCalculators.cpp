@@ -1,0 +1,150 @@
+#include "gui/dialogs/FitCalculators.h"
+
+#include "app/CalcFits.h"
+#include "gui/FieldExchange.h"
+#include "gui/dialogs/DialogLayout.h"
+#include "platform/Ui.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+CalcBCViaVelocity::CalcBCViaVelocity(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
+    : CExchangeDialog(ui, pParent), m_pBallistics(pBallistics)
+{
+    setWindowTitle(QStringLiteral("Calculate BC based on velocity."));
+    auto* pGrid = new QGridLayout;
+    m_pRange = AddEdit(this, pGrid, 0, 0, "Range (yards):", "editRange");
+    m_pVelocity = AddEdit(this, pGrid, 1, 0, "Velocity (fps):", "editVelocity");
+    auto* pMain = new QVBoxLayout(this);
+    pMain->addLayout(pGrid);
+    pMain->addLayout(MakeOKCancel());
+    pMain->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CalcBCViaVelocity::DoDataExchange(CFieldExchange& dx)
+{
+    dx.Number(m_pRange, m_dRange, 25, 1000);
+    dx.Number(m_pVelocity, m_dVelocity, 300, 5000);
+}
+
+void CalcBCViaVelocity::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    m_dBC = calc::FitBCViaVelocity(*m_pBallistics, m_dRange, m_dVelocity);
+    if (m_dBC == 0)
+    {
+        GetUi().Message("Unable to compute a valid BC.");
+        return;
+    }
+    CExchangeDialog::OnOK();
+}
+
+CalcBCViaDrop::CalcBCViaDrop(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
+    : CExchangeDialog(ui, pParent), m_pBallistics(pBallistics)
+{
+    setWindowTitle(QStringLiteral("Calculate BC via drop"));
+    auto* pGrid = new QGridLayout;
+    // One point per row, range then height, as they are written down at the range.
+    m_pRange1 = AddEdit(this, pGrid, 0, 0, "Range 1 (yards):", "editRange1");
+    m_pHeight1 = AddEdit(this, pGrid, 0, 2, "Height 1 (inches):", "editHeight1");
+    m_pRange2 = AddEdit(this, pGrid, 1, 0, "Range 2 (yards):", "editRange2");
+    m_pHeight2 = AddEdit(this, pGrid, 1, 2, "Height 2 (inches):", "editHeight2");
+    pGrid->setHorizontalSpacing(10);
+    auto* pMain = new QVBoxLayout(this);
+    pMain->addLayout(pGrid);
+    pMain->addLayout(MakeOKCancel());
+    pMain->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CalcBCViaDrop::DoDataExchange(CFieldExchange& dx)
+{
+    dx.Number(m_pHeight1, m_dHeight1, -200, 200);
+    dx.Number(m_pHeight2, m_dHeight2, -200, 200);
+    dx.Number(m_pRange1, m_dRange1, 100, 2000);
+    dx.Number(m_pRange2, m_dRange2, 100, 2000);
+}
+
+void CalcBCViaDrop::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    m_dBC = calc::FitBCViaDrop(*m_pBallistics, m_dHeight1, m_dHeight2, m_dRange1, m_dRange2);
+    if (m_dBC == 0)
+    {
+        GetUi().Message("Unable to compute a valid BC.");
+        return;
+    }
+    CExchangeDialog::OnOK();
+}
+
+VelocityViaChrono::VelocityViaChrono(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
+    : CExchangeDialog(ui, pParent), m_pBallistics(pBallistics)
+{
+    setWindowTitle(QStringLiteral("Calculate muzzle velocity via chrono velocity"));
+    auto* pGrid = new QGridLayout;
+    m_pDistance = AddEdit(this, pGrid, 0, 0, "Distance to chrono (feet):", "editDistance");
+    m_pVelocity = AddEdit(this, pGrid, 1, 0, "Velocity at chrono (fps):", "editVelocity");
+    auto* pMain = new QVBoxLayout(this);
+    pMain->addLayout(pGrid);
+    pMain->addLayout(MakeOKCancel());
+    pMain->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void VelocityViaChrono::DoDataExchange(CFieldExchange& dx)
+{
+    dx.Number(m_pDistance, m_dDistance, 1, 1000);
+    dx.Number(m_pVelocity, m_dVelocity, 500, 5000);
+}
+
+void VelocityViaChrono::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    m_dMV = calc::FitMVViaChrono(*m_pBallistics, m_dDistance, m_dVelocity);
+    if (m_dMV == 0)
+    {
+        GetUi().Message("Unable to compute a valid muzzle velocity.");
+        return;
+    }
+    CExchangeDialog::OnOK();
+}
+
+VelocityViaDrop::VelocityViaDrop(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
+    : CExchangeDialog(ui, pParent), m_pBallistics(pBallistics)
+{
+    setWindowTitle(QStringLiteral("Calculate Velocity Via Drop"));
+    auto* pGrid = new QGridLayout;
+    // One point per row, range then height, as they are written down at the range.
+    m_pRange1 = AddEdit(this, pGrid, 0, 0, "Range 1 (yards):", "editRange1");
+    m_pHeight1 = AddEdit(this, pGrid, 0, 2, "Height 1 (inches):", "editHeight1");
+    m_pRange2 = AddEdit(this, pGrid, 1, 0, "Range 2 (yards):", "editRange2");
+    m_pHeight2 = AddEdit(this, pGrid, 1, 2, "Height 2 (inches):", "editHeight2");
+    pGrid->setHorizontalSpacing(10);
+    auto* pMain = new QVBoxLayout(this);
+    pMain->addLayout(pGrid);
+    pMain->addLayout(MakeOKCancel());
+    pMain->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void VelocityViaDrop::DoDataExchange(CFieldExchange& dx)
+{
+    dx.Number(m_pHeight1, m_dHeight1, -200, 200);
+    dx.Number(m_pHeight2, m_dHeight2, -200, 200);
+    dx.Number(m_pRange1, m_dRange1, 100, 2000);
+    dx.Number(m_pRange2, m_dRange2, 100, 2000);
+}
+
+void VelocityViaDrop::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    m_dMV = calc::FitMVViaDrop(*m_pBallistics, m_dHeight1, m_dHeight2, m_dRange1, m_dRange2);
+    if (m_dMV == 0)
+    {
+        GetUi().Message("Unable to compute a valid Muzzle Velocity.");
+        return;
+    }
+    CExchangeDialog::OnOK();
+}
