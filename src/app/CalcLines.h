@@ -20,9 +20,9 @@ struct GroupLine
     double dRange = 0; // yards
 };
 
-// One chronograph reading, ft/s: "%.1f".
+// One chronograph reading, ft/s, with one decimal ("%.1f").
 std::string FormatChronoLine(double dVelocityFps);
-// The whole line as one number, as the C library's text-to-double conversion reads it.
+// The number at the start of the line.
 double ReadChronoLine(const std::string& line);
 
 // "%.2f,%.2f @ %.1f fps"

@@ -1,0 +1,43 @@
+#pragma once
+// The cartridge's edits and calculator buttons, laid out alike in the cartridge list dialog
+// and the document's cartridge dialog, rows top to bottom from Name to Notes.
+
+#include "gui/dialogs/CalculatorLaunch.h"
+
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+struct CartridgeControls
+{
+    QLineEdit* pName = nullptr;
+    QLineEdit* pCaliberIn = nullptr;
+    QLineEdit* pCaliberMm = nullptr;
+    QLineEdit* pMass = nullptr;
+    QLineEdit* pBC = nullptr;
+    QLineEdit* pVelocity = nullptr;
+    QLineEdit* pSDev = nullptr;
+    QLineEdit* pGroup5 = nullptr;
+    QLineEdit* pNotes = nullptr;
+
+    QPushButton* pBCViaVelocity = nullptr;
+    QPushButton* pBCViaDrop = nullptr;
+    QPushButton* pMVViaChrono = nullptr;
+    QPushButton* pMVViaDrop = nullptr;
+    QPushButton* pSDevCalc = nullptr;
+    QPushButton* pAccViaShots = nullptr;
+    QPushButton* pAccViaGroups = nullptr;
+
+    // Creates the controls in the grid from row iRow on (six columns); returns the next row.
+    int Build(QWidget* pParent, QGridLayout* pGrid, int iRow);
+
+    // Each calculator button with the calculator it opens.
+    struct ButtonCalc
+    {
+        QPushButton* pButton;
+        CartridgeCalculator which;
+    };
+    static constexpr int kButtons = 7;
+    void Buttons(ButtonCalc (&out)[kButtons]) const;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The edits of a set of conditions, laid out alike in the conditions list dialog and the
+// document's conditions dialog: Name, the environment top to bottom, the "Desired Groups" box,
+// Notes.
+
+class QCheckBox;
+class QGridLayout;
+class QLineEdit;
+class QWidget;
+
+struct ConditionsControls
+{
+    QLineEdit* pName = nullptr;
+    QLineEdit* pTemperature = nullptr;
+    QLineEdit* pAltitude = nullptr;
+    QLineEdit* pIncline = nullptr;
+    QLineEdit* pGravity = nullptr;
+    QLineEdit* pWindSpeed = nullptr;
+    QLineEdit* pWindSpeedError = nullptr;
+    QLineEdit* pWindAngle = nullptr;
+    QLineEdit* pBarometer = nullptr;
+    QLineEdit* pShotsPerGroup = nullptr;
+    QCheckBox* pEnabled = nullptr;
+    QLineEdit* pGroupSize = nullptr;
+    QLineEdit* pGroupSimulations = nullptr;
+    QLineEdit* pNotes = nullptr;
+
+    // Creates the controls in the grid (three columns) from row iRow on; returns the next row.
+    int Build(QWidget* pParent, QGridLayout* pGrid, int iRow);
+};
