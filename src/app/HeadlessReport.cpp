@@ -1,6 +1,8 @@
 #include "app/HeadlessReport.h"
 
+#include "document/DocumentFile.h"
 #include "document/KivraDoc.h"
+#include "platform/Archive.h"
 #include "views/Report.h"
 
 #include <ostream>
@@ -44,8 +46,20 @@ int RunReportCommand(const char* szPath, std::ostream& out, std::ostream& err)
         doc.OnNewDocument();
     else
     {
-        err << "kivra: cannot read documents yet: " << szPath << "\n";
-        return 1;
+        try
+        {
+            Archive ar = Archive::FromFile(szPath);
+            if (LoadDocument(doc, ar) == DocumentLoad::NewerVersion)
+            {
+                err << "Unable to read this version of file.\n";
+                return 1;
+            }
+        }
+        catch (const ArchiveError& e)
+        {
+            err << "kivra: cannot read the document " << szPath << ": " << e.what() << "\n";
+            return 1;
+        }
     }
     out << HeadlessTableReport(doc);
     out.flush();
