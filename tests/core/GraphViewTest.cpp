@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -213,4 +215,22 @@ TEST_F(GraphViewTest, ViewContextCarriesThePageAndTakesBackTheTextRectangle)
     EXPECT_EQ(ctx.rcText, (Rect{3, 770, 19 * m_dc.maxCharWidth, 770 + m_dc.charHeight}));
     EXPECT_EQ(ctx.iCharWidth, m_dc.maxCharWidth);
     EXPECT_EQ(ctx.iLineHeight, m_dc.charHeight);
+}
+
+TEST_F(GraphViewTest, AbsurdRangesDrawAndReturn)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double from, to;
+    } cases[] = {{-1e308, 1e308}, {1e300, 1e300}, {5e15, 5e15 + 1}, {-inf, inf},
+                 {std::nan(""), 100}, {1e-300, 2e-300}};
+    for (const auto& c : cases)
+    {
+        m_dc.Clear();
+        Entry().SetGraphFrom(c.from);
+        Entry().SetGraphTo(c.to);
+        DrawGraphs(m_dc, m_doc, m_ctx, m_state); // must return
+        EXPECT_LT(m_dc.calls.size(), 20000u) << c.from << ".." << c.to;
+    }
 }
