@@ -1,5 +1,6 @@
 #include "gui/FieldExchange.h"
 
+#include "document/Variable.h"
 #include "gui/QtText.h"
 
 #include <QAbstractButton>
@@ -36,8 +37,9 @@ CFieldExchange::CFieldExchange(bool bStore, MessageSink fnMessage)
 
 QString CFieldExchange::FormatNumber(double dValue)
 {
+    // "%.*g" at 15 digits, in the "C" locale whatever the process locale is.
     char sz[64];
-    std::snprintf(sz, sizeof sz, "%.*g", 15, dValue);
+    FormatNumberC(sz, sizeof sz, "%.15g", dValue);
     return QString::fromLatin1(sz);
 }
 

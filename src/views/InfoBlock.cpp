@@ -13,8 +13,8 @@ std::string SightTypeLine(const Firearm& firearm)
     std::string line = "Sight type: ";
     if (firearm.GetPower() > 1.0)
     {
-        char sz[64];
-        std::snprintf(sz, sizeof sz, "%.2f Power ", firearm.GetPower());
+        char sz[VARIABLE_TEXT_SIZE];
+        FormatNumberC(sz, sizeof sz, "%.2f Power ", firearm.GetPower());
         line += sz;
     }
     if (const char* szType = SightTypeName(firearm.GetSightType()))

@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 
 #include "gui/platform/QtProfile.h"
+#include "support/CommaLocale.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -308,4 +309,23 @@ TEST(Placement, WindowRectangleSurvivesARestartAlsoWhenMaximised)
         AppFixture f(&profile);
         EXPECT_EQ(f.Main().geometry(), QRect(120, 90, 800, 600));
     }
+}
+
+TEST(TableBar, FieldsAndCellsKeepTheFullStopUnderACommaLocale)
+{
+    AppFixture f;
+    CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no locale with a decimal comma";
+    ViewDialog& bar = *f.Child().TableBar();
+    QComboBox* pBox = bar.IndependentBox();
+    const int i = pBox->findText("B.C.");
+    pBox->setCurrentIndex(i);
+    emit pBox->activated(i);
+    EXPECT_EQ(bar.ValueField(1)->text(), "0.25");
+    f.Type(bar.ValueField(1), "0.35");
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(1), 0.35);
+    f.Paint();
+    f.Command("Copy");
+    EXPECT_NE(f.ui.clipboard.find("  0.350"), std::string::npos);
 }
