@@ -6,6 +6,7 @@
 #include "gui/TargetBar.h"
 #include "gui/platform/QtCanvas.h"
 #include "views/GraphView.h"
+#include "views/GraphView.h"
 #include "views/PrintFrame.h"
 #include "views/Report.h"
 #include "views/TargetView.h"

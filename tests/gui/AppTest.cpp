@@ -242,7 +242,7 @@ TEST(Framework, ClosingAModifiedDocumentAsksToSave)
     EXPECT_EQ(f.app.Docs().DocumentCount(), 0);
 }
 
-TEST(Framework, DISABLED_SaveCloseOpenGivesTheSameDocument)
+TEST(Framework, SaveCloseOpenGivesTheSameDocument)
 {
     AppFixture f;
     ViewDialog& bar = *f.Child().TableBar();
