@@ -7,7 +7,7 @@
 #include "gui/KivraApp.h"
 #include "gui/KivraView.h"
 #include "gui/TableBar.h"
-#include "gui/TargetBar.h"
+#include "gui/TarViewBar.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>

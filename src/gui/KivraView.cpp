@@ -3,7 +3,7 @@
 #include "gui/GraphBar.h"
 #include "gui/KivraApp.h"
 #include "gui/TableBar.h"
-#include "gui/TargetBar.h"
+#include "gui/TarViewBar.h"
 #include "gui/platform/QtCanvas.h"
 #include "views/GraphView.h"
 #include "views/GraphView.h"

@@ -10,7 +10,7 @@
 #include "gui/KivraView.h"
 #include "gui/MainFrame.h"
 #include "gui/TableBar.h"
-#include "gui/TargetBar.h"
+#include "gui/TarViewBar.h"
 #include "platform/Clock.h"
 #include "support/FakeUi.h"
 

@@ -1,0 +1,589 @@
+#include "gui/TarViewBar.h"
+
+#include "document/KivraDoc.h"
+#include "platform/PixelMath.h"
+#include "tlmath/Physics.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace
+{
+// The up-down control's positions: a power of 1 to 50 in quarters.
+constexpr int kUpDownMin = 4;
+constexpr int kUpDownMax = 200;
+
+double MetresToYards(double m) { return m / 0.0254 / 12 / 3; }
+double YardsToMetres(double y) { return y * 3 * 12 * 0.0254; }
+double RadiansToMoa(double r) { return r * 57.29577951308232 * 60; }
+
+// An auto-exclusive radio cannot be unchecked directly while it is the checked one of its set.
+void SetRadio(QRadioButton* pRadio, bool bChecked)
+{
+    if (pRadio->isChecked() == bChecked)
+        return;
+    if (!bChecked)
+    {
+        pRadio->setAutoExclusive(false);
+        pRadio->setChecked(false);
+        pRadio->setAutoExclusive(true);
+    }
+    else
+        pRadio->setChecked(true);
+}
+
+QLabel* Label(const char* szText, QWidget* pParent, const QRect& rc)
+{
+    auto* pLabel = new QLabel(QString::fromLatin1(szText), pParent);
+    pLabel->setGeometry(rc);
+    return pLabel;
+}
+
+QCheckBox* Check(const char* szText, QWidget* pParent, const QRect& rc)
+{
+    auto* pBox = new QCheckBox(QString::fromLatin1(szText), pParent);
+    pBox->setGeometry(rc);
+    return pBox;
+}
+
+QRadioButton* MakeRadio(const char* szText, QWidget* pParent, const QRect& rc)
+{
+    auto* pRadio = new QRadioButton(QString::fromLatin1(szText), pParent);
+    pRadio->setGeometry(rc);
+    return pRadio;
+}
+
+QGroupBox* Group(const char* szText, QWidget* pParent, const QRect& rc)
+{
+    auto* pGroup = new QGroupBox(QString::fromLatin1(szText), pParent);
+    pGroup->setGeometry(rc);
+    return pGroup;
+}
+
+struct ShapeName
+{
+    const char* szName;
+    int iShape;
+};
+// The order the names are added in; the box shows them sorted.
+constexpr ShapeName kShapes[] = {{"Triangle Inverted", TARGET_TRIANGLE_INVERTED},
+                                 {"Triangle", TARGET_TRIANGLE},
+                                 {"Ellipse", TARGET_ELLIPSE},
+                                 {"Rectangle", TARGET_RECTANGLE}};
+} // namespace
+
+CTarViewBar::CTarViewBar(QWidget* pParent) : CViewBar(VIEW_TARGET, 459, 127, pParent)
+{
+    // "View" holds its three mode radios in a column and the "Perspective" group below them.
+    QRadioButton* pTable = CViewBar::Radio(VIEW_TABLE);
+    QWidget* pView = pTable->parentWidget();
+    pView->setGeometry(Dlu(4, 2, 60, 90));
+    pTable->setGeometry(Dlu(6, 11, 50, 10));
+    CViewBar::Radio(VIEW_GRAPH)->setGeometry(Dlu(6, 23, 50, 10));
+    CViewBar::Radio(VIEW_TARGET)->setGeometry(Dlu(6, 35, 50, 10));
+    QGroupBox* pPerspective = Group("Perspective", pView, Dlu(4, 48, 52, 38));
+    m_pSight = MakeRadio("Sight", pPerspective, Dlu(6, 11, 42, 10));
+    m_pTargetView = MakeRadio("Target", pPerspective, Dlu(6, 23, 42, 10));
+    // The mode radio of this bar's own mode changes nothing but the marks.
+    connect(CViewBar::Radio(VIEW_TARGET), &QRadioButton::clicked, this, [this] { RefreshRadios(); });
+    connect(m_pSight, &QRadioButton::clicked, this, [this] { OnPerspective(PERSPECTIVE_SIGHT); });
+    connect(m_pTargetView, &QRadioButton::clicked, this,
+            [this] { OnPerspective(PERSPECTIVE_TARGET); });
+
+    QGroupBox* pSights = Group("Sights", this, Dlu(68, 2, 92, 90));
+    Label("Power:", pSights, Dlu(6, 13, 24, 10));
+    m_pPower = AddEdit(pSights, Dlu(32, 11, 30, 13));
+    m_pUp = new QToolButton(pSights);
+    m_pUp->setArrowType(Qt::UpArrow);
+    m_pUp->setGeometry(Dlu(62, 11, 10, 7));
+    m_pUp->setAutoRepeat(true);
+    m_pDown = new QToolButton(pSights);
+    m_pDown->setArrowType(Qt::DownArrow);
+    m_pDown->setGeometry(Dlu(62, 18, 10, 6));
+    m_pDown->setAutoRepeat(true);
+    connect(m_pUp, &QToolButton::clicked, this, [this] { OnUpDown(1); });
+    connect(m_pDown, &QToolButton::clicked, this, [this] { OnUpDown(-1); });
+    m_pAutoHold = Check("Auto hold", pSights, Dlu(6, 30, 70, 10));
+    QGroupBox* pSetting = Group("Setting (moa)", pSights, Dlu(4, 44, 84, 42));
+    Label("Windage:", pSetting, Dlu(4, 13, 36, 10));
+    m_pWindage = AddEdit(pSetting, Dlu(42, 11, 36, 13));
+    Label("Elevation:", pSetting, Dlu(4, 27, 36, 10));
+    m_pElevation = AddEdit(pSetting, Dlu(42, 25, 36, 13));
+
+    QGroupBox* pTarget = Group("Target", this, Dlu(164, 2, 150, 100));
+    QGroupBox* pHit = Group("Count as a hit", pTarget, Dlu(4, 10, 142, 24));
+    m_apHit[HIT_TOUCH] = MakeRadio("Touch", pHit, Dlu(6, 11, 36, 10));
+    m_apHit[HIT_HALF_DIAMETER] = MakeRadio("Half Dia", pHit, Dlu(46, 11, 44, 10));
+    m_apHit[HIT_FULL_DIAMETER] = MakeRadio("Full Dia", pHit, Dlu(94, 11, 44, 10));
+    for (int i = 0; i < 3; ++i)
+        connect(m_apHit[i], &QRadioButton::clicked, this, [this, i] { OnHitRule(i); });
+    QGroupBox* pSize = Group("Size (inches)", pTarget, Dlu(4, 36, 142, 24));
+    Label("Width:", pSize, Dlu(6, 12, 26, 10));
+    m_pWidth = AddEdit(pSize, Dlu(32, 10, 36, 13));
+    Label("Height:", pSize, Dlu(74, 12, 28, 10));
+    m_pHeight = AddEdit(pSize, Dlu(102, 10, 36, 13));
+    Label("Range (yards):", pTarget, Dlu(6, 66, 54, 10));
+    m_pRange = AddEdit(pTarget, Dlu(62, 64, 44, 13));
+    Label("Type:", pTarget, Dlu(6, 84, 24, 10));
+    m_pType = new QComboBox(pTarget);
+    m_pType->setGeometry(Dlu(32, 82, 90, 14));
+    connect(m_pType, &QComboBox::currentIndexChanged, this, [this] { OnTypeChanged(); });
+
+    Label("Shots:", this, Dlu(166, 109, 24, 10));
+    m_pShots = AddEdit(this, Dlu(190, 107, 32, 13));
+    m_pManual = Check("Manual", this, Dlu(226, 108, 36, 10));
+    m_pReshoot = new QPushButton(QStringLiteral("Reshoot"), this);
+    m_pReshoot->setGeometry(Dlu(264, 106, 30, 14));
+    m_pFire = new QPushButton(QStringLiteral("Fire"), this);
+    m_pFire->setGeometry(Dlu(296, 106, 20, 14));
+    connect(m_pReshoot, &QPushButton::clicked, this, [this] { OnReshoot(); });
+    connect(m_pFire, &QPushButton::clicked, this, [this] { OnFire(); });
+
+    QGroupBox* pTracer = Group("Tracer", this, Dlu(318, 2, 137, 120));
+    Label("Start (yds):", pTracer, Dlu(4, 14, 38, 10));
+    m_pStart = AddEdit(pTracer, Dlu(42, 12, 34, 13));
+    m_pTracer = Check("Enable Tracer", pTracer, Dlu(80, 13, 54, 10));
+    Label("Stop (yds):", pTracer, Dlu(4, 32, 38, 10));
+    m_pStop = AddEdit(pTracer, Dlu(42, 30, 34, 13));
+    m_pStopAtTarget = Check("Stop at Target", pTracer, Dlu(80, 31, 54, 10));
+    Label("Increment:", pTracer, Dlu(4, 50, 38, 10));
+    m_pIncrement = AddEdit(pTracer, Dlu(42, 48, 34, 13));
+    m_pAutoInc = Check("Auto Inc", pTracer, Dlu(80, 49, 54, 10));
+    QGroupBox* pStyle = Group("Tracer Style", pTracer, Dlu(4, 66, 129, 46));
+    m_apStyle[TRACER_CIRCLE] = MakeRadio("Bullet diameter circle", pStyle, Dlu(6, 13, 118, 10));
+    m_apStyle[TRACER_CROSS] = MakeRadio("1 MOA Cross", pStyle, Dlu(6, 28, 118, 10));
+    for (int i = 0; i < 2; ++i)
+        connect(m_apStyle[i], &QRadioButton::clicked, this, [this, i] { OnTracerStyle(i); });
+
+    for (QCheckBox* pBox : {m_pAutoHold, m_pTracer, m_pStopAtTarget, m_pAutoInc, m_pManual})
+        connect(pBox, &QCheckBox::clicked, this, [this, pBox] { Commit(pBox); });
+    for (QLineEdit* pEdit : {m_pRange, m_pWidth, m_pHeight, m_pPower, m_pShots, m_pStart, m_pStop,
+                             m_pIncrement, m_pWindage, m_pElevation})
+        pEdit->setAlignment(Qt::AlignRight);
+
+    setWhatsThis(QStringLiteral(
+        "The target bar. Choose the perspective, the sight's power, hold and setting, the "
+        "target's size, range, shape and hit rule, the number of shots, and the tracer."));
+}
+
+QRadioButton* CTarViewBar::HitRadio(int iRule) const
+{
+    return iRule >= 0 && iRule < 3 ? m_apHit[iRule] : nullptr;
+}
+
+QRadioButton* CTarViewBar::StyleRadio(int iStyle) const
+{
+    return iStyle >= 0 && iStyle < 2 ? m_apStyle[iStyle] : nullptr;
+}
+
+void CTarViewBar::LoadFromDocument()
+{
+    CKivraDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    m_bFirstExchange = false;
+    SetViewRadios(pDoc->GetViewMode());
+
+    const TargetSettings& target = pDoc->GetTarget();
+    const Firearm& firearm = pDoc->GetBallistics().GetFirearm();
+    m_dRange = MetresToYards(target.m_dTargetRange);
+    m_dElevation = RadiansToMoa(firearm.GetSightAngle() - firearm.GetSightAngleOffset());
+    m_dWindage = RadiansToMoa(target.m_dWindageSetting);
+    m_dHeight = target.m_dTargetHeight / 0.0254;
+    m_dWidth = target.m_dTargetWidth / 0.0254;
+    m_dPower = firearm.GetPower();
+    m_bAutoHold = target.m_bAutoHold;
+    m_iShots = target.m_iShotCount;
+    m_bTracer = target.m_bTracerEnabled;
+    m_bStopAtTarget = target.m_bStopAtTarget;
+    m_bAutoInc = target.m_bAutoIncrement;
+    m_dIncrement = MetresToYards(target.m_dTracerIncrement);
+    m_bManual = target.m_bManual;
+    m_dTracerStart = MetresToYards(target.m_dTracerStart);
+    m_dTracerStop = MetresToYards(target.m_dTracerStop);
+    m_iShape = target.m_iShape;
+
+    EnableTracerFields();
+    UpdateFireButton();
+    SetUpDownPosition(m_dPower);
+
+    const QSignalBlocker block(m_pType);
+    m_pType->clear();
+    for (const ShapeName& s : kShapes)
+        m_pType->addItem(QString::fromLatin1(s.szName), s.iShape);
+    m_pType->model()->sort(0);
+    m_pType->setCurrentIndex(-1);
+    for (const ShapeName& s : kShapes)
+        if (s.iShape == target.m_iShape)
+            m_pType->setCurrentIndex(m_pType->findText(QString::fromLatin1(s.szName)));
+}
+
+bool CTarViewBar::Exchange(bool bStore)
+{
+    if (m_bFirstExchange)
+        LoadFromDocument();
+    CFieldExchange dx = MakeExchange(bStore);
+    if (!bStore)
+    {
+        dx.Number(m_pRange, m_dRange);
+        dx.Number(m_pElevation, m_dElevation);
+        dx.Number(m_pWindage, m_dWindage);
+        dx.Number(m_pHeight, m_dHeight);
+        dx.Number(m_pWidth, m_dWidth);
+        dx.Number(m_pPower, m_dPower);
+        dx.Check(m_pAutoHold, m_bAutoHold);
+        dx.Integer(m_pShots, m_iShots);
+        dx.Check(m_pTracer, m_bTracer);
+        dx.Check(m_pStopAtTarget, m_bStopAtTarget);
+        dx.Check(m_pAutoInc, m_bAutoInc);
+        dx.Number(m_pIncrement, m_dIncrement);
+        dx.Check(m_pManual, m_bManual);
+        dx.Number(m_pStart, m_dTracerStart);
+        dx.Number(m_pStop, m_dTracerStop);
+        RefreshRadios();
+        return true;
+    }
+    dx.Number(m_pRange, m_dRange, 1, 10000);
+    dx.Number(m_pElevation, m_dElevation, -100, 420);
+    dx.Number(m_pWindage, m_dWindage, -420, 420);
+    dx.Number(m_pHeight, m_dHeight, 0.1, 240);
+    dx.Number(m_pWidth, m_dWidth, 0.1, 240);
+    dx.Number(m_pPower, m_dPower, 1, 50);
+    dx.Check(m_pAutoHold, m_bAutoHold);
+    dx.Integer(m_pShots, m_iShots, 1, 10000);
+    dx.Check(m_pTracer, m_bTracer);
+    dx.Check(m_pStopAtTarget, m_bStopAtTarget);
+    dx.Check(m_pAutoInc, m_bAutoInc);
+    dx.Number(m_pIncrement, m_dIncrement, 0.1, 1000);
+    dx.Check(m_pManual, m_bManual);
+    // The start is checked against the stop as it stood before this store.
+    const double dOldStop = m_dTracerStop;
+    if (dx.Number(m_pStart, m_dTracerStart, 0, 10000) && !(dOldStop > m_dTracerStart))
+        dx.Fail(m_pStart, "Start must be less than the stop.");
+    if (dx.Number(m_pStop, m_dTracerStop, 1, 10000) && !(m_dTracerStop > m_dTracerStart))
+        dx.Fail(m_pStop, "Start must be less than the stop.");
+    return dx.Ok();
+}
+
+void CTarViewBar::ShowFields()
+{
+    if (!GetDocument())
+        return;
+    Exchange(false);
+}
+
+void CTarViewBar::SetViewRadios(int iMode)
+{
+    m_bTable = iMode == VIEW_TABLE;
+    m_bGraph = iMode == VIEW_GRAPH;
+    m_bTarget = iMode == VIEW_TARGET;
+    if (isVisible())
+        RefreshRadios();
+    else
+        SetRadiosFromFlags();
+}
+
+void CTarViewBar::RefreshFromDocument()
+{
+    CKivraDoc* pDoc = GetDocument();
+    if (!isVisible() || !pDoc)
+        return;
+    const Firearm& firearm = pDoc->GetBallistics().GetFirearm();
+    m_dPower = firearm.GetPower();
+    SetUpDownPosition(m_dPower);
+    m_dElevation = RadiansToMoa(firearm.GetSightAngle() - firearm.GetSightAngleOffset());
+    ShowFields();
+    RepaintView();
+}
+
+void CTarViewBar::RefreshRadios()
+{
+    SetRadiosFromFlags();
+    CKivraDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    pDoc->SetViewMode(m_bGraph ? VIEW_GRAPH : m_bTarget ? VIEW_TARGET : VIEW_TABLE);
+    const TargetSettings& target = pDoc->GetTarget();
+    SetRadio(m_pSight, target.m_iPerspective == PERSPECTIVE_SIGHT);
+    SetRadio(m_pTargetView, target.m_iPerspective == PERSPECTIVE_TARGET);
+    // In these two sets a mark is only set; an unknown code marks nothing.
+    if (QRadioButton* pHit = HitRadio(target.m_iHitRule))
+        SetRadio(pHit, true);
+    if (QRadioButton* pStyle = StyleRadio(target.m_iTracerStyle))
+        SetRadio(pStyle, true);
+}
+
+void CTarViewBar::EnableTracerFields()
+{
+    m_pStart->setEnabled(m_bTracer);
+    m_pStop->setEnabled(m_bTracer && !m_bStopAtTarget);
+    m_pIncrement->setEnabled(m_bTracer && !m_bAutoInc);
+}
+
+void CTarViewBar::UpdateFireButton()
+{
+    // "Fire" is answered only in manual mode; otherwise it is greyed.
+    CKivraDoc* pDoc = GetDocument();
+    m_pFire->setEnabled(pDoc && pDoc->GetTarget().m_bManual);
+}
+
+void CTarViewBar::SetUpDownPosition(double dPower)
+{
+    m_iUpDownPos = std::clamp(TruncPixel(dPower * 4), kUpDownMin, kUpDownMax);
+}
+
+void CTarViewBar::SetFirearmPower(double dPower)
+{
+    Ballistics& b = GetDocument()->GetBallistics();
+    Firearm firearm = b.GetFirearm();
+    firearm.SetPower(dPower);
+    b.SetFirearm(firearm);
+}
+
+void CTarViewBar::CommitField(QLineEdit* pField) { Commit(pField); }
+
+void CTarViewBar::Commit(QWidget* pControl)
+{
+    CKivraDoc* pDoc = GetDocument();
+    if (!pDoc || m_bInCommit)
+        return;
+    m_bInCommit = true;
+    TargetSettings& target = pDoc->GetTarget();
+
+    const double dRange = m_dRange, dElevation = m_dElevation, dWindage = m_dWindage;
+    const double dHeight = m_dHeight, dWidth = m_dWidth, dPower = m_dPower;
+    const double dIncrement = m_dIncrement, dStart = m_dTracerStart, dStop = m_dTracerStop;
+    const bool bAutoHold = m_bAutoHold, bTracer = m_bTracer, bStopAtTarget = m_bStopAtTarget;
+    const bool bAutoInc = m_bAutoInc, bManual = m_bManual;
+    const int iShots = m_iShots;
+
+    const bool bStored = Exchange(true);
+    if (bStored)
+    {
+        if (pControl == m_pRange && m_dRange != dRange)
+        {
+            MarkModified();
+            pDoc->NewSeed(false);
+            target.m_dTargetRange = YardsToMetres(m_dRange);
+            RepaintView();
+        }
+        else if (pControl == m_pElevation && m_dElevation != dElevation)
+        {
+            MarkModified();
+            // The sight is changed in place; every number that depends on it is computed
+            // again: the sighting caches and the entries' cached columns and graph points.
+            Ballistics& b = pDoc->GetBallistics();
+            Firearm firearm = b.GetFirearm();
+            firearm.SetEffectiveSightAngle(Angle(m_dElevation, AngleUnit::MOA).radians());
+            b.SetFirearm(firearm); // resets the sighting caches
+            pDoc->InvalidateResults();
+            pDoc->NewSeed(false);
+            RepaintView();
+        }
+        else if (pControl == m_pWindage && m_dWindage != dWindage)
+        {
+            MarkModified();
+            pDoc->NewSeed(false);
+            target.m_dWindageSetting = (m_dWindage / 60) * 0.017453292519943295;
+            RepaintView();
+        }
+        else if (pControl == m_pHeight && m_dHeight != dHeight)
+        {
+            MarkModified();
+            target.m_dTargetHeight = m_dHeight * 0.0254;
+            RepaintView();
+        }
+        else if (pControl == m_pWidth && m_dWidth != dWidth)
+        {
+            MarkModified();
+            target.m_dTargetWidth = m_dWidth * 0.0254;
+            RepaintView();
+        }
+        else if (pControl == m_pPower && m_dPower != dPower)
+        {
+            MarkModified();
+            SetFirearmPower(m_dPower);
+            SetUpDownPosition(m_dPower);
+            RepaintView();
+        }
+        else if (pControl == m_pAutoHold && m_bAutoHold != bAutoHold)
+        {
+            MarkModified();
+            pDoc->NewSeed(false);
+            target.m_dAimWindage = 0;
+            target.m_dAimElevation = 0;
+            target.m_bAutoHold = m_bAutoHold;
+            RepaintView();
+        }
+        else if (pControl == m_pShots && m_iShots != iShots)
+        {
+            MarkModified();
+            target.SetShotCount(m_iShots);
+            RepaintView();
+        }
+        else if (pControl == m_pTracer && m_bTracer != bTracer)
+        {
+            MarkModified();
+            target.m_bTracerEnabled = m_bTracer;
+            RepaintView();
+        }
+        else if (pControl == m_pStopAtTarget && m_bStopAtTarget != bStopAtTarget)
+        {
+            MarkModified();
+            target.m_bStopAtTarget = m_bStopAtTarget;
+            RepaintView();
+        }
+        else if (pControl == m_pAutoInc && m_bAutoInc != bAutoInc)
+        {
+            MarkModified();
+            target.m_bAutoIncrement = m_bAutoInc;
+            RepaintView();
+        }
+        else if (pControl == m_pIncrement && m_dIncrement != dIncrement)
+        {
+            MarkModified();
+            target.m_dTracerIncrement = YardsToMetres(m_dIncrement);
+            RepaintView();
+        }
+        else if (pControl == m_pStart && m_dTracerStart != dStart)
+        {
+            MarkModified();
+            target.m_dTracerStart = YardsToMetres(m_dTracerStart);
+            RepaintView();
+        }
+        else if (pControl == m_pStop && m_dTracerStop != dStop)
+        {
+            MarkModified();
+            target.m_dTracerStop = YardsToMetres(m_dTracerStop);
+            RepaintView();
+        }
+        else if (pControl == m_pManual && m_bManual != bManual)
+        {
+            MarkModified();
+            target.m_bManual = m_bManual;
+            target.m_iShotsShown = m_bManual ? 0 : target.m_iShotCount;
+            RepaintView();
+        }
+    }
+    // These follow the bar's check boxes whatever the store did.
+    if (pControl == m_pTracer || pControl == m_pStopAtTarget || pControl == m_pAutoInc)
+        EnableTracerFields();
+    if (pControl == m_pManual)
+        m_pFire->setEnabled(m_bManual);
+    m_bInCommit = false;
+}
+
+void CTarViewBar::OnPerspective(int iPerspective)
+{
+    if (CKivraDoc* pDoc = GetDocument())
+    {
+        pDoc->GetTarget().m_iPerspective = iPerspective;
+        RefreshRadios();
+        RepaintView();
+    }
+}
+
+void CTarViewBar::OnHitRule(int iRule)
+{
+    if (CKivraDoc* pDoc = GetDocument())
+    {
+        if (pDoc->GetTarget().m_iHitRule != iRule)
+            MarkModified();
+        pDoc->GetTarget().m_iHitRule = iRule;
+        RefreshRadios();
+        RepaintView();
+    }
+}
+
+void CTarViewBar::OnTracerStyle(int iStyle)
+{
+    if (CKivraDoc* pDoc = GetDocument())
+    {
+        if (pDoc->GetTarget().m_iTracerStyle != iStyle)
+            MarkModified();
+        pDoc->GetTarget().m_iTracerStyle = iStyle;
+        RefreshRadios();
+        RepaintView();
+    }
+}
+
+void CTarViewBar::OnTypeChanged()
+{
+    CKivraDoc* pDoc = GetDocument();
+    if (!pDoc || m_pType->currentIndex() < 0)
+        return;
+    const int iShape = m_pType->currentData().toInt();
+    if (iShape != m_iShape)
+    {
+        m_iShape = iShape;
+        pDoc->GetTarget().m_iShape = iShape;
+        RepaintView();
+    }
+}
+
+void CTarViewBar::OnUpDown(int iChange)
+{
+    CKivraDoc* pDoc = GetDocument();
+    const int iPos = m_iUpDownPos + iChange;
+    const double p = iPos * 0.25;
+    if (!pDoc || p < 1 || p > 50)
+        return;
+    m_iUpDownPos = iPos;
+    if (p != m_dPower)
+    {
+        m_dPower = p;
+        MarkModified();
+        SetFirearmPower(p);
+        ShowFields();
+        if (pDoc->GetTarget().m_iPerspective == PERSPECTIVE_SIGHT)
+            RepaintView();
+    }
+}
+
+void CTarViewBar::OnReshoot()
+{
+    if (CKivraDoc* pDoc = GetDocument())
+    {
+        pDoc->NewSeed(true);
+        RepaintView();
+    }
+}
+
+void CTarViewBar::OnFire()
+{
+    CKivraDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    TargetSettings& target = pDoc->GetTarget();
+    if (target.m_bManual && target.m_iShotsShown < target.m_iShotCount)
+    {
+        ++target.m_iShotsShown;
+        RepaintView();
+    }
+}
+
+bool CTarViewBar::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // The up-down control answers the arrow keys of its buddy field.
+    if (pWatched == m_pPower && pEvent->type() == QEvent::KeyPress)
+    {
+        const int iKey = static_cast<QKeyEvent*>(pEvent)->key();
+        if (iKey == Qt::Key_Up || iKey == Qt::Key_Down)
+        {
+            OnUpDown(iKey == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return CViewBar::eventFilter(pWatched, pEvent);
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The target bar: the perspective, the sight's power, hold and setting, the target's hit rule,
+// size, range and shape, the shots with "Reshoot", "Manual" and "Fire", and the tracer.
+//
+// It edits the document's target settings and, in place, the sight power and elevation of the
+// firearm held by the document's ballistics. It reads the document only in LoadFromDocument
+// (its first exchange) and RefreshFromDocument; everything else works on the bar's own values.
+
+#include "gui/ViewBar.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QToolButton;
+
+class CTarViewBar : public CViewBar
+{
+    Q_OBJECT
+public:
+    explicit CTarViewBar(QWidget* pParent);
+
+    // The show direction of the exchange: the bar's values into the controls (the first time
+    // after loading them from the document), then the radio marks.
+    void ShowFields() override;
+    // While the bar is visible the radio marks are restored instead of a show.
+    void SetViewRadios(int iMode) override;
+    // Only while visible: power and elevation again from the firearm, show, repaint.
+    void RefreshFromDocument();
+    // Every bar value from the document.
+    void LoadFromDocument();
+    // The four radio sets marked again from the flags and the document.
+    void RefreshRadios();
+    // Start, stop and increment enabled as the tracer's check boxes say.
+    void EnableTracerFields();
+
+    // "Power:"'s up-down control: a step of one position is a quarter of a power unit.
+    int UpDownPosition() const { return m_iUpDownPos; }
+    // The up-down control asked to move by iChange positions (the arrows, or the arrow keys
+    // in "Power:").
+    void OnUpDown(int iChange);
+
+    QLineEdit* RangeField() const { return m_pRange; }
+    QLineEdit* ElevationField() const { return m_pElevation; }
+    QLineEdit* WindageField() const { return m_pWindage; }
+    QLineEdit* HeightField() const { return m_pHeight; }
+    QLineEdit* WidthField() const { return m_pWidth; }
+    QLineEdit* PowerField() const { return m_pPower; }
+    QLineEdit* ShotsField() const { return m_pShots; }
+    QLineEdit* IncrementField() const { return m_pIncrement; }
+    QLineEdit* StartField() const { return m_pStart; }
+    QLineEdit* StopField() const { return m_pStop; }
+    QCheckBox* AutoHoldBox() const { return m_pAutoHold; }
+    QCheckBox* TracerBox() const { return m_pTracer; }
+    QCheckBox* StopAtTargetBox() const { return m_pStopAtTarget; }
+    QCheckBox* AutoIncBox() const { return m_pAutoInc; }
+    QCheckBox* ManualBox() const { return m_pManual; }
+    QComboBox* TypeBox() const { return m_pType; }
+    QPushButton* ReshootButton() const { return m_pReshoot; }
+    QPushButton* FireButton() const { return m_pFire; }
+    QToolButton* UpButton() const { return m_pUp; }
+    QToolButton* DownButton() const { return m_pDown; }
+    QRadioButton* SightRadio() const { return m_pSight; }
+    QRadioButton* TargetRadio() const { return m_pTargetView; }
+    QRadioButton* HitRadio(int iRule) const;
+    QRadioButton* StyleRadio(int iStyle) const;
+
+protected:
+    void CommitField(QLineEdit* pField) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    // The field exchange in either direction; false when a store stopped at a field.
+    bool Exchange(bool bStore);
+    // A commit of an edit field or check box: store, then apply what changed.
+    void Commit(QWidget* pControl);
+    void OnPerspective(int iPerspective);
+    void OnHitRule(int iRule);
+    void OnTracerStyle(int iStyle);
+    void OnTypeChanged();
+    void OnReshoot();
+    void OnFire();
+    void UpdateFireButton();
+    void SetUpDownPosition(double dPower);
+    // The firearm held by the document's ballistics, changed in place.
+    void SetFirearmPower(double dPower);
+
+    QRadioButton* m_pSight = nullptr;
+    QRadioButton* m_pTargetView = nullptr;
+    QLineEdit* m_pPower = nullptr;
+    QToolButton* m_pUp = nullptr;
+    QToolButton* m_pDown = nullptr;
+    QCheckBox* m_pAutoHold = nullptr;
+    QLineEdit* m_pWindage = nullptr;
+    QLineEdit* m_pElevation = nullptr;
+    QRadioButton* m_apHit[3] = {};
+    QLineEdit* m_pWidth = nullptr;
+    QLineEdit* m_pHeight = nullptr;
+    QLineEdit* m_pRange = nullptr;
+    QComboBox* m_pType = nullptr;
+    QLineEdit* m_pShots = nullptr;
+    QCheckBox* m_pManual = nullptr;
+    QPushButton* m_pReshoot = nullptr;
+    QPushButton* m_pFire = nullptr;
+    QLineEdit* m_pStart = nullptr;
+    QCheckBox* m_pTracer = nullptr;
+    QLineEdit* m_pStop = nullptr;
+    QCheckBox* m_pStopAtTarget = nullptr;
+    QLineEdit* m_pIncrement = nullptr;
+    QCheckBox* m_pAutoInc = nullptr;
+    QRadioButton* m_apStyle[2] = {};
+
+    // The bar's values, in the units shown.
+    double m_dRange = 100;      // yards
+    double m_dElevation = 0;    // MOA
+    double m_dWindage = 0;      // MOA
+    double m_dHeight = 10;      // inches
+    double m_dWidth = 10;       // inches
+    double m_dPower = 10;
+    bool m_bAutoHold = true;
+    int m_iShots = 100;
+    bool m_bTracer = false;
+    bool m_bStopAtTarget = true;
+    bool m_bAutoInc = true;
+    double m_dIncrement = 1;    // yards
+    bool m_bManual = false;
+    double m_dTracerStart = 10; // yards
+    double m_dTracerStop = 1000; // yards
+    int m_iShape = 0;
+    int m_iUpDownPos = 40;
+    bool m_bInCommit = false;
+};

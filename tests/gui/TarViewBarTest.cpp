@@ -1,0 +1,441 @@
+// The target bar driven through its widgets, and the target mode on paper.
+
+#include "AppFixture.h"
+
+#include "support/RecordingCanvas.h"
+#include "views/ViewDraw.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct TargetFixture : AppFixture
+{
+    TargetFixture()
+    {
+        Main().SetViewMode(VIEW_TARGET);
+        Settle();
+    }
+    CTarViewBar& Bar() { return *Child().TargetBar(); }
+    TargetSettings& Target() { return Doc().GetTarget(); }
+    const Firearm& Gun() { return Doc().GetBallistics().GetFirearm(); }
+    // A click on a check box, as the user makes it.
+    void Click(QAbstractButton* pButton)
+    {
+        pButton->click();
+        Settle();
+    }
+};
+
+TEST(TargetBar, ShowsTheDocumentsSettings)
+{
+    TargetFixture f;
+    CTarViewBar& bar = f.Bar();
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.RangeField()->text(), "100");
+    EXPECT_EQ(bar.ElevationField()->text(), "10");
+    EXPECT_EQ(bar.WindageField()->text(), "0");
+    EXPECT_EQ(bar.HeightField()->text(), "10");
+    EXPECT_EQ(bar.WidthField()->text(), "10");
+    EXPECT_EQ(bar.PowerField()->text(), "10");
+    EXPECT_EQ(bar.ShotsField()->text(), "100");
+    EXPECT_EQ(bar.StartField()->text(), "10");
+    EXPECT_EQ(bar.StopField()->text(), "1000");
+    EXPECT_EQ(bar.IncrementField()->text(), "1");
+    EXPECT_TRUE(bar.AutoHoldBox()->isChecked());
+    EXPECT_FALSE(bar.TracerBox()->isChecked());
+    EXPECT_TRUE(bar.StopAtTargetBox()->isChecked());
+    EXPECT_TRUE(bar.AutoIncBox()->isChecked());
+    EXPECT_FALSE(bar.ManualBox()->isChecked());
+    EXPECT_EQ(bar.UpDownPosition(), 40);
+
+    QComboBox* pType = bar.TypeBox();
+    ASSERT_EQ(pType->count(), 4);
+    const char* sorted[] = {"Ellipse", "Rectangle", "Triangle", "Triangle Inverted"};
+    const int codes[] = {0, 1, 2, 3};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(pType->itemText(i), sorted[i]);
+        EXPECT_EQ(pType->itemData(i).toInt(), codes[i]);
+    }
+    EXPECT_EQ(pType->currentText(), "Ellipse");
+
+    EXPECT_TRUE(bar.Radio(VIEW_TARGET)->isChecked());
+    EXPECT_TRUE(bar.TargetRadio()->isChecked());
+    EXPECT_FALSE(bar.SightRadio()->isChecked());
+    EXPECT_TRUE(bar.HitRadio(HIT_TOUCH)->isChecked());
+    EXPECT_TRUE(bar.StyleRadio(TRACER_CIRCLE)->isChecked());
+    EXPECT_FALSE(bar.FireButton()->isEnabled());
+    EXPECT_FALSE(f.Doc().IsModified());
+}
+
+TEST(TargetBar, CommitsConvertToTheDocumentsUnits)
+{
+    TargetFixture f;
+    CTarViewBar& bar = f.Bar();
+    f.Type(bar.RangeField(), "100");
+    EXPECT_FALSE(f.Doc().IsModified()); // the same value changes nothing
+    f.Type(bar.RangeField(), "300");
+    EXPECT_DOUBLE_EQ(f.Target().m_dTargetRange, 300 * 3 * 12 * 0.0254);
+    EXPECT_TRUE(f.Doc().IsModified());
+    f.Type(bar.RangeField(), "100");
+    EXPECT_EQ(f.Target().m_dTargetRange, 100 * 3 * 12 * 0.0254);
+    EXPECT_EQ(f.Target().m_dTargetRange, 91.44);
+
+    f.Type(bar.WindageField(), "-420");
+    EXPECT_EQ(f.Target().m_dWindageSetting, (-420.0 / 60) * 0.017453292519943295);
+    f.Type(bar.HeightField(), "12");
+    EXPECT_EQ(f.Target().m_dTargetHeight, 12 * 0.0254);
+    f.Type(bar.WidthField(), "6");
+    EXPECT_EQ(f.Target().m_dTargetWidth, 6 * 0.0254);
+    f.Type(bar.ShotsField(), "250");
+    EXPECT_EQ(f.Target().m_iShotCount, 250);
+    EXPECT_EQ(f.Target().m_impacts.size(), 250u);
+    // Enter commits the field and leaves the focus in it.
+    EXPECT_TRUE(bar.ShotsField()->hasFocus());
+
+    f.Type(bar.ElevationField(), "-100");
+    EXPECT_DOUBLE_EQ(f.Gun().GetSightAngle() - f.Gun().GetSightAngleOffset(),
+                     (-100.0 / 60) * 0.017453292519943295);
+    EXPECT_TRUE(f.ui.messages.empty());
+
+    // A new document window loads the same values again.
+    f.Main().SetViewMode(VIEW_TABLE);
+    f.Main().SetViewMode(VIEW_TARGET);
+    EXPECT_EQ(bar.RangeField()->text(), "100");
+    EXPECT_EQ(bar.ElevationField()->text(), "-100");
+}
+
+struct RefusedCase
+{
+    const char* field;
+    std::function<QLineEdit*(CTarViewBar&)> get;
+    const char* text;
+    std::string message;
+};
+
+TEST(TargetBar, RefusedValuesShowTheirMessageAndChangeNothing)
+{
+    const std::string between = "Please enter a number between ";
+    const RefusedCase cases[] = {
+        {"elevation", [](CTarViewBar& b) { return b.ElevationField(); }, "-101",
+         between + "-100 and 420."},
+        {"windage", [](CTarViewBar& b) { return b.WindageField(); }, "420.5",
+         between + "-420 and 420."},
+        {"range", [](CTarViewBar& b) { return b.RangeField(); }, "0.5", between + "1 and 10000."},
+        {"height", [](CTarViewBar& b) { return b.HeightField(); }, "241", between + "0.1 and 240."},
+        {"power", [](CTarViewBar& b) { return b.PowerField(); }, "51", between + "1 and 50."},
+        {"shots", [](CTarViewBar& b) { return b.ShotsField(); }, "10001",
+         "Please enter an integer between 1 and 10000."},
+        {"shots", [](CTarViewBar& b) { return b.ShotsField(); }, "many", "Please enter an integer."},
+        {"range", [](CTarViewBar& b) { return b.RangeField(); }, "nan", "Please enter a number."},
+    };
+    for (const RefusedCase& c : cases)
+    {
+        TargetFixture f;
+        const TargetSettings before = f.Target();
+        f.Type(c.get(f.Bar()), c.text);
+        EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{c.message}) << c.field << " " << c.text;
+        EXPECT_FALSE(f.Doc().IsModified()) << c.field;
+        EXPECT_EQ(f.Target().m_dTargetRange, before.m_dTargetRange);
+        EXPECT_EQ(f.Target().m_iShotCount, before.m_iShotCount);
+        EXPECT_EQ(f.Gun().GetPower(), 10);
+    }
+}
+
+TEST(TargetBar, TracerStartMustStayBelowTheStop)
+{
+    TargetFixture f;
+    CTarViewBar& bar = f.Bar();
+    f.Click(bar.TracerBox());
+    f.Click(bar.StopAtTargetBox());
+    f.Type(bar.StartField(), "1000");
+    EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"Start must be less than the stop."});
+    EXPECT_TRUE(bar.StartField()->hasFocus());
+    EXPECT_EQ(f.Target().m_dTracerStart, 9.144);
+
+    // The stop raised first, then the start follows. (The refused text is taken back first:
+    // left in its field it would be refused again when the focus leaves.)
+    f.ui.messages.clear();
+    bar.StartField()->setText("10");
+    f.Type(bar.StopField(), "2000");
+    f.Type(bar.StartField(), "1000");
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_DOUBLE_EQ(f.Target().m_dTracerStart, 1000 * 3 * 12 * 0.0254);
+    EXPECT_DOUBLE_EQ(f.Target().m_dTracerStop, 2000 * 3 * 12 * 0.0254);
+
+    f.Type(bar.StopField(), "1000");
+    EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"Start must be less than the stop."});
+    EXPECT_TRUE(bar.StopField()->hasFocus());
+    EXPECT_DOUBLE_EQ(f.Target().m_dTracerStop, 2000 * 3 * 12 * 0.0254);
+}
+
+TEST(TargetBar, TracerFieldsFollowTheirCheckBoxes)
+{
+    TargetFixture f;
+    CTarViewBar& bar = f.Bar();
+    auto states = [&bar]
+    {
+        return std::vector<bool>{bar.StartField()->isEnabled(), bar.StopField()->isEnabled(),
+                                 bar.IncrementField()->isEnabled()};
+    };
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, false}));
+    f.Click(bar.TracerBox());
+    EXPECT_TRUE(f.Target().m_bTracerEnabled);
+    EXPECT_TRUE(f.Doc().IsModified());
+    EXPECT_EQ(states(), (std::vector<bool>{true, false, false}));
+    f.Click(bar.AutoIncBox());
+    EXPECT_FALSE(f.Target().m_bAutoIncrement);
+    EXPECT_EQ(states(), (std::vector<bool>{true, false, true}));
+    f.Click(bar.StopAtTargetBox());
+    EXPECT_FALSE(f.Target().m_bStopAtTarget);
+    EXPECT_EQ(states(), (std::vector<bool>{true, true, true}));
+    f.Type(bar.IncrementField(), "2.5");
+    EXPECT_DOUBLE_EQ(f.Target().m_dTracerIncrement, 2.5 * 3 * 12 * 0.0254);
+    f.Click(bar.TracerBox());
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, false}));
+}
+
+TEST(TargetBar, UpDownStepsThePowerByQuartersBetweenOneAndFifty)
+{
+    TargetFixture f;
+    CTarViewBar& bar = f.Bar();
+    f.Click(bar.UpButton());
+    EXPECT_EQ(f.Gun().GetPower(), 10.25);
+    EXPECT_EQ(bar.PowerField()->text(), "10.25");
+    EXPECT_EQ(bar.UpDownPosition(), 41);
+    EXPECT_TRUE(f.Doc().IsModified());
+    bar.PowerField()->setFocus();
+    QTest::keyClick(bar.PowerField(), Qt::Key_Down);
+    QTest::keyClick(bar.PowerField(), Qt::Key_Down);
+    EXPECT_EQ(f.Gun().GetPower(), 9.75);
+    EXPECT_EQ(bar.PowerField()->text(), "9.75");
+
+    f.Type(bar.PowerField(), "7.3");
+    EXPECT_EQ(f.Gun().GetPower(), 7.3);
+    EXPECT_EQ(bar.UpDownPosition(), 29);
+
+    f.Type(bar.PowerField(), "1.25");
+    f.Click(bar.DownButton());
+    EXPECT_EQ(f.Gun().GetPower(), 1);
+    f.Click(bar.DownButton());
+    EXPECT_EQ(f.Gun().GetPower(), 1);
+    EXPECT_EQ(bar.UpDownPosition(), 4);
+    f.Type(bar.PowerField(), "50");
+    f.Click(bar.UpButton());
+    EXPECT_EQ(f.Gun().GetPower(), 50);
+    EXPECT_EQ(bar.PowerField()->text(), "50");
+    EXPECT_EQ(bar.UpDownPosition(), 200);
+}
+
+TEST(TargetBar, ElevationRecomputesTheTablesAndPowerKeepsThem)
+{
+    TargetFixture f;
+    CTarViewBar& bar = f.Bar();
+    IndependentVariable& entry = f.Doc().GetCurrentEntry();
+    Ballistics& b = f.Doc().GetBallistics();
+    ASSERT_FALSE(entry.ComputeColumn(b, 0));
+    const std::string before = entry.GetCellText(b, 0, 2);
+
+    f.Type(bar.PowerField(), "4");
+    EXPECT_EQ(entry.GetCellText(b, 0, 2), before);
+    EXPECT_EQ(f.Gun().GetPower(), 4);
+
+    f.Type(bar.ElevationField(), "20");
+    ASSERT_FALSE(entry.ComputeColumn(b, 0));
+    EXPECT_NE(entry.GetCellText(b, 0, 2), before);
+    EXPECT_EQ(b.GetCachedFarZero(), 0.0);
+}
+
+// Which changes simulate the shots again: with the same seed, or a fresh one for "Reshoot".
+TEST(TargetBar, ChangesThatSimulateAgainAndChangesThatKeepTheShots)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(TargetFixture&)> change;
+        bool dirty;
+        bool newSeed;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"height", [](TargetFixture& f) { f.Type(f.Bar().HeightField(), "5"); }, false, false, true},
+        {"width", [](TargetFixture& f) { f.Type(f.Bar().WidthField(), "5"); }, false, false, true},
+        {"type",
+         [](TargetFixture& f) { f.Bar().TypeBox()->setCurrentIndex(1); }, false, false, false},
+        {"hit rule",
+         [](TargetFixture& f) { f.Click(f.Bar().HitRadio(HIT_HALF_DIAMETER)); }, false, false,
+         true},
+        {"perspective", [](TargetFixture& f) { f.Click(f.Bar().SightRadio()); }, false, false,
+         false},
+        {"power", [](TargetFixture& f) { f.Type(f.Bar().PowerField(), "4"); }, false, false, true},
+        {"range", [](TargetFixture& f) { f.Type(f.Bar().RangeField(), "200"); }, true, false, true},
+        {"elevation", [](TargetFixture& f) { f.Type(f.Bar().ElevationField(), "12"); }, true, false,
+         true},
+        {"windage", [](TargetFixture& f) { f.Type(f.Bar().WindageField(), "1"); }, true, false,
+         true},
+        {"auto hold", [](TargetFixture& f) { f.Click(f.Bar().AutoHoldBox()); }, true, false, true},
+        {"reshoot", [](TargetFixture& f) { f.Click(f.Bar().ReshootButton()); }, true, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        TargetFixture f;
+        f.Paint();
+        ASSERT_FALSE(f.Target().m_bDirty) << c.what;
+        const std::uint32_t seed = f.Target().m_ulSeed;
+        // A mark that only a new simulation overwrites.
+        f.Target().m_impacts[0] = Coord2(9, 9);
+        c.change(f);
+        f.Paint();
+        EXPECT_EQ(f.Target().m_impacts[0].x != 9, c.dirty) << c.what;
+        EXPECT_EQ(f.Target().m_ulSeed != seed, c.newSeed) << c.what;
+        EXPECT_EQ(f.Doc().IsModified(), c.modified) << c.what;
+        EXPECT_TRUE(f.ui.messages.empty()) << c.what;
+    }
+}
+
+TEST(TargetBar, AutoHoldOffClearsTheAim)
+{
+    TargetFixture f;
+    f.Paint();
+    EXPECT_NE(f.Target().m_dAimElevation, 0.0);
+    f.Click(f.Bar().AutoHoldBox());
+    EXPECT_FALSE(f.Target().m_bAutoHold);
+    EXPECT_EQ(f.Target().m_dAimWindage, 0.0);
+    EXPECT_EQ(f.Target().m_dAimElevation, 0.0);
+}
+
+TEST(TargetBar, ManualFiresOneShotAtATime)
+{
+    TargetFixture f;
+    CTarViewBar& bar = f.Bar();
+    f.Type(bar.ShotsField(), "4");
+    f.Click(bar.ManualBox());
+    EXPECT_TRUE(f.Target().m_bManual);
+    EXPECT_EQ(f.Target().m_iShotsShown, 0);
+    EXPECT_TRUE(bar.FireButton()->isEnabled());
+    f.Click(bar.ReshootButton());
+    f.Paint();
+    EXPECT_EQ(f.Target().m_dHitPercent, 0.0);
+    for (int i = 1; i <= 6; ++i)
+    {
+        f.Click(bar.FireButton());
+        EXPECT_EQ(f.Target().m_iShotsShown, std::min(i, 4));
+    }
+    f.Paint();
+    EXPECT_EQ(f.Target().m_dHitPercent, 100.0);
+
+    f.Click(bar.ManualBox());
+    EXPECT_FALSE(f.Target().m_bManual);
+    EXPECT_EQ(f.Target().m_iShotsShown, 4);
+    EXPECT_FALSE(bar.FireButton()->isEnabled());
+    // A greyed "Fire" does nothing.
+    bar.FireButton()->click();
+    EXPECT_EQ(f.Target().m_iShotsShown, 4);
+}
+
+TEST(TargetBar, RadioSetsKeepTheirMarksAndOnlyTheHitRuleModifies)
+{
+    TargetFixture f;
+    CTarViewBar& bar = f.Bar();
+    f.Click(bar.HitRadio(HIT_HALF_DIAMETER));
+    EXPECT_EQ(f.Target().m_iHitRule, HIT_HALF_DIAMETER);
+    EXPECT_TRUE(f.Doc().IsModified());
+    EXPECT_TRUE(bar.HitRadio(HIT_HALF_DIAMETER)->isChecked());
+    EXPECT_FALSE(bar.HitRadio(HIT_TOUCH)->isChecked());
+    EXPECT_TRUE(bar.Radio(VIEW_TARGET)->isChecked());
+    EXPECT_TRUE(bar.TargetRadio()->isChecked());
+    EXPECT_TRUE(bar.StyleRadio(TRACER_CIRCLE)->isChecked());
+
+    f.Doc().SetModifiedFlag(false);
+    f.Click(bar.SightRadio());
+    EXPECT_EQ(f.Target().m_iPerspective, PERSPECTIVE_SIGHT);
+    EXPECT_TRUE(bar.SightRadio()->isChecked());
+    EXPECT_FALSE(bar.TargetRadio()->isChecked());
+    f.Click(bar.StyleRadio(TRACER_CROSS));
+    EXPECT_EQ(f.Target().m_iTracerStyle, TRACER_CROSS);
+    EXPECT_TRUE(f.Doc().IsModified());
+    f.Doc().SetModifiedFlag(false);
+    f.Click(bar.Radio(VIEW_TARGET));
+    EXPECT_EQ(f.Doc().GetViewMode(), VIEW_TARGET);
+    EXPECT_TRUE(bar.HitRadio(HIT_HALF_DIAMETER)->isChecked());
+    EXPECT_FALSE(f.Doc().IsModified());
+
+    // Codes a damaged document may hold check nothing of their set; the perspective's mark
+    // follows its code exactly.
+    f.Target().m_iPerspective = 7;
+    f.Target().m_iHitRule = 9;
+    bar.RefreshRadios();
+    EXPECT_FALSE(bar.SightRadio()->isChecked());
+    EXPECT_FALSE(bar.TargetRadio()->isChecked());
+    EXPECT_TRUE(bar.HitRadio(HIT_HALF_DIAMETER)->isChecked()); // only set, never cleared
+}
+
+TEST(TargetBar, AShapeOutsideTheCodesSelectsNoType)
+{
+    TargetFixture f;
+    f.Target().m_iShape = 5;
+    f.Bar().LoadFromDocument();
+    EXPECT_EQ(f.Bar().TypeBox()->currentIndex(), -1);
+    EXPECT_EQ(f.Bar().TypeBox()->count(), 4);
+    f.Target().m_iShape = TARGET_TRIANGLE_INVERTED;
+    f.Bar().LoadFromDocument();
+    EXPECT_EQ(f.Bar().TypeBox()->currentText(), "Triangle Inverted");
+}
+
+TEST(TargetBar, SightClicksMoveTheAimWhenTheHoldIsTheUsers)
+{
+    TargetFixture f;
+    f.Click(f.Bar().SightRadio());
+    f.Click(f.Bar().AutoHoldBox());
+    CKivraView* pView = f.Child().GetView();
+    f.Paint();
+    const QPoint left(pView->viewport()->width() / 2 - 30, pView->viewport()->height() / 2);
+    QTest::mouseClick(pView->viewport(), Qt::LeftButton, {}, left);
+    AppFixture::Settle();
+    f.Paint();
+    EXPECT_LT(f.Target().m_dAimWindage, 0.0);
+    EXPECT_EQ(pView->GetClickPoint(), QPoint(-1, -1));
+}
+
+TEST(Printing, TargetPrintsOnePageWithoutHeaderOrInformation)
+{
+    TargetFixture f;
+    EXPECT_EQ(f.Child().GetView()->PageCount(), 1);
+    const QString pdf = f.dir.filePath("target.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    f.Child().GetView()->PrintDocument(printer);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
+              1);
+
+    // On paper the page holds the hit percentage and the target alone.
+    RecordingCanvas dc;
+    dc.printing = true;
+    dc.deviceSize = Size{2000, 3000};
+    ViewContext ctx(dc, f.ui);
+    ctx.usable = dc.deviceSize;
+    ctx.iPrintPage = 1;
+    DrawView(ctx, f.Doc(), VIEWMODE_TARGET, CKivraView::Drawers());
+    const auto texts = dc.Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text.rfind(" Hits: ", 0), 0u);
+    EXPECT_EQ(texts[0].args, (std::vector<int>{0, 0, 2000, 3000}));
+    EXPECT_EQ(dc.Calls("Ellipse").size(), 102u); // outline, aim mark, 100 shots
+}
+} // namespace
