@@ -150,17 +150,17 @@ CTarViewBar::CTarViewBar(QWidget* pParent) : CViewBar(VIEW_TARGET, 459, 127, pPa
     connect(m_pReshoot, &QPushButton::clicked, this, [this] { OnReshoot(); });
     connect(m_pFire, &QPushButton::clicked, this, [this] { OnFire(); });
 
-    QGroupBox* pTracer = Group("Tracer", this, Dlu(318, 2, 137, 120));
+    QGroupBox* pTracer = Group("Tracer", this, Dlu(318, 2, 139, 120));
     Label("Start (yds):", pTracer, Dlu(4, 14, 38, 10));
-    m_pStart = AddEdit(pTracer, Dlu(42, 12, 34, 13));
-    m_pTracer = Check("Enable Tracer", pTracer, Dlu(80, 13, 54, 10));
+    m_pStart = AddEdit(pTracer, Dlu(42, 12, 30, 13));
+    m_pTracer = Check("Enable Tracer", pTracer, Dlu(75, 13, 62, 10));
     Label("Stop (yds):", pTracer, Dlu(4, 32, 38, 10));
-    m_pStop = AddEdit(pTracer, Dlu(42, 30, 34, 13));
-    m_pStopAtTarget = Check("Stop at Target", pTracer, Dlu(80, 31, 54, 10));
+    m_pStop = AddEdit(pTracer, Dlu(42, 30, 30, 13));
+    m_pStopAtTarget = Check("Stop at Target", pTracer, Dlu(75, 31, 62, 10));
     Label("Increment:", pTracer, Dlu(4, 50, 38, 10));
-    m_pIncrement = AddEdit(pTracer, Dlu(42, 48, 34, 13));
-    m_pAutoInc = Check("Auto Inc", pTracer, Dlu(80, 49, 54, 10));
-    QGroupBox* pStyle = Group("Tracer Style", pTracer, Dlu(4, 66, 129, 46));
+    m_pIncrement = AddEdit(pTracer, Dlu(42, 48, 30, 13));
+    m_pAutoInc = Check("Auto Inc", pTracer, Dlu(75, 49, 62, 10));
+    QGroupBox* pStyle = Group("Tracer Style", pTracer, Dlu(4, 66, 131, 46));
     m_apStyle[TRACER_CIRCLE] = MakeRadio("Bullet diameter circle", pStyle, Dlu(6, 13, 118, 10));
     m_apStyle[TRACER_CROSS] = MakeRadio("1 MOA Cross", pStyle, Dlu(6, 28, 118, 10));
     for (int i = 0; i < 2; ++i)
