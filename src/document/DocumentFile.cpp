@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 
 namespace
 {
@@ -224,6 +225,11 @@ bool LoadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui)
     catch (const ArchiveError&)
     {
         ui.Message("Unable to read " + path + ": the file is damaged or incomplete.");
+        return false;
+    }
+    catch (const std::bad_alloc&)
+    {
+        ui.Message("Unable to read " + path + ": not enough memory.");
         return false;
     }
     return true;

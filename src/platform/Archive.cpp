@@ -61,9 +61,9 @@ Archive::Archive() = default;
 
 Archive::Archive(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)), m_bLoading(true) {}
 
-Archive Archive::FromFile(const std::string& path)
+Archive Archive::FromFile(const std::string& path, std::size_t maxBytes)
 {
-    return Archive(ReadFileBytes(path));
+    return Archive(ReadFileBytes(path, maxBytes));
 }
 
 void Archive::RequireStoring() const
@@ -229,7 +229,7 @@ void Archive::SaveToFile(const std::string& path) const
     WriteFileAtomic(path, m_bytes.data(), m_bytes.size());
 }
 
-std::vector<std::uint8_t> ReadFileBytes(const std::string& path)
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
@@ -238,7 +238,14 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path)
     std::uint8_t chunk[65536];
     std::size_t got;
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+    {
+        if (got > maxBytes - bytes.size())
+        {
+            std::fclose(file);
+            throw ArchiveError("Unable to read " + path + ": the file is too large.");
+        }
         bytes.insert(bytes.end(), chunk, chunk + got);
+    }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed)

@@ -25,8 +25,14 @@ public:
     Archive();
     // An archive that loads the given bytes.
     explicit Archive(std::vector<std::uint8_t> bytes);
-    // Loads a whole file; throws ArchiveError when it cannot be opened or read.
-    static Archive FromFile(const std::string& path);
+    // Loads a whole file; throws ArchiveError when it cannot be opened or read, or when it is
+    // larger than maxBytes.
+    static Archive FromFile(const std::string& path, std::size_t maxBytes = MAX_FILE_BYTES);
+
+    // The largest file an archive loads by default. A document with the table bar's ten
+    // columns per entry takes about 3 KB; a file of many megabytes is no document, and reading
+    // it whole would only tie up memory.
+    static constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
 
     bool IsLoading() const { return m_bLoading; }
     bool IsStoring() const { return !m_bLoading; }
@@ -78,8 +84,10 @@ private:
     bool m_bLoading = false;
 };
 
-// Reads a whole file; throws ArchiveError when it cannot be opened or read.
-std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
+// Reads a whole file; throws ArchiveError when it cannot be opened or read, or when it holds
+// more than maxBytes.
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path,
+                                        std::size_t maxBytes = static_cast<std::size_t>(-1));
 
 // Writes data to a temporary file in the folder of path and renames it over path only after
 // the whole write, the flush and the close succeeded. On any failure the temporary file is

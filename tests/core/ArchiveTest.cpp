@@ -149,6 +149,10 @@ TEST(Archive, SavesAndLoadsFiles)
     EXPECT_EQ(in.ReadU32(), 42u);
     EXPECT_EQ(in.ReadText(41), "name");
     EXPECT_THROW(Archive::FromFile((folder / "missing.kvd").string()), ArchiveError);
+    EXPECT_THROW(Archive::FromFile((folder / "a.kvd").string(), 44), ArchiveError)
+        << "larger than the limit";
+    EXPECT_EQ(Archive::FromFile((folder / "a.kvd").string(), 45).Remaining(), 45u);
+    EXPECT_THROW(Archive::FromFile(folder.path.string()), ArchiveError) << "a folder";
 }
 
 TEST(Archive, FailedSaveLeavesTheOldFileAsItWas)
