@@ -336,3 +336,36 @@ TEST(ListFiles, ScansNumbersLikeTheCLibrary)
         }
     }
 }
+
+TEST(ListFiles, ShippedFactoryListsLoadToTheirLastRecord)
+{
+    auto lines = [](const std::string& path)
+    {
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        int count = 0, c;
+        while (file && (c = std::getc(file)) != EOF)
+            count += c == '\n';
+        if (file)
+            std::fclose(file);
+        return count;
+    };
+    auto load = [](const std::string& path, auto& list)
+    {
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(file, nullptr) << path;
+        ReadList(file, list);
+        std::fclose(file);
+    };
+    const std::string res = std::string(KIVRA_SOURCE_DIR) + "/res/";
+    CCartridgeList cartridges;
+    CFirearmList firearms;
+    CConditionsList conditions;
+    load(res + "kivra.ctg", cartridges);
+    load(res + "kivra.gun", firearms);
+    load(res + "kivra.cnd", conditions);
+    EXPECT_EQ(cartridges.GetCount() * 3, lines(res + "kivra.ctg"));
+    EXPECT_EQ(firearms.GetCount() * 3, lines(res + "kivra.gun"));
+    EXPECT_EQ(conditions.GetCount() * 3, lines(res + "kivra.cnd"));
+    for (int i = 0; i < cartridges.GetCount(); ++i)
+        EXPECT_FALSE(cartridges[i].IsUser()) << cartridges[i].GetName();
+}
