@@ -32,6 +32,7 @@ QPixmap Draw(int iSize)
     QPainterPath path(QPointF(6, 52));
     path.quadTo(QPointF(26, 10), QPointF(58, 22));
     p.setPen(QPen(QColor(0xf1, 0xc4, 0x0f), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     return pixmap;
 }

@@ -100,6 +100,7 @@ int ExportPng(CKivraApp& app, const CommandLine& cmd)
         return 1;
     // The document window's contents, bar and view, on their own at the picture's size.
     QWidget* pClient = pFrame->widget();
+    pFrame->setWidget(nullptr);
     pClient->setParent(nullptr);
     const bool bFit = cmd.iWidth == 0;
     pClient->resize(bFit ? 1000 : cmd.iWidth, bFit ? 700 : cmd.iHeight);

@@ -177,8 +177,11 @@ void CKivraView::PrintPage(QPainter& painter, QPrinter& printer, int iPage)
 {
     m_iCurrentPage = iPage;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    // The printer's default font at the printer's resolution.
-    QFont font = this->font();
+    // Paper gets a fixed-pitch font: its widest character is as wide as any other, so the
+    // columns of seven characters hold their numbers and the ten of them fit the page.
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(8);
     painter.setFont(QFont(font, &printer));
     Draw(painter, true, page.size(), iPage);
 }

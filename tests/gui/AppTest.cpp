@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTextBrowser>
 
 TEST(TableBar, NewDocumentShowsRangeWithTenColumnsAndADisabledRange)
 {
@@ -328,4 +329,18 @@ TEST(TableBar, FieldsAndCellsKeepTheFullStopUnderACommaLocale)
     f.Paint();
     f.Command("Copy");
     EXPECT_NE(f.ui.clipboard.find("  0.350"), std::string::npos);
+}
+
+TEST(Menus, HelpTopicsShowsTheContentsPage)
+{
+    AppFixture f;
+    f.Command("HelpTopics");
+    QTextBrowser* pBrowser = nullptr;
+    for (QWidget* pTop : QApplication::topLevelWidgets())
+        if (pTop->isVisible() && pTop->windowTitle() == "Kivra Help")
+            pBrowser = pTop->findChild<QTextBrowser*>();
+    ASSERT_NE(pBrowser, nullptr);
+    EXPECT_EQ(pBrowser->documentTitle(), "Kivra Help");
+    EXPECT_TRUE(pBrowser->toPlainText().contains("The table"));
+    pBrowser->window()->close();
 }

@@ -253,7 +253,18 @@ TextMetrics CQtCanvas::GetTextMetrics() const
     tm.descent = fm.descent();
     tm.height = tm.ascent + tm.descent;
     tm.aveCharWidth = fm.averageCharWidth();
-    tm.maxCharWidth = fm.maxWidth();
+    // The widest character of the 8-bit character set the program writes, not of every glyph
+    // the font holds: a font's few very wide symbols would spread a table over several pages.
+    const QString key = m_painter.font().key();
+    if (key != m_sMetricsFont)
+    {
+        m_sMetricsFont = key;
+        m_iMaxCharWidth = 0;
+        for (int c = 32; c < 256; ++c)
+            if (c < 127 || c > 160)
+                m_iMaxCharWidth = std::max(m_iMaxCharWidth, fm.horizontalAdvance(QChar(c)));
+    }
+    tm.maxCharWidth = m_iMaxCharWidth;
     tm.externalLeading = fm.leading();
     return tm;
 }

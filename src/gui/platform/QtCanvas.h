@@ -73,4 +73,7 @@ private:
     unsigned m_uTextAlign = 0;
     Point m_current;
     bool m_bClipped = false;
+    // The widest character of the current font, measured once per font.
+    mutable QString m_sMetricsFont;
+    mutable int m_iMaxCharWidth = 0;
 };

@@ -1,0 +1,75 @@
+#include "gui/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+bool Parse(std::vector<std::string> args, CommandLine& cmd, std::string& error)
+{
+    args.insert(args.begin(), "kivra");
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), cmd, error);
+}
+} // namespace
+
+TEST(CommandLine, CommandsAndTheirArguments)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        bool ok;
+        CommandLine::Command command;
+        std::vector<std::string> files;
+        std::string output;
+        int iMode;
+        int iWidth;
+    };
+    const Case cases[] = {
+        {{}, true, CommandLine::Open, {}, "", -1, 0},
+        {{"a.kvd", "b.kvd"}, true, CommandLine::Open, {"a.kvd", "b.kvd"}, "", -1, 0},
+        {{"--help"}, true, CommandLine::Help, {}, "", -1, 0},
+        {{"--report", "a.kvd"}, true, CommandLine::Report, {"a.kvd"}, "", -1, 0},
+        {{"--report"}, true, CommandLine::Report, {}, "", -1, 0},
+        {{"--print", "a.kvd"}, true, CommandLine::Print, {"a.kvd"}, "", -1, 0},
+        {{"--print-to", "lp0", "a.kvd"}, true, CommandLine::PrintTo, {"a.kvd"}, "", -1, 0},
+        {{"--export-pdf", "a.kvd", "o.pdf", "--mode", "graph"}, true, CommandLine::ExportPdf,
+         {"a.kvd"}, "o.pdf", 0, 0},
+        {{"--export-png", "a.kvd", "o.png", "--mode", "target", "--size", "800x600"}, true,
+         CommandLine::ExportPng, {"a.kvd"}, "o.png", 2, 800},
+        {{"--export-png", "a.kvd"}, false, CommandLine::Open, {}, "", -1, 0},
+        {{"--export-png", "a.kvd", "o.png", "--size", "5x5"}, false, CommandLine::Open, {}, "", -1, 0},
+        {{"--export-pdf", "a.kvd", "o.pdf", "--mode", "pie"}, false, CommandLine::Open, {}, "", -1, 0},
+        {{"--print", "a.kvd", "--size", "800x600"}, false, CommandLine::Open, {}, "", -1, 0},
+        {{"--frobnicate"}, false, CommandLine::Open, {}, "", -1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        CommandLine cmd;
+        std::string error;
+        const std::string what = c.args.empty() ? "(none)" : c.args[0];
+        ASSERT_EQ(Parse(c.args, cmd, error), c.ok) << what << ": " << error;
+        if (!c.ok)
+        {
+            EXPECT_FALSE(error.empty()) << what;
+            continue;
+        }
+        EXPECT_EQ(cmd.command, c.command) << what;
+        EXPECT_EQ(cmd.files, c.files) << what;
+        EXPECT_EQ(cmd.output, c.output) << what;
+        EXPECT_EQ(cmd.iMode, c.iMode) << what;
+        EXPECT_EQ(cmd.iWidth, c.iWidth) << what;
+    }
+    CommandLine cmd;
+    std::string error;
+    Parse({"--print-to", "lp0", "a.kvd"}, cmd, error);
+    EXPECT_EQ(cmd.printer, "lp0");
+    const std::string help = CommandLineHelp();
+    for (const char* szOption : {"--report", "--print ", "--print-to", "--export-pdf", "--export-png",
+                                 "--mode", "--size", "--help"})
+        EXPECT_NE(help.find(szOption), std::string::npos) << szOption;
+}
