@@ -5,6 +5,7 @@
 #include "document/DocumentFile.h"
 
 #include "document/KivraDoc.h"
+#include "engine/ListFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -153,4 +154,40 @@ TEST(DamagedFiles, OpenOrAreRefusedAndNeverHoldMoreThanTheFile)
     }
     EXPECT_GT(opened, 300);
     EXPECT_GT(refused, 300);
+}
+
+TEST(DamagedFiles, ListFilesReadWhatPrecedesTheDamage)
+{
+    const std::string res = std::string(KIVRA_SOURCE_DIR) + "/res/";
+    const auto cartridges = ReadFileBytes(res + "kivra.ctg");
+    const auto firearms = ReadFileBytes(res + "kivra.gun");
+    const auto conditions = ReadFileBytes(res + "kivra.cnd");
+    Damager damager(1218);
+    for (int round = 0; round < 300; ++round)
+    {
+        // Each damaged text is read as all three kinds: every line shape meets every scanner.
+        for (const auto* original : {&cartridges, &firearms, &conditions})
+        {
+            const std::vector<std::uint8_t> bytes = damager.Damage(*original);
+            std::FILE* file = std::tmpfile();
+            ASSERT_NE(file, nullptr);
+            std::fwrite(bytes.data(), 1, bytes.size(), file);
+            CCartridgeList c;
+            CFirearmList f;
+            CConditionsList k;
+            std::rewind(file);
+            ReadList(file, c);
+            std::rewind(file);
+            ReadList(file, f);
+            std::rewind(file);
+            ReadList(file, k);
+            std::fclose(file);
+            // A record takes at least three line ends (the last notes may lack one) or more
+            // than 40 bytes of name.
+            const std::size_t most = bytes.size() / 2 + 1;
+            ASSERT_LE(static_cast<std::size_t>(c.GetCount()), most);
+            ASSERT_LE(static_cast<std::size_t>(f.GetCount()), most);
+            ASSERT_LE(static_cast<std::size_t>(k.GetCount()), most);
+        }
+    }
 }
