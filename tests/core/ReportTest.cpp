@@ -5,14 +5,12 @@
 #include "views/Report.h"
 #include "app/HeadlessReport.h"
 #include "document/KivraDoc.h"
+#include "support/CommaLocale.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <sstream>
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -190,54 +188,6 @@ TEST(ReportCreatedLine, NamesTheProgramsDataAndTheTime)
 }
 
 // --- locale -------------------------------------------------------------------------------
-
-namespace
-{
-// Switches the process to a locale whose decimal separator is a comma, compiling one from
-// the system's locale sources into a temporary folder when none is installed.
-class CommaLocale
-{
-public:
-    CommaLocale()
-    {
-        m_strSaved = std::setlocale(LC_ALL, nullptr);
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"})
-        {
-            if (Use(name))
-                return;
-        }
-        namespace fs = std::filesystem;
-        const fs::path dir = fs::temp_directory_path() / "kivra-comma-locale";
-        fs::create_directories(dir);
-        setenv("LOCPATH", dir.c_str(), 1);
-        if (Use("de_DE.UTF-8"))
-            return;
-        const std::string command =
-            "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != -1)
-            Use("de_DE.UTF-8");
-    }
-    ~CommaLocale()
-    {
-        std::setlocale(LC_ALL, m_strSaved.c_str());
-        unsetenv("LOCPATH");
-    }
-    bool Active() const { return m_bActive; }
-
-private:
-    bool Use(const char* name)
-    {
-        if (!std::setlocale(LC_ALL, name))
-            return false;
-        char text[16];
-        std::snprintf(text, sizeof text, "%.1f", 1.5);
-        m_bActive = std::string(text) == "1,5";
-        return m_bActive;
-    }
-    std::string m_strSaved;
-    bool m_bActive = false;
-};
-} // namespace
 
 TEST_F(ReportTest, NumbersIgnoreACommaDecimalLocale)
 {
