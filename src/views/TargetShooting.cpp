@@ -293,8 +293,3 @@ void ShootTarget(Canvas* pDC, const TargetTransform* pTransform, TargetSettings&
     }
     target.m_dHitPercent = shown > 0 ? hits * 100.0 / shown : 0.0;
 }
-
-bool TargetTakesAimClicks(const TargetSettings& target)
-{
-    return !target.m_bAutoHold && target.m_iPerspective == 1;
-}

@@ -49,7 +49,3 @@ bool PrepareShots(TargetSettings& target, const Ballistics& b);
 // shot. A range that cannot be evaluated goes to the status pane of pUi and changes nothing.
 void ShootTarget(Canvas* pDC, const TargetTransform* pTransform, TargetSettings& target,
                  const Ballistics& ballistics, Ui* pUi);
-
-// A click in the view moves the aim only through the sight, and only when the hold is the
-// user's own.
-bool TargetTakesAimClicks(const TargetSettings& target);
