@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace
 {
@@ -90,8 +91,14 @@ CChildFrame* CDocManager::CreateFrame(OpenDoc& doc)
     doc.frames.push_back(pFrame);
     if (pMain)
     {
-        pMain->MdiArea()->addSubWindow(pFrame);
-        pFrame->resize(pMain->MdiArea()->size() * 0.9);
+        // Cascaded from the area's top left corner, each window inside the area.
+        QMdiArea* pArea = pMain->MdiArea();
+        const int iIndex = static_cast<int>(pArea->subWindowList().size()) % 6;
+        pArea->addSubWindow(pFrame);
+        const QSize area = pArea->viewport()->size();
+        const int iOffset = 26 * iIndex;
+        pFrame->setGeometry(iOffset, iOffset, std::max(400, area.width() * 9 / 10 - iOffset),
+                            std::max(300, area.height() * 9 / 10 - iOffset));
     }
     else
         pFrame->resize(960, 720);

@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 
 CKivraView::CKivraView(CKivraDoc& doc, QWidget* pParent) : QAbstractScrollArea(pParent), m_doc(doc)
@@ -229,7 +230,8 @@ void CKivraView::OnFilePrintPreview()
     preview.setWindowTitle(QStringLiteral("Print Preview"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* pPrinter) { PrintDocument(*pPrinter); });
-    preview.resize(900, 1000);
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1000, 1100);
+    preview.resize(std::min(900, screen.width() * 9 / 10), std::min(1000, screen.height() * 9 / 10));
     preview.exec();
 }
 

@@ -344,3 +344,17 @@ TEST(Menus, HelpTopicsShowsTheContentsPage)
     EXPECT_TRUE(pBrowser->toPlainText().contains("The table"));
     pBrowser->window()->close();
 }
+
+TEST(Framework, ExitAsksForEveryModifiedDocumentAndCancelKeepsTheProgram)
+{
+    AppFixture f;
+    f.Type(f.Child().TableBar()->ValueField(0), "75");
+    f.ui.Answer({MessageResult::Cancel});
+    EXPECT_FALSE(f.Main().close());
+    EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"Save changes to Kivra1?"});
+    EXPECT_EQ(f.app.Docs().DocumentCount(), 1);
+    f.ui.Answer({MessageResult::No});
+    EXPECT_TRUE(f.Main().close());
+    AppFixture::Settle();
+    EXPECT_EQ(f.app.Docs().DocumentCount(), 0);
+}
