@@ -24,9 +24,18 @@ namespace
 constexpr int kUpDownMin = 4;
 constexpr int kUpDownMax = 200;
 
-double MetresToYards(double m) { return m / 0.0254 / 12 / 3; }
-double YardsToMetres(double y) { return y * 3 * 12 * 0.0254; }
-double RadiansToMoa(double r) { return r * 57.29577951308232 * 60; }
+double MetresToYards(double m)
+{
+    return m / 0.0254 / 12 / 3;
+}
+double YardsToMetres(double y)
+{
+    return y * 3 * 12 * 0.0254;
+}
+double RadiansToMoa(double r)
+{
+    return r * 57.29577951308232 * 60;
+}
 
 // An auto-exclusive radio cannot be unchecked directly while it is the checked one of its set.
 void SetRadio(QRadioButton* pRadio, bool bChecked)
@@ -96,7 +105,8 @@ CTarViewBar::CTarViewBar(QWidget* pParent) : CViewBar(VIEW_TARGET, 459, 127, pPa
     m_pSight = MakeRadio("Sight", pPerspective, Dlu(6, 11, 42, 10));
     m_pTargetView = MakeRadio("Target", pPerspective, Dlu(6, 23, 42, 10));
     // The mode radio of this bar's own mode changes nothing but the marks.
-    connect(CViewBar::Radio(VIEW_TARGET), &QRadioButton::clicked, this, [this] { RefreshRadios(); });
+    connect(CViewBar::Radio(VIEW_TARGET), &QRadioButton::clicked, this,
+            [this] { RefreshRadios(); });
     connect(m_pSight, &QRadioButton::clicked, this, [this] { OnPerspective(PERSPECTIVE_SIGHT); });
     connect(m_pTargetView, &QRadioButton::clicked, this,
             [this] { OnPerspective(PERSPECTIVE_TARGET); });
@@ -351,7 +361,10 @@ void CTarViewBar::SetFirearmPower(double dPower)
     b.SetFirearm(firearm);
 }
 
-void CTarViewBar::CommitField(QLineEdit* pField) { Commit(pField); }
+void CTarViewBar::CommitField(QLineEdit* pField)
+{
+    Commit(pField);
+}
 
 void CTarViewBar::Commit(QWidget* pControl)
 {

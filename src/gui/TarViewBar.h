@@ -111,20 +111,20 @@ private:
     QRadioButton* m_apStyle[2] = {};
 
     // The bar's values, in the units shown.
-    double m_dRange = 100;      // yards
-    double m_dElevation = 0;    // MOA
-    double m_dWindage = 0;      // MOA
-    double m_dHeight = 10;      // inches
-    double m_dWidth = 10;       // inches
+    double m_dRange = 100;   // yards
+    double m_dElevation = 0; // MOA
+    double m_dWindage = 0;   // MOA
+    double m_dHeight = 10;   // inches
+    double m_dWidth = 10;    // inches
     double m_dPower = 10;
     bool m_bAutoHold = true;
     int m_iShots = 100;
     bool m_bTracer = false;
     bool m_bStopAtTarget = true;
     bool m_bAutoInc = true;
-    double m_dIncrement = 1;    // yards
+    double m_dIncrement = 1; // yards
     bool m_bManual = false;
-    double m_dTracerStart = 10; // yards
+    double m_dTracerStart = 10;  // yards
     double m_dTracerStop = 1000; // yards
     int m_iShape = 0;
     int m_iUpDownPos = 40;

@@ -81,7 +81,10 @@ MonoBitmap PistolNotch()
     return bitmap;
 }
 
-int Mils(double dMils, double s) { return TruncPixel(dMils * kMil * s); }
+int Mils(double dMils, double s)
+{
+    return TruncPixel(dMils * kMil * s);
+}
 
 void Line(Canvas& dc, int x1, int y1, int x2, int y2)
 {

@@ -7,7 +7,10 @@
 #include "views/TargetShooting.h"
 
 // The scopes look through a lit field; the iron sights and unknown codes do not.
-constexpr bool IsScopeSight(int iSightType) { return iSightType > 3 && iSightType < 69; }
+constexpr bool IsScopeSight(int iSightType)
+{
+    return iSightType > 3 && iSightType < 69;
+}
 
 // The 300 x 300 two-colour picture of an iron sight (types 0 to 2), its centre (150, 150) on
 // the aim point; null for any other type.

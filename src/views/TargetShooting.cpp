@@ -76,7 +76,10 @@ bool EllipseFull(double x, double y, double r, double a, double b)
 }
 
 // std::clamp is undefined when hi < lo, which a damaged target size can give.
-double Clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+double Clamp(double v, double lo, double hi)
+{
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 struct Vec
 {
@@ -84,7 +87,10 @@ struct Vec
     double y;
 };
 
-double Cross(Vec a, Vec b, Vec p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+double Cross(Vec a, Vec b, Vec p)
+{
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 double SegmentDistance(Vec a, Vec b, Vec p)
 {
@@ -115,8 +121,8 @@ bool TriangleHit(Vec p, double r, int iRule, int iShape, double w, double h)
         v[1] = {w, h};
         v[2] = {0.0, h};
     }
-    const bool bInside = Cross(v[0], v[1], p) >= 0 && Cross(v[1], v[2], p) >= 0 &&
-                         Cross(v[2], v[0], p) >= 0;
+    const bool bInside =
+        Cross(v[0], v[1], p) >= 0 && Cross(v[1], v[2], p) >= 0 && Cross(v[2], v[0], p) >= 0;
     if (iRule == HIT_HALF_DIAMETER)
         return bInside;
     const double dist = std::min({SegmentDistance(v[0], v[1], p), SegmentDistance(v[1], v[2], p),
@@ -196,8 +202,8 @@ double CentreDepth(const TargetSettings& target)
 
 int HitTest(double x, double y, double dDiameter, const TargetSettings& target)
 {
-    return HitTestShape(x, y, dDiameter, target.m_iShape, target.m_iHitRule,
-                        target.m_dTargetWidth, target.m_dTargetHeight);
+    return HitTestShape(x, y, dDiameter, target.m_iShape, target.m_iHitRule, target.m_dTargetWidth,
+                        target.m_dTargetHeight);
 }
 
 namespace

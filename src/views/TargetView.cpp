@@ -79,10 +79,10 @@ void DrawSightPerspective(Canvas& dc, CKivraDoc& doc, TargetDrawContext& context
 
     TargetTransform targetT;
     targetT.scale = std::atan(1 / r) * s; // pixels per metre at the target
-    targetT.x = (aw - TruncPixel(w * targetT.scale)) / 2 - TruncPixel(target.m_dAimWindage * s) +
-                kMargin;
-    targetT.y = (ah - TruncPixel(h * targetT.scale)) / 2 -
-                TruncPixel(target.m_dAimElevation * s) + kMargin;
+    targetT.x =
+        (aw - TruncPixel(w * targetT.scale)) / 2 - TruncPixel(target.m_dAimWindage * s) + kMargin;
+    targetT.y =
+        (ah - TruncPixel(h * targetT.scale)) / 2 - TruncPixel(target.m_dAimElevation * s) + kMargin;
 
     const int lo = TruncPixel(-0.5 * fov * s);
     const int hi = TruncPixel(0.5 * fov * s);
@@ -158,8 +158,8 @@ void DrawTargetShape(Canvas& dc, const TargetTransform& t, const TargetSettings&
     }
     case 3:
     {
-        const std::array<Point, 3> v{Point{t.x + TruncPixel(w / 2 * k), bottom},
-                                     Point{right, top}, Point{left, top}};
+        const std::array<Point, 3> v{Point{t.x + TruncPixel(w / 2 * k), bottom}, Point{right, top},
+                                     Point{left, top}};
         dc.Polygon(v);
         break;
     }

@@ -1,5 +1,8 @@
 #include "views/TargetShooting.h"
 
+#include "document/IndependentVariableList.h"
+#include "document/KivraDoc.h"
+#include "support/FakeUi.h"
 #include "support/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +13,9 @@
 namespace
 {
 constexpr double kInch = 0.0254;
-constexpr double kSide = 10 * kInch;       // a 10 x 10 inch target
-constexpr double kHole = 0.308 * kInch;    // a .308 bullet
+constexpr double kSide = 10 * kInch;    // a 10 x 10 inch target
+constexpr double kHole = 0.308 * kInch; // a .308 bullet
 constexpr double kTenth = 0.1 * kInch;
-
 
 struct HitCase
 {
@@ -33,11 +35,12 @@ const HitCase kHitCases[] = {
     {"rectangle 0.1 in outside the right edge", TARGET_RECTANGLE, kSide / 2 + kTenth, 0, 1, 0, 0},
     {"rectangle 0.1 in inside the right edge", TARGET_RECTANGLE, kSide / 2 - kTenth, 0, 1, 1, 0},
     {"rectangle on the top edge", TARGET_RECTANGLE, 0, kSide / 2, 1, 1, 0},
-    {"rectangle 0.2 in inside the bottom edge", TARGET_RECTANGLE, 0, -kSide / 2 + 2 * kTenth, 1, 1, 1},
-    {"rectangle beyond the corner's reach", TARGET_RECTANGLE, kSide / 2 + 0.003, kSide / 2 + 0.003, 0, 0,
-     0},
-    {"rectangle within the corner's reach", TARGET_RECTANGLE, kSide / 2 + 0.0027, kSide / 2 + 0.0027, 1,
-     0, 0},
+    {"rectangle 0.2 in inside the bottom edge", TARGET_RECTANGLE, 0, -kSide / 2 + 2 * kTenth, 1, 1,
+     1},
+    {"rectangle beyond the corner's reach", TARGET_RECTANGLE, kSide / 2 + 0.003, kSide / 2 + 0.003,
+     0, 0, 0},
+    {"rectangle within the corner's reach", TARGET_RECTANGLE, kSide / 2 + 0.0027,
+     kSide / 2 + 0.0027, 1, 0, 0},
     {"ellipse centre", TARGET_ELLIPSE, 0, 0, 1, 1, 1},
     {"ellipse 0.1 in outside the rim", TARGET_ELLIPSE, kSide / 2 + kTenth, 0, 1, 0, 0},
     {"ellipse 0.2 in outside the rim", TARGET_ELLIPSE, kSide / 2 + 2 * kTenth, 0, 0, 0, 0},
@@ -56,22 +59,23 @@ const HitCase kHitCases[] = {
      (kSide / 2 - 0.0045) * M_SQRT1_2, 1, 1, 1},
     {"triangle centroid", TARGET_TRIANGLE, 0, 0, 1, 1, 1},
     {"triangle on the base", TARGET_TRIANGLE, kSide / 4, -kSide / 3, 1, 1, 0},
-    {"triangle on the box bottom", TARGET_TRIANGLE, 0, CentreDepthOf(TARGET_TRIANGLE, kSide) - kSide, 1, 1, 0},
-    {"triangle on a slanted side", TARGET_TRIANGLE, -kSide / 4, CentreDepthOf(TARGET_TRIANGLE, kSide) - kSide / 2,
-     1, 1, 0},
+    {"triangle on the box bottom", TARGET_TRIANGLE, 0,
+     CentreDepthOf(TARGET_TRIANGLE, kSide) - kSide, 1, 1, 0},
+    {"triangle on a slanted side", TARGET_TRIANGLE, -kSide / 4,
+     CentreDepthOf(TARGET_TRIANGLE, kSide) - kSide / 2, 1, 1, 0},
     {"triangle 0.1 in below the base", TARGET_TRIANGLE, 0, -kSide / 3 - kTenth, 1, 0, 0},
     {"triangle 0.2 in below the base", TARGET_TRIANGLE, 0, -kSide / 3 - 2 * kTenth, 0, 0, 0},
     {"triangle 0.1 in above the base", TARGET_TRIANGLE, 0, -kSide / 3 + kTenth, 1, 1, 0},
     {"triangle beside the apex", TARGET_TRIANGLE, 0.01, 2 * kSide / 3, 0, 0, 0},
     {"inverted triangle centroid", TARGET_TRIANGLE_INVERTED, 0, 0, 1, 1, 1},
-    {"inverted triangle at the apex", TARGET_TRIANGLE_INVERTED, 0, CentreDepthOf(TARGET_TRIANGLE_INVERTED, kSide) -
-                                                               kSide,
-     1, 1, 0},
-    {"inverted triangle 0.1 in below the apex", TARGET_TRIANGLE_INVERTED, 0, -2 * kSide / 3 - kTenth, 1, 0,
-     0},
-    {"inverted triangle 0.1 in above its top", TARGET_TRIANGLE_INVERTED, 0, kSide / 3 + kTenth, 1, 0, 0},
-    {"inverted triangle just outside its left top corner", TARGET_TRIANGLE_INVERTED, -kSide / 2 + 0.001,
-     kSide / 3 - 0.003, 1, 0, 0},
+    {"inverted triangle at the apex", TARGET_TRIANGLE_INVERTED, 0,
+     CentreDepthOf(TARGET_TRIANGLE_INVERTED, kSide) - kSide, 1, 1, 0},
+    {"inverted triangle 0.1 in below the apex", TARGET_TRIANGLE_INVERTED, 0,
+     -2 * kSide / 3 - kTenth, 1, 0, 0},
+    {"inverted triangle 0.1 in above its top", TARGET_TRIANGLE_INVERTED, 0, kSide / 3 + kTenth, 1,
+     0, 0},
+    {"inverted triangle just outside its left top corner", TARGET_TRIANGLE_INVERTED,
+     -kSide / 2 + 0.001, kSide / 3 - 0.003, 1, 0, 0},
 };
 
 TEST(HitTest, ShapesAndRulesAtTheirBoundaries)
@@ -126,10 +130,6 @@ TEST(HitTest, RimWalksEndForAbsurdValues)
 } // namespace
 
 // --- shots of a document ---------------------------------------------------------------------
-
-#include "document/IndependentVariableList.h"
-#include "document/KivraDoc.h"
-#include "support/FakeUi.h"
 
 namespace
 {

@@ -1,6 +1,11 @@
 #include "views/SightPictures.h"
 
+#include "document/IndependentVariableList.h"
+#include "document/KivraDoc.h"
+#include "support/FakeUi.h"
 #include "support/RecordingCanvas.h"
+#include "views/TargetView.h"
+#include "views/Tracer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +16,6 @@
 
 namespace
 {
-
 // Power 4 in a 420 x 420 client: a field of view of 0.0625 rad over 400 pixels.
 constexpr double kFov = 0.0625;
 const TargetTransform kSight{6400.0, 210, 210};
@@ -61,11 +65,11 @@ TEST(SightPicture, ScopeReticlesAtPowerFour)
 
     // One mil is 6.4 px; 2.58 mil is 16.5 px.
     EXPECT_EQ(Log(SIGHT_SCOPE_ELCAN),
-              (std::vector<std::string>{
-                  "MoveTo(216,210)", "LineTo(274,210)", "MoveTo(204,210)", "LineTo(146,210)",
-                  "MoveTo(222,226)", "LineTo(274,226)", "MoveTo(338,210)", "LineTo(402,210)",
-                  "MoveTo(82,210)", "LineTo(18,210)", "FillRect(204,216,217,610)",
-                  "Polygon(210,210,204,216,216,216)"}));
+              (std::vector<std::string>{"MoveTo(216,210)", "LineTo(274,210)", "MoveTo(204,210)",
+                                        "LineTo(146,210)", "MoveTo(222,226)", "LineTo(274,226)",
+                                        "MoveTo(338,210)", "LineTo(402,210)", "MoveTo(82,210)",
+                                        "LineTo(18,210)", "FillRect(204,216,217,610)",
+                                        "Polygon(210,210,204,216,216,216)"}));
 
     // Two MOA at 6400 px/rad is 3.72 px.
     EXPECT_EQ(Log(SIGHT_SCOPE_DOT), (std::vector<std::string>{"Ellipse(207,207,214,214)"}));
@@ -203,12 +207,6 @@ TEST(SightPicture, DegenerateScalesStayDefined)
 
 // --- the target mode of a document -----------------------------------------------------------
 
-#include "document/IndependentVariableList.h"
-#include "document/KivraDoc.h"
-#include "support/FakeUi.h"
-#include "views/TargetView.h"
-#include "views/Tracer.h"
-
 namespace
 {
 class TargetViewTest : public ::testing::Test
@@ -260,8 +258,8 @@ TEST_F(TargetViewTest, TargetPerspectiveCentresTheBoxWithAMargin)
     std::snprintf(expected, sizeof expected, " Hits: %.2f%%", Target().m_dHitPercent);
     EXPECT_EQ(texts[0].text, expected);
     EXPECT_EQ(texts[0].args, (std::vector<int>{0, 0, 620, 420}));
-    EXPECT_EQ(texts[0].flags, DrawTextFlags::SingleLine | DrawTextFlags::NoClip |
-                                  DrawTextFlags::NoPrefix);
+    EXPECT_EQ(texts[0].flags,
+              DrawTextFlags::SingleLine | DrawTextFlags::NoClip | DrawTextFlags::NoPrefix);
     EXPECT_FALSE(texts[0].clipped);
 
     const auto fills = dc.Calls("FillRect");
@@ -347,7 +345,7 @@ TEST_F(TargetViewTest, SightPerspectivePlacesTheTargetByTheAim)
     Target().m_iPerspective = 1;
     Target().m_bAutoHold = false;
     Target().m_iShape = TARGET_RECTANGLE;
-    Target().m_dAimWindage = 0.01;  // 64 px: the target moves left
+    Target().m_dAimWindage = 0.01;    // 64 px: the target moves left
     Target().m_dAimElevation = 0.005; // 32 px: the target moves up
     Draw(420, 420);
     // 10 in at 100 yd is atan(1 / 91.44) * 6400 = 69.99 px per metre... 17.78 px in all.

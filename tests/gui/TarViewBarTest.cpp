@@ -137,7 +137,8 @@ TEST(TargetBar, RefusedValuesShowTheirMessageAndChangeNothing)
         {"power", [](CTarViewBar& b) { return b.PowerField(); }, "51", between + "1 and 50."},
         {"shots", [](CTarViewBar& b) { return b.ShotsField(); }, "10001",
          "Please enter an integer between 1 and 10000."},
-        {"shots", [](CTarViewBar& b) { return b.ShotsField(); }, "many", "Please enter an integer."},
+        {"shots", [](CTarViewBar& b) { return b.ShotsField(); }, "many",
+         "Please enter an integer."},
         {"range", [](CTarViewBar& b) { return b.RangeField(); }, "nan", "Please enter a number."},
     };
     for (const RefusedCase& c : cases)
@@ -269,13 +270,13 @@ TEST(TargetBar, ChangesThatSimulateAgainAndChangesThatKeepTheShots)
         bool modified;
     };
     const Case cases[] = {
-        {"height", [](TargetFixture& f) { f.Type(f.Bar().HeightField(), "5"); }, false, false, true},
-        {"width", [](TargetFixture& f) { f.Type(f.Bar().WidthField(), "5"); }, false, false, true},
-        {"type",
-         [](TargetFixture& f) { f.Bar().TypeBox()->setCurrentIndex(1); }, false, false, false},
-        {"hit rule",
-         [](TargetFixture& f) { f.Click(f.Bar().HitRadio(HIT_HALF_DIAMETER)); }, false, false,
+        {"height", [](TargetFixture& f) { f.Type(f.Bar().HeightField(), "5"); }, false, false,
          true},
+        {"width", [](TargetFixture& f) { f.Type(f.Bar().WidthField(), "5"); }, false, false, true},
+        {"type", [](TargetFixture& f) { f.Bar().TypeBox()->setCurrentIndex(1); }, false, false,
+         false},
+        {"hit rule", [](TargetFixture& f) { f.Click(f.Bar().HitRadio(HIT_HALF_DIAMETER)); }, false,
+         false, true},
         {"perspective", [](TargetFixture& f) { f.Click(f.Bar().SightRadio()); }, false, false,
          false},
         {"power", [](TargetFixture& f) { f.Type(f.Bar().PowerField(), "4"); }, false, false, true},
@@ -421,7 +422,8 @@ TEST(Printing, TargetPrintsOnePageWithoutHeaderOrInformation)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                  bytes.count("/Type /Page "),
               1);
 
     // On paper the page holds the hit percentage and the target alone.
