@@ -2,18 +2,23 @@
 
 #include "AppFixture.h"
 
+#include "gui/platform/QtCanvas.h"
 #include "support/RecordingCanvas.h"
+#include "views/TargetView.h"
 #include "views/ViewDraw.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -407,6 +412,52 @@ TEST(TargetBar, SightClicksMoveTheAimWhenTheHoldIsTheUsers)
     f.Paint();
     EXPECT_LT(f.Target().m_dAimWindage, 0.0);
     EXPECT_EQ(pView->GetClickPoint(), QPoint(-1, -1));
+}
+
+// Absurd values of a damaged document end in positions clamped far outside the picture; the
+// painter must take them as they come.
+TEST(TargetPicture, DamagedSettingsDrawThroughTheQtCanvas)
+{
+    TargetFixture f;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Damage
+    {
+        double power;
+        double width;
+        double range;
+        double aim;
+    };
+    const Damage cases[] = {{1e300, 0.254, 91.44, 0},  {1e-300, 0.254, 91.44, 0},
+                            {4, 1e-300, 91.44, 1e300}, {4, 1e300, 1e-300, -1e300},
+                            {nan, 0.254, nan, nan},    {0, 240 * 0.0254, 0.001, 0}};
+    for (int type : {SIGHT_IRON_PEEP, SIGHT_SCOPE_MILDOT, SIGHT_SCOPE_DUPLEX, SIGHT_SCOPE_ELCAN,
+                     SIGHT_SCOPE_DOT})
+        for (const Damage& d : cases)
+            for (int perspective : {PERSPECTIVE_TARGET, PERSPECTIVE_SIGHT})
+            {
+                Firearm firearm = f.Gun();
+                firearm.SetPower(d.power);
+                firearm.SetSightType(type);
+                f.Doc().GetBallistics().SetFirearm(firearm);
+                TargetSettings& t = f.Target();
+                t.m_iPerspective = perspective;
+                t.m_dTargetWidth = d.width;
+                t.m_dTargetRange = d.range;
+                t.m_dAimWindage = d.aim;
+                t.m_dAimElevation = d.aim;
+                t.m_bTracerEnabled = true;
+                t.m_bStopAtTarget = false;
+                t.m_bAutoHold = false;
+                t.m_iShape = type % 4;
+                QImage image(400, 300, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                CQtCanvas canvas(painter, false, Size{400, 300});
+                TargetDrawContext context;
+                context.usable = Size{400, 300};
+                context.pUi = &f.ui;
+                DrawTarget(canvas, f.Doc(), context);
+            }
 }
 
 TEST(Printing, TargetPrintsOnePageWithoutHeaderOrInformation)
