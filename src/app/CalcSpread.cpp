@@ -29,8 +29,8 @@ void SetMuzzleVelocity(Ballistics& b, double dMps)
 }
 } // namespace
 
-MVSDevResult CalcMVSDev(Ballistics& b, const std::vector<double>& readingsFps,
-                        double dDistanceFeet, bool bUpdateMV)
+MVSDevResult CalcMVSDev(Ballistics& b, const std::vector<double>& readingsFps, double dDistanceFeet,
+                        bool bUpdateMV)
 {
     MVSDevResult r;
     if (readingsFps.empty())

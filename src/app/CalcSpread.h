@@ -21,8 +21,8 @@ struct MVSDevResult
 
 // Readings in ft/s taken dDistanceFeet in front of the muzzle (0: at the muzzle). No readings
 // give no result.
-MVSDevResult CalcMVSDev(Ballistics& b, const std::vector<double>& readingsFps,
-                        double dDistanceFeet, bool bUpdateMV);
+MVSDevResult CalcMVSDev(Ballistics& b, const std::vector<double>& readingsFps, double dDistanceFeet,
+                        bool bUpdateMV);
 
 enum class AccuracyOutcome
 {

@@ -9,9 +9,9 @@ namespace recbox
 {
 void SortByName(std::vector<Entry>& entries)
 {
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return RecordText::CompareNoCase(a.sName.c_str(), b.sName.c_str()) < 0;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b)
+                     { return RecordText::CompareNoCase(a.sName.c_str(), b.sName.c_str()) < 0; });
 }
 
 std::size_t SortedInsertPosition(const std::vector<std::string>& names, const std::string& name)
@@ -29,9 +29,9 @@ std::string NewRecordName(const std::vector<std::string>& shownNames)
     {
         char sz[32];
         std::snprintf(sz, sizeof sz, "New %02zu", n);
-        const bool bTaken = std::any_of(shownNames.begin(), shownNames.end(), [&](const auto& s) {
-            return RecordText::CompareNoCase(s.c_str(), sz) == 0;
-        });
+        const bool bTaken = std::any_of(shownNames.begin(), shownNames.end(),
+                                        [&](const auto& s)
+                                        { return RecordText::CompareNoCase(s.c_str(), sz) == 0; });
         if (!bTaken)
             return sz;
     }

@@ -13,8 +13,14 @@ constexpr double kRadToDeg = 57.29577951308232;
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kPaPerInHg = 3386.3881578947367;
 
-double MpsToMph(double d) { return d / 0.0254 / 12 * 0.6818181818181818; }
-double MphToMps(double d) { return d * 5280 / 3600 * 12 * 0.0254; }
+double MpsToMph(double d)
+{
+    return d / 0.0254 / 12 * 0.6818181818181818;
+}
+double MphToMps(double d)
+{
+    return d * 5280 / 3600 * 12 * 0.0254;
+}
 } // namespace
 
 double Group5Moa(const Cartridge& c)

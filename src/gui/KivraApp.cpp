@@ -5,6 +5,7 @@
 #include "gui/ChildFrame.h"
 #include "gui/DocManager.h"
 #include "gui/MainFrame.h"
+#include "gui/dialogs/RecordDialogs.h"
 #include "gui/platform/QtUi.h"
 #include "tlmath/RandGather.h"
 
@@ -29,6 +30,7 @@ CKivraApp::CKivraApp(Ui& ui, Profile& profile, Folders& folders, Clock& clock)
 {
     g_pApp = this;
     m_pDocs = std::make_unique<CDocManager>(*this);
+    InstallRecordDialogs(*this);
     m_idleTimer.setInterval(5);
     connect(&m_idleTimer, &QTimer::timeout, this, &CKivraApp::OnIdle);
 }

@@ -25,8 +25,8 @@ struct FreshCase
 {
     const char* name;
     std::function<CExchangeDialog*(Ballistics*, Ui&)> make;
-    const char* message;  // the first range violation in exchange order
-    const char* focused;  // the edit that gets the focus
+    const char* message; // the first range violation in exchange order
+    const char* focused; // the edit that gets the focus
 };
 
 class CalcFreshOK : public testing::TestWithParam<FreshCase>
@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Please enter a number between 25 and 1000.", "editRange"},
         FreshCase{"BCViaDrop", [](Ballistics* b, Ui& ui) { return new CalcBCViaDrop(b, ui); },
                   "Please enter a number between 100 and 2000.", "editRange1"},
-        FreshCase{"MVViaChrono",
-                  [](Ballistics* b, Ui& ui) { return new VelocityViaChrono(b, ui); },
+        FreshCase{"MVViaChrono", [](Ballistics* b, Ui& ui) { return new VelocityViaChrono(b, ui); },
                   "Please enter a number between 1 and 1000.", "editDistance"},
         FreshCase{"MVViaDrop", [](Ballistics* b, Ui& ui) { return new VelocityViaDrop(b, ui); },
                   "Please enter a number between 100 and 2000.", "editRange1"},
@@ -261,8 +260,7 @@ TEST(CalcMVSDev, AnInvalidReadingIsNotAdded)
     dlg.Open();
     AddReading(dlg, "50");
     EXPECT_EQ(Find<QListWidget>(&dlg, "listReadings")->count(), 0);
-    EXPECT_EQ(ui.Texts(),
-              std::vector<std::string>{"Please enter a number between 100 and 10000."});
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Please enter a number between 100 and 10000."});
 }
 
 void AddGroup(CCalcAccGroups& dlg, const char* size, const char* range)
@@ -379,7 +377,8 @@ TEST(CalcAccuracy, VelocityDifferencesAreTakenOutOfTheVerticalSpread)
     FakeUi ui;
     Ballistics b;
     ASSERT_TRUE(b.CalcAtRange(300 * kYard));
-    auto heightAt = [&](double fps) {
+    auto heightAt = [&](double fps)
+    {
         Ballistics c(b);
         Cartridge r = c.GetCartridge();
         r.SetMuzzleVelocity(fps * kFps);

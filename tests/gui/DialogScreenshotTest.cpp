@@ -1,9 +1,14 @@
 // Pictures of the dialogs for a look at their layout: with KIVRA_DIALOG_SHOTS set to a folder,
 // each dialog is drawn offscreen into a PNG there. Skipped otherwise.
 
+#include "DialogRecordFixture.h"
 #include "support/FakeUi.h"
 
 #include "engine/Ballistics.h"
+#include "gui/dialogs/CartridgeSelect.h"
+#include "gui/dialogs/ConditionsSelect.h"
+#include "gui/dialogs/EditDocRecords.h"
+#include "gui/dialogs/FirearmSelect.h"
 #include "gui/dialogs/FitCalculators.h"
 #include "gui/dialogs/SightAngleCalc.h"
 #include "gui/dialogs/SpreadCalculators.h"
@@ -47,5 +52,27 @@ TEST(DialogScreenshots, Calculators)
     Shoot(acc, "CCalcAcc.png");
     CCalcAccGroups grp(&b, ui);
     Shoot(grp, "CCalcAccGroups.png");
+}
+
+TEST(DialogScreenshots, RecordDialogs)
+{
+    if (!std::getenv("KIVRA_DIALOG_SHOTS"))
+        GTEST_SKIP() << "set KIVRA_DIALOG_SHOTS to a folder for the pictures";
+    RecordFixture f;
+    f.store.m_cartridges.Add(MakeRecord<Cartridge>(".308 Win 168 gr", true));
+    f.store.m_conditions.Add(MakeRecord<Conditions>("Sea level, 59 F", false));
+    f.store.m_firearms.Add(MakeRecord<Firearm>("Bolt rifle", true));
+    CartridgeSelect cs(f.WithDoc());
+    Shoot(cs, "CartridgeSelect.png");
+    ConditionsSelect cn(f.WithDoc());
+    Shoot(cn, "ConditionsSelect.png");
+    FirearmSelect fs(f.WithDoc());
+    Shoot(fs, "FirearmSelect.png");
+    EditDocCartridge ec(f.WithDoc());
+    Shoot(ec, "EditDocCartridge.png");
+    EditDocConditions en(f.WithDoc());
+    Shoot(en, "EditDocConditions.png");
+    EditDocFirearm ef(f.WithDoc());
+    Shoot(ef, "EditDocFirearm.png");
 }
 } // namespace

@@ -75,10 +75,12 @@ class ModalScript
 public:
     explicit ModalScript(std::function<int(CExchangeDialog&)> fn)
     {
-        m_previous = CExchangeDialog::SetModalRunner([this, fn](CExchangeDialog& dlg) {
-            ++opened;
-            return fn(dlg);
-        });
+        m_previous = CExchangeDialog::SetModalRunner(
+            [this, fn](CExchangeDialog& dlg)
+            {
+                ++opened;
+                return fn(dlg);
+            });
     }
     ~ModalScript() { CExchangeDialog::SetModalRunner(m_previous); }
     ModalScript(const ModalScript&) = delete;

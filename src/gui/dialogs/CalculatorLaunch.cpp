@@ -29,9 +29,9 @@ bool RunModal(CExchangeDialog& dlg, const char* pszCaption, Ui& ui)
 } // namespace
 
 CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
-                                            const Ballistics& docBallistics,
-                                            Cartridge& rCartridge, double dVelocityFps,
-                                            MeanMVRule rule, Ui& ui, QWidget* pParent)
+                                            const Ballistics& docBallistics, Cartridge& rCartridge,
+                                            double dVelocityFps, MeanMVRule rule, Ui& ui,
+                                            QWidget* pParent)
 {
     Ballistics b(docBallistics);
     b.SetCartridge(rCartridge);

@@ -43,9 +43,9 @@ enum class MeanMVRule
 // calculator starts from. Nothing is applied after Cancel, after no valid result, or when the
 // calculator cannot be shown ("Unable to create dialog box." with its caption).
 CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
-                                            const Ballistics& docBallistics,
-                                            Cartridge& rCartridge, double dVelocityFps,
-                                            MeanMVRule rule, Ui& ui, QWidget* pParent);
+                                            const Ballistics& docBallistics, Cartridge& rCartridge,
+                                            double dVelocityFps, MeanMVRule rule, Ui& ui,
+                                            QWidget* pParent);
 
 // Runs the sight angle calculator on a copy of docBallistics that holds the firearm; on OK
 // returns true with dIndicatedMoa = the angle found, in MOA, + dOffsetMoa.

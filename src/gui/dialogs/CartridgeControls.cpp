@@ -8,7 +8,8 @@
 int CartridgeControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
 {
     constexpr int kColumns = 6;
-    auto placeButtons = [&](int row, QPushButton* p1, QPushButton* p2) {
+    auto placeButtons = [&](int row, QPushButton* p1, QPushButton* p2)
+    {
         pGrid->addWidget(p1, row, 2, 1, 2);
         if (p2)
             pGrid->addWidget(p2, row, 4, 1, 2);

@@ -22,8 +22,8 @@ QLineEdit* AddEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn,
     QLabel* pLabel = MakeLabel(pParent, pszLabel, pEdit);
     pEdit->setParent(pParent);
     pEdit->setObjectName(QString::fromLatin1(pszName));
-    // Room for the usual forms of a 15-digit value without scrolling.
-    pEdit->setFixedWidth(pEdit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12 + 12);
+    // Room for a 15-digit value with its sign and point without scrolling.
+    pEdit->setFixedWidth(pEdit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 17 + 12);
     pGrid->addWidget(pLabel, iRow, iColumn, Qt::AlignLeft | Qt::AlignVCenter);
     pGrid->addWidget(pEdit, iRow, iColumn + 1, Qt::AlignLeft | Qt::AlignVCenter);
     return pEdit;
@@ -36,6 +36,8 @@ QLineEdit* AddTextEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColu
     QLabel* pLabel = MakeLabel(pParent, pszLabel, pEdit);
     pEdit->setParent(pParent);
     pEdit->setObjectName(QString::fromLatin1(pszName));
+    // Room for a name of 40 characters.
+    pEdit->setMinimumWidth(pEdit->fontMetrics().averageCharWidth() * 40 + 12);
     pGrid->addWidget(pLabel, iRow, 0, Qt::AlignLeft | Qt::AlignVCenter);
     pGrid->addWidget(pEdit, iRow, 1, 1, iColumns - 1);
     return pEdit;

@@ -3,8 +3,8 @@
 #include "app/CalcLines.h"
 #include "app/CalcSpread.h"
 #include "gui/FieldExchange.h"
-#include "gui/dialogs/DialogLayout.h"
 #include "gui/QtText.h"
+#include "gui/dialogs/DialogLayout.h"
 #include "platform/Ui.h"
 
 #include <QCheckBox>
@@ -230,8 +230,8 @@ void CCalcAcc::OnOK()
     std::vector<calc::ShotLine> shots;
     for (const std::string& line : Lines())
         shots.push_back(calc::ReadShotLine(line));
-    const calc::ShotAccuracyResult r = calc::CalcShotAccuracy(
-        *m_pBallistics, shots, m_dDistance, m_dRange, m_bUpdateMV, m_bUpdateSDev);
+    const calc::ShotAccuracyResult r = calc::CalcShotAccuracy(*m_pBallistics, shots, m_dDistance,
+                                                              m_dRange, m_bUpdateMV, m_bUpdateSDev);
     if (r.outcome == calc::AccuracyOutcome::Unreachable)
     {
         // Stays open: the target range can be corrected.

@@ -1,0 +1,335 @@
+#include "gui/dialogs/EditDocRecords.h"
+
+#include "app/DataStore.h"
+#include "document/KivraDoc.h"
+#include "gui/FieldExchange.h"
+#include "gui/dialogs/CalculatorLaunch.h"
+#include "gui/dialogs/CalibreFollow.h"
+#include "gui/dialogs/DialogLayout.h"
+#include "gui/dialogs/SightTypeBox.h"
+#include "platform/Ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+// The power of the sight types whose magnification is fixed; 0 for the others.
+double FixedPower(int iSightType)
+{
+    if (recfields::IsIronSight(iSightType))
+        return 1;
+    if (iSightType == SIGHT_SCOPE_ELCAN)
+        return 3.4;
+    return 0;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* pRow = new QHBoxLayout;
+    pRow->addStretch(1);
+    for (QPushButton* p : buttons)
+        pRow->addWidget(p);
+    return pRow;
+}
+} // namespace
+
+// --- EditDocCartridge --------------------------------------------------------------------
+
+EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
+    : CExchangeDialog(ctx.ui, pParent), m_ctx(ctx)
+{
+    if (m_ctx.pDoc)
+        m_record = m_ctx.pDoc->GetBallistics().GetCartridge();
+    m_v = recfields::ShowCartridge(m_record);
+
+    setWindowTitle(QStringLiteral("Edit Cartridge"));
+    auto* pMain = new QVBoxLayout(this);
+    auto* pGrid = new QGridLayout;
+    m_c.Build(this, pGrid, 0);
+    pMain->addLayout(pGrid);
+
+    m_pOK = MakeButton(this, "OK", "buttonOK");
+    m_pOK->setDefault(true);
+    m_pSave = MakeButton(this, "Save to List", "buttonSave");
+    m_pCancel = MakeButton(this, "Cancel", "buttonCancel");
+    pMain->addLayout(ButtonRow({m_pOK, m_pSave, m_pCancel}));
+    pMain->setSizeConstraint(QLayout::SetFixedSize);
+    ConnectOKCancel();
+    connect(m_pSave, &QPushButton::clicked, this, [this] { OnSaveToList(); });
+
+    connect(m_c.pCaliberIn, &QLineEdit::textEdited, this,
+            [this] { FollowCalibre(*this, m_v, m_c.pCaliberIn, true, m_bUpdatingGuard); });
+    connect(m_c.pCaliberMm, &QLineEdit::textEdited, this,
+            [this] { FollowCalibre(*this, m_v, m_c.pCaliberMm, false, m_bUpdatingGuard); });
+    CartridgeControls::ButtonCalc buttons[CartridgeControls::kButtons];
+    m_c.Buttons(buttons);
+    for (const auto& b : buttons)
+    {
+        const CartridgeCalculator which = b.which;
+        connect(b.pButton, &QPushButton::clicked, this, [this, which] { OnCalculator(which); });
+    }
+}
+
+void EditDocCartridge::DoDataExchange(CFieldExchange& dx)
+{
+    dx.Number(m_c.pBC, m_v.dBC, 0.01, 10);
+    dx.Number(m_c.pCaliberIn, m_v.dCaliberIn, 0, 20);
+    dx.Number(m_c.pCaliberMm, m_v.dCaliberMm, 0, 508);
+    dx.Text(m_c.pName, m_v.sName, recfields::NAME_LENGTH);
+    dx.Text(m_c.pNotes, m_v.sNotes, recfields::NOTES_LENGTH);
+    dx.Number(m_c.pMass, m_v.dMass, 0, 10000);
+    dx.Number(m_c.pVelocity, m_v.dVelocity, 500, 10000);
+    dx.Number(m_c.pGroup5, m_v.dGroup5, 0, 20);
+    dx.Number(m_c.pSDev, m_v.dVelocitySDev, 0, 200);
+    if (dx.IsStore() && dx.Ok() && !m_bUpdatingGuard)
+        recfields::StoreCartridge(m_v, m_record);
+}
+
+void EditDocCartridge::OnOK()
+{
+    const bool bValid = UpdateData(true);
+    // The document takes the record even after a failed field, as the last good store left it.
+    if (m_ctx.pDoc)
+        m_ctx.pDoc->SetCartridge(m_record, false);
+    if (bValid)
+        EndOK();
+}
+
+void EditDocCartridge::OnSaveToList()
+{
+    if (!UpdateData(true))
+        return;
+    m_record.SetUser(true);
+    m_ctx.store.m_cartridges.Add(m_record);
+    m_ctx.store.SaveUserCartridges();
+}
+
+void EditDocCartridge::OnCalculator(CartridgeCalculator which)
+{
+    if (!UpdateData(true))
+        return;
+    if (!m_ctx.pDoc)
+    {
+        GetUi().Message(
+            "Need an active document for firearm, conditions, and muzzle velocity info!");
+        return;
+    }
+    const CartridgeCalcApplied applied =
+        RunCartridgeCalculator(which, m_ctx.pDoc->GetBallistics(), m_record, m_v.dVelocity,
+                               MeanMVRule::WhenAsked, GetUi(), this);
+    if (!applied.Any())
+        return;
+    // The fields follow the values the calculator changed; the others keep what was typed.
+    if (applied.bBC)
+        m_v.dBC = m_record.GetBC();
+    if (applied.bMV)
+        m_v.dVelocity = recfields::MpsToFps(m_record.GetMuzzleVelocity());
+    if (applied.bSDev)
+        m_v.dVelocitySDev = recfields::MpsToFps(m_record.GetMuzzleVelocitySDev());
+    if (applied.bAccuracy)
+        m_v.dGroup5 = recfields::Group5Moa(m_record);
+    UpdateData(false);
+}
+
+// --- EditDocConditions -------------------------------------------------------------------
+
+EditDocConditions::EditDocConditions(const DialogContext& ctx, QWidget* pParent)
+    : CExchangeDialog(ctx.ui, pParent), m_ctx(ctx)
+{
+    if (m_ctx.pDoc)
+        m_record = m_ctx.pDoc->GetBallistics().GetConditions();
+    m_v = recfields::ShowConditions(m_record);
+
+    setWindowTitle(QStringLiteral("Edit Conditions"));
+    auto* pMain = new QVBoxLayout(this);
+    auto* pGrid = new QGridLayout;
+    m_c.Build(this, pGrid, 0);
+    pMain->addLayout(pGrid);
+
+    m_pSave = MakeButton(this, "Save to List", "buttonSave");
+    m_pOK = MakeButton(this, "OK", "buttonOK");
+    m_pOK->setDefault(true);
+    m_pCancel = MakeButton(this, "Cancel", "buttonCancel");
+    pMain->addLayout(ButtonRow({m_pSave, m_pOK, m_pCancel}));
+    pMain->setSizeConstraint(QLayout::SetFixedSize);
+    ConnectOKCancel();
+    connect(m_pSave, &QPushButton::clicked, this, [this] { OnSaveToList(); });
+}
+
+void EditDocConditions::DoDataExchange(CFieldExchange& dx)
+{
+    dx.Text(m_c.pName, m_v.sName, recfields::NAME_LENGTH);
+    dx.Text(m_c.pNotes, m_v.sNotes, recfields::NOTES_LENGTH);
+    dx.Number(m_c.pAltitude, m_v.dAltitude, -10000, 200000);
+    dx.Number(m_c.pBarometer, m_v.dBarometer, 0, 100);
+    dx.Number(m_c.pTemperature, m_v.dTemperature, -100, 150);
+    dx.Number(m_c.pWindAngle, m_v.dWindAngle, -360, 360);
+    dx.Number(m_c.pWindSpeed, m_v.dWindSpeed, 0, 200);
+    dx.Number(m_c.pGravity, m_v.dGravity, 0.1, 320);
+    dx.Number(m_c.pIncline, m_v.dIncline, -85, 85);
+    dx.Number(m_c.pWindSpeedError, m_v.dWindSpeedError, 0, 20);
+    dx.Integer(m_c.pShotsPerGroup, m_v.iShotsPerGroup, 2, 100);
+    dx.Number(m_c.pGroupSize, m_v.dDesiredGroupSize, 0, 100);
+    dx.Check(m_c.pEnabled, m_v.bDesiredGroup);
+    dx.Integer(m_c.pGroupSimulations, m_v.iGroupSimulations, 200, 10000);
+    if (dx.IsStore() && dx.Ok())
+        recfields::StoreConditions(m_v, m_record);
+}
+
+void EditDocConditions::OnOK()
+{
+    const bool bValid = UpdateData(true);
+    if (m_ctx.pDoc)
+        m_ctx.pDoc->SetConditions(m_record, false);
+    if (bValid)
+        EndOK();
+}
+
+void EditDocConditions::OnSaveToList()
+{
+    if (!UpdateData(true))
+        return;
+    m_record.SetUser(true);
+    m_ctx.store.m_conditions.Add(m_record);
+    m_ctx.store.SaveUserConditions();
+}
+
+// --- EditDocFirearm ----------------------------------------------------------------------
+
+EditDocFirearm::EditDocFirearm(const DialogContext& ctx, QWidget* pParent)
+    : CExchangeDialog(ctx.ui, pParent), m_ctx(ctx)
+{
+    if (m_ctx.pDoc)
+        m_record = m_ctx.pDoc->GetBallistics().GetFirearm();
+    m_v = recfields::ShowFirearm(m_record);
+
+    setWindowTitle(QStringLiteral("Edit Firearm"));
+    auto* pMain = new QVBoxLayout(this);
+    auto* pGrid = new QGridLayout;
+    // The first column of each row lines up; the rest of the row follows it.
+    auto rowTail = [&](int iRow)
+    {
+        auto* pTail = new QHBoxLayout;
+        pGrid->addLayout(pTail, iRow, 2);
+        return pTail;
+    };
+    auto addPair = [&](QHBoxLayout* pTail, const char* pszLabel, QWidget* pField)
+    {
+        auto* pLabel = new QLabel(QString::fromLatin1(pszLabel), this);
+        pLabel->setBuddy(pField);
+        pTail->addSpacing(12);
+        pTail->addWidget(pLabel);
+        pTail->addWidget(pField);
+    };
+    m_pName = AddTextEdit(this, pGrid, 0, 3, "Name:", "editName");
+    m_pSightAngle = AddEdit(this, pGrid, 1, 0, "Indicated sight angle (MOA):", "editSightAngle");
+    QHBoxLayout* pRow1 = rowTail(1);
+    m_pCalculate = MakeButton(this, "Calculate", "buttonCalculate");
+    pRow1->addWidget(m_pCalculate);
+    auto* pOffsetGrid = new QGridLayout; // lends AddEdit its width rule
+    m_pOffset = AddEdit(this, pOffsetGrid, 0, 0, "Sight angle offset (MOA):", "editOffset");
+    pRow1->addSpacing(12);
+    pRow1->addLayout(pOffsetGrid);
+    pRow1->addStretch(1);
+    m_pSightHeight = AddEdit(this, pGrid, 2, 0, "Sight height (inches):", "editSightHeight");
+    QHBoxLayout* pRow2 = rowTail(2);
+    m_pSightType = MakeSightTypeBox(this);
+    addPair(pRow2, "Sight type:", m_pSightType);
+    auto* pPowerGrid = new QGridLayout;
+    m_pPower = AddEdit(this, pPowerGrid, 0, 0, "Power:", "editPower");
+    pRow2->addSpacing(12);
+    pRow2->addLayout(pPowerGrid);
+    pRow2->addStretch(1);
+    m_pNotes = AddTextEdit(this, pGrid, 3, 3, "Notes:", "editNotes");
+    pMain->addLayout(pGrid);
+
+    m_pOK = MakeButton(this, "OK", "buttonOK");
+    m_pOK->setDefault(true);
+    m_pSave = MakeButton(this, "Save to List", "buttonSave");
+    m_pCancel = MakeButton(this, "Cancel", "buttonCancel");
+    pMain->addLayout(ButtonRow({m_pOK, m_pSave, m_pCancel}));
+    pMain->setSizeConstraint(QLayout::SetFixedSize);
+    ConnectOKCancel();
+    connect(m_pSave, &QPushButton::clicked, this, [this] { OnSaveToList(); });
+    connect(m_pCalculate, &QPushButton::clicked, this, [this] { OnCalculate(); });
+    connect(m_pSightType, &QComboBox::activated, this, [this] { OnSightTypeChosen(); });
+}
+
+void EditDocFirearm::DoDataExchange(CFieldExchange& dx)
+{
+    if (!dx.IsStore())
+    {
+        // Iron sights have no magnification and the ELCAN a fixed one.
+        const double dFixed = FixedPower(m_record.GetSightType());
+        if (dFixed > 0)
+            m_v.dPower = dFixed;
+        m_pPower->setReadOnly(dFixed > 0);
+    }
+    dx.Text(m_pName, m_v.sName, recfields::NAME_LENGTH);
+    dx.Text(m_pNotes, m_v.sNotes, recfields::NOTES_LENGTH);
+    dx.Number(m_pSightHeight, m_v.dSightHeight, 0, 50);
+    dx.Number(m_pOffset, m_v.dOffset, -100, 420);
+    dx.Number(m_pSightAngle, m_v.dSightAngle, 0, 420);
+    dx.Number(m_pPower, m_v.dPower, 1, 50);
+    if (dx.IsStore() && dx.Ok())
+        recfields::StoreFirearm(m_v, m_record);
+    if (!dx.IsStore() && m_bFillSightTypes)
+    {
+        m_bFillSightTypes = false;
+        FillSightTypeBox(m_pSightType);
+        SelectSightType(m_pSightType, m_record.GetSightType());
+    }
+}
+
+void EditDocFirearm::OnOK()
+{
+    const bool bValid = UpdateData(true);
+    if (m_ctx.pDoc)
+        m_ctx.pDoc->SetFirearm(m_record, true);
+    if (bValid)
+        EndOK();
+}
+
+void EditDocFirearm::OnSaveToList()
+{
+    if (!UpdateData(true))
+        return;
+    m_record.SetUser(true);
+    m_ctx.store.m_firearms.Add(m_record);
+    m_ctx.store.SaveUserFirearms();
+}
+
+void EditDocFirearm::OnSightTypeChosen()
+{
+    const int iType = SelectedSightType(m_pSightType);
+    if (iType < 0)
+        return;
+    UpdateData(true);
+    m_record.SetSightType(iType);
+    UpdateData(false);
+}
+
+void EditDocFirearm::OnCalculate()
+{
+    if (!UpdateData(true))
+        return;
+    if (!m_ctx.pDoc)
+    {
+        GetUi().Message("Need an active document for conditions, and cartridge info!");
+        return;
+    }
+    double dIndicated = 0;
+    if (!RunSightAngleCalculator(m_ctx.pDoc->GetBallistics(), m_record, m_v.dOffset, dIndicated,
+                                 GetUi(), this))
+        return;
+    m_v.dSightAngle = dIndicated;
+    m_record.SetSightAngle(recfields::MoaToRadians(dIndicated));
+    UpdateData(false);
+}

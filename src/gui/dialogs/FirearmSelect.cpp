@@ -1,0 +1,147 @@
+#include "gui/dialogs/FirearmSelect.h"
+
+#include "app/DataStore.h"
+#include "document/KivraDoc.h"
+#include "gui/FieldExchange.h"
+#include "gui/dialogs/CalculatorLaunch.h"
+#include "gui/dialogs/DialogLayout.h"
+#include "gui/dialogs/SightTypeBox.h"
+#include "platform/Ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FirearmSelect::FirearmSelect(const DialogContext& ctx, QWidget* pParent)
+    : CRecordSelect<Firearm>(ctx.ui, ctx.store.m_firearms, ctx.store.m_iShowFirearms, true,
+                             pParent),
+      m_ctx(ctx)
+{
+    setWindowTitle(QStringLiteral("Select Firearm/Edit Firearm List"));
+    auto* pMain = new QVBoxLayout(this);
+
+    CreateSharedControls();
+    pMain->addWidget(m_pRecordBox);
+    auto* pChecks = new QHBoxLayout;
+    pChecks->addWidget(m_pUser);
+    pChecks->addWidget(m_pFactory);
+    pChecks->addStretch(1);
+    pMain->addLayout(pChecks);
+
+    auto* pGrid = new QGridLayout;
+    int iRow = 0;
+    m_pName = AddTextEdit(this, pGrid, iRow++, 3, "Name:", "editName");
+    m_pSightAngle = AddEdit(this, pGrid, iRow, 0, "Sight angle indicated (moa):", "editSightAngle");
+    m_pCalculate = MakeButton(this, "Calculate", "buttonCalculate");
+    pGrid->addWidget(m_pCalculate, iRow++, 2, Qt::AlignLeft);
+    m_pOffset = AddEdit(this, pGrid, iRow++, 0, "Sight angle offset (moa):", "editOffset");
+    m_pSightHeight = AddEdit(this, pGrid, iRow++, 0, "Sight height (inches):", "editSightHeight");
+    auto* pTypeLabel = new QLabel(QStringLiteral("Sight type:"), this);
+    m_pSightType = MakeSightTypeBox(this);
+    pTypeLabel->setBuddy(m_pSightType);
+    pGrid->addWidget(pTypeLabel, iRow, 0);
+    pGrid->addWidget(m_pSightType, iRow++, 1, 1, 2, Qt::AlignLeft);
+    m_pPower = AddEdit(this, pGrid, iRow++, 0, "Power:", "editPower");
+    m_pNotes = AddTextEdit(this, pGrid, iRow++, 3, "Notes:", "editNotes");
+    pGrid->setColumnStretch(2, 1);
+    pMain->addLayout(pGrid);
+
+    m_pNew = MakeButton(this, "New", "buttonNew");
+    m_pOK = MakeButton(this, "OK", "buttonOK");
+    m_pOK->setDefault(true);
+    m_pDelete = MakeButton(this, "Delete", "buttonDelete");
+    m_pCancel = MakeButton(this, "Cancel", "buttonCancel");
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addStretch(1);
+    for (QPushButton* p : {m_pNew, m_pOK, m_pDelete, m_pCancel})
+        pButtons->addWidget(p);
+    pMain->addLayout(pButtons);
+    pMain->setSizeConstraint(QLayout::SetFixedSize);
+    ConnectOKCancel();
+    connect(m_pNew, &QPushButton::clicked, this, [this] { OnNew(); });
+    connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(m_pCalculate, &QPushButton::clicked, this, [this] { OnCalculate(); });
+    connect(m_pSightType, &QComboBox::activated, this, [this] { OnSightTypeChosen(); });
+
+    RegisterEdits({m_pName, m_pSightAngle, m_pOffset, m_pSightHeight, m_pPower, m_pNotes});
+}
+
+void FirearmSelect::ExchangeFields(CFieldExchange& dx)
+{
+    dx.Text(m_pName, m_v.sName, recfields::NAME_LENGTH);
+    dx.Text(m_pNotes, m_v.sNotes, recfields::NOTES_LENGTH);
+    dx.Number(m_pSightHeight, m_v.dSightHeight, 0, 50);
+    dx.Number(m_pSightAngle, m_v.dSightAngle, 0, 420);
+    dx.Number(m_pOffset, m_v.dOffset, -100, 420);
+    dx.Number(m_pPower, m_v.dPower, 1, 50);
+}
+
+void FirearmSelect::LoadFieldValues()
+{
+    m_v = recfields::ShowFirearm(CurrentOrDefault());
+}
+
+void FirearmSelect::StoreFieldValues()
+{
+    if (Firearm* p = Current())
+        recfields::StoreFirearm(m_v, *p);
+}
+
+void FirearmSelect::OnRefilled()
+{
+    FillSightTypeBox(m_pSightType);
+}
+
+void FirearmSelect::SetKindStates(bool bFactory)
+{
+    m_pCalculate->setEnabled(!bFactory);
+    m_pSightType->setEnabled(!bFactory);
+    const int iType = CurrentOrDefault().GetSightType();
+    SelectSightType(m_pSightType, iType);
+    if (recfields::IsIronSight(iType))
+    {
+        m_v.dPower = 1;
+        m_pPower->setReadOnly(true);
+    }
+    else
+        m_pPower->setReadOnly(bFactory);
+}
+
+void FirearmSelect::CommitList()
+{
+    m_ctx.store.TakeFirearms(m_list, m_ctx.pDoc);
+    m_ctx.store.m_iShowFirearms = m_iShowFlags;
+}
+
+void FirearmSelect::OnSightTypeChosen()
+{
+    const int iType = SelectedSightType(m_pSightType);
+    if (iType < 0)
+        return;
+    UpdateData(true);
+    if (Firearm* p = Current())
+        p->SetSightType(iType);
+    UpdateData(false);
+}
+
+void FirearmSelect::OnCalculate()
+{
+    if (!UpdateData(true) || !Current())
+        return;
+    if (!m_ctx.pDoc)
+    {
+        GetUi().Message("Need an active document for conditions, and cartridge info!");
+        return;
+    }
+    double dIndicated = 0;
+    if (!RunSightAngleCalculator(m_ctx.pDoc->GetBallistics(), *Current(), m_v.dOffset, dIndicated,
+                                 GetUi(), this))
+        return;
+    Current()->SetSightAngle(recfields::MoaToRadians(dIndicated));
+    UpdateData(false);
+}

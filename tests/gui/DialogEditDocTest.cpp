@@ -1,0 +1,278 @@
+// The document record dialogs: the working record, OK to the document with its notify flag,
+// "Save to List" into the data store and its user file, the firearm's Power rules and the
+// calculators on the working record.
+
+#include "DialogRecordFixture.h"
+
+#include "gui/dialogs/EditDocRecords.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace
+{
+// Records the hints the document sends.
+struct HintLog : DocumentView
+{
+    void OnDocumentUpdate(CKivraDoc&, DocumentView*, int iHint) override { hints.push_back(iHint); }
+    std::vector<int> hints;
+};
+
+TEST(DialogEditDoc, OKGivesTheWorkingRecordToTheDocumentWithItsHint)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<CExchangeDialog*(const DialogContext&)> make;
+        int hint;
+    };
+    for (const Case& c :
+         {
+             Case{"cartridge", [](const DialogContext& x) { return new EditDocCartridge(x); }, 0},
+             Case{"conditions", [](const DialogContext& x) { return new EditDocConditions(x); }, 0},
+             Case{"firearm", [](const DialogContext& x) { return new EditDocFirearm(x); }, 1},
+         })
+    {
+        RecordFixture f;
+        HintLog log;
+        f.doc->AddView(&log);
+        std::unique_ptr<CExchangeDialog> dlg(c.make(f.WithDoc()));
+        dlg->Open();
+        EXPECT_EQ(Text(dlg.get(), "editName"), "Default") << c.name;
+        Type(dlg.get(), "editName", "  Edited  ");
+        EXPECT_EQ(PressOK(*dlg), QDialog::Accepted) << c.name;
+        EXPECT_EQ(log.hints, std::vector<int>{c.hint}) << c.name;
+        const Ballistics& b = f.doc->GetBallistics();
+        const char* got = c.hint                               ? b.GetFirearm().GetName()
+                          : std::string(c.name) == "cartridge" ? b.GetCartridge().GetName()
+                                                               : b.GetConditions().GetName();
+        EXPECT_STREQ(got, "Edited") << c.name;
+        EXPECT_TRUE(f.doc->IsModified());
+        f.doc->RemoveView(&log);
+    }
+}
+
+TEST(DialogEditDoc, CancelChangesNothing)
+{
+    RecordFixture f;
+    EditDocConditions dlg(f.WithDoc());
+    dlg.Open();
+    Type(&dlg, "editTemperature", "90");
+    Click(&dlg, "buttonCancel");
+    EXPECT_FALSE(f.doc->IsModified());
+    EXPECT_NEAR(f.doc->GetBallistics().GetConditions().GetTemperature().fahrenheit(), 59, 1e-9);
+}
+
+// OK with an invalid field stays open, but the document takes the record as the last good
+// store left it.
+TEST(DialogEditDoc, OKWithAnInvalidFieldStillHandsTheLastGoodRecord)
+{
+    RecordFixture f;
+    EditDocCartridge dlg(f.WithDoc());
+    dlg.Open();
+    Type(&dlg, "editNotes", "good");
+    Click(&dlg, "buttonSave"); // a good store
+    Type(&dlg, "editNotes", "not stored");
+    Type(&dlg, "editMass", "-1");
+    f.ui.messages.clear();
+    EXPECT_NE(PressOK(dlg), QDialog::Accepted);
+    EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"Please enter a number between 0 and 10000."});
+    EXPECT_STREQ(f.doc->GetBallistics().GetCartridge().GetNotes(), "good");
+}
+
+TEST(DialogEditDoc, SaveToListTwiceAddsTwoUserRecordsAndWritesTheFile)
+{
+    RecordFixture f;
+    Cartridge factory = MakeRecord<Cartridge>("Factory load", false);
+    f.doc->SetCartridge(factory, false);
+    f.doc->SetModifiedFlag(false);
+    EditDocCartridge dlg(f.WithDoc());
+    dlg.Open();
+    Click(&dlg, "buttonSave");
+    Click(&dlg, "buttonSave");
+    ASSERT_EQ(f.store.m_cartridges.GetCount(), 2);
+    EXPECT_EQ(f.store.m_cartridges.GetCurrent(), 1);
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_TRUE(f.store.m_cartridges[i].IsUser());
+        EXPECT_STREQ(f.store.m_cartridges[i].GetName(), "Factory load");
+    }
+    EXPECT_EQ(f.RecordsInFile("user.ctg"), 2);
+    // Cancel keeps the saved records, and the document is unchanged.
+    Click(&dlg, "buttonCancel");
+    EXPECT_EQ(f.store.m_cartridges.GetCount(), 2);
+    EXPECT_FALSE(f.doc->IsModified());
+    EXPECT_FALSE(f.doc->GetBallistics().GetCartridge().IsUser());
+}
+
+TEST(DialogEditDoc, SaveToListStopsOnAnInvalidField)
+{
+    RecordFixture f;
+    EditDocFirearm dlg(f.WithDoc());
+    dlg.Open();
+    Type(&dlg, "editSightHeight", "51");
+    Click(&dlg, "buttonSave");
+    EXPECT_EQ(f.store.m_firearms.GetCount(), 0);
+    EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"Please enter a number between 0 and 50."});
+}
+
+TEST(DialogEditDoc, FirearmPowerIsFixedForIronSightsAndTheELCAN)
+{
+    struct Case
+    {
+        int type;
+        const char* shown;
+        bool readOnly;
+        double stored;
+    };
+    for (const Case& c :
+         {Case{SIGHT_IRON_PISTOL, "1", true, 1}, Case{SIGHT_SCOPE_ELCAN, "3.4", true, 3.4},
+          Case{SIGHT_SCOPE_MILDOT, "8", false, 8}})
+    {
+        RecordFixture f;
+        Firearm gun;
+        gun.SetSightType(c.type);
+        gun.SetPower(8);
+        f.doc->SetFirearm(gun, false);
+        EditDocFirearm dlg(f.WithDoc());
+        dlg.Open();
+        EXPECT_EQ(Text(&dlg, "editPower"), c.shown) << c.type;
+        EXPECT_EQ(Find(&dlg, "editPower")->isReadOnly(), c.readOnly) << c.type;
+        EXPECT_EQ(Find<QComboBox>(&dlg, "sightTypeBox")->currentText(), SightTypeName(c.type));
+        EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+        EXPECT_EQ(f.doc->GetBallistics().GetFirearm().GetPower(), c.stored) << c.type;
+    }
+}
+
+TEST(DialogEditDoc, ChoosingTheELCANForcesItsPower)
+{
+    RecordFixture f;
+    EditDocFirearm dlg(f.WithDoc());
+    dlg.Open();
+    auto* pType = Find<QComboBox>(&dlg, "sightTypeBox");
+    Choose(pType, "Scope, ELCAN");
+    EXPECT_EQ(Text(&dlg, "editPower"), "3.4");
+    Choose(pType, "Scope, dot");
+    EXPECT_EQ(Text(&dlg, "editPower"), "3.4");
+    EXPECT_FALSE(Find(&dlg, "editPower")->isReadOnly());
+    EXPECT_EQ(pType->currentText(), "Scope, dot"); // the box is not refilled
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_EQ(f.doc->GetBallistics().GetFirearm().GetSightType(), SIGHT_SCOPE_DOT);
+}
+
+// The edit dialogs have no read-only state: a factory record's calculators work.
+TEST(DialogEditDoc, CalculatorsWorkOnFactoryRecordsAndSetTheFields)
+{
+    RecordFixture f;
+    f.doc->SetCartridge(MakeRecord<Cartridge>("Factory load", false), false);
+    EditDocCartridge dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_TRUE(Find<QPushButton>(&dlg, "buttonBCViaVelocity")->isEnabled());
+    EXPECT_FALSE(Find(&dlg, "editName")->isReadOnly());
+    Type(&dlg, "editNotes", "kept");
+    ModalScript script(
+        [](CExchangeDialog& calc)
+        {
+            Type(&calc, "editRange", "100");
+            Type(&calc, "editVelocity", "2300");
+            return PressOK(calc);
+        });
+    Click(&dlg, "buttonBCViaVelocity");
+    EXPECT_EQ(script.opened, 1);
+    const double bc = Text(&dlg, "editBC").toDouble();
+    EXPECT_NEAR(bc, 0.4425, 0.001);
+    EXPECT_EQ(Text(&dlg, "editNotes"), "kept");
+    EXPECT_EQ(dlg.GetRecord().GetBC(), bc);
+    // Only OK hands the record over.
+    EXPECT_EQ(f.doc->GetBallistics().GetCartridge().GetBC(), 0.462);
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_EQ(f.doc->GetBallistics().GetCartridge().GetBC(), bc);
+}
+
+// The document dialog takes the spread calculator's mean only when "Update MV" was checked.
+TEST(DialogEditDoc, SpreadMeanOnlyWhenAsked)
+{
+    RecordFixture f;
+    EditDocCartridge dlg(f.WithDoc());
+    dlg.Open();
+    bool bUpdateMV = false;
+    ModalScript script(
+        [&](CExchangeDialog& calc)
+        {
+            for (const char* v : {"2600", "2620"})
+            {
+                Type(&calc, "editVelocity", v);
+                Click(&calc, "buttonAdd");
+            }
+            Find<QCheckBox>(&calc, "checkUpdateMV")->setChecked(bUpdateMV);
+            return PressOK(calc);
+        });
+    Click(&dlg, "buttonSDev");
+    EXPECT_EQ(Text(&dlg, "editVelocity"), "2500");
+    EXPECT_NEAR(Text(&dlg, "editSDev").toDouble(), std::sqrt(200.0), 1e-9);
+    bUpdateMV = true;
+    Click(&dlg, "buttonSDev");
+    EXPECT_EQ(Text(&dlg, "editVelocity"), "2610");
+}
+
+TEST(DialogEditDoc, CalibreInMillimetresStoresTheCalibre)
+{
+    RecordFixture f;
+    EditDocCartridge dlg(f.WithDoc());
+    dlg.Open();
+    Type(&dlg, "editCaliberMm", "25.4");
+    EXPECT_EQ(Text(&dlg, "editCaliberIn"), "1");
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(f.doc->GetBallistics().GetCartridge().GetCalibre(), 0.0254);
+}
+
+TEST(DialogEditDoc, SightAngleCalculatorAddsTheOffset)
+{
+    RecordFixture f;
+    EditDocFirearm dlg(f.WithDoc());
+    dlg.Open();
+    Type(&dlg, "editOffset", "2");
+    ModalScript script(
+        [&](CExchangeDialog& calc)
+        {
+            Type(&calc, "editRange", "100");
+            Type(&calc, "editHeight", "0");
+            return PressOK(calc);
+        });
+    Click(&dlg, "buttonCalculate");
+    // The default load zeroed at 100 yards needs about 4.23 MOA.
+    EXPECT_NEAR(Text(&dlg, "editSightAngle").toDouble(), 2 + 4.2325, 0.001);
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    const Firearm& gun = f.doc->GetBallistics().GetFirearm();
+    EXPECT_NEAR(gun.GetEffectiveSightAngle() * 57.29577951308232 * 60, 4.2325, 0.001);
+}
+
+TEST(DialogEditDoc, ConditionsFieldsRoundTripTheirUnits)
+{
+    RecordFixture f;
+    EditDocConditions dlg(f.WithDoc());
+    dlg.Open();
+    // 59 F goes to kelvin and back with the library's formulas: not exactly 59.
+    EXPECT_NEAR(Text(&dlg, "editTemperature").toDouble(), 59, 1e-12);
+    EXPECT_EQ(Text(&dlg, "editWindSpeed"), "10");
+    EXPECT_EQ(Text(&dlg, "editWindSpeedError"), "2");
+    EXPECT_EQ(Text(&dlg, "editWindAngle"), "90");
+    EXPECT_EQ(Text(&dlg, "editBarometer"), "29.53");
+    EXPECT_EQ(Text(&dlg, "editShotsPerGroup"), "5");
+    EXPECT_EQ(Text(&dlg, "editGroupSimulations"), "500");
+    EXPECT_EQ(Text(&dlg, "editGroupSize"), "1");
+    Type(&dlg, "editWindSpeed", "5");
+    Type(&dlg, "editWindAngle", "45");
+    Type(&dlg, "editShotsPerGroup", "10");
+    Find<QCheckBox>(&dlg, "checkEnabled")->setChecked(true);
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    const Conditions& c = f.doc->GetBallistics().GetConditions();
+    EXPECT_DOUBLE_EQ(c.GetWindSpeed(), 5.0 * 5280 / 3600 * 12 * 0.0254);
+    EXPECT_DOUBLE_EQ(c.GetWindDirection(), 45 * 0.017453292519943295);
+    EXPECT_EQ(c.GetShotsPerGroup(), 10);
+    EXPECT_TRUE(c.IsDesiredGroupEnabled());
+}
+} // namespace

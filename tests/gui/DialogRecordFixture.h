@@ -1,0 +1,65 @@
+#pragma once
+// A data store with lists made by the test, user files in a temporary folder, and a document
+// that the record dialogs can work on (or none).
+
+#include "DialogTestSupport.h"
+#include "support/FakeUi.h"
+
+#include "app/DataStore.h"
+#include "document/IndependentVariableList.h"
+#include "document/KivraDoc.h"
+#include "gui/dialogs/DialogContext.h"
+#include "platform/Folders.h"
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+template <class T> T MakeRecord(const char* pszName, bool bUser)
+{
+    T r;
+    r.SetName(pszName);
+    r.SetUser(bUser);
+    return r;
+}
+
+struct RecordFixture
+{
+    RecordFixture()
+        : folders(dir.path().toStdString(), dir.path().toStdString(), dir.path().toStdString()),
+          store(ui, folders)
+    {
+        doc = std::make_unique<CKivraDoc>(variables);
+        doc->OnNewDocument();
+    }
+
+    DialogContext WithDoc() { return DialogContext{ui, store, doc.get()}; }
+    DialogContext NoDoc() { return DialogContext{ui, store, nullptr}; }
+
+    std::string UserFile(const char* pszName)
+    {
+        std::ifstream in(store.GetDataFolder() + pszName, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // Records in a list file: three lines each.
+    int RecordsInFile(const char* pszName)
+    {
+        const std::string text = UserFile(pszName);
+        int lines = 0;
+        for (char c : text)
+            lines += c == '\n';
+        return lines / 3;
+    }
+
+    QTemporaryDir dir;
+    FakeUi ui;
+    FixedFolders folders;
+    CDataStore store;
+    IndependentVariableList variables;
+    std::unique_ptr<CKivraDoc> doc;
+};

@@ -1,0 +1,538 @@
+// The record list dialogs driven as the user drives them: the record box and its show flags,
+// New and Delete, the read-only state of factory records, the cartridge's live renaming and
+// calibre pair, the firearm's sight type and Power rule, the calculator launches and OK.
+
+#include "DialogRecordFixture.h"
+
+#include "engine/GroupFactor.h"
+#include "gui/dialogs/CartridgeSelect.h"
+#include "gui/dialogs/ConditionsSelect.h"
+#include "gui/dialogs/FirearmSelect.h"
+#include "gui/dialogs/SightAngleCalc.h"
+#include "gui/dialogs/SpreadCalculators.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr double kMoa = 0.017453292519943295 / 60;
+
+QComboBox* Box(QWidget* dlg)
+{
+    return Find<QComboBox>(dlg, "recordBox");
+}
+QCheckBox* Check(QWidget* dlg, const char* name)
+{
+    return Find<QCheckBox>(dlg, name);
+}
+
+// Three conditions, two of them factory records, one current.
+struct ConditionsFixture : RecordFixture
+{
+    ConditionsFixture()
+    {
+        store.m_conditions.Add(MakeRecord<Conditions>("Zulu", false));
+        store.m_conditions.Add(MakeRecord<Conditions>("alpha", true));
+        store.m_conditions.Add(MakeRecord<Conditions>("Mid", false));
+        store.m_conditions.SetCurrent(1);
+    }
+};
+
+TEST(DialogRecordSelect, FirstOpenListsEveryRecordSortedAndSelectsTheCurrentOne)
+{
+    ConditionsFixture f;
+    ConditionsSelect dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_EQ(Entries(Box(&dlg)), (QStringList{"alpha", "Mid", "Zulu"}));
+    EXPECT_EQ(Box(&dlg)->currentText(), "alpha");
+    EXPECT_EQ(Text(&dlg, "editName"), "alpha");
+    EXPECT_TRUE(Check(&dlg, "checkUser")->isChecked());
+    EXPECT_TRUE(Check(&dlg, "checkFactory")->isChecked());
+}
+
+// One of the two kinds always stays shown, whichever box is unchecked last.
+TEST(DialogRecordSelect, UncheckingBothShowFlagsKeepsTheOtherOne)
+{
+    struct Case
+    {
+        const char* first;
+        const char* second;
+        const char* rechecked;
+        int flags;
+    };
+    for (const Case& c : {Case{"checkFactory", "checkUser", "checkFactory", 2},
+                          Case{"checkUser", "checkFactory", "checkUser", 1}})
+    {
+        ConditionsFixture f;
+        ConditionsSelect dlg(f.WithDoc());
+        dlg.Open();
+        Click(&dlg, c.first);
+        Click(&dlg, c.second);
+        EXPECT_TRUE(Check(&dlg, c.rechecked)->isChecked()) << c.first;
+        EXPECT_FALSE(Check(&dlg, c.second)->isChecked()) << c.first;
+        EXPECT_EQ(dlg.GetShowFlags(), c.flags) << c.first;
+    }
+}
+
+TEST(DialogRecordSelect, FactoryOnlyMovesTheCurrentRecordToTheNearestFactoryRecord)
+{
+    ConditionsFixture f; // "Zulu" factory, "alpha" user (current), "Mid" factory
+    ConditionsSelect dlg(f.WithDoc());
+    dlg.Open();
+    Click(&dlg, "checkUser");
+    EXPECT_EQ(Entries(Box(&dlg)), (QStringList{"Mid", "Zulu"}));
+    EXPECT_EQ(Box(&dlg)->currentText(), "Zulu"); // the one before it in the list
+    EXPECT_EQ(Text(&dlg, "editName"), "Zulu");
+}
+
+TEST(DialogRecordSelect, AnEmptyBoxSwitchesToUserRecordsAndStartsNew01)
+{
+    RecordFixture f;
+    f.store.m_conditions.Add(MakeRecord<Conditions>("Mine", true));
+    f.store.m_iShowConditions = 2; // factory records only, and there are none
+    ConditionsSelect dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_EQ(dlg.GetShowFlags(), 1);
+    EXPECT_TRUE(Check(&dlg, "checkUser")->isChecked());
+    EXPECT_FALSE(Check(&dlg, "checkFactory")->isChecked());
+    EXPECT_EQ(Box(&dlg)->currentText(), "New 01");
+    EXPECT_EQ(Text(&dlg, "editName"), "New 01");
+    EXPECT_EQ(dlg.GetList().GetCount(), 2);
+}
+
+TEST(DialogRecordSelect, NewTakesTheFirstNameNotShownIgnoringCase)
+{
+    RecordFixture f;
+    f.store.m_firearms.Add(MakeRecord<Firearm>("New 01", true));
+    f.store.m_firearms.Add(MakeRecord<Firearm>("new 02", true));
+    f.store.m_firearms.Add(MakeRecord<Firearm>("NEW 03", false));
+    FirearmSelect dlg(f.WithDoc());
+    dlg.Open();
+    Click(&dlg, "buttonNew");
+    EXPECT_EQ(Box(&dlg)->currentText(), "New 04");
+
+    // Hidden records do not count.
+    Click(&dlg, "checkFactory");
+    Click(&dlg, "buttonNew");
+    EXPECT_EQ(Box(&dlg)->currentText(), "New 03");
+    EXPECT_TRUE(dlg.GetList()[dlg.GetList().GetCurrent()].IsUser());
+}
+
+TEST(DialogRecordSelect, New03FollowsNew01AndNew02)
+{
+    RecordFixture f;
+    f.store.m_conditions.Add(MakeRecord<Conditions>("New 01", true));
+    f.store.m_conditions.Add(MakeRecord<Conditions>("new 02", true));
+    f.store.m_conditions.Add(MakeRecord<Conditions>("New 04", false));
+    ConditionsSelect dlg(f.WithDoc());
+    dlg.Open();
+    Click(&dlg, "buttonNew");
+    EXPECT_EQ(Box(&dlg)->currentText(), "New 03");
+    EXPECT_EQ(Entries(Box(&dlg)), (QStringList{"New 01", "new 02", "New 03", "New 04"}));
+}
+
+TEST(DialogRecordSelect, FactoryRecordsAreReadOnly)
+{
+    RecordFixture f;
+    f.store.m_cartridges.Add(MakeRecord<Cartridge>("Factory load", false));
+    CartridgeSelect dlg(f.WithDoc());
+    dlg.Open();
+    for (QLineEdit* p : dlg.findChildren<QLineEdit*>())
+        EXPECT_TRUE(p->isReadOnly()) << p->objectName().toStdString();
+    for (const char* b :
+         {"buttonDelete", "buttonBCViaVelocity", "buttonBCViaDrop", "buttonMVViaChrono",
+          "buttonMVViaDrop", "buttonSDev", "buttonAccViaShots", "buttonAccViaGroups"})
+        EXPECT_FALSE(Find<QPushButton>(&dlg, b)->isEnabled()) << b;
+    EXPECT_TRUE(Find<QPushButton>(&dlg, "buttonNew")->isEnabled());
+    Click(&dlg, "checkUser"); // factory records only: no New
+    EXPECT_FALSE(Find<QPushButton>(&dlg, "buttonNew")->isEnabled());
+
+    RecordFixture g;
+    g.store.m_conditions.Add(MakeRecord<Conditions>("Factory day", false));
+    ConditionsSelect cond(g.WithDoc());
+    cond.Open();
+    EXPECT_FALSE(Check(&cond, "checkEnabled")->isEnabled());
+    EXPECT_TRUE(Find(&cond, "editNotes")->isReadOnly());
+
+    RecordFixture h;
+    h.store.m_firearms.Add(MakeRecord<Firearm>("Factory rifle", false));
+    FirearmSelect gun(h.WithDoc());
+    gun.Open();
+    EXPECT_FALSE(Find<QPushButton>(&gun, "buttonCalculate")->isEnabled());
+    EXPECT_FALSE(Find<QComboBox>(&gun, "sightTypeBox")->isEnabled());
+    EXPECT_TRUE(Find(&gun, "editPower")->isReadOnly());
+}
+
+TEST(DialogRecordSelect, DeletingTheLastRecordMovesToTheNearestShownOne)
+{
+    RecordFixture f;
+    f.store.m_firearms.Add(MakeRecord<Firearm>("A", true));
+    f.store.m_firearms.Add(MakeRecord<Firearm>("B", false));
+    f.store.m_firearms.Add(MakeRecord<Firearm>("C", true));
+    f.store.m_iShowFirearms = 1; // user records only
+    FirearmSelect dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_EQ(Box(&dlg)->currentText(), "C");
+    Click(&dlg, "buttonDelete");
+    EXPECT_EQ(dlg.GetList().GetCount(), 2);
+    EXPECT_EQ(Entries(Box(&dlg)), QStringList{"A"});
+    EXPECT_EQ(Box(&dlg)->currentText(), "A");
+    EXPECT_EQ(dlg.GetList().GetCurrent(), 0);
+}
+
+// Two records of one name: the selection follows the current record, not the first name.
+TEST(DialogRecordSelect, SelectionNamesTheCurrentRecordAmongEqualNames)
+{
+    RecordFixture f;
+    Cartridge a = MakeRecord<Cartridge>("Twin", true);
+    Cartridge b = MakeRecord<Cartridge>("Twin", true);
+    b.SetBC(0.3);
+    f.store.m_cartridges.Add(a);
+    f.store.m_cartridges.Add(b);
+    CartridgeSelect dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_EQ(Box(&dlg)->currentIndex(), 1);
+    EXPECT_EQ(Text(&dlg, "editBC"), "0.3");
+    Click(&dlg, "checkFactory"); // refill
+    EXPECT_EQ(Box(&dlg)->currentIndex(), 1);
+}
+
+TEST(DialogRecordSelect, ChoosingARecordDropsUnstoredEdits)
+{
+    ConditionsFixture f;
+    ConditionsSelect dlg(f.WithDoc());
+    dlg.Open();
+    Type(&dlg, "editNotes", "typed, never stored");
+    Choose(Box(&dlg), "Mid");
+    EXPECT_EQ(Text(&dlg, "editName"), "Mid");
+    Choose(Box(&dlg), "alpha");
+    EXPECT_EQ(Text(&dlg, "editNotes"), "");
+}
+
+TEST(DialogRecordSelect, OKCommitsTheListChoosesTheRecordAndWritesTheUserFile)
+{
+    ConditionsFixture f;
+    ConditionsSelect dlg(f.WithDoc());
+    dlg.Open();
+    Click(&dlg, "checkFactory");
+    Type(&dlg, "editTemperature", "80");
+    Type(&dlg, "editNotes", "hot");
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    const Conditions& chosen = f.doc->GetBallistics().GetConditions();
+    EXPECT_STREQ(chosen.GetName(), "alpha");
+    EXPECT_STREQ(chosen.GetNotes(), "hot");
+    EXPECT_NEAR(chosen.GetTemperature().fahrenheit(), 80, 1e-9);
+    EXPECT_EQ(f.store.m_iShowConditions, 1);
+    EXPECT_STREQ(f.store.m_conditions[1].GetNotes(), "hot");
+    EXPECT_EQ(f.RecordsInFile("user.cnd"), 1);
+}
+
+// An invalid field keeps the dialog open, but the list as the last good store left it is
+// committed all the same.
+TEST(DialogRecordSelect, OKWithAnInvalidFieldStillCommitsTheList)
+{
+    ConditionsFixture f;
+    ConditionsSelect dlg(f.WithDoc());
+    dlg.Open();
+    Type(&dlg, "editNotes", "first");
+    Click(&dlg, "buttonNew"); // stores "first" into alpha
+    Type(&dlg, "editTemperature", "999");
+    EXPECT_NE(PressOK(dlg), QDialog::Accepted);
+    EXPECT_EQ(f.ui.Texts(),
+              std::vector<std::string>{"Please enter a number between -100 and 150."});
+    EXPECT_EQ(f.store.m_conditions.GetCount(), 4);
+    EXPECT_STREQ(f.doc->GetBallistics().GetConditions().GetName(), "New 01");
+    EXPECT_EQ(f.RecordsInFile("user.cnd"), 2);
+    Click(&dlg, "buttonCancel");
+    EXPECT_EQ(f.store.m_conditions.GetCount(), 4);
+}
+
+TEST(DialogRecordSelect, OKWithoutADocumentWritesTheListAndTouchesNoDocument)
+{
+    RecordFixture f;
+    f.store.m_firearms.Add(MakeRecord<Firearm>("Mine", true));
+    FirearmSelect dlg(f.NoDoc());
+    dlg.Open();
+    Type(&dlg, "editNotes", "scoped");
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_STREQ(f.store.m_firearms[0].GetNotes(), "scoped");
+    EXPECT_STREQ(f.doc->GetBallistics().GetFirearm().GetName(), "Default");
+    EXPECT_EQ(f.RecordsInFile("user.gun"), 1);
+}
+
+// --- cartridge ------------------------------------------------------------------------------
+
+TEST(DialogCartridgeSelect, TypingANameRenamesTheEntryAndMovesItToTheEnd)
+{
+    RecordFixture f;
+    f.store.m_cartridges.Add(MakeRecord<Cartridge>("One", true));
+    f.store.m_cartridges.Add(MakeRecord<Cartridge>("Two", true));
+    f.store.m_cartridges.SetCurrent(0);
+    CartridgeSelect dlg(f.WithDoc());
+    dlg.Open();
+    Type(&dlg, "editName", "Uno");
+    EXPECT_EQ(Entries(Box(&dlg)), (QStringList{"Two", "Uno"}));
+    EXPECT_EQ(Box(&dlg)->currentText(), "Uno");
+    EXPECT_STREQ(dlg.GetList()[0].GetName(), "Uno");
+
+    // In the sorted dialogs the name reaches the box only at its next refill.
+    ConditionsFixture g;
+    ConditionsSelect cond(g.WithDoc());
+    cond.Open();
+    Type(&cond, "editName", "beta");
+    EXPECT_EQ(Box(&cond)->currentText(), "alpha");
+}
+
+TEST(DialogCartridgeSelect, CalibreFieldsFollowEachOther)
+{
+    RecordFixture f;
+    f.store.m_cartridges.Add(MakeRecord<Cartridge>("Load", true));
+    CartridgeSelect dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_EQ(Text(&dlg, "editCaliberIn"), "0.308");
+    EXPECT_EQ(Text(&dlg, "editCaliberMm"), "7.8232");
+    Type(&dlg, "editCaliberMm", "25.4");
+    EXPECT_EQ(Text(&dlg, "editCaliberIn"), "1");
+    // While the two follow each other the record is not written.
+    EXPECT_DOUBLE_EQ(dlg.GetList()[0].GetCalibre(), 0.0078232);
+
+    // The edit being typed in keeps its text, so a decimal point can be typed.
+    Type(&dlg, "editCaliberIn", "0.");
+    EXPECT_EQ(Text(&dlg, "editCaliberIn"), "0.");
+    Type(&dlg, "editCaliberIn", "0.5");
+    EXPECT_EQ(Text(&dlg, "editCaliberMm"), "12.7");
+    Type(&dlg, "editCaliberMm", "25.4");
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(f.store.m_cartridges[0].GetCalibre(), 0.0254);
+}
+
+TEST(DialogCartridgeSelect, FiveShotGroupSizeShowsAndStoresTheAccuracy)
+{
+    RecordFixture f;
+    f.store.m_cartridges.Add(Cartridge());
+    CartridgeSelect dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_EQ(Text(&dlg, "editGroup5"), "1");
+    Type(&dlg, "editGroup5", "2");
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(f.store.m_cartridges[0].GetAccuracyValue(), 2 * kMoa / GroupFactor[5]);
+}
+
+TEST(DialogCartridgeSelect, EveryCalculatorNeedsADocument)
+{
+    RecordFixture f;
+    f.store.m_cartridges.Add(Cartridge());
+    CartridgeSelect dlg(f.NoDoc());
+    dlg.Open();
+    ModalScript script([](CExchangeDialog&) { return int(QDialog::Rejected); });
+    for (const char* b :
+         {"buttonBCViaVelocity", "buttonBCViaDrop", "buttonMVViaChrono", "buttonMVViaDrop",
+          "buttonSDev", "buttonAccViaShots", "buttonAccViaGroups"})
+        Click(&dlg, b);
+    EXPECT_EQ(script.opened, 0);
+    ASSERT_EQ(f.ui.messages.size(), 7u);
+    for (const UiMessage& m : f.ui.messages)
+    {
+        EXPECT_EQ(m.text,
+                  "Need an active document for firearm, conditions, and muzzle velocity info!");
+        EXPECT_EQ(m.caption, kAppTitle);
+    }
+
+    RecordFixture g;
+    g.store.m_firearms.Add(Firearm());
+    FirearmSelect gun(g.NoDoc());
+    gun.Open();
+    Click(&gun, "buttonCalculate");
+    EXPECT_EQ(g.ui.Texts(), std::vector<std::string>{
+                                "Need an active document for conditions, and cartridge info!"});
+}
+
+TEST(DialogCartridgeSelect, GroupCalculatorResultBecomesTheAccuracy)
+{
+    RecordFixture f;
+    f.store.m_cartridges.Add(Cartridge());
+    CartridgeSelect dlg(f.WithDoc());
+    dlg.Open();
+    ModalScript script(
+        [](CExchangeDialog& calc)
+        {
+            Type(&calc, "editSize", "1");
+            Click(&calc, "buttonAdd");
+            return PressOK(calc);
+        });
+    Click(&dlg, "buttonAccViaGroups");
+    EXPECT_EQ(script.opened, 1);
+    const double angle = std::atan(1.0 / 3600);
+    EXPECT_DOUBLE_EQ(dlg.GetList()[0].GetAccuracyValue(), angle / GroupFactor[5]);
+    EXPECT_NEAR(Text(&dlg, "editGroup5").toDouble(), 0.955, 0.0005);
+    // The document is not changed by a calculator.
+    EXPECT_DOUBLE_EQ(f.doc->GetBallistics().GetCartridge().GetAccuracyValue(),
+                     Cartridge().GetAccuracyValue());
+}
+
+TEST(DialogCartridgeSelect, ShotCalculatorStartsFromTheDialogsVelocity)
+{
+    RecordFixture f;
+    f.store.m_cartridges.Add(Cartridge());
+    CartridgeSelect dlg(f.WithDoc());
+    dlg.Open();
+    Type(&dlg, "editVelocity", "2600");
+    QString prefilled;
+    ModalScript script(
+        [&](CExchangeDialog& calc)
+        {
+            prefilled = Text(&calc, "editVelocity");
+            Click(&calc, "buttonAdd"); // (0, 0) at 2600
+            Type(&calc, "editX", "1");
+            Type(&calc, "editVelocity", "2620");
+            Click(&calc, "buttonAdd");
+            return PressOK(calc);
+        });
+    Click(&dlg, "buttonAccViaShots");
+    EXPECT_EQ(prefilled, "2600");
+    EXPECT_EQ(Text(&dlg, "editVelocity"), "2610");
+    EXPECT_NEAR(Text(&dlg, "editSDev").toDouble(), std::sqrt(200.0), 1e-9);
+    EXPECT_GT(dlg.GetList()[0].GetAccuracyValue(), 0);
+}
+
+TEST(DialogCartridgeSelect, SpreadCalculatorSetsTheSDevAndAPositiveMean)
+{
+    RecordFixture f;
+    f.store.m_cartridges.Add(Cartridge());
+    CartridgeSelect dlg(f.WithDoc());
+    dlg.Open();
+    bool bUpdateMV = true;
+    ModalScript script(
+        [&](CExchangeDialog& calc)
+        {
+            for (const char* v : {"2700", "2710", "2720"})
+            {
+                Type(&calc, "editVelocity", v);
+                Click(&calc, "buttonAdd");
+            }
+            Find<QCheckBox>(&calc, "checkUpdateMV")->setChecked(bUpdateMV);
+            return PressOK(calc);
+        });
+    Click(&dlg, "buttonSDev");
+    EXPECT_EQ(Text(&dlg, "editSDev"), "10");
+    EXPECT_EQ(Text(&dlg, "editVelocity"), "2710");
+
+    bUpdateMV = false; // a mean of 0 leaves the muzzle velocity alone
+    Type(&dlg, "editVelocity", "2500");
+    Click(&dlg, "buttonSDev");
+    EXPECT_EQ(Text(&dlg, "editVelocity"), "2500");
+}
+
+TEST(DialogCartridgeSelect, CalculatorCancelOrCreationFailureAppliesNothing)
+{
+    RecordFixture f;
+    f.store.m_cartridges.Add(Cartridge());
+    CartridgeSelect dlg(f.WithDoc());
+    dlg.Open();
+    int result = QDialog::Rejected;
+    ModalScript script([&](CExchangeDialog&) { return result; });
+    Click(&dlg, "buttonBCViaVelocity");
+    EXPECT_TRUE(f.ui.messages.empty());
+    struct Case
+    {
+        const char* button;
+        const char* caption;
+    };
+    result = CExchangeDialog::kDialogFailed;
+    for (const Case& c :
+         {Case{"buttonBCViaVelocity", "Calculate BC from velocity."},
+          Case{"buttonBCViaDrop", "Calculate BC from drop."}, Case{"buttonMVViaChrono", kAppTitle},
+          Case{"buttonMVViaDrop", "Calculate Velocity from drop."},
+          Case{"buttonSDev", "Calculate MV Standard Deviation."},
+          Case{"buttonAccViaShots", "Calculate Accuracy."},
+          Case{"buttonAccViaGroups", "Calculate Accuracy."}})
+    {
+        f.ui.messages.clear();
+        Click(&dlg, c.button);
+        ASSERT_EQ(f.ui.messages.size(), 1u) << c.button;
+        EXPECT_EQ(f.ui.messages[0].text, "Unable to create dialog box.");
+        EXPECT_EQ(f.ui.messages[0].caption, c.caption);
+    }
+    EXPECT_EQ(Text(&dlg, "editBC"), "0.462");
+}
+
+// --- firearm ------------------------------------------------------------------------------
+
+Firearm IronSight(const char* name)
+{
+    Firearm f = MakeRecord<Firearm>(name, true);
+    f.SetSightType(SIGHT_IRON_PEEP);
+    f.SetPower(4);
+    return f;
+}
+
+TEST(DialogFirearmSelect, IronSightsShowPowerOneReadOnlyAndStoreIt)
+{
+    RecordFixture f;
+    f.store.m_firearms.Add(IronSight("Peep"));
+    FirearmSelect dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_EQ(Find<QComboBox>(&dlg, "sightTypeBox")->currentText(), "Iron, peep");
+    EXPECT_EQ(Text(&dlg, "editPower"), "1");
+    EXPECT_TRUE(Find(&dlg, "editPower")->isReadOnly());
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_EQ(f.store.m_firearms[0].GetPower(), 1);
+}
+
+TEST(DialogFirearmSelect, ChoosingASightTypeAppliesThePowerRuleAtOnce)
+{
+    RecordFixture f;
+    f.store.m_firearms.Add(MakeRecord<Firearm>("Scoped", true));
+    FirearmSelect dlg(f.WithDoc());
+    dlg.Open();
+    auto* pType = Find<QComboBox>(&dlg, "sightTypeBox");
+    EXPECT_EQ(Entries(pType),
+              (QStringList{"Iron, peep", "Iron, pistol", "Iron, plain", "Scope, dot",
+                           "Scope, duplex", "Scope, ELCAN", "Scope, mildot", "Scope, plain"}));
+    EXPECT_EQ(pType->currentText(), "Scope, plain");
+    EXPECT_EQ(Text(&dlg, "editPower"), "10");
+    Choose(pType, "Iron, plain");
+    EXPECT_EQ(Text(&dlg, "editPower"), "1");
+    EXPECT_TRUE(Find(&dlg, "editPower")->isReadOnly());
+    Choose(pType, "Scope, duplex");
+    EXPECT_EQ(Text(&dlg, "editPower"), "1");
+    EXPECT_FALSE(Find(&dlg, "editPower")->isReadOnly());
+    EXPECT_EQ(dlg.GetList()[0].GetSightType(), SIGHT_SCOPE_DUPLEX);
+
+    // The list dialog keeps an ELCAN's stored power and lets it be edited.
+    Type(&dlg, "editPower", "6");
+    Choose(pType, "Scope, ELCAN");
+    EXPECT_EQ(Text(&dlg, "editPower"), "6");
+    EXPECT_FALSE(Find(&dlg, "editPower")->isReadOnly());
+}
+
+TEST(DialogFirearmSelect, SightAngleResultAddsTheOffset)
+{
+    RecordFixture f;
+    f.store.m_firearms.Add(MakeRecord<Firearm>("Scoped", true));
+    FirearmSelect dlg(f.WithDoc());
+    dlg.Open();
+    Type(&dlg, "editOffset", "2");
+    double found = 0;
+    ModalScript script(
+        [&](CExchangeDialog& calc)
+        {
+            Type(&calc, "editRange", "100");
+            Type(&calc, "editHeight", "0");
+            const int r = PressOK(calc);
+            found = static_cast<SightAngleCalc&>(calc).m_dAngle;
+            return r;
+        });
+    Click(&dlg, "buttonCalculate");
+    ASSERT_GT(found, 0);
+    const double indicated = found / kMoa + 2;
+    EXPECT_NEAR(Text(&dlg, "editSightAngle").toDouble(), indicated, 1e-9);
+    EXPECT_NEAR(dlg.GetList()[0].GetSightAngle(), indicated * kMoa, 1e-15);
+}
+} // namespace
