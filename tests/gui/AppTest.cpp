@@ -358,3 +358,29 @@ TEST(Framework, ExitAsksForEveryModifiedDocumentAndCancelKeepsTheProgram)
     AppFixture::Settle();
     EXPECT_EQ(f.app.Docs().DocumentCount(), 0);
 }
+
+TEST(Menus, CopyAfterTheFirstDrawGivesTheReportOfEverySample)
+{
+    for (const char* szName :
+         {"sample_bc_fixed300", "sample_range_308_long", "sample_v1_mv_pistol", "sample_zero_223"})
+    {
+        AppFixture f;
+        const QString path = QStringLiteral(KIVRA_TEST_DATA "/fixtures/%1.kvd").arg(szName);
+        ASSERT_NE(f.app.Docs().OpenDocument(path), nullptr) << szName;
+        AppFixture::Settle();
+        f.Paint();
+        f.Command("Copy");
+        QFile expected(QStringLiteral(KIVRA_TEST_DATA "/fixtures/%1.kvd.expected").arg(szName));
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << szName;
+        std::string want = expected.readAll().toStdString();
+        std::string got = f.ui.clipboard;
+        // Compare from the second line on, with the clipboard's "\r\n" as "\n".
+        std::string plain;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            if (!(got[i] == '\r' && i + 1 < got.size() && got[i + 1] == '\n'))
+                plain += got[i];
+        plain += '\n';
+        EXPECT_EQ(got.find('\n'), got.find("\r\n") + 1) << szName;
+        EXPECT_EQ(plain.substr(plain.find('\n')), want.substr(want.find('\n'))) << szName;
+    }
+}
