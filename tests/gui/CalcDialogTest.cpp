@@ -367,6 +367,8 @@ TEST(CalcAccuracy, TwoShotsAnInchApartAtEqualVelocity)
     EXPECT_NEAR(dlg.m_dAccuracy, 0.000196, 0.0000005);
     EXPECT_NEAR(dlg.m_dMeanMV, 762.0, 1e-9);
     EXPECT_EQ(dlg.m_dSDev, 0);
+    EXPECT_EQ(ui.waitBegins, 1); // computed under the wait cursor, and it is gone again
+    EXPECT_EQ(ui.waitDepth, 0);
 }
 
 // A slower shot lands lower by its velocity alone; the correction puts it where the mean

@@ -128,8 +128,12 @@ void MVSDevCalc::OnOK()
     std::vector<double> readings;
     for (const std::string& line : Lines())
         readings.push_back(calc::ReadChronoLine(line));
-    const calc::MVSDevResult r =
-        calc::CalcMVSDev(*m_pBallistics, readings, m_dDistance, m_bUpdateMV);
+    calc::MVSDevResult r;
+    {
+        // Each reading taken downrange is a search over many trajectories.
+        WaitCursor wait(GetUi());
+        r = calc::CalcMVSDev(*m_pBallistics, readings, m_dDistance, m_bUpdateMV);
+    }
     if (r.bValid)
     {
         m_dSDev = r.dSDev;
@@ -230,8 +234,13 @@ void CCalcAcc::OnOK()
     std::vector<calc::ShotLine> shots;
     for (const std::string& line : Lines())
         shots.push_back(calc::ReadShotLine(line));
-    const calc::ShotAccuracyResult r = calc::CalcShotAccuracy(*m_pBallistics, shots, m_dDistance,
-                                                              m_dRange, m_bUpdateMV, m_bUpdateSDev);
+    calc::ShotAccuracyResult r;
+    {
+        // With a chronograph distance every shot runs two searches over many trajectories.
+        WaitCursor wait(GetUi());
+        r = calc::CalcShotAccuracy(*m_pBallistics, shots, m_dDistance, m_dRange, m_bUpdateMV,
+                                   m_bUpdateSDev);
+    }
     if (r.outcome == calc::AccuracyOutcome::Unreachable)
     {
         // Stays open: the target range can be corrected.
