@@ -15,6 +15,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -186,6 +187,38 @@ TEST_F(FactoryLists, FirearmValuesAndSightTypesAreValid)
         Ballistics b;
         b.SetFirearm(f);
         ExpectCatalogueTakes(f.GetName(), b, {VAR_SIGHT_HEIGHT, VAR_SIGHT_ANGLE, VAR_SA_OFFSET});
+    }
+}
+
+// A factory firearm whose notes promise a zero with a factory load must keep the promise: a
+// scope that never crosses the line of sight shows a zero range of 0 in every table.
+TEST_F(FactoryLists, FirearmsZeroWhereTheirNotesSay)
+{
+    const std::regex kClaim(R"((\d+) yd zero with (.+)\.$)");
+    for (int i = 0; i < m_firearms.GetCount(); ++i)
+    {
+        const Firearm& f = m_firearms[i];
+        std::cmatch claim;
+        if (!std::regex_search(f.GetNotes(), claim, kClaim))
+            continue;
+        const std::string load = claim[2].str();
+        int iLoad = -1;
+        int iMatches = 0;
+        for (int k = 0; k < m_cartridges.GetCount(); ++k)
+        {
+            if (std::string(m_cartridges[k].GetName()).starts_with(load))
+            {
+                iLoad = k;
+                ++iMatches;
+            }
+        }
+        ASSERT_EQ(iMatches, 1) << f.GetName() << ": load \"" << load << "\"";
+        Ballistics b;
+        b.SetFirearm(f);
+        b.SetCartridge(m_cartridges[iLoad]);
+        b.CalcAtRange(91.44);
+        EXPECT_NEAR(VariableTable[VAR_ZERO].Get(b), std::stod(claim[1].str()), 1.5)
+            << f.GetName() << " with " << m_cartridges[iLoad].GetName();
     }
 }
 
