@@ -2,6 +2,7 @@
 
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
+#include "gui/InstanceLink.h"
 #include "gui/KivraApp.h"
 #include "gui/KivraView.h"
 #include "gui/MainFrame.h"
@@ -315,10 +316,14 @@ int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
 
     if (bWindow)
     {
+        // Files opened from the desktop go to the program that is already running.
+        if (!files.isEmpty() && CInstanceLink::HandOver(files))
+            return 0;
         CQtUi ui;
         CKivraApp app(ui, profile, folders, clock);
         if (!app.InitInstance(files))
             return 1;
+        new CInstanceLink(app);
         return QApplication::exec();
     }
     CConsoleUi ui;
