@@ -418,3 +418,70 @@ TEST(CalcAccuracy, CancelLeavesNoResult)
     EXPECT_FALSE(dlg.m_bValid);
 }
 } // namespace
+
+namespace
+{
+// Extreme entries that pass the field checks: every fit ends, with a result or its message.
+TEST(CalcFits, ExtremeEntriesEndWithAResultOrAMessage)
+{
+    struct Case
+    {
+        const char* r1;
+        const char* h1;
+        const char* r2;
+        const char* h2;
+    };
+    for (const Case& c : {Case{"100", "0", "100", "0"}, Case{"100", "200", "2000", "-200"},
+                          Case{"2000", "200", "2000", "-200"}, Case{"100", "-200", "2000", "200"}})
+    {
+        FakeUi ui;
+        Ballistics b;
+        CalcBCViaDrop bc(&b, ui);
+        bc.Open();
+        VelocityViaDrop mv(&b, ui);
+        mv.Open();
+        for (CExchangeDialog* dlg :
+             {static_cast<CExchangeDialog*>(&bc), static_cast<CExchangeDialog*>(&mv)})
+        {
+            Type(dlg, "editRange1", c.r1);
+            Type(dlg, "editHeight1", c.h1);
+            Type(dlg, "editRange2", c.r2);
+            Type(dlg, "editHeight2", c.h2);
+            const bool bAccepted = PressOK(*dlg) == QDialog::Accepted;
+            EXPECT_EQ(bAccepted, ui.messages.empty()) << c.r1 << " " << c.h1;
+            ui.messages.clear();
+        }
+    }
+
+    FakeUi ui;
+    Ballistics b;
+    for (const char* v : {"300", "5000"})
+    {
+        CalcBCViaVelocity dlg(&b, ui);
+        dlg.Open();
+        Type(&dlg, "editRange", "1000");
+        Type(&dlg, "editVelocity", v);
+        PressOK(dlg);
+    }
+    VelocityViaChrono chrono(&b, ui);
+    chrono.Open();
+    Type(&chrono, "editDistance", "1000");
+    Type(&chrono, "editVelocity", "5000");
+    PressOK(chrono);
+    SightAngleCalc sight(&b, ui);
+    sight.Open();
+    Type(&sight, "editRange", "2000");
+    Type(&sight, "editHeight", "100");
+    PressOK(sight);
+    CCalcAcc acc(&b, ui);
+    acc.Open();
+    Type(&acc, "editDistance", "3000");
+    Type(&acc, "editRange", "5000");
+    AddShot(acc, "100", "-100", "10000");
+    AddShot(acc, "-100", "100", "200");
+    PressOK(acc);
+    // Each ended: with a result or with one of the calculators' messages.
+    for (const std::string& text : ui.Texts())
+        EXPECT_TRUE(text.rfind("Unable to", 0) == 0) << text;
+}
+} // namespace
