@@ -175,6 +175,16 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
             cmd.command = CommandLine::Help;
             return true;
         }
+        if (!std::strcmp(szArg, "--list-records"))
+        {
+            cmd.command = CommandLine::ListRecords;
+            if (argc > 2)
+            {
+                error = "--list-records takes no file";
+                return false;
+            }
+            return true;
+        }
         if (!std::strcmp(szArg, "--report"))
         {
             cmd.command = CommandLine::Report;
@@ -262,6 +272,7 @@ const char* CommandLineHelp()
            "       kivra --print-to PRINTER FILE\n"
            "       kivra --export-pdf FILE OUT.pdf [--mode table|graph|target]\n"
            "       kivra --export-png FILE OUT.png [--mode table|graph|target] [--size WxH]\n"
+           "       kivra --list-records\n"
            "       kivra --help\n"
            "\n"
            "Kivra computes the path of a bullet from its cartridge, firearm and shooting\n"
@@ -278,6 +289,9 @@ const char* CommandLineHelp()
            "  --export-png F OUT  draw the document window of F as on the screen into the PNG\n"
            "                      file OUT, WxH pixels (default: 1000 wide, as tall as the\n"
            "                      view); needs no display\n"
+           "  --list-records      list the cartridges, firearms and conditions as the program\n"
+           "                      loads them, with the folders they come from; needs no\n"
+           "                      display\n"
            "  --help              show this text\n"
            "\n"
            "Environment: KIVRA_DATA_DIR names the folder with the factory lists and the help.\n";

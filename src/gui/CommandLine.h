@@ -16,6 +16,7 @@ struct CommandLine
         PrintTo,  // --print-to PRINTER FILE
         ExportPdf, // --export-pdf FILE OUT.pdf
         ExportPng, // --export-png FILE OUT.png [--mode M] [--size WxH]
+        ListRecords, // --list-records
     };
     Command command = Open;
     std::vector<std::string> files;

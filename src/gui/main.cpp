@@ -1,7 +1,11 @@
 // kivra: the window program, and the commands that run without a display.
 
 #include "app/HeadlessReport.h"
+#include "app/RecordListing.h"
 #include "gui/CommandLine.h"
+#include "gui/platform/QtFolders.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -22,6 +26,12 @@ int main(int argc, char** argv)
     case CommandLine::Report:
         return RunReportCommand(cmd.files.empty() ? nullptr : cmd.files[0].c_str(), std::cout,
                                 std::cerr);
+    case CommandLine::ListRecords:
+    {
+        // The folders are the window program's: the installed data folder may lie beside it.
+        QCoreApplication qtApp(argc, argv);
+        return RunListRecordsCommand(CQtFolders(), std::cout, std::cerr);
+    }
     case CommandLine::Open:
         // Without a display the table's report is what can be shown.
         if (!HasDisplay())
