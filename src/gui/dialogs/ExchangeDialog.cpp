@@ -4,11 +4,7 @@
 #include "gui/dialogs/DialogLayout.h"
 #include "platform/Ui.h"
 
-#include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace
@@ -22,8 +18,6 @@ CExchangeDialog::ModalRunner& Runner()
 
 CExchangeDialog::CExchangeDialog(Ui& ui, QWidget* pParent) : QDialog(pParent), m_ui(ui)
 {
-    // The modal loop of the record dialogs is short-lived; freeing the window with its parent
-    // is enough, callers keep the object on the stack.
     setModal(true);
 }
 

@@ -10,9 +10,6 @@
 #include <functional>
 
 class CFieldExchange;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class Ui;
 
