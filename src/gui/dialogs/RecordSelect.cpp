@@ -20,6 +20,9 @@ void CRecordSelectBase::CreateSharedControls()
     m_pRecordBox = new QComboBox(this);
     m_pRecordBox->setObjectName(QStringLiteral("recordBox"));
     m_pRecordBox->setEditable(false);
+    // A long record name must not widen the dialog: the box takes the dialog's width.
+    m_pRecordBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_pRecordBox->setMinimumContentsLength(30);
     m_pUser = new QCheckBox(QStringLiteral("User defined"), this);
     m_pUser->setObjectName(QStringLiteral("checkUser"));
     m_pFactory = new QCheckBox(QStringLiteral("Factory defined"), this);
