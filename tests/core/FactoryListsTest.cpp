@@ -5,8 +5,11 @@
 
 #include "app/DataStore.h"
 #include "app/RecordFields.h"
+#include "document/DocumentFile.h"
+#include "document/KivraDoc.h"
 #include "document/Variable.h"
 #include "engine/Ballistics.h"
+#include "engine/ListFiles.h"
 #include "platform/Folders.h"
 #include "support/FakeUi.h"
 
@@ -247,4 +250,32 @@ TEST_F(FactoryLists, ConditionsValuesAreThoseTheEditorAndTheCatalogueAccept)
                               VAR_WIND_DIR, VAR_TEMPERATURE, VAR_ALTITUDE, VAR_SHOTS,
                               VAR_SIMULATIONS, VAR_DESIRED_GROUP});
     }
+}
+
+// The shipped sample document shows factory records: its three records must be those of the
+// lists, value for value, or the sample would tell a new user something the lists do not.
+TEST_F(FactoryLists, TheSampleDocumentHoldsFactoryRecordsAsTheyAre)
+{
+    auto expectListed = [](const auto& list, const auto& record)
+    {
+        for (int i = 0; i < list.GetCount(); ++i)
+        {
+            if (std::string(list[i].GetName()) == record.GetName())
+            {
+                EXPECT_EQ(FormatValues(record), FormatValues(list[i])) << record.GetName();
+                EXPECT_STREQ(record.GetNotes(), list[i].GetNotes());
+                return;
+            }
+        }
+        ADD_FAILURE() << record.GetName() << " is no factory record";
+    };
+    IndependentVariableList variables;
+    std::unique_ptr<CKivraDoc> doc =
+        OpenDocumentFile(kRes + "/samples/308-hunting.kvd", variables, nullptr, m_ui);
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(m_ui.messages.empty());
+    const Ballistics& b = doc->GetBallistics();
+    expectListed(m_cartridges, b.GetCartridge());
+    expectListed(m_firearms, b.GetFirearm());
+    expectListed(m_conditions, b.GetConditions());
 }
