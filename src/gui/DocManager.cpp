@@ -95,6 +95,7 @@ CChildFrame* CDocManager::CreateFrame(OpenDoc& doc)
         QMdiArea* pArea = pMain->MdiArea();
         const int iIndex = static_cast<int>(pArea->subWindowList().size()) % 6;
         pArea->addSubWindow(pFrame);
+        connect(pFrame, &QMdiSubWindow::windowStateChanged, pMain, [pMain] { pMain->UpdateCommandUi(); });
         const QSize area = pArea->viewport()->size();
         const int iOffset = 26 * iIndex;
         pFrame->setGeometry(iOffset, iOffset, std::max(400, area.width() * 9 / 10 - iOffset),

@@ -231,7 +231,12 @@ bool CMainFrame::event(QEvent* pEvent)
     }
     if (pEvent->type() == QEvent::WindowActivate)
         UpdateCommandUi();
-    return QMainWindow::event(pEvent);
+    const bool bResult = QMainWindow::event(pEvent);
+    // The document area writes the title of a maximised window into this one's; the program
+    // keeps its own form.
+    if (pEvent->type() == QEvent::WindowTitleChange && m_pMdi)
+        UpdateTitle();
+    return bResult;
 }
 
 void CMainFrame::UpdateCommandUi()
@@ -253,11 +258,22 @@ void CMainFrame::UpdateCommandUi()
     UpdateTitle();
 }
 
-void CMainFrame::UpdateTitle()
+QString CMainFrame::Title() const
 {
     CKivraDoc* pDoc = ActiveDocument();
-    setWindowTitle(pDoc ? QStringLiteral("Kivra - %1").arg(m_app.Docs().Title(pDoc))
-                        : QStringLiteral("Kivra"));
+    if (!pDoc)
+        return QStringLiteral("Kivra");
+    // A maximised document window gives up its caption: its title goes in brackets.
+    const QString doc = ActiveChild()->isMaximized() ? QStringLiteral("[%1]").arg(ActiveChild()->windowTitle())
+                                                     : m_app.Docs().Title(pDoc);
+    return QStringLiteral("Kivra - %1").arg(doc);
+}
+
+void CMainFrame::UpdateTitle()
+{
+    const QString title = Title();
+    if (windowTitle() != title)
+        setWindowTitle(title);
 }
 
 void CMainFrame::UpdateRecentFiles()

@@ -50,6 +50,7 @@ private:
     void UpdateRecentFiles();
     void UpdateWindowMenu();
     void UpdateTitle();
+    QString Title() const;
 
     void OnFileNew();
     void OnFileOpen();

@@ -384,3 +384,17 @@ TEST(Menus, CopyAfterTheFirstDrawGivesTheReportOfEverySample)
         EXPECT_EQ(plain.substr(plain.find('\n')), want.substr(want.find('\n'))) << szName;
     }
 }
+
+TEST(Framework, MainTitleNamesTheActiveDocumentAlsoWhenItsWindowIsMaximised)
+{
+    AppFixture f;
+    f.Child().showMaximized();
+    AppFixture::Settle();
+    EXPECT_EQ(f.Main().windowTitle(), "Kivra - [Kivra1]");
+    f.Command("New");
+    AppFixture::Settle();
+    EXPECT_EQ(f.Main().windowTitle(), "Kivra - [Kivra2]");
+    f.Child().showNormal();
+    AppFixture::Settle();
+    EXPECT_EQ(f.Main().windowTitle(), "Kivra - Kivra2");
+}
