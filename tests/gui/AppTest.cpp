@@ -11,6 +11,9 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTextBrowser>
+#include <QElapsedTimer>
+
+#include "tlmath/RandGather.h"
 
 TEST(TableBar, NewDocumentShowsRangeWithTenColumnsAndADisabledRange)
 {
@@ -397,4 +400,21 @@ TEST(Framework, MainTitleNamesTheActiveDocumentAlsoWhenItsWindowIsMaximised)
     f.Child().showNormal();
     AppFixture::Settle();
     EXPECT_EQ(f.Main().windowTitle(), "Kivra - Kivra2");
+}
+
+TEST(Idle, ThePoolIsToppedUpWhileTheProgramIsIdle)
+{
+    AppFixture f;
+    CRandGather* pPool = f.app.GetPool();
+    ASSERT_NE(pPool, nullptr);
+    EXPECT_EQ(pPool->GetCount(), 10000);
+    unsigned char buffer[20];
+    ASSERT_EQ(pPool->Read(buffer, 20), 20);
+    // Input starts a new idle period; the pool fills again once nothing happens for a while.
+    QTest::mouseMove(f.Child().GetView()->viewport(), QPoint(10, 10));
+    QElapsedTimer clock;
+    clock.start();
+    while (pPool->GetCount() < 10000 && clock.elapsed() < 20000)
+        QTest::qWait(50);
+    EXPECT_EQ(pPool->GetCount(), 10000);
 }

@@ -275,18 +275,22 @@ void CQtCanvas::LineTo(int x, int y)
 {
     const Point from = m_current;
     m_current = Point{x, y};
+    if ((from.x == x && from.y == y) || m_pen.style == PenStyle::Null)
+        return;
+    // A flat-capped aliased line covers the lower end of its longer axis and stops short of
+    // the higher one. The device context's rule is to cover the start and leave out the end,
+    // so a line running towards the lower end moves one step back along itself.
     const int dx = x - from.x;
     const int dy = y - from.y;
     const int iSteps = std::max(std::abs(dx), std::abs(dy));
-    if (iSteps == 0 || m_pen.style == PenStyle::Null)
+    const bool bBackward = std::abs(dx) >= std::abs(dy) ? dx < 0 : dy < 0;
+    if (!bBackward)
+    {
+        m_painter.drawLine(QPoint(from.x, from.y), QPoint(x, y));
         return;
-    // The end point itself is not drawn: stop one step short along the longer axis.
-    const double dLast = static_cast<double>(iSteps - 1) / iSteps;
-    const QPointF end(from.x + dx * dLast, from.y + dy * dLast);
-    if (iSteps == 1)
-        m_painter.drawPoint(from.x, from.y);
-    else
-        m_painter.drawLine(QPointF(from.x, from.y), end);
+    }
+    const QPointF back(-static_cast<double>(dx) / iSteps, -static_cast<double>(dy) / iSteps);
+    m_painter.drawLine(QPointF(from.x, from.y) + back, QPointF(x, y) + back);
 }
 
 void CQtCanvas::Polyline(std::span<const Point> points)

@@ -1,0 +1,136 @@
+// The Qt canvas keeps the device-context rules on real pixels: figures cover their left and
+// top edges but not the right and bottom ones, lines leave out their end point.
+
+#include "gui/platform/QtCanvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr QRgb kGrey = 0xFF808080;
+
+struct Surface
+{
+    Surface() : image(60, 60, QImage::Format_RGB32)
+    {
+        image.fill(kGrey);
+        painter.begin(&image);
+    }
+    ~Surface() { painter.end(); }
+    QRgb At(int x, int y)
+    {
+        painter.end();
+        const QRgb c = image.pixel(x, y);
+        painter.begin(&image);
+        return c | 0xFF000000;
+    }
+    // The box of pixels that are not the background.
+    QRect Touched()
+    {
+        painter.end();
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) | 0xFF000000) != kGrey)
+                    r |= QRect(x, y, 1, 1);
+        painter.begin(&image);
+        return r;
+    }
+    QImage image;
+    QPainter painter;
+};
+} // namespace
+
+TEST(QtCanvas, FiguresCoverLeftTopUpToButNotRightBottom)
+{
+    struct Case
+    {
+        int iFigure; // 0 FillRect, 1 Rectangle, 2 Ellipse, 3 Rectangle without pen
+        QRect touched;
+    };
+    const Case cases[] = {{0, QRect(QPoint(2, 3), QPoint(9, 7))},
+                          {1, QRect(QPoint(2, 3), QPoint(9, 7))},
+                          {2, QRect(QPoint(2, 3), QPoint(9, 7))},
+                          {3, QRect(QPoint(2, 3), QPoint(8, 6))}};
+    for (const Case& c : cases)
+    {
+        Surface s;
+        {
+            CQtCanvas canvas(s.painter, false, Size{60, 60});
+            switch (c.iFigure)
+            {
+            case 0: canvas.FillRect(Rect{2, 3, 10, 8}, SolidBrush(kBlack)); break;
+            case 1: canvas.Rectangle(2, 3, 10, 8); break;
+            case 2: canvas.Ellipse(2, 3, 10, 8); break;
+            default:
+                canvas.SelectPen(Pen{PenStyle::Null, 1, kBlack});
+                canvas.Rectangle(2, 3, 10, 8);
+                break;
+            }
+        }
+        EXPECT_EQ(s.Touched(), c.touched) << c.iFigure;
+    }
+    Surface s;
+    {
+        CQtCanvas canvas(s.painter, false, Size{60, 60});
+        canvas.Rectangle(2, 3, 10, 8);
+    }
+    EXPECT_EQ(s.At(2, 3), 0xFF000000u);  // the outline in the default black pen
+    EXPECT_EQ(s.At(9, 7), 0xFF000000u);
+    EXPECT_EQ(s.At(5, 5), 0xFFFFFFFFu);  // filled with the default white brush
+}
+
+TEST(QtCanvas, LinesLeaveOutTheirEndPoint)
+{
+    struct Case
+    {
+        Point from;
+        Point to;
+        QRect touched;
+    };
+    const Case cases[] = {{{5, 10}, {15, 10}, QRect(QPoint(5, 10), QPoint(14, 10))},
+                          {{15, 10}, {5, 10}, QRect(QPoint(6, 10), QPoint(15, 10))},
+                          {{7, 20}, {7, 30}, QRect(QPoint(7, 20), QPoint(7, 29))},
+                          {{7, 30}, {7, 20}, QRect(QPoint(7, 21), QPoint(7, 30))},
+                          {{20, 20}, {30, 30}, QRect(QPoint(20, 20), QPoint(29, 29))},
+                          {{30, 30}, {20, 20}, QRect(QPoint(21, 21), QPoint(30, 30))},
+                          {{7, 20}, {8, 20}, QRect(QPoint(7, 20), QPoint(7, 20))},
+                          {{7, 20}, {7, 20}, QRect()}};
+    for (const Case& c : cases)
+    {
+        Surface s;
+        {
+            CQtCanvas canvas(s.painter, false, Size{60, 60});
+            canvas.MoveTo(c.from.x, c.from.y);
+            canvas.LineTo(c.to.x, c.to.y);
+        }
+        EXPECT_EQ(s.Touched(), c.touched) << c.from.x << "," << c.from.y;
+    }
+}
+
+TEST(QtCanvas, StateSelectionTextAndBitmaps)
+{
+    Surface s;
+    CQtCanvas canvas(s.painter, true, Size{60, 60});
+    EXPECT_TRUE(canvas.IsPrinting());
+    const Pen red{PenStyle::Solid, 2, Rgb(255, 0, 0)};
+    EXPECT_EQ(canvas.SelectPen(red), Pen{});
+    EXPECT_EQ(canvas.SelectPen(Pen{}), red);
+    EXPECT_EQ(canvas.SelectBrush(HollowBrush()), Brush{});
+
+    const TextMetrics tm = canvas.GetTextMetrics();
+    EXPECT_EQ(tm.height, tm.ascent + tm.descent);
+    EXPECT_GE(tm.maxCharWidth, canvas.GetTextExtent("W").cx);
+    EXPECT_GT(canvas.GetTextExtent("Range").cx, canvas.GetTextExtent("R").cx);
+    Rect calc{5, 5, 5, 5};
+    canvas.DrawText("Drop", calc, DrawTextFlags::CalcRect | DrawTextFlags::SingleLine);
+    EXPECT_EQ(calc.right - calc.left, canvas.GetTextExtent("Drop").cx);
+    EXPECT_EQ(calc.bottom - calc.top, tm.height);
+
+    MonoBitmap bitmap{2, 1, {0, 1}};
+    canvas.DrawBitmapAnd(30, 30, bitmap);
+    EXPECT_EQ(s.At(30, 30), 0xFF000000u);
+    EXPECT_EQ(s.At(31, 30), kGrey);
+}
