@@ -275,20 +275,34 @@ TEST(Framework, SaveCloseOpenGivesTheSameDocument)
     EXPECT_EQ(f.app.Docs().DocumentCount(), 1);
 }
 
-TEST(Printing, TablePrintsOnePagePdf)
+TEST(Printing, EachModePrintsItsPageCountToPdf)
 {
-    AppFixture f;
-    const QString pdf = f.dir.filePath("table.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    f.Child().GetView()->PrintDocument(printer);
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
-              1);
+    struct Case
+    {
+        const char* szMode;
+        int iPages;
+    };
+    // "Range (yds)" has 16 dependents: three graphs on page 1, four on each later page.
+    const Case cases[] = {{"Table", 1}, {"Graphic", 5}, {"Target", 1}};
+    for (const Case& c : cases)
+    {
+        AppFixture f;
+        f.Command(c.szMode);
+        const QString pdf = f.dir.filePath("out.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        EXPECT_EQ(f.Child().GetView()->PageCount(), c.iPages) << c.szMode;
+        f.Child().GetView()->PrintDocument(printer);
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.szMode;
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF")) << c.szMode;
+        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                      bytes.count("/Type /Page "),
+                  c.iPages)
+            << c.szMode;
+    }
 }
 
 TEST(Placement, WindowRectangleSurvivesARestartAlsoWhenMaximised)
