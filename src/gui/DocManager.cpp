@@ -304,6 +304,13 @@ void CDocManager::AddRecentFile(const QString& path)
     emit DocumentsChanged();
 }
 
+void CDocManager::RemoveRecentFile(const QString& path)
+{
+    m_recent.removeAll(path);
+    WriteRecentFiles();
+    emit DocumentsChanged();
+}
+
 void CDocManager::WriteRecentFiles()
 {
     for (int i = 0; i < kRecentCount; ++i)

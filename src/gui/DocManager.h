@@ -53,6 +53,7 @@ public:
 
     QStringList RecentFiles() const { return m_recent; }
     void AddRecentFile(const QString& path);
+    void RemoveRecentFile(const QString& path);
 
     // File dialogs; the tests replace them.
     std::function<QString()> m_fnAskOpenName;

@@ -48,7 +48,7 @@ CMainFrame::CMainFrame(CKivraApp& app) : m_app(app)
         pPane->setEnabled(false);
         statusBar()->addPermanentWidget(pPane);
     }
-    SetMessageText(QString());
+    m_pMessage->setText(QStringLiteral("Ready"));
 
     CreateMenus();
     connect(&m_app.Docs(), &CDocManager::DocumentsChanged, this, [this] { UpdateCommandUi(); });
@@ -213,7 +213,7 @@ void CMainFrame::SetViewMode(int iMode)
 void CMainFrame::SetMessageText(const QString& text)
 {
     m_sMessage = text;
-    m_pMessage->setText(text.isEmpty() ? QStringLiteral("Ready") : text);
+    m_pMessage->setText(text);
 }
 
 QString CMainFrame::MessageText() const { return m_sMessage; }
@@ -299,7 +299,12 @@ void CMainFrame::UpdateRecentFiles()
         auto* pAction = new QAction(label, m_pFileMenu);
         pAction->setStatusTip(QStringLiteral("Open this document"));
         pAction->setToolTip(path);
-        connect(pAction, &QAction::triggered, this, [this, path] { m_app.Docs().OpenDocument(path); });
+        // A file that can no longer be opened leaves the list.
+        connect(pAction, &QAction::triggered, this, [this, path]
+                {
+                    if (!m_app.Docs().OpenDocument(path))
+                        m_app.Docs().RemoveRecentFile(path);
+                });
         m_pFileMenu->insertAction(pBefore, pAction);
         m_recentActions << pAction;
     }

@@ -273,6 +273,19 @@ TEST(Framework, SaveCloseOpenGivesTheSameDocument)
     // Opening it again only activates its window.
     f.app.Docs().OpenDocument(file);
     EXPECT_EQ(f.app.Docs().DocumentCount(), 1);
+
+    // A recent file that has gone away reports the failure and leaves the list.
+    f.Command("Close");
+    AppFixture::Settle();
+    ASSERT_TRUE(QFile::remove(file));
+    QAction* pRecent = nullptr;
+    for (QAction* pAction : f.Main().findChildren<QAction*>())
+        if (pAction->text().endsWith("saved.kvd"))
+            pRecent = pAction;
+    ASSERT_NE(pRecent, nullptr);
+    pRecent->trigger();
+    EXPECT_FALSE(f.ui.messages.empty());
+    EXPECT_TRUE(f.app.Docs().RecentFiles().isEmpty());
 }
 
 TEST(Printing, EachModePrintsItsPageCountToPdf)
