@@ -132,6 +132,15 @@ bool CKivraApp::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     switch (pEvent->type())
     {
+    case QEvent::KeyRelease:
+        // A lock key may have changed; the widget that has the focus sees every key.
+        if (m_pMainFrame && pWatched == QApplication::focusWidget())
+            m_pMainFrame->UpdateIndicators();
+        break;
+    default: break;
+    }
+    switch (pEvent->type())
+    {
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:

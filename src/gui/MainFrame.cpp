@@ -10,6 +10,7 @@
 #include "gui/KivraView.h"
 #include "gui/QtText.h"
 #include "gui/ViewBar.h"
+#include "gui/platform/LockKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QWhatsThis>
+
 
 CMainFrame::CMainFrame(CKivraApp& app) : m_app(app)
 {
@@ -38,6 +40,7 @@ CMainFrame::CMainFrame(CKivraApp& app) : m_app(app)
     m_pMessage = new QLabel(this);
     m_pMessage->setMinimumWidth(100);
     statusBar()->addWidget(m_pMessage, 1);
+    int i = 0;
     for (const char* szIndicator : {"CAP", "NUM", "SCRL"})
     {
         auto* pPane = new QLabel(QString::fromLatin1(szIndicator), this);
@@ -47,7 +50,9 @@ CMainFrame::CMainFrame(CKivraApp& app) : m_app(app)
         pPane->setMinimumWidth(pPane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 12);
         pPane->setEnabled(false);
         statusBar()->addPermanentWidget(pPane);
+        m_apIndicator[i++] = pPane;
     }
+    UpdateIndicators();
     m_pMessage->setText(QStringLiteral("Ready"));
 
     CreateMenus();
@@ -230,7 +235,10 @@ bool CMainFrame::event(QEvent* pEvent)
         return true;
     }
     if (pEvent->type() == QEvent::WindowActivate)
+    {
         UpdateCommandUi();
+        UpdateIndicators();
+    }
     const bool bResult = QMainWindow::event(pEvent);
     // The document area writes the title of a maximised window into this one's; the program
     // keeps its own form.
@@ -267,6 +275,15 @@ QString CMainFrame::Title() const
     const QString doc = ActiveChild()->isMaximized() ? QStringLiteral("[%1]").arg(ActiveChild()->windowTitle())
                                                      : m_app.Docs().Title(pDoc);
     return QStringLiteral("Kivra - %1").arg(doc);
+}
+
+void CMainFrame::UpdateIndicators()
+{
+    const int iState = LockKeyState();
+    if (iState < 0)
+        return;
+    for (int i = 0; i < 3; ++i)
+        m_apIndicator[i]->setEnabled((iState >> i) & 1);
 }
 
 void CMainFrame::UpdateTitle()

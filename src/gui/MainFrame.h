@@ -33,6 +33,8 @@ public:
     QAction* Action(const QString& name) const;
     // Refreshes check marks, enabled states, titles and the recent-file items.
     void UpdateCommandUi();
+    // Shows CAP, NUM and SCRL while their lock keys are on (where the desktop tells).
+    void UpdateIndicators();
 
 protected:
     bool event(QEvent* pEvent) override;
@@ -93,4 +95,5 @@ private:
     QAction* m_pExitSeparator = nullptr;
     QList<QAction*> m_recentActions;
     QList<QAction*> m_windowActions;
+    QLabel* m_apIndicator[3] = {};
 };
