@@ -445,3 +445,18 @@ TEST(Idle, ThePoolIsToppedUpWhileTheProgramIsIdle)
         QTest::qWait(50);
     EXPECT_EQ(pPool->GetCount(), 10000);
 }
+
+TEST(Placement, WithoutSettingsThePlatformsPositionIsWrittenBackAtExit)
+{
+    MemoryProfile profile;
+    QRect placed;
+    {
+        AppFixture f(&profile);
+        placed = f.Main().geometry();
+        f.app.ExitInstance();
+    }
+    EXPECT_EQ(profile.GetInt("Settings", "WinLeft", -1), placed.left());
+    EXPECT_EQ(profile.GetInt("Settings", "WinTop", -1), placed.top());
+    EXPECT_EQ(profile.GetInt("Settings", "WinRight", -1), placed.left() + placed.width());
+    EXPECT_EQ(profile.GetInt("Settings", "WinBottom", -1), placed.top() + placed.height());
+}
