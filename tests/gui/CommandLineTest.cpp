@@ -45,6 +45,8 @@ TEST(CommandLine, CommandsAndTheirArguments)
         {{"--export-png", "a.kvd", "o.png", "--size", "5x5"}, false, CommandLine::Open, {}, "", -1, 0},
         {{"--export-pdf", "a.kvd", "o.pdf", "--mode", "pie"}, false, CommandLine::Open, {}, "", -1, 0},
         {{"--print", "a.kvd", "--size", "800x600"}, false, CommandLine::Open, {}, "", -1, 0},
+        {{"--list-records"}, true, CommandLine::ListRecords, {}, "", -1, 0},
+        {{"--list-records", "a.kvd"}, false, CommandLine::Open, {}, "", -1, 0},
         {{"--frobnicate"}, false, CommandLine::Open, {}, "", -1, 0},
     };
     for (const Case& c : cases)
@@ -70,6 +72,6 @@ TEST(CommandLine, CommandsAndTheirArguments)
     EXPECT_EQ(cmd.printer, "lp0");
     const std::string help = CommandLineHelp();
     for (const char* szOption : {"--report", "--print ", "--print-to", "--export-pdf", "--export-png",
-                                 "--mode", "--size", "--help"})
+                                 "--mode", "--size", "--list-records", "--help"})
         EXPECT_NE(help.find(szOption), std::string::npos) << szOption;
 }
