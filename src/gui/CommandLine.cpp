@@ -49,14 +49,19 @@ private:
 class CConsoleUi : public Ui
 {
 public:
+    // Every draw repeats its status message; each is told once.
     void SetStatusText(int, const std::string& text) override
     {
-        if (!text.empty())
+        if (!text.empty() && text != m_lastStatus)
             std::fprintf(stderr, "kivra: %s\n", text.c_str());
+        m_lastStatus = text;
     }
     bool SetClipboardText(const std::string&) override { return false; }
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}
+
+private:
+    std::string m_lastStatus;
 
 protected:
     MessageResult ShowMessage(const UiMessage& message) override
@@ -150,7 +155,11 @@ int PrintOrExport(CKivraApp& app, const CommandLine& cmd)
         return 1;
     }
     printer.setDocName(QStringLiteral("Kivra"));
-    pFrame->GetView()->PrintDocument(printer);
+    if (!pFrame->GetView()->PrintDocument(printer))
+    {
+        std::fprintf(stderr, "kivra: unable to print the document\n");
+        return 1;
+    }
     return 0;
 }
 } // namespace
@@ -311,9 +320,17 @@ bool HasDisplay()
 int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
 {
     const bool bWindow = cmd.command == CommandLine::Open;
-    // Printing and pictures open no window: they run on the offscreen platform.
+    // Printing and pictures open no window: they run on the offscreen platform, and the
+    // toolkit's remarks about that platform are no news to the user.
     if (!bWindow)
+    {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text)
+                               {
+                                   if (type == QtCriticalMsg || type == QtFatalMsg)
+                                       std::fprintf(stderr, "kivra: %s\n", qPrintable(text));
+                               });
+    }
     QApplication qtApp(argc, argv);
     // Qt took the locale from the environment; numbers are read and written in "C".
     std::setlocale(LC_NUMERIC, "C");

@@ -187,7 +187,7 @@ void CKivraView::PrintPage(QPainter& painter, QPrinter& printer, int iPage)
     Draw(painter, true, page.size(), iPage);
 }
 
-void CKivraView::PrintDocument(QPrinter& printer)
+bool CKivraView::PrintDocument(QPrinter& printer)
 {
     const int iPages = PageCount();
     int iFrom = printer.fromPage();
@@ -198,14 +198,14 @@ void CKivraView::PrintDocument(QPrinter& printer)
         iTo = iPages;
     QPainter painter;
     if (!painter.begin(&printer))
-        return;
+        return false;
     for (int iPage = iFrom; iPage <= iTo; ++iPage)
     {
         if (iPage > iFrom)
             printer.newPage();
         PrintPage(painter, printer, iPage);
     }
-    painter.end();
+    return painter.end();
 }
 
 void CKivraView::OnFilePrint(bool bDirect)
@@ -219,7 +219,9 @@ void CKivraView::OnFilePrint(bool bDirect)
         if (dialog.exec() != QDialog::Accepted)
             return;
     }
-    PrintDocument(printer);
+    if (!PrintDocument(printer))
+        CKivraApp::Instance()->GetUi().Message("Unable to print the document.", {},
+                                               MessageIcon::Warning);
 }
 
 void CKivraView::OnFilePrintPreview()

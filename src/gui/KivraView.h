@@ -39,8 +39,9 @@ public:
     // image of the view's size.
     void PrintPage(QPainter& painter, QPrinter& printer, int iPage);
     int PageCount() const;
-    // Prints the pages the printer asks for (all by default), through the same draw.
-    void PrintDocument(QPrinter& printer);
+    // Prints the pages the printer asks for (all by default), through the same draw; false
+    // when the printer could not be opened.
+    bool PrintDocument(QPrinter& printer);
     // File > Print (with the print dialog unless bDirect), Print Preview, and Edit > Copy.
     void OnFilePrint(bool bDirect);
     void OnFilePrintPreview();
