@@ -4,6 +4,8 @@
 
 #include "engine/Ballistics.h"
 #include "engine/Shot.h"
+#include "tlmath/Rand.h"
+#include "tlmath/TLStats.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,3 +65,24 @@ static void BM_HitProbability(benchmark::State& state)
 }
 BENCHMARK(BM_HitProbability)->Args({5, 500})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HitProbability)->Args({100, 10000})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_RandomNormal(benchmark::State& state)
+{
+    RandomNormal n(2.0, 1.0);
+    n.Seed(12345);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(n.NextReal());
+}
+BENCHMARK(BM_RandomNormal);
+
+// A 100-shot group: 4950 pairs.
+static void BM_ExtremeSpread100(benchmark::State& state)
+{
+    CShot shot(DefaultAt300(), 0);
+    CCoord2Stats stats;
+    for (int i = 0; i < 100; ++i)
+        stats.Add(shot.Fire());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stats.ExtremeSpread());
+}
+BENCHMARK(BM_ExtremeSpread100);

@@ -84,7 +84,8 @@ double Random::NextReal(double dMax)
     return d;
 }
 
-RandomNormal::RandomNormal(double dStdDev, double dMean) : m_dMean(dMean), m_dStdDev(dStdDev)
+RandomNormal::RandomNormal(double dStdDev, double dMean)
+    : m_dAhead{}, m_iNext{}, m_dMean(dMean), m_dStdDev(dStdDev)
 {
     Random::SetMax(NUM_RAND - 1);
     for (int i = NUM_RAND - 1; i >= 0; --i)
@@ -100,19 +101,53 @@ void RandomNormal::Seed(std::uint32_t ulSeed)
     seeder.Seed(ulSeed);
     Random::Seed(seeder.NextInt());
     for (int i = NUM_RAND - 1; i >= 0; --i)
+    {
         m_rand[i].Seed(seeder.NextInt());
+        m_iNext[i] = BATCH; // nothing drawn ahead
+    }
+}
+
+void RandomNormal::Refill(int i)
+{
+    // The generator's next values in its own order; the divisions of one batch are
+    // independent of one another and overlap.
+    Uniform& g = m_rand[i];
+    double a[BATCH], b[BATCH];
+    for (int k = 0; k < BATCH; ++k)
+    {
+        a[k] = g.Next();
+        b[k] = g.Next();
+    }
+    const double dMax = g.GetMaxReal();
+    for (int k = 0; k < BATCH; ++k)
+        m_dAhead[i][k] = Uniform::Real(a[k], b[k], dMax);
+    m_iNext[i] = 0;
 }
 
 double RandomNormal::NextReal()
 {
+    // The selector's outputs do not depend on the generators, so the twelve choices come
+    // first, by rejection as in DrawInt but without a branch per value.
+    std::uint32_t aChoice[NUM_RAND];
+    int n = 0;
+    const std::uint32_t ulMax = GetMax();
+    const int iShift = GetShift();
+    while (n < NUM_RAND)
+    {
+        const auto v = static_cast<std::uint32_t>(static_cast<std::uint64_t>(Next()) >> iShift);
+        aChoice[n] = v;
+        n += v <= ulMax ? 1 : 0;
+    }
     double dSum = 0.0;
     for (int k = 0; k < NUM_RAND; ++k)
     {
-        std::uint32_t i = DrawInt();
+        std::uint32_t i = aChoice[k];
         TL_ASSERT(i < NUM_RAND);
         if (i >= NUM_RAND) // only when someone changed the selector's max
             i %= NUM_RAND;
-        dSum = (m_rand[i].Draw() - 0.5) + dSum;
+        if (m_iNext[i] >= BATCH)
+            Refill(static_cast<int>(i));
+        dSum = (m_dAhead[i][m_iNext[i]++] - 0.5) + dSum;
     }
     return dSum * m_dStdDev + m_dMean;
 }

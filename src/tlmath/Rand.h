@@ -63,8 +63,13 @@ protected:
     {
         const double a = Next();
         const double b = Next();
+        return Real(a, b, m_dMaxReal);
+    }
+    // The real value of two raw outputs a, b (in that order) for the upper end dMax.
+    static double Real(double a, double b, double dMax)
+    {
         const double D = 4294967295.0;
-        return ((a / D + b) * m_dMaxReal) / D;
+        return ((a / D + b) * dMax) / D;
     }
 
 private:
@@ -108,9 +113,17 @@ private:
     // Plain uniform generators, drawn without virtual dispatch.
     struct Uniform : Random
     {
-        double Draw() { return DrawReal(); }
+        using Random::Real;
     };
+    // Each generator's uniform values are drawn BATCH at a time, ahead of use, and taken in
+    // their order: the sequence is the same as drawing them one by one, but a batch runs
+    // without waiting on the selector and its divisions overlap.
+    static constexpr int BATCH = 16;
+    void Refill(int i);
+
     Uniform m_rand[NUM_RAND];
+    double m_dAhead[NUM_RAND][BATCH];
+    int m_iNext[NUM_RAND]; // next unused value of m_dAhead[i]; BATCH when all are used
     double m_dMean;
     double m_dStdDev;
 };

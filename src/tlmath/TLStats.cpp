@@ -89,15 +89,65 @@ double CCoord2Stats::SquaredDistance(int i, int j) const
     return dx * dx + dy * dy;
 }
 
+// The pairs are scanned as (i, j) for i from the last point down and j from i - 1 down, and a
+// pair replaces the best only when it is strictly farther, so ties keep the pair found first.
+// Rows that cannot hold the farthest pair are skipped: U(i) below bounds every squared
+// distance from point i with the same rounded operations (rounding is monotonic, and every
+// other point lies within the bounding box), and L is the squared distance of an actual pair.
+// A row with U(i) < L holds no pair as far as the farthest one, and a row with U(i) no
+// larger than the best so far would change nothing; the scan of the remaining rows, in the
+// same order, finds the same pair. Points that are not finite take the full scan.
 Coord2 CCoord2Stats::ExtremeSpread() const
 {
     const int n = GetCount();
     if (n < 1)
         return Coord2();
-    // Ties keep the first pair found, the one with the larger indices.
+
+    bool bFinite = true;
+    int iMinX = 0, iMaxX = 0, iMinY = 0, iMaxY = 0;
+    for (int i = 0; i < n; ++i)
+    {
+        const Coord2& p = GetPoint(i);
+        bFinite = bFinite && std::isfinite(p.x) && std::isfinite(p.y);
+        if (p.x < GetPoint(iMinX).x)
+            iMinX = i;
+        if (p.x > GetPoint(iMaxX).x)
+            iMaxX = i;
+        if (p.y < GetPoint(iMinY).y)
+            iMinY = i;
+        if (p.y > GetPoint(iMaxY).y)
+            iMaxY = i;
+    }
+    const double xMin = GetPoint(iMinX).x, xMax = GetPoint(iMaxX).x;
+    const double yMin = GetPoint(iMinY).y, yMax = GetPoint(iMaxY).y;
+    double dLower = 0.0;
+    if (bFinite)
+    {
+        const int aExtreme[4] = {iMinX, iMaxX, iMinY, iMaxY};
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b)
+                if (aExtreme[a] != aExtreme[b])
+                {
+                    const double d = SquaredDistance(aExtreme[a], aExtreme[b]);
+                    dLower = d > dLower ? d : dLower;
+                }
+    }
+
     double dBest = 0.0;
     int bi = 0, bj = 0;
     for (int i = n - 1; i >= 1; --i)
+    {
+        if (bFinite)
+        {
+            const Coord2& p = GetPoint(i);
+            const double dx1 = std::fabs(p.x - xMin), dx2 = std::fabs(p.x - xMax);
+            const double dy1 = std::fabs(yMin - p.y), dy2 = std::fabs(yMax - p.y);
+            const double dx = dx1 > dx2 ? dx1 : dx2;
+            const double dy = dy1 > dy2 ? dy1 : dy2;
+            const double dUpper = dx * dx + dy * dy;
+            if (dUpper < dLower || dUpper <= dBest)
+                continue;
+        }
         for (int j = i - 1; j >= 0; --j)
         {
             const double d = SquaredDistance(i, j);
@@ -108,6 +158,7 @@ Coord2 CCoord2Stats::ExtremeSpread() const
                 bj = j;
             }
         }
+    }
     const Coord2 v = GetPoint(bi) - GetPoint(bj);
     return v.x < 0 ? -v : v;
 }

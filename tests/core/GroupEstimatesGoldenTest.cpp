@@ -12,10 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -111,6 +114,31 @@ Ballistics Build(const Problem& p)
     return b;
 }
 
+// Every pair in order, the last point first; a pair replaces the best only when farther.
+Coord2 FullScanSpread(const std::vector<Coord2>& p)
+{
+    const int n = static_cast<int>(p.size());
+    if (n < 1)
+        return Coord2();
+    double dBest = 0.0;
+    int bi = 0, bj = 0;
+    for (int i = n - 1; i >= 1; --i)
+        for (int j = i - 1; j >= 0; --j)
+        {
+            const double dx = p[i].x - p[j].x;
+            const double dy = p[j].y - p[i].y;
+            const double d = dx * dx + dy * dy;
+            if (dBest < d)
+            {
+                dBest = d;
+                bi = i;
+                bj = j;
+            }
+        }
+    const Coord2 v = p[bi] - p[bj];
+    return v.x < 0 ? -v : v;
+}
+
 void SetGroups(Ballistics& b, int iShots, double dDesired, int iSimulations)
 {
     Conditions k = b.GetConditions();
@@ -148,6 +176,23 @@ TEST(GroupEstimatesGolden, NormalAndUniformSequences)
             hn.Add(n.NextReal());
         for (int k = 0; k < 1000; ++k)
             hi.Add(static_cast<std::uint64_t>(n.NextInt()));
+        // A copy goes on with the same values, and reseeding starts the stream again.
+        RandomNormal copy = n;
+        Hash hc, hr;
+        for (int k = 0; k < 100; ++k)
+            hc.Add(copy.NextReal());
+        n.Seed(c.seed);
+        for (int k = 0; k < 10000; ++k)
+            hr.Add(n.NextReal());
+        EXPECT_EQ(hr.h, c.normals) << c.seed << " after reseeding";
+        n.Seed(c.seed);
+        for (int k = 0; k < 10000 + 1000; ++k) // as many as the copy's original had drawn
+            n.NextReal();
+        Hash hd;
+        for (int k = 0; k < 100; ++k)
+            hd.Add(n.NextReal());
+        EXPECT_EQ(hc.h, hd.h) << c.seed << " copy";
+
         Random u;
         u.Seed(c.seed);
         u.SetMaxReal(3.141592653589793);
@@ -239,5 +284,49 @@ TEST(GroupEstimatesGolden, GroupSizeAndHitProbability)
         const Coord2 v = stats.ExtremeSpread();
         EXPECT_BITS(v.x, c.spreadX);
         EXPECT_BITS(v.y, c.spreadY);
+    }
+}
+
+TEST(GroupEstimatesGolden, ExtremeSpreadIsThatOfTheFullScan)
+{
+    // Clouds of shots, and sets full of equal distances where only the order decides.
+    std::vector<std::vector<Coord2>> sets;
+    RandomNormal g(1.0, 0.0);
+    Random u;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed)
+    {
+        g.Seed(seed);
+        u.Seed(seed);
+        const int n = 2 + static_cast<int>(u.NextInt(98));
+        std::vector<Coord2> cloud, grid, ring;
+        for (int k = 0; k < n; ++k)
+        {
+            const double x = g.NextReal();
+            cloud.emplace_back(x * (seed % 3 + 1), g.NextReal() * 1e-3);
+            grid.emplace_back(static_cast<double>(u.NextInt(3)), static_cast<double>(u.NextInt(2)));
+            const double a = 2 * 3.141592653589793 * (k % 8) / 8;
+            ring.emplace_back(std::cos(a), std::sin(a));
+        }
+        sets.push_back(cloud);
+        sets.push_back(grid);
+        sets.push_back(ring);
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    sets.push_back({{1e300, 0}, {-1e300, 0}, {0, 1e300}, {0, -1e300}, {1, 1}}); // overflowing
+    sets.push_back({{0, 0}, {1, 1}, {nan, 0}, {2, 0}});
+    sets.push_back({{0, 0}, {1, 1}, {0, inf}, {2, 0}});
+    sets.push_back({{nan, nan}, {1, 1}});
+    sets.push_back({{-0.0, 0}, {0.0, -0.0}, {-0.0, -0.0}});
+    sets.push_back({{5, 5}});
+    for (std::size_t k = 0; k < sets.size(); ++k)
+    {
+        CCoord2Stats stats;
+        for (const Coord2& p : sets[k])
+            stats.Add(p);
+        const Coord2 v = stats.ExtremeSpread();
+        const Coord2 w = FullScanSpread(sets[k]);
+        EXPECT_BITS(v.x, w.x) << " set " << k;
+        EXPECT_BITS(v.y, w.y) << " set " << k;
     }
 }
