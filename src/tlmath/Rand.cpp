@@ -6,6 +6,9 @@
 
 namespace
 {
+// Four 32-bit lanes; the arithmetic wraps modulo 2^32 in every lane, as in the scalar code.
+typedef std::uint32_t Lanes __attribute__((vector_size(16)));
+
 // Users always reseed before drawing; these only give a defined state after construction.
 constexpr std::uint32_t DEFAULT_SEED = 0x2545F491u;
 constexpr std::uint32_t DEFAULT_NORMAL_SEED = 0x9E3779B9u;
@@ -85,7 +88,7 @@ double Random::NextReal(double dMax)
 }
 
 RandomNormal::RandomNormal(double dStdDev, double dMean)
-    : m_dAhead{}, m_iNext{}, m_dMean(dMean), m_dStdDev(dStdDev)
+    : m_dAhead{}, m_iHead{}, m_iCount{}, m_dMean(dMean), m_dStdDev(dStdDev)
 {
     Random::SetMax(NUM_RAND - 1);
     for (int i = NUM_RAND - 1; i >= 0; --i)
@@ -103,25 +106,66 @@ void RandomNormal::Seed(std::uint32_t ulSeed)
     for (int i = NUM_RAND - 1; i >= 0; --i)
     {
         m_rand[i].Seed(seeder.NextInt());
-        m_iNext[i] = BATCH; // nothing drawn ahead
+        m_iHead[i] = 0; // nothing drawn ahead
+        m_iCount[i] = 0;
     }
 }
 
-void RandomNormal::Refill(int i)
+void RandomNormal::Refill()
 {
-    // The generator's next values in its own order; the divisions of one batch are
-    // independent of one another and overlap.
-    Uniform& g = m_rand[i];
-    double a[BATCH], b[BATCH];
-    for (int k = 0; k < BATCH; ++k)
+    // The twelve generators step side by side in three vectors of four lanes, with exactly
+    // the scalar Next arithmetic (modulo 2^32). Generators whose ring is too full to take a
+    // batch are stepped too, but their new state and values are dropped.
+    constexpr int LANES = 4;
+    constexpr int VECTORS = NUM_RAND / LANES;
+    using V = Lanes;
+    V x[VECTORS], z[VECTORS], w[VECTORS], carry[VECTORS], c[VECTORS], t[VECTORS], s[VECTORS];
+    for (int i = 0; i < NUM_RAND; ++i)
     {
-        a[k] = g.Next();
-        b[k] = g.Next();
+        const State st = m_rand[i].GetState();
+        x[i / LANES][i % LANES] = st.x;
+        z[i / LANES][i % LANES] = st.z;
+        w[i / LANES][i % LANES] = st.w;
+        carry[i / LANES][i % LANES] = st.carry;
+        c[i / LANES][i % LANES] = st.c;
+        t[i / LANES][i % LANES] = st.t;
+        s[i / LANES][i % LANES] = st.last;
     }
-    const double dMax = g.GetMaxReal();
+    std::uint32_t a[BATCH][NUM_RAND], b[BATCH][NUM_RAND];
     for (int k = 0; k < BATCH; ++k)
-        m_dAhead[i][k] = Uniform::Real(a[k], b[k], dMax);
-    m_iNext[i] = 0;
+        for (int v = 0; v < VECTORS; ++v)
+        {
+            for (std::uint32_t* out : {a[k], b[k]})
+            {
+                x[v] ^= x[v] << 13;
+                x[v] ^= x[v] >> 17;
+                x[v] ^= x[v] << 5;
+                t[v] = (z[v] >> 2) + (w[v] >> 3) + (carry[v] >> 2);
+                s[v] = z[v] + 2u * w[v] + carry[v];
+                z[v] = w[v];
+                w[v] = s[v];
+                carry[v] = t[v] >> 30;
+                c[v] = 69069u * c[v] + 1u;
+                const V r = x[v] + s[v] + c[v];
+                for (int l = 0; l < LANES; ++l)
+                    out[v * LANES + l] = r[l];
+            }
+        }
+    for (int i = 0; i < NUM_RAND; ++i)
+    {
+        if (m_iCount[i] > AHEAD - BATCH)
+            continue;
+        const int v = i / LANES, l = i % LANES;
+        m_rand[i].SetState({c[v][l], x[v][l], z[v][l], w[v][l], carry[v][l], t[v][l], s[v][l]});
+        const double dMax = m_rand[i].GetMaxReal();
+        double u[BATCH];
+        for (int k = 0; k < BATCH; ++k)
+            u[k] = Uniform::Real(a[k][i], b[k][i], dMax);
+        const int iTail = m_iHead[i] + m_iCount[i];
+        for (int k = 0; k < BATCH; ++k)
+            m_dAhead[i][(iTail + k) & (AHEAD - 1)] = u[k];
+        m_iCount[i] += BATCH;
+    }
 }
 
 double RandomNormal::NextReal()
@@ -145,9 +189,12 @@ double RandomNormal::NextReal()
         TL_ASSERT(i < NUM_RAND);
         if (i >= NUM_RAND) // only when someone changed the selector's max
             i %= NUM_RAND;
-        if (m_iNext[i] >= BATCH)
-            Refill(static_cast<int>(i));
-        dSum = (m_dAhead[i][m_iNext[i]++] - 0.5) + dSum;
+        if (m_iCount[i] == 0)
+            Refill();
+        const double u = m_dAhead[i][m_iHead[i]];
+        m_iHead[i] = (m_iHead[i] + 1) & (AHEAD - 1);
+        m_iCount[i] -= 1;
+        dSum = (u - 0.5) + dSum;
     }
     return dSum * m_dStdDev + m_dMean;
 }

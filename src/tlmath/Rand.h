@@ -43,6 +43,23 @@ public:
         return m_ulX + s + m_ulC;
     }
 
+    // The whole state of the generator, for drawing several generators side by side.
+    struct State
+    {
+        std::uint32_t c, x, z, w, carry, t, last;
+    };
+    State GetState() const { return {m_ulC, m_ulX, m_ulZ, m_ulW, m_ulCarry, m_ulT, m_ulLast}; }
+    void SetState(const State& s)
+    {
+        m_ulC = s.c;
+        m_ulX = s.x;
+        m_ulZ = s.z;
+        m_ulW = s.w;
+        m_ulCarry = s.carry;
+        m_ulT = s.t;
+        m_ulLast = s.last;
+    }
+
     std::uint32_t GetMax() const { return m_ulMax; }
     int GetShift() const { return m_iShift; }
     double GetMaxReal() const { return m_dMaxReal; }
@@ -115,15 +132,18 @@ private:
     {
         using Random::Real;
     };
-    // Each generator's uniform values are drawn BATCH at a time, ahead of use, and taken in
-    // their order: the sequence is the same as drawing them one by one, but a batch runs
-    // without waiting on the selector and its divisions overlap.
+    // Each generator's uniform values are drawn ahead of use, for all twelve side by side,
+    // and taken in their order: the sequence is the same as drawing them one by one. A
+    // generator whose ring holds no more than AHEAD - BATCH values gets BATCH more when any
+    // ring runs empty.
+    static constexpr int AHEAD = 32; // ring capacity, a power of two
     static constexpr int BATCH = 16;
-    void Refill(int i);
+    void Refill();
 
     Uniform m_rand[NUM_RAND];
-    double m_dAhead[NUM_RAND][BATCH];
-    int m_iNext[NUM_RAND]; // next unused value of m_dAhead[i]; BATCH when all are used
+    double m_dAhead[NUM_RAND][AHEAD];
+    int m_iHead[NUM_RAND];  // next value of the ring
+    int m_iCount[NUM_RAND]; // values in the ring
     double m_dMean;
     double m_dStdDev;
 };
