@@ -29,13 +29,20 @@ CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed)
     m_randWind.SetMean(conditions.GetWindSpeed());
     m_randWind.SetStdDev(conditions.GetWindSpeedError());
     m_randDirection.SetMaxReal(PI);
+
+    m_dRange = m_ballistics.GetRange();
+    const double dSightAngle = m_ballistics.GetSightAngle();
+    m_dSightRise = std::tan(dSightAngle) * m_dRange;
+    m_dDropFactor = std::cos(dSightAngle + conditions.GetIncline());
+    m_dSightHeight = m_ballistics.GetFirearm().GetSightHeight();
+    m_dWindSine = std::sin(conditions.GetWindDirection());
 }
 
 CShot::~CShot() = default;
 
 Coord2 CShot::Fire()
 {
-    const double R = m_ballistics.GetRange();
+    const double R = m_dRange;
     // The direction lies in 0..pi only; a negative dispersion angle puts the offset in the
     // opposite half-plane, so every direction is covered.
     const double a = m_randDispersion.NextReal();
@@ -52,6 +59,9 @@ Coord2 CShot::Fire()
     m_ballistics.Recalculate();
     m_ballistics.ResetSighting();
 
-    impact += Coord2(m_ballistics.Windage().meters(), m_ballistics.Height().meters());
+    // Windage() and Height() of the copy, term for term in the same order.
+    const double dWindage = dWind * (m_ballistics.GetTime() - R / dVelocity) * m_dWindSine;
+    const double dHeight = m_dSightRise - m_dDropFactor * m_ballistics.GetDrop() - m_dSightHeight;
+    impact += Coord2(dWindage, dHeight);
     return impact;
 }

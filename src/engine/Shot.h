@@ -27,6 +27,13 @@ public:
 
 private:
     Ballistics m_ballistics;
+    // Parts of the copy's Height and Windage that no shot changes (the range, the firearm,
+    // the incline and the wind direction stay), computed once as those functions do.
+    double m_dRange;      // m
+    double m_dSightRise;  // tan(sight angle) x range, m
+    double m_dDropFactor; // cos(sight angle + incline)
+    double m_dSightHeight;
+    double m_dWindSine;            // sin(wind direction)
     RandomNormal m_randVelocity;   // muzzle velocity, m/s
     RandomNormal m_randWind;       // wind speed, m/s
     RandomNormal m_randDispersion; // angle off the mean point, radians

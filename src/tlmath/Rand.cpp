@@ -8,6 +8,17 @@ namespace
 {
 // Four 32-bit lanes; the arithmetic wraps modulo 2^32 in every lane, as in the scalar code.
 typedef std::uint32_t Lanes __attribute__((vector_size(16)));
+typedef std::int32_t SignedPair __attribute__((vector_size(8)));
+typedef double Reals __attribute__((vector_size(16)));
+
+// Two lanes as doubles, exactly: the signed conversion of u - 2^31, plus 2^31.
+inline Reals ToReals(Lanes u, int first)
+{
+    const Lanes h = u ^ 0x80000000u;
+    const SignedPair p = {static_cast<std::int32_t>(h[first]),
+                          static_cast<std::int32_t>(h[first + 1])};
+    return __builtin_convertvector(p, Reals) + 2147483648.0;
+}
 
 // Users always reseed before drawing; these only give a defined state after construction.
 constexpr std::uint32_t DEFAULT_SEED = 0x2545F491u;
@@ -88,7 +99,7 @@ double Random::NextReal(double dMax)
 }
 
 RandomNormal::RandomNormal(double dStdDev, double dMean)
-    : m_dAhead{}, m_iHead{}, m_iCount{}, m_dMean(dMean), m_dStdDev(dStdDev)
+    : m_dAhead{}, m_iHead{}, m_iEnd{}, m_dMean(dMean), m_dStdDev(dStdDev)
 {
     Random::SetMax(NUM_RAND - 1);
     for (int i = NUM_RAND - 1; i >= 0; --i)
@@ -107,65 +118,82 @@ void RandomNormal::Seed(std::uint32_t ulSeed)
     {
         m_rand[i].Seed(seeder.NextInt());
         m_iHead[i] = 0; // nothing drawn ahead
-        m_iCount[i] = 0;
+        m_iEnd[i] = 0;
     }
 }
 
 void RandomNormal::Refill()
 {
     // The twelve generators step side by side in three vectors of four lanes, with exactly
-    // the scalar Next arithmetic (modulo 2^32). Generators whose ring is too full to take a
-    // batch are stepped too, but their new state and values are dropped.
+    // the scalar Next arithmetic (modulo 2^32), and their real values are formed four at a
+    // time with the scalar operations in the scalar order (IEEE division and conversion are
+    // exact operations, the same in a vector lane). Generators whose buffer is too full to
+    // take a batch are stepped too, but their new state and values are dropped.
     constexpr int LANES = 4;
     constexpr int VECTORS = NUM_RAND / LANES;
-    using V = Lanes;
-    V x[VECTORS], z[VECTORS], w[VECTORS], carry[VECTORS], c[VECTORS], t[VECTORS], s[VECTORS];
+    Lanes x[VECTORS], z[VECTORS], w[VECTORS], carry[VECTORS], c[VECTORS], t[VECTORS], s[VECTORS];
+    Reals m[VECTORS][2];
+    double* aTarget[NUM_RAND];
+    bool bTake[NUM_RAND];
+    double aDropped[BATCH];
     for (int i = 0; i < NUM_RAND; ++i)
     {
+        const int v = i / LANES, l = i % LANES;
         const State st = m_rand[i].GetState();
-        x[i / LANES][i % LANES] = st.x;
-        z[i / LANES][i % LANES] = st.z;
-        w[i / LANES][i % LANES] = st.w;
-        carry[i / LANES][i % LANES] = st.carry;
-        c[i / LANES][i % LANES] = st.c;
-        t[i / LANES][i % LANES] = st.t;
-        s[i / LANES][i % LANES] = st.last;
+        x[v][l] = st.x;
+        z[v][l] = st.z;
+        w[v][l] = st.w;
+        carry[v][l] = st.carry;
+        c[v][l] = st.c;
+        t[v][l] = st.t;
+        s[v][l] = st.last;
+        m[v][l / 2][l % 2] = m_rand[i].GetMaxReal();
+        int& iHead = m_iHead[i];
+        int& iEnd = m_iEnd[i];
+        bTake[i] = iEnd - iHead <= AHEAD - BATCH;
+        if (bTake[i] && iEnd > AHEAD - BATCH)
+        {
+            // Move the values still unused to the front.
+            for (int k = iHead; k < iEnd; ++k)
+                m_dAhead[i][k - iHead] = m_dAhead[i][k];
+            iEnd -= iHead;
+            iHead = 0;
+        }
+        aTarget[i] = bTake[i] ? &m_dAhead[i][iEnd] : aDropped;
     }
-    std::uint32_t a[BATCH][NUM_RAND], b[BATCH][NUM_RAND];
+    const Reals D = {4294967295.0, 4294967295.0};
+    const auto step = [&](int v)
+    {
+        x[v] ^= x[v] << 13;
+        x[v] ^= x[v] >> 17;
+        x[v] ^= x[v] << 5;
+        t[v] = (z[v] >> 2) + (w[v] >> 3) + (carry[v] >> 2);
+        s[v] = z[v] + 2u * w[v] + carry[v];
+        z[v] = w[v];
+        w[v] = s[v];
+        carry[v] = t[v] >> 30;
+        c[v] = 69069u * c[v] + 1u;
+        return x[v] + s[v] + c[v];
+    };
     for (int k = 0; k < BATCH; ++k)
         for (int v = 0; v < VECTORS; ++v)
         {
-            for (std::uint32_t* out : {a[k], b[k]})
+            const Lanes a = step(v);
+            const Lanes b = step(v);
+            for (int h = 0; h < 2; ++h)
             {
-                x[v] ^= x[v] << 13;
-                x[v] ^= x[v] >> 17;
-                x[v] ^= x[v] << 5;
-                t[v] = (z[v] >> 2) + (w[v] >> 3) + (carry[v] >> 2);
-                s[v] = z[v] + 2u * w[v] + carry[v];
-                z[v] = w[v];
-                w[v] = s[v];
-                carry[v] = t[v] >> 30;
-                c[v] = 69069u * c[v] + 1u;
-                const V r = x[v] + s[v] + c[v];
-                for (int l = 0; l < LANES; ++l)
-                    out[v * LANES + l] = r[l];
+                const Reals u = ((ToReals(a, 2 * h) / D + ToReals(b, 2 * h)) * m[v][h]) / D;
+                aTarget[v * LANES + 2 * h][k] = u[0];
+                aTarget[v * LANES + 2 * h + 1][k] = u[1];
             }
         }
     for (int i = 0; i < NUM_RAND; ++i)
-    {
-        if (m_iCount[i] > AHEAD - BATCH)
-            continue;
-        const int v = i / LANES, l = i % LANES;
-        m_rand[i].SetState({c[v][l], x[v][l], z[v][l], w[v][l], carry[v][l], t[v][l], s[v][l]});
-        const double dMax = m_rand[i].GetMaxReal();
-        double u[BATCH];
-        for (int k = 0; k < BATCH; ++k)
-            u[k] = Uniform::Real(a[k][i], b[k][i], dMax);
-        const int iTail = m_iHead[i] + m_iCount[i];
-        for (int k = 0; k < BATCH; ++k)
-            m_dAhead[i][(iTail + k) & (AHEAD - 1)] = u[k];
-        m_iCount[i] += BATCH;
-    }
+        if (bTake[i])
+        {
+            const int v = i / LANES, l = i % LANES;
+            m_rand[i].SetState({c[v][l], x[v][l], z[v][l], w[v][l], carry[v][l], t[v][l], s[v][l]});
+            m_iEnd[i] += BATCH;
+        }
 }
 
 double RandomNormal::NextReal()
@@ -189,12 +217,9 @@ double RandomNormal::NextReal()
         TL_ASSERT(i < NUM_RAND);
         if (i >= NUM_RAND) // only when someone changed the selector's max
             i %= NUM_RAND;
-        if (m_iCount[i] == 0)
+        if (m_iHead[i] == m_iEnd[i])
             Refill();
-        const double u = m_dAhead[i][m_iHead[i]];
-        m_iHead[i] = (m_iHead[i] + 1) & (AHEAD - 1);
-        m_iCount[i] -= 1;
-        dSum = (u - 0.5) + dSum;
+        dSum = (m_dAhead[i][m_iHead[i]++] - 0.5) + dSum;
     }
     return dSum * m_dStdDev + m_dMean;
 }

@@ -133,17 +133,17 @@ private:
         using Random::Real;
     };
     // Each generator's uniform values are drawn ahead of use, for all twelve side by side,
-    // and taken in their order: the sequence is the same as drawing them one by one. A
-    // generator whose ring holds no more than AHEAD - BATCH values gets BATCH more when any
-    // ring runs empty.
-    static constexpr int AHEAD = 32; // ring capacity, a power of two
+    // and taken in their order: the sequence is the same as drawing them one by one. When
+    // a generator has none left, every generator with no more than AHEAD - BATCH unused
+    // values gets BATCH more.
+    static constexpr int AHEAD = 32;
     static constexpr int BATCH = 16;
     void Refill();
 
     Uniform m_rand[NUM_RAND];
     double m_dAhead[NUM_RAND][AHEAD];
-    int m_iHead[NUM_RAND];  // next value of the ring
-    int m_iCount[NUM_RAND]; // values in the ring
+    int m_iHead[NUM_RAND]; // next unused value of m_dAhead[i]
+    int m_iEnd[NUM_RAND];  // end of the values of m_dAhead[i]
     double m_dMean;
     double m_dStdDev;
 };
