@@ -4,9 +4,30 @@
 
 #include <cmath>
 
+#include <cstring>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define KIVRA_RAND_AVX2 1
+#endif
+
 namespace
 {
-// Four 32-bit lanes; the arithmetic wraps modulo 2^32 in every lane, as in the scalar code.
+// The generators of a normal deviate, side by side, and where their values go. Lanes past
+// the twelfth only pad the wide vectors.
+constexpr int LANES = 16;
+struct alignas(32) SideBySide
+{
+    std::uint32_t x[LANES], z[LANES], w[LANES], carry[LANES], c[LANES], t[LANES], s[LANES];
+    double m[LANES];       // max real
+    double* target[LANES]; // where the values of the batch go
+};
+
+// Every kernel steps each lane exactly as the scalar Next does (modulo 2^32) and forms each
+// real value with the scalar operations in the scalar order: conversion, division,
+// addition and multiplication of IEEE doubles are exact operations, the same in any lane.
+
+// Four 32-bit lanes with the compiler's generic vectors.
 typedef std::uint32_t Lanes __attribute__((vector_size(16)));
 typedef std::int32_t SignedPair __attribute__((vector_size(8)));
 typedef double Reals __attribute__((vector_size(16)));
@@ -19,6 +40,143 @@ inline Reals ToReals(Lanes u, int first)
                           static_cast<std::int32_t>(h[first + 1])};
     return __builtin_convertvector(p, Reals) + 2147483648.0;
 }
+
+void StepGeneric(SideBySide& g, int iBatch, int iLanes)
+{
+    const Reals D = {4294967295.0, 4294967295.0};
+    for (int v = 0; v < iLanes; v += 4)
+    {
+        Lanes x, z, w, carry, c, t, s;
+        std::memcpy(&x, g.x + v, sizeof x);
+        std::memcpy(&z, g.z + v, sizeof z);
+        std::memcpy(&w, g.w + v, sizeof w);
+        std::memcpy(&carry, g.carry + v, sizeof carry);
+        std::memcpy(&c, g.c + v, sizeof c);
+        std::memcpy(&t, g.t + v, sizeof t);
+        std::memcpy(&s, g.s + v, sizeof s);
+        const Reals m0 = {g.m[v], g.m[v + 1]}, m1 = {g.m[v + 2], g.m[v + 3]};
+        const auto next = [&]
+        {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            t = (z >> 2) + (w >> 3) + (carry >> 2);
+            s = z + 2u * w + carry;
+            z = w;
+            w = s;
+            carry = t >> 30;
+            c = 69069u * c + 1u;
+            return x + s + c;
+        };
+        for (int k = 0; k < iBatch; ++k)
+        {
+            const Lanes a = next();
+            const Lanes b = next();
+            const Reals u0 = ((ToReals(a, 0) / D + ToReals(b, 0)) * m0) / D;
+            const Reals u1 = ((ToReals(a, 2) / D + ToReals(b, 2)) * m1) / D;
+            g.target[v][k] = u0[0];
+            g.target[v + 1][k] = u0[1];
+            g.target[v + 2][k] = u1[0];
+            g.target[v + 3][k] = u1[1];
+        }
+        std::memcpy(g.x + v, &x, sizeof x);
+        std::memcpy(g.z + v, &z, sizeof z);
+        std::memcpy(g.w + v, &w, sizeof w);
+        std::memcpy(g.carry + v, &carry, sizeof carry);
+        std::memcpy(g.c + v, &c, sizeof c);
+        std::memcpy(g.t + v, &t, sizeof t);
+        std::memcpy(g.s + v, &s, sizeof s);
+    }
+}
+
+#ifdef KIVRA_RAND_AVX2
+// Eight lanes at a time where the processor has them.
+#define KIVRA_AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+struct Wide
+{
+    __m256i x, z, w, carry, c, t, s;
+};
+
+KIVRA_AVX2 __m256i Load(const std::uint32_t* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+KIVRA_AVX2 void Store(std::uint32_t* p, __m256i r)
+{
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), r);
+}
+
+KIVRA_AVX2 __m256i Next(Wide& g)
+{
+    g.x = _mm256_xor_si256(g.x, _mm256_slli_epi32(g.x, 13));
+    g.x = _mm256_xor_si256(g.x, _mm256_srli_epi32(g.x, 17));
+    g.x = _mm256_xor_si256(g.x, _mm256_slli_epi32(g.x, 5));
+    g.t = _mm256_add_epi32(_mm256_add_epi32(_mm256_srli_epi32(g.z, 2), _mm256_srli_epi32(g.w, 3)),
+                           _mm256_srli_epi32(g.carry, 2));
+    g.s = _mm256_add_epi32(_mm256_add_epi32(g.z, _mm256_add_epi32(g.w, g.w)), g.carry);
+    g.z = g.w;
+    g.w = g.s;
+    g.carry = _mm256_srli_epi32(g.t, 30);
+    g.c = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(69069), g.c), _mm256_set1_epi32(1));
+    return _mm256_add_epi32(_mm256_add_epi32(g.x, g.s), g.c);
+}
+
+// The exact doubles of four lanes: the signed conversion of u - 2^31, plus 2^31.
+KIVRA_AVX2 __m256d ToReals(__m128i u)
+{
+    const __m128i h = _mm_xor_si128(u, _mm_set1_epi32(static_cast<int>(0x80000000u)));
+    return _mm256_add_pd(_mm256_cvtepi32_pd(h), _mm256_set1_pd(2147483648.0));
+}
+
+KIVRA_AVX2 __m256d Real(__m128i a, __m128i b, __m256d m)
+{
+    const __m256d D = _mm256_set1_pd(4294967295.0);
+    return _mm256_div_pd(_mm256_mul_pd(_mm256_add_pd(_mm256_div_pd(ToReals(a), D), ToReals(b)), m),
+                         D);
+}
+
+__attribute__((target("avx2"))) void StepAvx2(SideBySide& g, int iBatch)
+{
+    for (int v = 0; v < LANES; v += 8)
+    {
+        Wide r{Load(g.x + v), Load(g.z + v), Load(g.w + v), Load(g.carry + v),
+               Load(g.c + v), Load(g.t + v), Load(g.s + v)};
+        const __m256d m0 = _mm256_loadu_pd(g.m + v), m1 = _mm256_loadu_pd(g.m + v + 4);
+        for (int k = 0; k < iBatch; ++k)
+        {
+            const __m256i a = Next(r);
+            const __m256i b = Next(r);
+            alignas(32) double u[8];
+            _mm256_store_pd(u, Real(_mm256_castsi256_si128(a), _mm256_castsi256_si128(b), m0));
+            _mm256_store_pd(
+                u + 4, Real(_mm256_extracti128_si256(a, 1), _mm256_extracti128_si256(b, 1), m1));
+            for (int l = 0; l < 8; ++l)
+                g.target[v + l][k] = u[l];
+        }
+        Store(g.x + v, r.x);
+        Store(g.z + v, r.z);
+        Store(g.w + v, r.w);
+        Store(g.carry + v, r.carry);
+        Store(g.c + v, r.c);
+        Store(g.t + v, r.t);
+        Store(g.s + v, r.s);
+    }
+}
+#undef KIVRA_AVX2
+#endif
+
+bool WideLanesAvailable()
+{
+#ifdef KIVRA_RAND_AVX2
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+bool g_bWideLanes = WideLanesAvailable();
 
 // Users always reseed before drawing; these only give a defined state after construction.
 constexpr std::uint32_t DEFAULT_SEED = 0x2545F491u;
@@ -122,32 +280,32 @@ void RandomNormal::Seed(std::uint32_t ulSeed)
     }
 }
 
+bool RandomNormal::SetWideLanes(bool bWide)
+{
+    g_bWideLanes = bWide && WideLanesAvailable();
+    return g_bWideLanes;
+}
+
 void RandomNormal::Refill()
 {
-    // The twelve generators step side by side in three vectors of four lanes, with exactly
-    // the scalar Next arithmetic (modulo 2^32), and their real values are formed four at a
-    // time with the scalar operations in the scalar order (IEEE division and conversion are
-    // exact operations, the same in a vector lane). Generators whose buffer is too full to
-    // take a batch are stepped too, but their new state and values are dropped.
-    constexpr int LANES = 4;
-    constexpr int VECTORS = NUM_RAND / LANES;
-    Lanes x[VECTORS], z[VECTORS], w[VECTORS], carry[VECTORS], c[VECTORS], t[VECTORS], s[VECTORS];
-    Reals m[VECTORS][2];
-    double* aTarget[NUM_RAND];
+    // The twelve generators step side by side. Generators whose buffer is too full to take
+    // a batch are stepped too, but their new state and values are dropped.
+    SideBySide g{};
     bool bTake[NUM_RAND];
     double aDropped[BATCH];
+    for (int i = 0; i < LANES; ++i)
+        g.target[i] = aDropped;
     for (int i = 0; i < NUM_RAND; ++i)
     {
-        const int v = i / LANES, l = i % LANES;
         const State st = m_rand[i].GetState();
-        x[v][l] = st.x;
-        z[v][l] = st.z;
-        w[v][l] = st.w;
-        carry[v][l] = st.carry;
-        c[v][l] = st.c;
-        t[v][l] = st.t;
-        s[v][l] = st.last;
-        m[v][l / 2][l % 2] = m_rand[i].GetMaxReal();
+        g.x[i] = st.x;
+        g.z[i] = st.z;
+        g.w[i] = st.w;
+        g.carry[i] = st.carry;
+        g.c[i] = st.c;
+        g.t[i] = st.t;
+        g.s[i] = st.last;
+        g.m[i] = m_rand[i].GetMaxReal();
         int& iHead = m_iHead[i];
         int& iEnd = m_iEnd[i];
         bTake[i] = iEnd - iHead <= AHEAD - BATCH;
@@ -159,39 +317,19 @@ void RandomNormal::Refill()
             iEnd -= iHead;
             iHead = 0;
         }
-        aTarget[i] = bTake[i] ? &m_dAhead[i][iEnd] : aDropped;
+        if (bTake[i])
+            g.target[i] = &m_dAhead[i][iEnd];
     }
-    const Reals D = {4294967295.0, 4294967295.0};
-    const auto step = [&](int v)
-    {
-        x[v] ^= x[v] << 13;
-        x[v] ^= x[v] >> 17;
-        x[v] ^= x[v] << 5;
-        t[v] = (z[v] >> 2) + (w[v] >> 3) + (carry[v] >> 2);
-        s[v] = z[v] + 2u * w[v] + carry[v];
-        z[v] = w[v];
-        w[v] = s[v];
-        carry[v] = t[v] >> 30;
-        c[v] = 69069u * c[v] + 1u;
-        return x[v] + s[v] + c[v];
-    };
-    for (int k = 0; k < BATCH; ++k)
-        for (int v = 0; v < VECTORS; ++v)
-        {
-            const Lanes a = step(v);
-            const Lanes b = step(v);
-            for (int h = 0; h < 2; ++h)
-            {
-                const Reals u = ((ToReals(a, 2 * h) / D + ToReals(b, 2 * h)) * m[v][h]) / D;
-                aTarget[v * LANES + 2 * h][k] = u[0];
-                aTarget[v * LANES + 2 * h + 1][k] = u[1];
-            }
-        }
+#ifdef KIVRA_RAND_AVX2
+    if (g_bWideLanes)
+        StepAvx2(g, BATCH);
+    else
+#endif
+        StepGeneric(g, BATCH, NUM_RAND);
     for (int i = 0; i < NUM_RAND; ++i)
         if (bTake[i])
         {
-            const int v = i / LANES, l = i % LANES;
-            m_rand[i].SetState({c[v][l], x[v][l], z[v][l], w[v][l], carry[v][l], t[v][l], s[v][l]});
+            m_rand[i].SetState({g.c[i], g.x[i], g.z[i], g.w[i], g.carry[i], g.t[i], g.s[i]});
             m_iEnd[i] += BATCH;
         }
 }

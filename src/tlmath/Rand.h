@@ -121,6 +121,11 @@ public:
     double NextReal() override;
     void Seed(std::uint32_t ulSeed) override;
 
+    // Whether the generators may step eight at a time with the processor's wide vectors
+    // (on by default where available). The values are the same either way; returns the
+    // setting in force.
+    static bool SetWideLanes(bool bWide);
+
     void SetMean(double dMean) { m_dMean = dMean; }
     void SetStdDev(double dStdDev) { m_dStdDev = dStdDev; }
     double GetMean() const { return m_dMean; }

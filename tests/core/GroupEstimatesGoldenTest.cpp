@@ -167,41 +167,47 @@ TEST(GroupEstimatesGolden, NormalAndUniformSequences)
         {0xDEADF00Du, 0.01, -3.0, 0xa63c11a6064a6665, 0xa1acbf163685f705, 0x5b1fce9f7371d81a},
         {0xFFFFFFFFu, 40.0, 0.25, 0xa8097f7737da6458, 0xdc87f491ad16cea1, 0xe3a35977acc98a82},
     };
-    for (const auto& c : cases)
-    {
-        RandomNormal n(c.sdev, c.mean);
-        n.Seed(c.seed);
-        Hash hn, hi, hu;
-        for (int k = 0; k < 10000; ++k)
-            hn.Add(n.NextReal());
-        for (int k = 0; k < 1000; ++k)
-            hi.Add(static_cast<std::uint64_t>(n.NextInt()));
-        // A copy goes on with the same values, and reseeding starts the stream again.
-        RandomNormal copy = n;
-        Hash hc, hr;
-        for (int k = 0; k < 100; ++k)
-            hc.Add(copy.NextReal());
-        n.Seed(c.seed);
-        for (int k = 0; k < 10000; ++k)
-            hr.Add(n.NextReal());
-        EXPECT_EQ(hr.h, c.normals) << c.seed << " after reseeding";
-        n.Seed(c.seed);
-        for (int k = 0; k < 10000 + 1000; ++k) // as many as the copy's original had drawn
-            n.NextReal();
-        Hash hd;
-        for (int k = 0; k < 100; ++k)
-            hd.Add(n.NextReal());
-        EXPECT_EQ(hc.h, hd.h) << c.seed << " copy";
+    // The generators step four or, where the processor allows, eight at a time: the same
+    // values either way.
+    const bool bWideDefault = RandomNormal::SetWideLanes(true);
+    for (const bool bWide : {false, true})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(RandomNormal::SetWideLanes(bWide) ? "eight lanes" : "four lanes");
+            RandomNormal n(c.sdev, c.mean);
+            n.Seed(c.seed);
+            Hash hn, hi, hu;
+            for (int k = 0; k < 10000; ++k)
+                hn.Add(n.NextReal());
+            for (int k = 0; k < 1000; ++k)
+                hi.Add(static_cast<std::uint64_t>(n.NextInt()));
+            // A copy goes on with the same values, and reseeding starts the stream again.
+            RandomNormal copy = n;
+            Hash hc, hr;
+            for (int k = 0; k < 100; ++k)
+                hc.Add(copy.NextReal());
+            n.Seed(c.seed);
+            for (int k = 0; k < 10000; ++k)
+                hr.Add(n.NextReal());
+            EXPECT_EQ(hr.h, c.normals) << c.seed << " after reseeding";
+            n.Seed(c.seed);
+            for (int k = 0; k < 10000 + 1000; ++k) // as many as the copy's original had drawn
+                n.NextReal();
+            Hash hd;
+            for (int k = 0; k < 100; ++k)
+                hd.Add(n.NextReal());
+            EXPECT_EQ(hc.h, hd.h) << c.seed << " copy";
 
-        Random u;
-        u.Seed(c.seed);
-        u.SetMaxReal(3.141592653589793);
-        for (int k = 0; k < 10000; ++k)
-            hu.Add(u.NextReal());
-        EXPECT_EQ(hn.h, c.normals) << c.seed << " normals " << Hex(hn.h);
-        EXPECT_EQ(hi.h, c.integers) << c.seed << " integers " << Hex(hi.h);
-        EXPECT_EQ(hu.h, c.uniforms) << c.seed << " uniforms " << Hex(hu.h);
-    }
+            Random u;
+            u.Seed(c.seed);
+            u.SetMaxReal(3.141592653589793);
+            for (int k = 0; k < 10000; ++k)
+                hu.Add(u.NextReal());
+            EXPECT_EQ(hn.h, c.normals) << c.seed << " normals " << Hex(hn.h);
+            EXPECT_EQ(hi.h, c.integers) << c.seed << " integers " << Hex(hi.h);
+            EXPECT_EQ(hu.h, c.uniforms) << c.seed << " uniforms " << Hex(hu.h);
+        }
+    RandomNormal::SetWideLanes(bWideDefault);
 }
 
 TEST(GroupEstimatesGolden, FirstShots)
@@ -222,25 +228,29 @@ TEST(GroupEstimatesGolden, FirstShots)
         {3, 0, 0x1.b85e4b864da63p+3, -0x1.60eb0650ba74ep+10, 0xfe808246531acf84},
         {4, 0, 0x0p+0, -0x1.381d7dbf487fcp-5, 0xfd18711c1e189c85},
     };
-    for (const auto& c : cases)
-    {
-        const Problem& p = PROBLEMS[c.problem];
-        CShot shot(Build(p), c.seed);
-        Hash h;
-        Coord2 first;
-        for (int k = 0; k < 20; ++k)
+    const bool bWideDefault = RandomNormal::SetWideLanes(true);
+    for (const bool bWide : {false, true})
+        for (const auto& c : cases)
         {
-            const Coord2 v = shot.Fire();
-            if (k == 0)
-                first = v;
-            h.Add(v.x);
-            h.Add(v.y);
+            const Problem& p = PROBLEMS[c.problem];
+            SCOPED_TRACE(RandomNormal::SetWideLanes(bWide) ? "eight lanes" : "four lanes");
+            CShot shot(Build(p), c.seed);
+            Hash h;
+            Coord2 first;
+            for (int k = 0; k < 20; ++k)
+            {
+                const Coord2 v = shot.Fire();
+                if (k == 0)
+                    first = v;
+                h.Add(v.x);
+                h.Add(v.y);
+            }
+            SCOPED_TRACE(std::string(p.name) + " seed " + std::to_string(c.seed));
+            EXPECT_BITS(first.x, c.x0);
+            EXPECT_BITS(first.y, c.y0);
+            EXPECT_EQ(h.h, c.shots) << Hex(h.h);
         }
-        SCOPED_TRACE(std::string(p.name) + " seed " + std::to_string(c.seed));
-        EXPECT_BITS(first.x, c.x0);
-        EXPECT_BITS(first.y, c.y0);
-        EXPECT_EQ(h.h, c.shots) << Hex(h.h);
-    }
+    RandomNormal::SetWideLanes(bWideDefault);
 }
 
 TEST(GroupEstimatesGolden, GroupSizeAndHitProbability)
