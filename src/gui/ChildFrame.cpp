@@ -35,6 +35,7 @@ CChildFrame::CChildFrame(CKivraDoc& doc, QWidget* pParent) : QMdiSubWindow(pPare
 
 CChildFrame::~CChildFrame()
 {
+    m_bClosing = true;
     // The view leaves the document before the framework may delete the document with its
     // last window.
     delete widget();

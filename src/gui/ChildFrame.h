@@ -24,6 +24,8 @@ public:
     CGraphViewBar* GraphBar() const { return m_pGraphBar; }
     CTarViewBar* TargetBar() const { return m_pTargetBar; }
     int GetMode() const { return m_iMode; }
+    // True once the window is being destroyed: its document may be gone already.
+    bool IsClosing() const { return m_bClosing; }
 
     // The first update: bars get the view and their first exchange, then the document's
     // view mode is applied.
@@ -47,4 +49,5 @@ private:
     CGraphViewBar* m_pGraphBar = nullptr;
     CKivraView* m_pView = nullptr;
     int m_iMode = 1;
+    bool m_bClosing = false;
 };

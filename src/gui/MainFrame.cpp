@@ -193,7 +193,8 @@ CChildFrame* CMainFrame::ActiveChild() const
         // Without an active window (the program is in the background) the current one counts.
         pSub = m_pMdi->currentSubWindow();
     }
-    return qobject_cast<CChildFrame*>(pSub);
+    auto* pChild = qobject_cast<CChildFrame*>(pSub);
+    return pChild && !pChild->IsClosing() ? pChild : nullptr;
 }
 
 CKivraDoc* CMainFrame::ActiveDocument() const
