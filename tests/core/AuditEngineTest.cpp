@@ -290,3 +290,41 @@ TEST(AuditEngine, Fits)
         EXPECT_DOUBLE_EQ(f.GetSightAngle(), c.dAngleSet);
     }
 }
+
+TEST(AuditEngine, DropFitsLeaveTheZoneConstantsOfTheirLastProbe)
+{
+    // The fits store the value without a final Recalculate: the first zone keeps the
+    // constants of the last probe while the later zones are rebuilt from the records. In
+    // both fits below the last probe overshot, so its value differs from the one stored.
+    struct Case
+    {
+        bool bFitBC;
+        double dResult;
+        double dYards;
+        double dVelocity, dTime, dDrop;
+    } const cases[] = {
+        {true, 0.4144287109375, 500, 466.03095535150271, 0.7672225403863715, 2.4665387259177742},
+        {true, 0.4144287109375, 2500, 137.92507927835646, 9.095215177015934, 277.11825813548586},
+        {false, 751.65644531249995, 500, 484.78152156244488, 0.75739685963986358,
+         2.4434900034171352},
+        {false, 751.65644531249995, 2500, 155.32099705331049, 8.4343514595082887,
+         242.25597756850414},
+    };
+    Ballistics b;
+    b.CalcAtRange(100 * YARD);
+    const double h1 = b.Height().meters() + 0.005;
+    b.CalcAtRange(300 * YARD);
+    const double h2 = b.Height().meters();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.bFitBC << " at " << c.dYards);
+        Ballistics f = b;
+        EXPECT_DOUBLE_EQ(c.bFitBC ? f.SolveBCFromDrops(100 * YARD, h1, 300 * YARD, h2)
+                                  : f.SolveMVFromDrops(100 * YARD, h1, 300 * YARD, h2),
+                         c.dResult);
+        EXPECT_TRUE(f.CalcAtRange(c.dYards * YARD));
+        EXPECT_DOUBLE_EQ(f.GetVelocity(), c.dVelocity);
+        EXPECT_DOUBLE_EQ(f.GetTime(), c.dTime);
+        EXPECT_DOUBLE_EQ(f.GetDrop(), c.dDrop);
+    }
+}
