@@ -1,0 +1,515 @@
+// The 24 independent-variable entries against their table: name, format, quantity, first
+// file version, default settings, and the rows and constants of the report in their exact,
+// irregular order. Every entry of a new document is drawn and reported as the program does,
+// so a misplaced index, a wrong row name or a default column that cannot be computed shows.
+
+#include "app/HeadlessReport.h"
+#include "document/IndependentVariableList.h"
+#include "document/KivraDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The catalogue's names, by index.
+const char* const kNames[VAR_COUNT] = {
+    "Range (yds)",
+    "Velocity (ft/S)",
+    "Drop (inches)",
+    "Height (inches)",
+    "Height (moa)",
+    "Height (mils)",
+    "Windage (inches)",
+    "Windage (moa)",
+    "Windage (mils)",
+    "Time (S)",
+    "Energy (ft-lbs)",
+    "PF",
+    "Mid rng Ht (in)",
+    "Midrange (yds)",
+    "Zero (yds)",
+    "Near zero (yds)",
+    "P.B. Size (in)",
+    "P.B. Range (yds)",
+    "M.V. (ft/S)",
+    "B.C.",
+    "Mass (grains)",
+    "Sight Ht (in)",
+    "Indicated SA (moa)",
+    "SA Offset (moa)",
+    "Gravity",
+    "Barometer",
+    "Incline (deg)",
+    "Wind (mph)",
+    "Wind error (mph)",
+    "Wind (deg.)",
+    "Temp (F)",
+    "Alt. (feet)",
+    "Bullet acc. (moa)",
+    "Shots per group",
+    "Group (inches)",
+    "Group (moa)",
+    "Group (mils)",
+    "M.V. SDev (fps)",
+    "Group Simulations",
+    "Desired Grp (moa)",
+    "Groups <= desired",
+    "1 grp of <= desired",
+};
+
+const char* const kFormats[VAR_COUNT] = {
+    "%.0f", "%.0f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f",   "%.2f", "%.3f", "%.0f",
+    "%.0f", "%.1f", "%.1f", "%.1f", "%.1f", "%.2f", "%.0f", "%.0f",   "%.3f", "%.0f", "%.2f",
+    "%.2f", "%.2f", "%.2f", "%.2f", "%.0f", "%.0f", "%.0f", "%.0f",   "%.0f", "%.0f", "%.2f",
+    "%.0f", "%.2f", "%.2f", "%.2f", "%.1f", "%.0f", "%.2f", "%.2f%%", "%.1f",
+};
+
+struct EntryRow
+{
+    const char* name;
+    const char* format;
+    VariableId quantity;
+    int sinceVersion;
+    double fixedRange, tableStart, tableStep, graphFrom, graphTo;
+    std::vector<int> dependents;
+    std::vector<int> constants;
+};
+
+const EntryRow kEntries[] = {
+    {"Range (yds)",
+     "%.0f",
+     VAR_RANGE,
+     0,
+     -1,
+     50,
+     50,
+     50,
+     500,
+     {2, 3, 4, 5, 6, 7, 8, 9, 1, 10, 11, 34, 35, 36, 40, 41},
+     {12, 13, 14, 15, 16, 17, 18, 37, 19, 20, 21, 22, 23,
+      25, 26, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38}},
+    {"Zero (yds)",
+     "%.1f",
+     VAR_ZERO,
+     0,
+     -1,
+     100,
+     50,
+     100,
+     550,
+     {22, 6, 7, 8, 9, 1, 15, 16, 17, 12, 13, 2, 11, 10, 34, 35, 36, 40, 41},
+     {23, 18, 37, 19, 20, 21, 24, 25, 26, 27, 28, 29, 30, 31, 33, 32, 39, 38}},
+    {"Near zero (yds)",
+     "%.1f",
+     VAR_NEAR_ZERO,
+     0,
+     100,
+     10,
+     5,
+     10,
+     55,
+     {3, 4, 5, 14, 16, 17, 22, 12, 13},
+     {23, 18, 37, 1,  10, 11, 20, 2,  6,  7,  8,  9,  19, 21, 25, 26,
+      27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41}},
+    {"B.C.",
+     "%5.3f",
+     VAR_BC,
+     0,
+     100,
+     0.2,
+     0.05,
+     0.2,
+     0.65,
+     {2, 3, 4, 5, 6, 7, 8, 9, 1, 10, 11, 12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41},
+     {18, 37, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38}},
+    {"Muzzle Velocity (ft/S)",
+     "%.0f",
+     VAR_MV,
+     0,
+     100,
+     2000,
+     200,
+     2000,
+     3800,
+     {2, 3, 4, 5, 6, 7, 8, 9, 1, 10, 11, 12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41},
+     {19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 24, 33, 37, 32, 39, 38}},
+    {"MV SDev (fps)",
+     "%.1f",
+     VAR_MV_SDEV,
+     2,
+     100,
+     0,
+     5,
+     0,
+     45,
+     {34, 35, 36, 40, 41},
+     {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17, 1,  10, 11, 9, 25,
+      18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38}},
+    {"Mass (grains)", "%.0f", VAR_MASS, 0, 100, 50, 20, 50, 230, {10, 11}, {18, 37, 2,  3,  4,  5,
+                                                                            6,  7,  8,  9,  12, 13,
+                                                                            14, 15, 16, 17, 19, 1,
+                                                                            21, 22, 23, 25, 26, 27,
+                                                                            28, 29, 30, 31, 24, 33,
+                                                                            34, 35, 36, 32, 39, 40,
+                                                                            41, 38}},
+    {"Sight Ht (inches)",
+     "%4.2f",
+     VAR_SIGHT_HEIGHT,
+     0,
+     100,
+     0.5,
+     0.25,
+     0.5,
+     2.75,
+     {3, 4, 5, 12, 13, 14, 15, 16, 17},
+     {18, 37, 1,  10, 11, 2,  6,  7,  8,  9,  19, 20, 22, 23, 25, 26,
+      27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41}},
+    {"Temperature (F)",
+     "%.0f",
+     VAR_TEMPERATURE,
+     0,
+     100,
+     0,
+     10,
+     0,
+     90,
+     {2, 3, 4, 5, 1, 10, 11, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41},
+     {18, 37, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 31, 24, 33, 32, 39, 38}},
+    {"P.B. Size (inches)",
+     "%4.2f",
+     VAR_PB_SIZE,
+     0,
+     100,
+     1,
+     0.5,
+     1,
+     2.75,
+     {3, 4, 5, 12, 13, 14, 15, 17, 22},
+     {23, 18, 37, 1,  10, 11, 20, 2,  6,  7,  8,  9,  19, 21, 25, 26,
+      27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41}},
+    {"P.B. Range (yds)",
+     "%.0f",
+     VAR_PB_RANGE,
+     0,
+     100,
+     75,
+     25,
+     75,
+     300,
+     {3, 4, 5, 12, 13, 14, 15, 16, 22},
+     {23, 18, 37, 1,  10, 11, 20, 2,  6,  7,  8,  9,  19, 21, 25, 26,
+      27, 28, 29, 30, 31, 24, 33, 32, 39, 34, 35, 36, 38, 40, 41}},
+    {"Indicated S. A. (moa)",
+     "%.2f",
+     VAR_SIGHT_ANGLE,
+     0,
+     100,
+     4,
+     1,
+     4,
+     13,
+     {3, 4, 5, 12, 13, 14, 15, 16, 17},
+     {23, 18, 37, 1,  10, 11, 2,  6,  7,  8,  9,  19, 20, 21, 25, 26,
+      27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41}},
+    {"S.A. Offset (moa)",
+     "%.2f",
+     VAR_SA_OFFSET,
+     0,
+     100,
+     0,
+     5,
+     0,
+     45,
+     {3, 4, 5, 12, 13, 14, 15, 16, 17},
+     {18, 37, 1,  10, 11, 2,  6,  7,  8,  9,  19, 20, 21, 22, 25, 26,
+      27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41}},
+    {"Gravity (ft/sec^2)",
+     "%.2f",
+     VAR_GRAVITY,
+     0,
+     100,
+     32,
+     0.1,
+     32,
+     32.9,
+     {2, 3, 4, 5, 12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41},
+     {18, 37, 1,  10, 11, 6,  7,  8,  9,  19, 20, 21, 22,
+      23, 25, 26, 27, 28, 29, 30, 31, 33, 32, 39, 38}},
+    {"Incline Angle (deg)",
+     "%.0f",
+     VAR_INCLINE,
+     0,
+     100,
+     0,
+     5,
+     0,
+     45,
+     {3, 4, 5, 12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41},
+     {2,  18, 37, 1,  10, 11, 6,  7,  8,  9,  19, 20, 21,
+      22, 23, 25, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38}},
+    {"Wind (mph)",
+     "%.0f",
+     VAR_WIND,
+     0,
+     100,
+     0,
+     5,
+     0,
+     45,
+     {6, 7, 8, 34, 35, 36, 40, 41},
+     {18, 37, 1,  10, 11, 2,  3,  4,  5,  12, 13, 14, 15, 16, 17, 9,
+      19, 20, 21, 22, 23, 25, 26, 29, 28, 30, 31, 24, 33, 32, 39, 38}},
+    {"Wind error (mph)",
+     "%.0f",
+     VAR_WIND_ERROR,
+     2,
+     100,
+     0,
+     1,
+     0,
+     45,
+     {34, 35, 36, 40, 41},
+     {6, 7,  8,  18, 37, 1,  10, 11, 2,  3,  4,  5,  12, 13, 14, 15, 16, 17,
+      9, 19, 20, 21, 22, 23, 25, 26, 27, 29, 30, 31, 24, 33, 32, 39, 38}},
+    {"Wind dir (deg)",
+     "%.0f",
+     VAR_WIND_DIR,
+     0,
+     100,
+     0,
+     10,
+     0,
+     90,
+     {6, 7, 8, 34, 35, 36, 40, 41},
+     {18, 37, 1,  10, 11, 2,  3,  4,  5,  12, 13, 14, 15, 16, 17, 9,
+      19, 20, 21, 22, 23, 25, 26, 27, 28, 30, 31, 24, 33, 32, 39, 38}},
+    {"Altitude (ft)",
+     "%.0f",
+     VAR_ALTITUDE,
+     0,
+     100,
+     0,
+     1000,
+     0,
+     9000,
+     {2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 16, 17, 1, 10, 11, 9, 34, 35, 36, 40, 41},
+     {18, 37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 25, 24, 33, 32, 39, 38}},
+    {"Barometer",
+     "%.2f",
+     VAR_BAROMETER,
+     0,
+     100,
+     28,
+     0.5,
+     28,
+     32.5,
+     {2, 6, 7, 8, 3, 4, 5, 12, 13, 14, 15, 16, 17, 1, 10, 11, 9, 34, 35, 36, 40, 41},
+     {18, 37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38}},
+    {"Shots Per Group",
+     "%.0f",
+     VAR_SHOTS,
+     2,
+     100,
+     2,
+     1,
+     2,
+     11,
+     {34, 35, 36, 32, 40, 41},
+     {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17, 1,  10, 11, 9,
+      25, 18, 37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 39, 38}},
+    {"Bullet accuracy (moa)",
+     "%.2f",
+     VAR_ACCURACY,
+     2,
+     100,
+     0,
+     0.2,
+     0,
+     1.8,
+     {34, 35, 36, 40, 41},
+     {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17, 1,  10, 11, 9,
+      25, 18, 37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 33}},
+    {"Desired group (moa)",
+     "%.2f",
+     VAR_DESIRED_GROUP,
+     4,
+     100,
+     0,
+     0.5,
+     0,
+     10,
+     {40, 41},
+     {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17, 1,  10, 11, 9,  25, 18,
+      37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 39, 38}},
+    {"Group Simulations",
+     "%.0f",
+     VAR_SIMULATIONS,
+     4,
+     100,
+     200,
+     100,
+     200,
+     1100,
+     {40, 41},
+     {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17, 1,  10, 11, 9,  25, 18,
+      37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 39}},
+};
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size())
+    {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string Padded(const std::string& text, std::size_t width)
+{
+    return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
+}
+
+std::string Right(const std::string& text, std::size_t width)
+{
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& line)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        if (lines[i] == line)
+            return i;
+    }
+    return lines.size();
+}
+} // namespace
+
+TEST(AuditEntries, CatalogueNamesAndFormats)
+{
+    for (int id = 0; id < VAR_COUNT; ++id)
+    {
+        EXPECT_STREQ(kNames[id], VariableTable[id].m_szName) << id;
+        EXPECT_STREQ(kFormats[id], VariableTable[id].m_szFormat) << id;
+    }
+}
+
+TEST(AuditEntries, PrototypesCarryTheirQuantityAndDefaults)
+{
+    IndependentVariableList list;
+    ASSERT_EQ(24, list.Count());
+    for (int k = 0; k < list.Count(); ++k)
+    {
+        const EntryRow& e = kEntries[k];
+        const IndependentVariable& p = list.Prototype(k);
+        SCOPED_TRACE(e.name);
+        EXPECT_STREQ(e.name, p.m_szName);
+        EXPECT_STREQ(e.format, p.m_szFormat);
+        EXPECT_EQ(VariableTable[e.quantity].m_pfnGet, p.m_pfnGet);
+        EXPECT_EQ(VariableTable[e.quantity].m_pfnSet, p.m_pfnSet);
+        EXPECT_EQ(e.sinceVersion, p.GetSinceVersion());
+        EXPECT_EQ(e.fixedRange, p.GetFixedRange());
+        EXPECT_EQ(e.tableStart, p.GetTableStart());
+        EXPECT_EQ(e.tableStep, p.GetTableStep());
+        EXPECT_EQ(e.graphFrom, p.GetGraphFrom());
+        EXPECT_EQ(e.graphTo, p.GetGraphTo());
+        EXPECT_EQ(10, p.GetGraphPoints());
+        EXPECT_EQ(e.graphFrom, p.GetGraphX(0));
+        EXPECT_NEAR(e.graphTo, p.GetGraphX(9), 1e-9 * std::abs(e.graphTo));
+        EXPECT_EQ(0, p.GetColumnCount());
+        EXPECT_EQ(e.dependents, std::vector<int>(p.Dependents().begin(), p.Dependents().end()));
+        EXPECT_EQ(e.constants, std::vector<int>(p.Constants().begin(), p.Constants().end()));
+    }
+}
+
+// Each entry of a new document, with the desired group off (the default) and on: the ten
+// default columns compute, and the report lists the entry's columns, its rows and its
+// constants (three to a row) in their order, under their names.
+TEST(AuditEntries, EveryEntryReportsItsRowsAndConstantsInOrder)
+{
+    for (const bool bDesiredGroup : {false, true})
+    {
+        for (int k = 0; k < 24; ++k)
+        {
+            const EntryRow& e = kEntries[k];
+            SCOPED_TRACE(std::string(e.name) + (bDesiredGroup ? ", desired group on" : ""));
+            IndependentVariableList list;
+            CKivraDoc doc(list);
+            doc.OnNewDocument();
+            if (bDesiredGroup)
+            {
+                Conditions c = doc.GetBallistics().GetConditions();
+                c.SetDesiredGroupEnabled(true);
+                doc.SetConditions(c, false);
+            }
+            doc.SetCurrent(k);
+            const std::vector<std::string> lines = SplitLines(HeadlessTableReport(doc));
+
+            IndependentVariable& entry = doc.GetCurrentEntry();
+            ASSERT_EQ(10, entry.GetColumnCount());
+            std::string head = Padded(std::string(e.name) + ": ", 19);
+            char text[VARIABLE_TEXT_SIZE];
+            double dValue = e.tableStart;
+            for (int c = 0; c < 10; ++c)
+            {
+                EXPECT_EQ(nullptr, entry.ComputeColumn(doc.GetBallistics(), c)) << "column " << c;
+                // Each column continues from its left neighbour.
+                EXPECT_EQ(dValue, entry.GetColumnValue(c));
+                dValue += e.tableStep;
+                entry.FormatColumnValue(c, text, sizeof text);
+                head += Right(text, 7);
+            }
+
+            const std::size_t iHead = IndexOf(lines, head);
+            ASSERT_LT(iHead, lines.size()) << head;
+            if (e.fixedRange >= 0)
+            {
+                ASSERT_GT(iHead, 0u);
+                EXPECT_EQ("Range: 100", lines[iHead - 1]);
+            }
+            ASSERT_EQ("----", lines[iHead + 1]);
+            const std::size_t nRows = e.dependents.size();
+            ASSERT_LT(iHead + 2 + nRows, lines.size());
+            Ballistics& b = doc.GetBallistics();
+            for (std::size_t r = 0; r < nRows; ++r)
+            {
+                std::string row = Padded(kNames[e.dependents[r]], 19);
+                for (int c = 0; c < 10; ++c)
+                    row += Right(entry.GetCellText(b, c, static_cast<int>(r)), 7);
+                EXPECT_EQ(row, lines[iHead + 2 + r]);
+            }
+            EXPECT_EQ("-----", lines[iHead + 2 + nRows]);
+            EXPECT_EQ("Constants:", lines[iHead + 3 + nRows]);
+
+            const std::size_t nConstants = e.constants.size();
+            const std::size_t iFirst = iHead + 4 + nRows;
+            // The constants read the state that the report left.
+            std::vector<std::string> rows((nConstants + 2) / 3);
+            for (std::size_t i = 0; i < nConstants; ++i)
+            {
+                const Variable& constant = VariableTable[e.constants[i]];
+                rows[i / 3] +=
+                    Padded(kNames[e.constants[i]], 19) + Padded(constant.Format(b, text), 7);
+            }
+            for (std::size_t r = 0; r < rows.size(); ++r)
+            {
+                ASSERT_LT(iFirst + r, lines.size());
+                EXPECT_EQ(rows[r], lines[iFirst + r]);
+            }
+            const std::size_t iClose = iFirst + (nConstants + 2) / 3;
+            ASSERT_LT(iClose + 1, lines.size());
+            EXPECT_EQ("----", lines[iClose]);
+            EXPECT_EQ("Firearm name: Default", lines[iClose + 1]);
+        }
+    }
+}
