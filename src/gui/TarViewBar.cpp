@@ -261,6 +261,11 @@ bool CTarViewBar::Exchange(bool bStore)
         dx.Check(m_pManual, m_bManual);
         dx.Number(m_pStart, m_dTracerStart);
         dx.Number(m_pStop, m_dTracerStop);
+        // A written text leaves the cursor at its end, and a narrow field then shows only the
+        // last digits of a long value; show each one from its first digit.
+        for (QLineEdit* pEdit : {m_pRange, m_pElevation, m_pWindage, m_pHeight, m_pWidth, m_pPower,
+                                 m_pShots, m_pIncrement, m_pStart, m_pStop})
+            pEdit->setCursorPosition(0);
         RefreshRadios();
         return true;
     }
