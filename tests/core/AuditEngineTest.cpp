@@ -328,3 +328,70 @@ TEST(AuditEngine, DropFitsLeaveTheZoneConstantsOfTheirLastProbe)
         EXPECT_DOUBLE_EQ(f.GetDrop(), c.dDrop);
     }
 }
+
+TEST(AuditEngine, WhatFailedFitsAndSolversLeaveBehind)
+{
+    // Failed fits keep the last value tried and the angle last applied; a fit that aborts
+    // because the first height is out of reach keeps its first probe.
+    enum Op
+    {
+        BC_VELOCITY_TOO_HIGH,
+        BC_DROPS_OUT_OF_REACH,
+        MV_DROPS_OUT_OF_REACH,
+        BC_DROPS_TOO_HIGH,
+        MV_DROPS_SLOW,
+        ANGLE_OUT_OF_REACH,
+        NEAR_ZERO_TOO_CLOSE,
+    };
+    struct Case
+    {
+        Op op;
+        double dResult, dBC, dMV, dRange, dAngle;
+    } const cases[] = {
+        {BC_VELOCITY_TOO_HIGH, 0, 9.999847412109375, 762, 274.31999999999999,
+         0.0029088820866572159},
+        {BC_DROPS_OUT_OF_REACH, 0, 5, 762, 91.439999999999998, 0.17452759887725278},
+        {MV_DROPS_OUT_OF_REACH, 0, 0.462, 1066.8, 91.439999999999998, 0.17452759887725278},
+        {BC_DROPS_TOO_HIGH, 0, 9.999847412109375, 762, 274.31999999999999, 0.0011877698461753401},
+        {MV_DROPS_SLOW, 74.228027343749986, 0.462, 74.228027343749986, 274.31999999999999,
+         0.083458142240903144},
+        {ANGLE_OUT_OF_REACH, 0, 0.462, 762, 91.439999999999998, 0.17452759887725278},
+        {NEAR_ZERO_TOO_CLOSE, 0, 0.462, 762, 0, 0.0029088820866572159},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "case " << c.op);
+        Ballistics b;
+        double r = -1;
+        switch (c.op)
+        {
+        case BC_VELOCITY_TOO_HIGH:
+            r = b.SolveBCFromVelocity(300 * YARD, 800);
+            break;
+        case BC_DROPS_OUT_OF_REACH:
+            r = b.SolveBCFromDrops(100 * YARD, 20, 300 * YARD, 0);
+            break;
+        case MV_DROPS_OUT_OF_REACH:
+            r = b.SolveMVFromDrops(100 * YARD, 20, 300 * YARD, 0);
+            break;
+        case BC_DROPS_TOO_HIGH:
+            r = b.SolveBCFromDrops(100 * YARD, 0, 300 * YARD, 5);
+            break;
+        case MV_DROPS_SLOW:
+            r = b.SolveMVFromDrops(100 * YARD, 0, 300 * YARD, -50);
+            break;
+        case ANGLE_OUT_OF_REACH:
+            b.CalcAtRange(100 * YARD);
+            r = b.SightAngleForHeight(50);
+            break;
+        case NEAR_ZERO_TOO_CLOSE:
+            r = b.SetNearZero(1 * YARD);
+            break;
+        }
+        EXPECT_DOUBLE_EQ(r, c.dResult);
+        EXPECT_DOUBLE_EQ(b.GetCartridge().GetBC(), c.dBC);
+        EXPECT_DOUBLE_EQ(b.GetCartridge().GetMuzzleVelocity(), c.dMV);
+        EXPECT_DOUBLE_EQ(b.GetRange(), c.dRange);
+        EXPECT_DOUBLE_EQ(b.GetSightAngle(), c.dAngle);
+    }
+}
