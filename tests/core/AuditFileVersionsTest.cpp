@@ -1,4 +1,4 @@
-// Document files of versions 0 to 3, put together byte by byte without the archive or the
+// Document files of versions 0 to 4, put together byte by byte without the archive or the
 // document writer: each version's fields, in their file order, with values that differ from
 // field to field and from entry to entry, so that a field read from the wrong place or under
 // the wrong version shows. The loaded document must hold exactly what the file says, keep
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ constexpr double MOA = DEG / 60;
 struct Bytes
 {
     std::vector<std::uint8_t> data;
+    std::vector<std::size_t> doubles; // offsets of the f64 fields
 
     void U32(std::uint32_t v)
     {
@@ -31,6 +33,7 @@ struct Bytes
     }
     void F64(double v)
     {
+        doubles.push_back(data.size());
         std::uint64_t bits;
         std::memcpy(&bits, &v, 8);
         for (int i = 0; i < 8; ++i)
@@ -55,7 +58,7 @@ int SinceVersion(int k)
 // range, so the report depends on every record field.
 int CurrentFor(std::uint32_t version)
 {
-    const int current[] = {3, 11, 5, 20};
+    const int current[] = {3, 11, 5, 20, 22};
     return current[version];
 }
 
@@ -66,8 +69,8 @@ std::vector<double> ColumnsOf(int k, std::uint32_t version)
     std::vector<double> columns;
     if (k == CurrentFor(version))
     {
-        const double start[] = {0.25, 6, 0, 2};
-        const double step[] = {0.05, 0.5, 4, 1};
+        const double start[] = {0.25, 6, 0, 2, 0.5};
+        const double step[] = {0.05, 0.5, 4, 1, 0.25};
         for (int c = 0; c < 10; ++c)
             columns.push_back(start[version] + c * step[version]);
         return columns;
@@ -82,7 +85,9 @@ double FixedRangeOf(int k)
     return k == 0 ? -1.0 : 120.0 + 5 * k;
 }
 
-std::vector<std::uint8_t> HandMadeFile(std::uint32_t version, std::uint32_t headerBit)
+// The firearm's notes come with blanks and a line end around them, which the reader trims.
+Bytes HandMadeFields(std::uint32_t version, std::uint32_t headerBit,
+                     const char* rifleNotes = "  rifle notes\r\n")
 {
     Bytes b;
     b.U32(version * 2 + headerBit);
@@ -110,6 +115,11 @@ std::vector<std::uint8_t> HandMadeFile(std::uint32_t version, std::uint32_t head
             b.F64(2);    // tracerIncrement, yards
             b.F64(30);   // tracerStart, yards
             b.F64(700);  // tracerStop, yards
+        }
+        if (version >= 4)
+        {
+            b.U32(1);          // manual
+            b.U32(0xA1B2C3D4); // seed
         }
     }
     b.U32(static_cast<std::uint32_t>(CurrentFor(version)));
@@ -142,7 +152,7 @@ std::vector<std::uint8_t> HandMadeFile(std::uint32_t version, std::uint32_t head
         b.U32(65);
         b.F64(12);
     }
-    b.Text("  rifle notes\r\n", 81);
+    b.Text(rifleNotes, 81);
     // Conditions: name, wind direction, wind speed, wind error and shots (2 on), altitude,
     // barometer, incline, gravity, temperature, user, notes.
     b.Text("Hand wind", 41);
@@ -158,6 +168,12 @@ std::vector<std::uint8_t> HandMadeFile(std::uint32_t version, std::uint32_t head
     b.F64(0.05);
     b.F64(9.8);
     b.F64(293.15);
+    if (version >= 4)
+    {
+        b.F64(1.5 * MOA);
+        b.U32(1);
+        b.U32(300);
+    }
     b.U32(1);
     b.Text("wind notes", 81);
     // Cartridge: name, mass, calibre, BC, velocity, spread and accuracy (2 on), user, notes.
@@ -173,7 +189,22 @@ std::vector<std::uint8_t> HandMadeFile(std::uint32_t version, std::uint32_t head
     }
     b.U32(0);
     b.Text("", 81);
-    return b.data;
+    return b;
+}
+
+std::vector<std::uint8_t> HandMadeFile(std::uint32_t version, std::uint32_t headerBit)
+{
+    return HandMadeFields(version, headerBit).data;
+}
+
+double F64At(const std::vector<std::uint8_t>& bytes, std::size_t offset)
+{
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i)
+        bits = bits << 8 | bytes[offset + static_cast<std::size_t>(i)];
+    double v;
+    std::memcpy(&v, &bits, 8);
+    return v;
 }
 
 class AuditFileVersions : public ::testing::TestWithParam<std::uint32_t>
@@ -218,7 +249,7 @@ TEST_P(AuditFileVersions, LoadsEveryFieldItsVersionHolds)
     EXPECT_EQ(t.m_dHitPercent, v2 ? 37.5 : 0.0);
     EXPECT_EQ(t.m_iShotCount, v2 ? 64 : defaults.m_iShotCount);
     EXPECT_EQ(t.m_impacts.size(), static_cast<std::size_t>(t.m_iShotCount));
-    EXPECT_EQ(t.m_iShotsShown, t.m_iShotCount) << "not manual: every shot shown";
+    EXPECT_EQ(t.m_iShotsShown, version >= 4 ? 0 : t.m_iShotCount) << "manual: none shown";
     EXPECT_EQ(t.m_iTracerStyle, v3 ? 1 : 0);
     EXPECT_EQ(t.m_bTracerEnabled, v3);
     EXPECT_EQ(t.m_bStopAtTarget, !v3);
@@ -226,8 +257,8 @@ TEST_P(AuditFileVersions, LoadsEveryFieldItsVersionHolds)
     EXPECT_DOUBLE_EQ(t.m_dTracerIncrement, v3 ? 2 * 0.9144 : defaults.m_dTracerIncrement);
     EXPECT_DOUBLE_EQ(t.m_dTracerStart, v3 ? 30 * 0.9144 : defaults.m_dTracerStart);
     EXPECT_DOUBLE_EQ(t.m_dTracerStop, v3 ? 700 * 0.9144 : defaults.m_dTracerStop);
-    EXPECT_FALSE(t.m_bManual);
-    EXPECT_EQ(t.m_ulSeed, 0u);
+    EXPECT_EQ(t.m_bManual, version >= 4);
+    EXPECT_EQ(t.m_ulSeed, version >= 4 ? 0xA1B2C3D4u : 0u);
 
     for (int k = 0; k < doc->EntryCount(); ++k)
     {
@@ -281,9 +312,9 @@ TEST_P(AuditFileVersions, LoadsEveryFieldItsVersionHolds)
     EXPECT_EQ(c.GetTemperature().kelvin(), 293.15);
     EXPECT_TRUE(c.IsUser());
     // Before version 4 the desired-group settings stay those of the new document.
-    EXPECT_DOUBLE_EQ(c.GetDesiredGroupSize(), MOA);
-    EXPECT_FALSE(c.IsDesiredGroupEnabled());
-    EXPECT_EQ(c.GetGroupSimulations(), 500);
+    EXPECT_DOUBLE_EQ(c.GetDesiredGroupSize(), version >= 4 ? 1.5 * MOA : MOA);
+    EXPECT_EQ(c.IsDesiredGroupEnabled(), version >= 4);
+    EXPECT_EQ(c.GetGroupSimulations(), version >= 4 ? 300 : 500);
 
     const Cartridge& r = b.GetCartridge();
     EXPECT_STREQ(r.GetName(), "Hand load");
@@ -303,6 +334,29 @@ TEST_P(AuditFileVersions, ReportsAsTheSameDocumentSavedAnew)
     Archive saved;
     StoreDocument(*doc, saved);
     auto again = Load(saved.Bytes());
+    if (version == 4)
+    {
+        // The writer lays out what the reader read: the same words and texts, and the same
+        // numbers up to the rounding of their conversions to SI units and back.
+        const Bytes made = HandMadeFields(4, 0, "rifle notes");
+        const auto& bytes = saved.Bytes();
+        ASSERT_EQ(bytes.size(), made.data.size());
+        std::vector<bool> isDouble(bytes.size());
+        for (std::size_t offset : made.doubles)
+        {
+            const double expected = F64At(made.data, offset);
+            EXPECT_NEAR(F64At(bytes, offset), expected, 1e-12 * std::abs(expected)) << offset;
+            for (std::size_t i = 0; i < 8; ++i)
+                isDouble[offset + i] = true;
+        }
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+        {
+            if (!isDouble[i])
+            {
+                EXPECT_EQ(bytes[i], made.data[i]) << "byte " << i;
+            }
+        }
+    }
 
     const std::string report = HeadlessTableReport(*doc);
     EXPECT_EQ(report.substr(report.find('\n')),
@@ -313,4 +367,4 @@ TEST_P(AuditFileVersions, ReportsAsTheSameDocumentSavedAnew)
     EXPECT_EQ(report.find("Column"), std::string::npos) << "every column computes\n" << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, AuditFileVersions, ::testing::Values(0u, 1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Versions, AuditFileVersions, ::testing::Values(0u, 1u, 2u, 3u, 4u));
