@@ -1,6 +1,8 @@
 #include "gui/KivraView.h"
 
+#include "gui/ChildFrame.h"
 #include "gui/GraphBar.h"
+#include "gui/MainFrame.h"
 #include "gui/KivraApp.h"
 #include "gui/TableBar.h"
 #include "gui/TarViewBar.h"
@@ -91,6 +93,16 @@ void CKivraView::OnInitialUpdate() { UpdateScrollSizes(); }
 void CKivraView::OnDocumentUpdate(CKivraDoc&, DocumentView*, int iHint)
 {
     viewport()->update();
+    // A change made in another window of the document reaches this window's bar as well.
+    CMainFrame* pMain = CKivraApp::Instance() ? CKivraApp::Instance()->MainFrame() : nullptr;
+    for (QWidget* p = parentWidget(); p && pMain; p = p->parentWidget())
+        if (auto* pFrame = qobject_cast<CChildFrame*>(p))
+        {
+            if (pFrame != pMain->ActiveChild() && !pFrame->IsClosing())
+                if (CViewBar* pBar = pFrame->ModeBar())
+                    pBar->ShowFields();
+            break;
+        }
     if (iHint == HINT_FIREARM && m_pTargetBar)
         m_pTargetBar->RefreshFromDocument();
     UpdateScrollSizes();

@@ -1,6 +1,8 @@
 #include "gui/ViewBar.h"
 
 #include "document/KivraDoc.h"
+#include "gui/ChildFrame.h"
+#include "gui/DocManager.h"
 #include "gui/KivraApp.h"
 #include "gui/KivraView.h"
 #include "gui/MainFrame.h"
@@ -138,8 +140,18 @@ CFieldExchange CViewBar::MakeExchange(bool bStore) const
 
 void CViewBar::RepaintView() const
 {
-    if (m_pView)
-        m_pView->viewport()->update();
+    if (!m_pView)
+        return;
+    m_pView->viewport()->update();
+    // The document's other windows follow: their views redraw and their bars reload.
+    CKivraDoc* pDoc = GetDocument();
+    for (CChildFrame* pFrame : CKivraApp::Instance()->Docs().Frames(pDoc))
+        if (pFrame->GetView() != m_pView)
+        {
+            pFrame->GetView()->viewport()->update();
+            if (CViewBar* pBar = pFrame->ModeBar())
+                pBar->ShowFields();
+        }
 }
 
 void CViewBar::MarkModified() const

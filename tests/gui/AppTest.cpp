@@ -217,8 +217,14 @@ TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
     // A value typed in one window reaches the other window's bar and view.
     f.Type(frames[1]->TableBar()->ValueField(0), "60");
     EXPECT_EQ(doc.GetCurrentEntry().GetColumnValue(0), 60);
-    frames[0]->TableBar()->ShowFields();
     EXPECT_EQ(frames[0]->TableBar()->ValueField(0)->text(), "60");
+    // So does another independent variable chosen in one of them.
+    QComboBox* pBox = frames[1]->TableBar()->IndependentBox();
+    const int i = pBox->findText("Wind (mph)");
+    pBox->setCurrentIndex(i);
+    emit pBox->activated(i);
+    EXPECT_EQ(frames[0]->TableBar()->IndependentBox()->currentText(), "Wind (mph)");
+    EXPECT_EQ(frames[0]->TableBar()->RangeField()->text(), "100");
     // Closing one of two windows asks nothing.
     frames[1]->close();
     AppFixture::Settle();
