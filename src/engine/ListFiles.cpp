@@ -259,13 +259,11 @@ bool ReadNotesLine(std::FILE* file, char* buffer)
         int c = std::getc(file);
         if (c == '\r')
         {
-            int next = std::getc(file);
-            if (next != '\n' && next != EOF)
-                std::ungetc(next, file);
-            if (next != '\n')
-                std::ungetc(c, file);
+            // Only one character can be put back: a carriage return without its line feed is
+            // dropped, as the next name's trimming would drop it anyway.
+            c = std::getc(file);
         }
-        else if (c != '\n' && c != EOF)
+        if (c != '\n' && c != EOF)
             std::ungetc(c, file);
     }
     return true;

@@ -163,6 +163,7 @@ TEST(AuditFileLists, NameAndNotesLinesHaveTheirLimits)
         {" \t Named \t\r\n\r\n \n\t" + values + "  some notes \r\n" + next, 2, "Named",
          "some notes"},
         {"A\n" + values + notes80 + "\n" + next, 2, "A", notes80},
+        {"A\n" + values + notes80 + "\r" + next, 2, "A", notes80},
         // Notes of 81 characters: the last one becomes the next record's name, whose values
         // line is the name "Next" and does not scan.
         {"A\n" + values + notes80 + "z\n" + next, 1, "A", notes80},
