@@ -3,7 +3,6 @@
 #include "document/KivraDoc.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace
