@@ -93,28 +93,28 @@ Bytes HandMadeFields(std::uint32_t version, std::uint32_t headerBit,
     b.U32(version * 2 + headerBit);
     if (version >= 2)
     {
-        b.U32(0); // viewMode: graph
-        b.U32(0); // autoHold
-        b.U32(3); // shape
-        b.U32(1); // hitRule
-        b.U32(1); // perspective
-        b.F64(0.5);   // aimWindage, MOA
-        b.F64(-1.5);  // aimElevation, MOA
-        b.F64(250);   // targetRange, yards
-        b.F64(2.25);  // windageSetting, MOA
-        b.F64(14);    // targetHeight, inches
-        b.F64(6);     // targetWidth, inches
-        b.F64(37.5);  // hitPercent
-        b.U32(64);    // shotCount
+        b.U32(0);    // viewMode: graph
+        b.U32(0);    // autoHold
+        b.U32(3);    // shape
+        b.U32(1);    // hitRule
+        b.U32(1);    // perspective
+        b.F64(0.5);  // aimWindage, MOA
+        b.F64(-1.5); // aimElevation, MOA
+        b.F64(250);  // targetRange, yards
+        b.F64(2.25); // windageSetting, MOA
+        b.F64(14);   // targetHeight, inches
+        b.F64(6);    // targetWidth, inches
+        b.F64(37.5); // hitPercent
+        b.U32(64);   // shotCount
         if (version >= 3)
         {
-            b.U32(1);    // tracerStyle
-            b.U32(1);    // tracerEnabled
-            b.U32(0);    // stopAtTarget
-            b.U32(0);    // autoIncrement
-            b.F64(2);    // tracerIncrement, yards
-            b.F64(30);   // tracerStart, yards
-            b.F64(700);  // tracerStop, yards
+            b.U32(1);   // tracerStyle
+            b.U32(1);   // tracerEnabled
+            b.U32(0);   // stopAtTarget
+            b.U32(0);   // autoIncrement
+            b.F64(2);   // tracerIncrement, yards
+            b.F64(30);  // tracerStart, yards
+            b.F64(700); // tracerStop, yards
         }
         if (version >= 4)
         {
@@ -361,8 +361,8 @@ TEST_P(AuditFileVersions, ReportsAsTheSameDocumentSavedAnew)
     const std::string report = HeadlessTableReport(*doc);
     EXPECT_EQ(report.substr(report.find('\n')),
               HeadlessTableReport(*again).substr(report.find('\n')));
-    for (const char* name : {"Hand rifle", "Hand wind", "Hand load",
-                             m_list.Prototype(CurrentFor(version)).m_szName})
+    for (const char* name :
+         {"Hand rifle", "Hand wind", "Hand load", m_list.Prototype(CurrentFor(version)).m_szName})
         EXPECT_NE(report.find(name), std::string::npos) << name << "\n" << report;
     EXPECT_EQ(report.find("Column"), std::string::npos) << "every column computes\n" << report;
 }
