@@ -513,3 +513,44 @@ TEST(AuditEntries, EveryEntryReportsItsRowsAndConstantsInOrder)
         }
     }
 }
+
+// Where an entry's default graph points fall on its default columns, the graph shows the
+// values of the table: both go through the same setter on the document's problem and hand
+// the records back afterwards, whatever the order in which the points are computed.
+TEST(AuditEntries, GraphPointsOnTheColumnsShowTheTablesValues)
+{
+    int nCompared = 0;
+    for (int k = 0; k < 24; ++k)
+    {
+        const EntryRow& e = kEntries[k];
+        if (std::abs((e.graphTo - e.graphFrom) / 9 - e.tableStep) > 1e-9 * e.tableStep)
+            continue;
+        SCOPED_TRACE(e.name);
+        ++nCompared;
+        IndependentVariableList list;
+        CKivraDoc doc(list);
+        doc.OnNewDocument();
+        Conditions c = doc.GetBallistics().GetConditions();
+        c.SetDesiredGroupEnabled(true);
+        doc.SetConditions(c, false);
+        doc.SetCurrent(k);
+        HeadlessTableReport(doc);
+
+        IndependentVariable& entry = doc.GetCurrentEntry();
+        Ballistics& b = doc.GetBallistics();
+        if (entry.GetFixedRange() >= 0)
+            b.CalcAtRange(entry.GetFixedRange() * 3 * 12 * 0.0254);
+        char text[VARIABLE_TEXT_SIZE];
+        for (int i = 9; i >= 0; --i)
+        {
+            ASSERT_EQ(nullptr, entry.ComputeGraphPoint(b, i)) << "point " << i;
+            for (int r = 0; r < entry.DependentCount(); ++r)
+            {
+                entry.Dependent(r).Format(text, entry.GetGraphValue(b, i, r));
+                EXPECT_EQ(entry.GetCellText(b, i, r), text)
+                    << "point " << i << ", " << kNames[e.dependents[static_cast<std::size_t>(r)]];
+            }
+        }
+    }
+    EXPECT_EQ(21, nCompared);
+}
