@@ -24,8 +24,9 @@ struct alignas(32) SideBySide
 };
 
 // Every kernel steps each lane exactly as the scalar Next does (modulo 2^32) and forms each
-// real value with the scalar operations in the scalar order: conversion, division,
-// addition and multiplication of IEEE doubles are exact operations, the same in any lane.
+// real value with the scalar operations in the scalar order, then subtracts the 0.5 that
+// the normal deviate's sum takes off: conversion, division, addition, subtraction and
+// multiplication of IEEE doubles are exactly rounded operations, the same in any lane.
 
 // Four 32-bit lanes with the compiler's generic vectors.
 typedef std::uint32_t Lanes __attribute__((vector_size(16)));
@@ -72,8 +73,8 @@ void StepGeneric(SideBySide& g, int iBatch, int iLanes)
         {
             const Lanes a = next();
             const Lanes b = next();
-            const Reals u0 = ((ToReals(a, 0) / D + ToReals(b, 0)) * m0) / D;
-            const Reals u1 = ((ToReals(a, 2) / D + ToReals(b, 2)) * m1) / D;
+            const Reals u0 = ((ToReals(a, 0) / D + ToReals(b, 0)) * m0) / D - 0.5;
+            const Reals u1 = ((ToReals(a, 2) / D + ToReals(b, 2)) * m1) / D - 0.5;
             g.target[v][k] = u0[0];
             g.target[v + 1][k] = u0[1];
             g.target[v + 2][k] = u1[0];
@@ -130,11 +131,12 @@ KIVRA_AVX2 __m256d ToReals(__m128i u)
     return _mm256_add_pd(_mm256_cvtepi32_pd(h), _mm256_set1_pd(2147483648.0));
 }
 
-KIVRA_AVX2 __m256d Real(__m128i a, __m128i b, __m256d m)
+KIVRA_AVX2 __m256d Centred(__m128i a, __m128i b, __m256d m)
 {
     const __m256d D = _mm256_set1_pd(4294967295.0);
-    return _mm256_div_pd(_mm256_mul_pd(_mm256_add_pd(_mm256_div_pd(ToReals(a), D), ToReals(b)), m),
-                         D);
+    const __m256d u =
+        _mm256_div_pd(_mm256_mul_pd(_mm256_add_pd(_mm256_div_pd(ToReals(a), D), ToReals(b)), m), D);
+    return _mm256_sub_pd(u, _mm256_set1_pd(0.5));
 }
 
 __attribute__((target("avx2"))) void StepAvx2(SideBySide& g, int iBatch)
@@ -149,9 +151,9 @@ __attribute__((target("avx2"))) void StepAvx2(SideBySide& g, int iBatch)
             const __m256i a = Next(r);
             const __m256i b = Next(r);
             alignas(32) double u[8];
-            _mm256_store_pd(u, Real(_mm256_castsi256_si128(a), _mm256_castsi256_si128(b), m0));
+            _mm256_store_pd(u, Centred(_mm256_castsi256_si128(a), _mm256_castsi256_si128(b), m0));
             _mm256_store_pd(
-                u + 4, Real(_mm256_extracti128_si256(a, 1), _mm256_extracti128_si256(b, 1), m1));
+                u + 4, Centred(_mm256_extracti128_si256(a, 1), _mm256_extracti128_si256(b, 1), m1));
             for (int l = 0; l < 8; ++l)
                 g.target[v + l][k] = u[l];
         }
@@ -357,7 +359,7 @@ double RandomNormal::NextReal()
             i %= NUM_RAND;
         if (m_iHead[i] == m_iEnd[i])
             Refill();
-        dSum = (m_dAhead[i][m_iHead[i]++] - 0.5) + dSum;
+        dSum = m_dAhead[i][m_iHead[i]++] + dSum;
     }
     return dSum * m_dStdDev + m_dMean;
 }

@@ -146,9 +146,9 @@ private:
     void Refill();
 
     Uniform m_rand[NUM_RAND];
-    double m_dAhead[NUM_RAND][AHEAD];
-    int m_iHead[NUM_RAND]; // next unused value of m_dAhead[i]
-    int m_iEnd[NUM_RAND];  // end of the values of m_dAhead[i]
+    double m_dAhead[NUM_RAND][AHEAD]; // the values less 0.5, as they enter the sum
+    int m_iHead[NUM_RAND];            // next unused value of m_dAhead[i]
+    int m_iEnd[NUM_RAND];             // end of the values of m_dAhead[i]
     double m_dMean;
     double m_dStdDev;
 };
