@@ -141,8 +141,8 @@ private:
     // and taken in their order: the sequence is the same as drawing them one by one. When
     // a generator has none left, every generator with no more than AHEAD - BATCH unused
     // values gets BATCH more.
-    static constexpr int AHEAD = 32;
-    static constexpr int BATCH = 16;
+    static constexpr int AHEAD = 64;
+    static constexpr int BATCH = 32;
     void Refill();
 
     Uniform m_rand[NUM_RAND];
