@@ -15,6 +15,7 @@ namespace
 {
 // The generators of a normal deviate, side by side, and where their values go. Lanes past
 // the twelfth only pad the wide vectors.
+constexpr int NUM_GENERATORS = RandomNormal::NUM_RAND;
 constexpr int LANES = 16;
 struct alignas(32) SideBySide
 {
@@ -152,9 +153,13 @@ __attribute__((target("avx2"))) void StepAvx2(SideBySide& g, int iBatch)
             const __m256i b = Next(r);
             alignas(32) double u[8];
             _mm256_store_pd(u, Centred(_mm256_castsi256_si128(a), _mm256_castsi256_si128(b), m0));
+            for (int l = 0; l < 4; ++l)
+                g.target[v + l][k] = u[l];
+            if (v + 4 >= NUM_GENERATORS) // only padding beyond
+                continue;
             _mm256_store_pd(
                 u + 4, Centred(_mm256_extracti128_si256(a, 1), _mm256_extracti128_si256(b, 1), m1));
-            for (int l = 0; l < 8; ++l)
+            for (int l = 4; l < 8; ++l)
                 g.target[v + l][k] = u[l];
         }
         Store(g.x + v, r.x);
