@@ -466,3 +466,33 @@ TEST(Placement, WithoutSettingsThePlatformsPositionIsWrittenBackAtExit)
     EXPECT_EQ(profile.GetInt("Settings", "WinRight", -1), placed.left() + placed.width());
     EXPECT_EQ(profile.GetInt("Settings", "WinBottom", -1), placed.top() + placed.height());
 }
+
+TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
+{
+    AppFixture f;
+    ViewDialog& table = *f.Child().TableBar();
+    for (const char* szValue : {"1e300", "-1e300", "-5", "0", "1e-300", "20000", "4.9e-324"})
+    {
+        f.Type(table.ValueField(2), szValue);
+        f.Paint();
+    }
+    QComboBox* pBox = table.IndependentBox();
+    const int i = pBox->findText("B.C.");
+    pBox->setCurrentIndex(i);
+    emit pBox->activated(i);
+    f.Type(table.RangeField(), "10000");
+    f.Type(table.ValueField(0), "1e308");
+    f.Paint();
+
+    f.Command("Graphic");
+    CGraphViewBar& graph = *f.Child().GraphBar();
+    f.Type(graph.StartField(), "-1e308");
+    f.Type(graph.StopField(), "1e308");
+    f.Type(graph.PointsField(), "100");
+    f.Paint();
+    f.Type(graph.StopField(), "-1e308");
+    f.Paint();
+    f.Command("Target");
+    f.Paint();
+    SUCCEED();
+}
