@@ -69,7 +69,7 @@ IndependentVariable::IndependentVariable(const char* szName, const char* szForma
 void IndependentVariable::CreateColumns(int c)
 {
     const int n = GetColumnCount();
-    if (c < n)
+    if (c < n || c >= MAX_TABLE_COLUMNS)
         return;
     try
     {

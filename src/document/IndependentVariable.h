@@ -47,6 +47,12 @@ struct GraphPoint
 inline constexpr int MIN_GRAPH_POINTS = 2;
 inline constexpr int MAX_GRAPH_POINTS = 100;
 
+// The table bar shows ten columns. A file may hold more, but every column is computed and
+// drawn on each paint (a fraction of a millisecond to seconds each, with the group
+// simulations): a damaged count of millions would keep the program busy for many minutes.
+// Columns at this index or beyond are never created.
+inline constexpr int MAX_TABLE_COLUMNS = 1000;
+
 class IndependentVariable : public Variable
 {
 public:
@@ -60,9 +66,10 @@ public:
 
     // --- table columns ----------------------------------------------------------------
     int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
-    // Value of column c, creating the columns up to c first.
+    // Value of column c, creating the columns up to c first (0 beyond MAX_TABLE_COLUMNS).
     double GetColumnValue(int c);
     // Creates the columns up to c; a new value empties the column and replaces its value.
+    // Nothing at or beyond MAX_TABLE_COLUMNS.
     void SetColumnValue(int c, double v);
     // GetColumnValue(c) with the entry's format, copied into pBuffer of nSize characters.
     void FormatColumnValue(int c, char* pBuffer, std::size_t nSize);

@@ -1,13 +1,16 @@
 // The document: creation of table columns, the column and graph-point caches, re-spacing of
 // the graph points, the record setters with their hints and the target settings.
 
+#include "document/DocumentFile.h"
 #include "document/KivraDoc.h"
+#include "platform/Archive.h"
 #include "platform/Clock.h"
 #include "tlmath/RandGather.h"
 #include "views/Report.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -390,4 +393,46 @@ TEST_F(DocumentTest, AbsurdColumnValuesFailOrComputeButNeverHang)
         BuildReport(m_doc, report, "");
         EXPECT_FALSE(report.empty());
     }
+}
+
+// Every column is computed on each draw, so a count that no table bar asks for (a damaged
+// file) is cut at MAX_TABLE_COLUMNS; the file is still read to its end.
+TEST_F(DocumentTest, ColumnsStopAtTheirLimitAndTheFileIsReadPastThem)
+{
+    IndependentVariable& range = m_doc.Entry(RANGE_ENTRY);
+    range.SetColumnValue(MAX_TABLE_COLUMNS, 7);
+    EXPECT_EQ(0, range.GetColumnValue(MAX_TABLE_COLUMNS + 5));
+    EXPECT_EQ(0, range.GetColumnCount());
+    EXPECT_EQ(50.0 * MAX_TABLE_COLUMNS, range.GetColumnValue(MAX_TABLE_COLUMNS - 1));
+    EXPECT_EQ(MAX_TABLE_COLUMNS, range.GetColumnCount());
+
+    // A file whose first entry block ("Group Simulations", all blocks empty) holds 5000
+    // columns with the values 5000 down to 1, last column first.
+    CKivraDoc source(m_list);
+    Firearm marker = source.GetBallistics().GetFirearm();
+    marker.SetName("Marker");
+    source.SetFirearm(marker, false);
+    Archive out;
+    StoreDocument(source, out);
+    std::vector<std::uint8_t> bytes = out.Bytes();
+    const std::size_t iCount = 136 + 28; // after fixedRange, graphFrom, graphTo, graphPoints
+    const std::uint32_t m = 5000;
+    std::memcpy(&bytes[iCount], &m, 4);
+    std::vector<std::uint8_t> values(m * 8);
+    for (std::uint32_t k = 0; k < m; ++k)
+    {
+        const double v = m - k;
+        std::memcpy(&values[k * 8], &v, 8);
+    }
+    bytes.insert(bytes.begin() + iCount + 4, values.begin(), values.end());
+
+    IndependentVariableList list;
+    CKivraDoc doc(list);
+    Archive in(bytes);
+    ASSERT_EQ(DocumentLoad::Loaded, LoadDocument(doc, in));
+    IndependentVariable& sims = doc.Entry(23);
+    ASSERT_EQ(MAX_TABLE_COLUMNS, sims.GetColumnCount());
+    EXPECT_EQ(1, sims.GetColumnValue(0));
+    EXPECT_EQ(MAX_TABLE_COLUMNS, sims.GetColumnValue(MAX_TABLE_COLUMNS - 1));
+    EXPECT_STREQ("Marker", doc.GetBallistics().GetFirearm().GetName());
 }
