@@ -3,7 +3,6 @@
 #include "platform/Assert.h"
 
 #include <cmath>
-
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -177,6 +176,8 @@ __attribute__((target("avx2"))) void StepAvx2(SideBySide& g, int iBatch)
 bool WideLanesAvailable()
 {
 #ifdef KIVRA_RAND_AVX2
+    // This may run before the run-time library's own start-up code has read the processor.
+    __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 #else
     return false;

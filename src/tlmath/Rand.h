@@ -80,13 +80,8 @@ protected:
     {
         const double a = Next();
         const double b = Next();
-        return Real(a, b, m_dMaxReal);
-    }
-    // The real value of two raw outputs a, b (in that order) for the upper end dMax.
-    static double Real(double a, double b, double dMax)
-    {
         const double D = 4294967295.0;
-        return ((a / D + b) * dMax) / D;
+        return ((a / D + b) * m_dMaxReal) / D;
     }
 
 private:
@@ -132,11 +127,6 @@ public:
     double GetStdDev() const { return m_dStdDev; }
 
 private:
-    // Plain uniform generators, drawn without virtual dispatch.
-    struct Uniform : Random
-    {
-        using Random::Real;
-    };
     // Each generator's uniform values are drawn ahead of use, for all twelve side by side,
     // and taken in their order: the sequence is the same as drawing them one by one. When
     // a generator has none left, every generator with no more than AHEAD - BATCH unused
@@ -145,7 +135,7 @@ private:
     static constexpr int BATCH = 32;
     void Refill();
 
-    Uniform m_rand[NUM_RAND];
+    Random m_rand[NUM_RAND];          // their states; the values are formed in Refill
     double m_dAhead[NUM_RAND][AHEAD]; // the values less 0.5, as they enter the sum
     int m_iHead[NUM_RAND];            // next unused value of m_dAhead[i]
     int m_iEnd[NUM_RAND];             // end of the values of m_dAhead[i]
