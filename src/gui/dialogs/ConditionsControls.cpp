@@ -33,5 +33,6 @@ int ConditionsControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
 
     pNotes = AddTextEdit(pParent, pGrid, iRow++, kColumns, "Notes:", "editNotes");
     pGrid->setColumnStretch(2, 1);
+    AlignNestedLabels(pGrid, pBox, pBoxGrid);
     return iRow;
 }

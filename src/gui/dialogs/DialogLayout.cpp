@@ -1,9 +1,14 @@
 #include "gui/dialogs/DialogLayout.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace
 {
@@ -13,7 +18,23 @@ QLabel* MakeLabel(QWidget* pParent, const char* pszLabel, QLineEdit* pEdit)
     pLabel->setBuddy(pEdit);
     return pLabel;
 }
+
+// The widest label of column 0 of a grid.
+int LabelColumnWidth(const QGridLayout* pGrid)
+{
+    int iWidth = 0;
+    for (int iRow = 0; iRow < pGrid->rowCount(); ++iRow)
+        if (const QLayoutItem* pItem = pGrid->itemAtPosition(iRow, 0))
+            if (auto* pLabel = qobject_cast<QLabel*>(pItem->widget()))
+                iWidth = std::max(iWidth, pLabel->sizeHint().width());
+    return iWidth;
+}
 } // namespace
+
+int NumberEditWidth(const QWidget* pEdit)
+{
+    return pEdit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 17 + 12;
+}
 
 QLineEdit* AddEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn,
                    const char* pszLabel, const char* pszName)
@@ -22,8 +43,7 @@ QLineEdit* AddEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn,
     QLabel* pLabel = MakeLabel(pParent, pszLabel, pEdit);
     pEdit->setParent(pParent);
     pEdit->setObjectName(QString::fromLatin1(pszName));
-    // Room for a 15-digit value with its sign and point without scrolling.
-    pEdit->setFixedWidth(pEdit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 17 + 12);
+    pEdit->setFixedWidth(NumberEditWidth(pEdit));
     pGrid->addWidget(pLabel, iRow, iColumn, Qt::AlignLeft | Qt::AlignVCenter);
     pGrid->addWidget(pEdit, iRow, iColumn + 1, Qt::AlignLeft | Qt::AlignVCenter);
     return pEdit;
@@ -49,4 +69,29 @@ QPushButton* MakeButton(QWidget* pParent, const char* pszText, const char* pszNa
     pButton->setObjectName(QString::fromLatin1(pszName));
     pButton->setAutoDefault(false);
     return pButton;
+}
+
+void SetEditReadOnly(QLineEdit* pEdit, bool bReadOnly)
+{
+    pEdit->setReadOnly(bReadOnly);
+    QPalette palette = pEdit->palette();
+    const QPalette standard = QApplication::palette(pEdit);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base,
+                         bReadOnly ? standard.color(group, QPalette::Window)
+                                   : standard.color(group, QPalette::Base));
+    pEdit->setPalette(palette);
+}
+
+void AlignNestedLabels(QGridLayout* pOuter, QWidget* pBox, QGridLayout* pInner)
+{
+    // Both grids keep the same gap between label and field, so equal label columns line the
+    // fields up once the box's frame and margin are taken off the inner one.
+    const int iSpacing = 6;
+    pOuter->setHorizontalSpacing(iSpacing);
+    pInner->setHorizontalSpacing(iSpacing);
+    const int iIndent = pBox->contentsMargins().left() + pInner->contentsMargins().left();
+    const int iWidth = std::max(LabelColumnWidth(pOuter), LabelColumnWidth(pInner) + iIndent);
+    pOuter->setColumnMinimumWidth(0, iWidth);
+    pInner->setColumnMinimumWidth(0, iWidth - iIndent);
 }

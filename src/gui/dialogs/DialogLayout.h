@@ -9,6 +9,9 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+// The width of every number edit: a 15-digit value with its sign and point, unscrolled.
+int NumberEditWidth(const QWidget* pEdit);
+
 // A label in iColumn and its number edit in iColumn + 1 of row iRow.
 QLineEdit* AddEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn,
                    const char* pszLabel, const char* pszName);
@@ -16,3 +19,12 @@ QLineEdit* AddEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn,
 QLineEdit* AddTextEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumns,
                        const char* pszLabel, const char* pszName);
 QPushButton* MakeButton(QWidget* pParent, const char* pszText, const char* pszName);
+
+// Makes an edit read-only or editable again. A read-only edit takes the window's background,
+// so the user sees which values cannot be typed over.
+void SetEditReadOnly(QLineEdit* pEdit, bool bReadOnly);
+
+// Lines up the label column of a grid nested inside a group box with the label column of the
+// grid around the box, so that the fields inside the box start where the fields above it
+// start. Both grids put their labels in column 0; the box sits in column 0 of pOuter.
+void AlignNestedLabels(QGridLayout* pOuter, QWidget* pBox, QGridLayout* pInner);

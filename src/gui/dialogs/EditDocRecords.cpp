@@ -213,41 +213,25 @@ EditDocFirearm::EditDocFirearm(const DialogContext& ctx, QWidget* pParent)
     setWindowTitle(QStringLiteral("Edit Firearm"));
     auto* pMain = new QVBoxLayout(this);
     auto* pGrid = new QGridLayout;
-    // The first column of each row lines up; the rest of the row follows it.
-    auto rowTail = [&](int iRow)
-    {
-        auto* pTail = new QHBoxLayout;
-        pGrid->addLayout(pTail, iRow, 2);
-        return pTail;
-    };
-    auto addPair = [&](QHBoxLayout* pTail, const char* pszLabel, QWidget* pField)
-    {
-        auto* pLabel = new QLabel(QString::fromLatin1(pszLabel), this);
-        pLabel->setBuddy(pField);
-        pTail->addSpacing(12);
-        pTail->addWidget(pLabel);
-        pTail->addWidget(pField);
-    };
-    m_pName = AddTextEdit(this, pGrid, 0, 3, "Name:", "editName");
+    // Six columns: the first field of each row, the Calculate button or the sight type, and
+    // the offset or the power, each pair lined up with the one above it.
+    constexpr int kColumns = 6;
+    m_pName = AddTextEdit(this, pGrid, 0, kColumns, "Name:", "editName");
     m_pSightAngle = AddEdit(this, pGrid, 1, 0, "Indicated sight angle (MOA):", "editSightAngle");
-    QHBoxLayout* pRow1 = rowTail(1);
     m_pCalculate = MakeButton(this, "Calculate", "buttonCalculate");
-    pRow1->addWidget(m_pCalculate);
-    auto* pOffsetGrid = new QGridLayout; // lends AddEdit its width rule
-    m_pOffset = AddEdit(this, pOffsetGrid, 0, 0, "Sight angle offset (MOA):", "editOffset");
-    pRow1->addSpacing(12);
-    pRow1->addLayout(pOffsetGrid);
-    pRow1->addStretch(1);
+    pGrid->addWidget(m_pCalculate, 1, 2, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    m_pOffset = AddEdit(this, pGrid, 1, 4, "Sight angle offset (MOA):", "editOffset");
     m_pSightHeight = AddEdit(this, pGrid, 2, 0, "Sight height (inches):", "editSightHeight");
-    QHBoxLayout* pRow2 = rowTail(2);
+    auto* pTypeLabel = new QLabel(QStringLiteral("Sight type:"), this);
     m_pSightType = MakeSightTypeBox(this);
-    addPair(pRow2, "Sight type:", m_pSightType);
-    auto* pPowerGrid = new QGridLayout;
-    m_pPower = AddEdit(this, pPowerGrid, 0, 0, "Power:", "editPower");
-    pRow2->addSpacing(12);
-    pRow2->addLayout(pPowerGrid);
-    pRow2->addStretch(1);
-    m_pNotes = AddTextEdit(this, pGrid, 3, 3, "Notes:", "editNotes");
+    pTypeLabel->setBuddy(m_pSightType);
+    pGrid->addWidget(pTypeLabel, 2, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    pGrid->addWidget(m_pSightType, 2, 3, Qt::AlignLeft | Qt::AlignVCenter);
+    m_pPower = AddEdit(this, pGrid, 2, 4, "Power:", "editPower");
+    m_pNotes = AddTextEdit(this, pGrid, 3, kColumns, "Notes:", "editNotes");
+    // A little air between the three pairs of a row.
+    pGrid->setColumnMinimumWidth(1, NumberEditWidth(m_pSightAngle) + 6);
+    pGrid->setColumnMinimumWidth(3, NumberEditWidth(m_pSightType) + 6);
     pMain->addLayout(pGrid);
 
     m_pOK = MakeButton(this, "OK", "buttonOK");
@@ -270,7 +254,7 @@ void EditDocFirearm::DoDataExchange(CFieldExchange& dx)
         const double dFixed = FixedPower(m_record.GetSightType());
         if (dFixed > 0)
             m_v.dPower = dFixed;
-        m_pPower->setReadOnly(dFixed > 0);
+        SetEditReadOnly(m_pPower, dFixed > 0);
     }
     dx.Text(m_pName, m_v.sName, recfields::NAME_LENGTH);
     dx.Text(m_pNotes, m_v.sNotes, recfields::NOTES_LENGTH);

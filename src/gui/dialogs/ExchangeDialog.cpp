@@ -4,7 +4,9 @@
 #include "gui/dialogs/DialogLayout.h"
 #include "platform/Ui.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace
@@ -30,21 +32,13 @@ CExchangeDialog::ModalRunner CExchangeDialog::SetModalRunner(ModalRunner runner)
 
 void CExchangeDialog::Open()
 {
-    if (!m_bOpened)
-    {
-        m_bOpened = true;
-        OnInitDialog();
-    }
+    Initialise();
     show();
 }
 
 int CExchangeDialog::DoModal()
 {
-    if (!m_bOpened)
-    {
-        m_bOpened = true;
-        OnInitDialog();
-    }
+    Initialise();
     if (Runner())
     {
         // The runner may install another runner for dialogs opened from this one.
@@ -54,10 +48,34 @@ int CExchangeDialog::DoModal()
     return exec();
 }
 
+void CExchangeDialog::Initialise()
+{
+    if (m_bOpened)
+        return;
+    m_bOpened = true;
+    // The title bar shows the caption beside the window's icon and buttons; a dialog of two
+    // small fields would cut a long caption short.
+    if (auto* pBox = qobject_cast<QBoxLayout*>(layout()))
+    {
+        QFont title = font();
+        title.setBold(true);
+        pBox->addStrut(QFontMetrics(title).horizontalAdvance(windowTitle()) + 120);
+    }
+    OnInitDialog();
+}
+
 bool CExchangeDialog::UpdateData(bool bSaveAndValidate)
 {
     CFieldExchange dx(bSaveAndValidate, [this](const std::string& text) { m_ui.Message(text); });
     DoDataExchange(dx);
+    if (!bSaveAndValidate)
+    {
+        // A text longer than its edit shows its beginning, not its end, unless the user is
+        // typing in that edit.
+        for (QLineEdit* pEdit : findChildren<QLineEdit*>())
+            if (!pEdit->hasFocus())
+                pEdit->setCursorPosition(0);
+    }
     return dx.Ok();
 }
 

@@ -60,6 +60,8 @@ protected:
     void ConnectOKCancel();
 
 private:
+    // Runs the opening steps once, before the dialog is first shown.
+    void Initialise();
     // QDialog::accept from the default button or Enter goes through OnOK.
     void accept() override { OnOK(); }
 

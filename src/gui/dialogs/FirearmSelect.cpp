@@ -106,10 +106,10 @@ void FirearmSelect::SetKindStates(bool bFactory)
     if (recfields::IsIronSight(iType))
     {
         m_v.dPower = 1;
-        m_pPower->setReadOnly(true);
+        SetEditReadOnly(m_pPower, true);
     }
     else
-        m_pPower->setReadOnly(bFactory);
+        SetEditReadOnly(m_pPower, bFactory);
 }
 
 void FirearmSelect::CommitList()

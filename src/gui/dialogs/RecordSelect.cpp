@@ -76,7 +76,7 @@ void CRecordSelectBase::ShowExtraSteps()
     m_pDelete->setEnabled(!bFactory);
     m_pNew->setEnabled((m_iShowFlags & recbox::SHOW_USER) != 0);
     for (QLineEdit* pEdit : m_edits)
-        pEdit->setReadOnly(bFactory);
+        SetEditReadOnly(pEdit, bFactory);
     SetKindStates(bFactory);
 }
 

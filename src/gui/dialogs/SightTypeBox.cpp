@@ -3,6 +3,7 @@
 #include "app/RecordBox.h"
 #include "engine/Firearm.h"
 #include "gui/QtText.h"
+#include "gui/dialogs/DialogLayout.h"
 
 #include <QComboBox>
 
@@ -15,6 +16,8 @@ QComboBox* MakeSightTypeBox(QWidget* pParent)
     pBox->setObjectName(QStringLiteral("sightTypeBox"));
     pBox->setEditable(true);
     pBox->setInsertPolicy(QComboBox::NoInsert);
+    // As wide as the number edits it stands among.
+    pBox->setFixedWidth(NumberEditWidth(pBox));
     return pBox;
 }
 

@@ -1,0 +1,127 @@
+// What the user sees of the record dialogs and calculators: fields that line up, read-only
+// values that look read-only, long texts shown from their beginning, captions not cut short.
+
+#include "DialogRecordFixture.h"
+
+#include "engine/Ballistics.h"
+#include "gui/dialogs/CartridgeSelect.h"
+#include "gui/dialogs/ConditionsSelect.h"
+#include "gui/dialogs/EditDocRecords.h"
+#include "gui/dialogs/FirearmSelect.h"
+#include "gui/dialogs/FitCalculators.h"
+#include "gui/dialogs/SightAngleCalc.h"
+#include "gui/dialogs/SpreadCalculators.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+int Left(QWidget* pDialog, const char* pszName)
+{
+    return Find<QWidget>(pDialog, pszName)->mapTo(pDialog, QPoint(0, 0)).x();
+}
+
+QColor Background(QWidget* pDialog, const char* pszEdit)
+{
+    return Find(pDialog, pszEdit)->palette().color(QPalette::Active, QPalette::Base);
+}
+
+TEST(AuditDialogLayout, FieldsOfOneColumnStartAtOneEdge)
+{
+    RecordFixture f;
+    ConditionsSelect conditions(f.WithDoc());
+    EditDocConditions editConditions(f.WithDoc());
+    EditDocFirearm editFirearm(f.WithDoc());
+    struct Case
+    {
+        CExchangeDialog* dialog;
+        const char* above;
+        const char* below;
+    };
+    const Case cases[] = {
+        {&conditions, "editShotsPerGroup", "editGroupSize"},
+        {&conditions, "editShotsPerGroup", "editGroupSimulations"},
+        {&editConditions, "editShotsPerGroup", "editGroupSize"},
+        {&editFirearm, "editOffset", "editPower"},
+    };
+    for (const Case& c : cases)
+    {
+        c.dialog->Open();
+        c.dialog->adjustSize();
+        EXPECT_EQ(Left(c.dialog, c.above), Left(c.dialog, c.below))
+            << c.dialog->windowTitle().toStdString() << ": " << c.below;
+    }
+}
+
+TEST(AuditDialogLayout, ReadOnlyEditsTakeTheWindowBackground)
+{
+    RecordFixture f;
+    f.store.m_firearms.Add(MakeRecord<Firearm>("Factory rifle", false));
+    Firearm pistol = MakeRecord<Firearm>("My pistol", true);
+    pistol.SetSightType(SIGHT_IRON_PISTOL);
+    f.store.m_firearms.Add(pistol);
+    f.store.m_firearms.SetCurrent(0);
+    FirearmSelect dlg(f.WithDoc());
+    dlg.Open();
+    const QPalette standard = QApplication::palette(Find(&dlg, "editName"));
+    const QColor window = standard.color(QPalette::Active, QPalette::Window);
+    const QColor base = standard.color(QPalette::Active, QPalette::Base);
+    ASSERT_NE(window, base);
+    EXPECT_EQ(Background(&dlg, "editName"), window);
+    EXPECT_EQ(Background(&dlg, "editPower"), window);
+
+    // A user record's edits are editable again; its iron sight keeps Power read-only.
+    Choose(Find<QComboBox>(&dlg, "recordBox"), "My pistol");
+    EXPECT_EQ(Background(&dlg, "editName"), base);
+    EXPECT_EQ(Background(&dlg, "editPower"), window);
+}
+
+TEST(AuditDialogLayout, LongTextsShowTheirBeginning)
+{
+    RecordFixture f;
+    Conditions c = MakeRecord<Conditions>("Cold morning", true);
+    c.SetNotes("Shot from the bench at dawn; barometer read at the range, not corrected.");
+    f.store.m_conditions.Add(c);
+    ConditionsSelect dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_EQ(Find(&dlg, "editNotes")->cursorPosition(), 0);
+}
+
+TEST(AuditDialogLayout, EveryCaptionFitsItsDialog)
+{
+    RecordFixture f;
+    Ballistics b;
+    std::vector<std::unique_ptr<CExchangeDialog>> dialogs;
+    dialogs.emplace_back(new CalcBCViaVelocity(&b, f.ui));
+    dialogs.emplace_back(new CalcBCViaDrop(&b, f.ui));
+    dialogs.emplace_back(new VelocityViaChrono(&b, f.ui));
+    dialogs.emplace_back(new VelocityViaDrop(&b, f.ui));
+    dialogs.emplace_back(new SightAngleCalc(&b, f.ui));
+    dialogs.emplace_back(new MVSDevCalc(&b, f.ui));
+    dialogs.emplace_back(new CCalcAcc(&b, f.ui));
+    dialogs.emplace_back(new CCalcAccGroups(&b, f.ui));
+    dialogs.emplace_back(new CartridgeSelect(f.WithDoc()));
+    dialogs.emplace_back(new ConditionsSelect(f.WithDoc()));
+    dialogs.emplace_back(new FirearmSelect(f.WithDoc()));
+    dialogs.emplace_back(new EditDocCartridge(f.WithDoc()));
+    dialogs.emplace_back(new EditDocConditions(f.WithDoc()));
+    dialogs.emplace_back(new EditDocFirearm(f.WithDoc()));
+    for (auto& p : dialogs)
+    {
+        p->Open();
+        p->adjustSize();
+        QFont title = p->font();
+        title.setBold(true);
+        // Room for the caption and, beside it, the title bar's icon and buttons.
+        EXPECT_GE(p->width(), QFontMetrics(title).horizontalAdvance(p->windowTitle()) + 100)
+            << p->windowTitle().toStdString();
+        p->hide();
+    }
+}
+} // namespace
