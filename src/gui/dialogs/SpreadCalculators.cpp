@@ -48,8 +48,7 @@ void CListCalculator::OnAdd()
     if (!UpdateData(true))
         return;
     m_pList->addItem(ToQ(FormatLine()));
-    if (QWidget* pNext = NextEntry())
-        pNext->setFocus(Qt::OtherFocusReason);
+    FocusNextEntry();
 }
 
 void CListCalculator::OnDelete()
@@ -61,8 +60,18 @@ void CListCalculator::OnDelete()
     // Nothing is selected after a removal, so a second Delete needs a new choice.
     m_pList->setCurrentRow(-1);
     m_pList->clearSelection();
-    if (QWidget* pNext = NextEntry())
-        pNext->setFocus(Qt::OtherFocusReason);
+    FocusNextEntry();
+}
+
+void CListCalculator::FocusNextEntry()
+{
+    QWidget* pNext = NextEntry();
+    if (!pNext)
+        return;
+    pNext->setFocus(Qt::OtherFocusReason);
+    // The next value is typed over the last one.
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pNext))
+        pEdit->selectAll();
 }
 
 // --- MVSDevCalc --------------------------------------------------------------------------

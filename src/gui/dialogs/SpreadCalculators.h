@@ -34,6 +34,7 @@ protected:
     virtual std::string FormatLine() const = 0;
     // Where the focus goes after Add and Delete; none keeps it where it is.
     virtual QWidget* NextEntry() const { return nullptr; }
+    void FocusNextEntry();
 
     Ballistics* m_pBallistics;
     QListWidget* m_pList;
