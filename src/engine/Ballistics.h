@@ -40,6 +40,9 @@ public:
     // Replaces the firearm and resets the sighting caches; the firearm does not enter the zone
     // constants, so the state at the current range stays.
     void SetFirearm(Firearm firearm);
+    // The sight's magnification, changed in place: it enters neither the trajectory nor any
+    // sighting or group value, so every cache stays.
+    void SetSightPower(double power) { m_Firearm.SetPower(power); }
 
     // Archive version handed to the three records when the object is stored or loaded.
     std::uint32_t GetVersion() const { return m_uVersion; }

@@ -360,10 +360,8 @@ void CTarViewBar::SetUpDownPosition(double dPower)
 
 void CTarViewBar::SetFirearmPower(double dPower)
 {
-    Ballistics& b = GetDocument()->GetBallistics();
-    Firearm firearm = b.GetFirearm();
-    firearm.SetPower(dPower);
-    b.SetFirearm(firearm);
+    // The power enters no computed value: the sighting caches and the tables stay.
+    GetDocument()->GetBallistics().SetSightPower(dPower);
 }
 
 void CTarViewBar::CommitField(QLineEdit* pField)

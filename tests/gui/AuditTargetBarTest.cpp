@@ -25,4 +25,23 @@ TEST(AuditTargetBar, LongValuesShowFromTheirFirstDigit)
         EXPECT_EQ(pField->cursorPosition(), 0) << pField->text().toStdString();
     }
 }
+
+// The power enters no computed value, so neither a typed power nor an up-down step forgets
+// the sighting values already found.
+TEST(AuditTargetBar, PowerKeepsTheSightingCaches)
+{
+    AppFixture f;
+    f.Main().SetViewMode(VIEW_TARGET);
+    AppFixture::Settle();
+    CTarViewBar& bar = *f.Child().TargetBar();
+    Ballistics& b = f.Doc().GetBallistics();
+    const double farZero = b.FarZero();
+    ASSERT_GT(farZero, 0.0);
+    ASSERT_EQ(b.GetCachedFarZero(), farZero);
+    f.Type(bar.PowerField(), "6");
+    ASSERT_EQ(b.GetFirearm().GetPower(), 6);
+    bar.OnUpDown(1);
+    ASSERT_EQ(b.GetFirearm().GetPower(), 6.25);
+    EXPECT_EQ(b.GetCachedFarZero(), farZero);
+}
 } // namespace
