@@ -101,13 +101,25 @@ bool CFieldExchange::Fail(QWidget* pControl, const std::string& sMessage)
     return Stop(pControl, sMessage);
 }
 
+namespace
+{
+// Setting a text leaves the caret at its end, so a field narrower than its text would scroll
+// to the last digits: 7.87401574803150 would read as "74803150". Show every value from its
+// first character.
+void ShowText(QLineEdit* pEdit, const QString& text)
+{
+    pEdit->setText(text);
+    pEdit->setCursorPosition(0);
+}
+} // namespace
+
 bool CFieldExchange::Number(QLineEdit* pEdit, double& dValue)
 {
     if (m_bFailed)
         return false;
     if (!m_bStore)
     {
-        pEdit->setText(FormatNumber(dValue));
+        ShowText(pEdit, FormatNumber(dValue));
         return true;
     }
     double d = 0;
@@ -139,7 +151,7 @@ bool CFieldExchange::Integer(QLineEdit* pEdit, int& iValue)
         return false;
     if (!m_bStore)
     {
-        pEdit->setText(FormatInteger(iValue));
+        ShowText(pEdit, FormatInteger(iValue));
         return true;
     }
     int i = 0;
@@ -170,7 +182,7 @@ bool CFieldExchange::Text(QLineEdit* pEdit, std::string& sValue, int iMaxLength)
     if (!m_bStore)
     {
         pEdit->setMaxLength(iMaxLength);
-        pEdit->setText(ToQ(sValue));
+        ShowText(pEdit, ToQ(sValue));
         return true;
     }
     const QString text = pEdit->text();

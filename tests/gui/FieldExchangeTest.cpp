@@ -44,6 +44,9 @@ TEST(FieldExchange, ShowsNumbersWithFifteenDigitsAndIntegersPlain)
     EXPECT_EQ(f.edits[0]->text(), "0.1");
     EXPECT_EQ(f.edits[1]->text(), "0.333333333333333");
     EXPECT_EQ(f.edits[2]->text(), "-42");
+    // A narrow field shows a long value from its first digit, not scrolled to its tail.
+    for (QLineEdit* pEdit : f.edits)
+        EXPECT_EQ(pEdit->cursorPosition(), 0);
 }
 
 TEST(FieldExchange, StoreRefusesTextThatIsNoFiniteNumber)
