@@ -89,10 +89,15 @@ CChildFrame* CDocManager::CreateFrame(OpenDoc& doc)
     CMainFrame* pMain = m_app.MainFrame();
     auto* pFrame = new CChildFrame(*doc.pDoc);
     doc.frames.push_back(pFrame);
+    bool bMaximise = false;
     if (pMain)
     {
-        // Cascaded from the area's top left corner, each window inside the area.
+        // The first window fills the work area, and a new window follows the active one's
+        // state: maximised after a maximised window, else cascaded from the area's top left
+        // corner, each window inside the area.
         QMdiArea* pArea = pMain->MdiArea();
+        QMdiSubWindow* pActive = pArea->activeSubWindow();
+        bMaximise = pArea->subWindowList().isEmpty() || (pActive && pActive->isMaximized());
         const int iIndex = static_cast<int>(pArea->subWindowList().size()) % 6;
         pArea->addSubWindow(pFrame);
         connect(pFrame, &QMdiSubWindow::windowStateChanged, pMain, [pMain] { pMain->UpdateCommandUi(); });
@@ -104,7 +109,10 @@ CChildFrame* CDocManager::CreateFrame(OpenDoc& doc)
     else
         pFrame->resize(960, 720);
     UpdateFrameTitles(doc);
-    pFrame->show();
+    if (bMaximise)
+        pFrame->showMaximized();
+    else
+        pFrame->show();
     pFrame->InitialUpdate();
     if (pMain)
         pMain->MdiArea()->setActiveSubWindow(pFrame);

@@ -20,9 +20,39 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
+
+namespace
+{
+// The page step of the view's scroll bars is the distance of a click in the bar's trough, a
+// tenth of the drawing; Qt would also size the thumb from it. The thumb shows the visible
+// part of the drawing instead, so that a drawing barely taller than the window gets a thumb
+// that fills almost the whole trough.
+class CViewScrollBar : public QScrollBar
+{
+public:
+    CViewScrollBar(Qt::Orientation orientation, QAbstractScrollArea& area)
+        : QScrollBar(orientation, &area), m_area(area)
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionSlider* pOption) const override
+    {
+        QScrollBar::initStyleOption(pOption);
+        const QSize visible = m_area.viewport()->size();
+        pOption->pageStep = std::max(1, orientation() == Qt::Vertical ? visible.height() : visible.width());
+    }
+
+private:
+    QAbstractScrollArea& m_area;
+};
+} // namespace
 
 CKivraView::CKivraView(CKivraDoc& doc, QWidget* pParent) : QAbstractScrollArea(pParent), m_doc(doc)
 {
+    setVerticalScrollBar(new CViewScrollBar(Qt::Vertical, *this));
+    setHorizontalScrollBar(new CViewScrollBar(Qt::Horizontal, *this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameShape(QFrame::NoFrame);

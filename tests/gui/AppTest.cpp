@@ -27,7 +27,7 @@ TEST(TableBar, NewDocumentShowsRangeWithTenColumnsAndADisabledRange)
     EXPECT_FALSE(bar.RangeField()->isEnabled());
     EXPECT_EQ(bar.RangeField()->text(), "0");
     EXPECT_TRUE(bar.Radio(VIEW_TABLE)->isChecked());
-    EXPECT_EQ(f.Main().windowTitle(), "Kivra - Kivra1");
+    EXPECT_EQ(f.Main().windowTitle(), "Kivra - [Kivra1]");
     EXPECT_FALSE(f.Doc().IsModified());
 }
 
@@ -207,7 +207,7 @@ TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
 {
     AppFixture f;
     f.Command("New");
-    EXPECT_EQ(f.Main().windowTitle(), "Kivra - Kivra2");
+    EXPECT_EQ(f.Main().windowTitle(), "Kivra - [Kivra2]");
     f.Command("NewWindow");
     CKivraDoc& doc = f.Doc();
     const auto frames = f.app.Docs().Frames(&doc);
@@ -263,7 +263,7 @@ TEST(Framework, SaveCloseOpenGivesTheSameDocument)
     const QString file = path + ".kvd";
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_FALSE(f.Doc().IsModified());
-    EXPECT_EQ(f.Main().windowTitle(), "Kivra - saved.kvd");
+    EXPECT_EQ(f.Main().windowTitle(), "Kivra - [saved.kvd]");
     f.Command("Close");
     AppFixture::Settle();
     EXPECT_TRUE(f.ui.messages.empty());
