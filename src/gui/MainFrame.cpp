@@ -501,7 +501,7 @@ void CMainFrame::OnSelectConditions()
         m_app.GetUi().Message("Need an active document to select the conditions for!");
         return;
     }
-    RunDialog(m_app, m_app.Dialogs().selectConditions, "Select Conditions.");
+    RunDialog(m_app, m_app.Dialogs().selectConditions, "");
 }
 
 void CMainFrame::OnSelectFirearm()

@@ -18,7 +18,8 @@ struct Command
 
 constexpr Command kCommands[] = {
     {"SelectCartridge", "Select Cartridge/Edit Cartridge List", "Select Cartridge."},
-    {"SelectConditions", "Select Conditions/Edit Conditions List", "Select Conditions."},
+    // Only the conditions command names no caption: the application title stands.
+    {"SelectConditions", "Select Conditions/Edit Conditions List", "Kivra"},
     {"SelectFirearm", "Select Firearm/Edit Firearm List", "Select Firearm."},
     {"EditCartridge", "Edit Cartridge", "Edit Cartridge."},
     {"EditConditions", "Edit Conditions", "Edit Conditions."},
