@@ -1,28 +1,13 @@
 #include "gui/GraphBar.h"
 
 #include "document/KivraDoc.h"
-#include "gui/KivraApp.h"
-#include "gui/QtComboList.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 
-CGraphViewBar::CGraphViewBar(QWidget* pParent) : CViewBar(VIEW_GRAPH, 459, 70, pParent)
+CGraphViewBar::CGraphViewBar(QWidget* pParent) : CIndependentBar(VIEW_GRAPH, 459, 70, pParent)
 {
-    auto* pLabel = new QLabel(QStringLiteral("Independent variable:"), this);
-    pLabel->setGeometry(Dlu(128, 9, 76, 10));
-    m_pCombo = new QComboBox(this);
-    m_pCombo->setGeometry(Dlu(204, 7, 124, 14));
-    m_pCombo->setMaxVisibleItems(24);
-    connect(m_pCombo, &QComboBox::activated, this, [this] { OnSelectIndependent(); });
-
-    auto* pRangeLabel = new QLabel(QStringLiteral("Range (yards):"), this);
-    pRangeLabel->setGeometry(Dlu(338, 9, 52, 10));
-    m_pRange = AddEdit(this, Dlu(390, 7, 40, 13));
-
     auto* pGroup = new QGroupBox(QStringLiteral("Independent variable range:"), this);
     pGroup->setGeometry(Dlu(128, 30, 302, 34));
     const struct
@@ -79,36 +64,10 @@ bool CGraphViewBar::Exchange(bool bStore)
 
 void CGraphViewBar::ShowFields()
 {
-    CKivraDoc* pDoc = GetDocument();
-    if (!pDoc || pDoc->EntryCount() == 0)
+    IndependentVariable* pEntry = ShowIndependent();
+    if (!pEntry)
         return;
-    IndependentVariableList& list = CKivraApp::Instance()->GetList();
-    {
-        const QSignalBlocker block(m_pCombo);
-        CQtComboList combo(m_pCombo);
-        if (m_bFirstExchange)
-        {
-            m_bFirstExchange = false;
-            const int k = list.Find(pDoc->GetCurrentEntry().m_szName);
-            if (k >= 0)
-                list.SetCurrent(k);
-            m_pCombo->clear();
-            list.FillIndependentCombo(combo);
-        }
-        else
-            combo.SelectText(list.Name(list.GetCurrent()));
-    }
-    SetRadiosFromFlags();
-
-    IndependentVariable& entry = pDoc->GetCurrentEntry();
-    m_dRange = entry.GetFixedRange();
-    if (m_dRange < 0)
-    {
-        m_pRange->setEnabled(false);
-        m_dRange = 0;
-    }
-    else
-        m_pRange->setEnabled(true);
+    IndependentVariable& entry = *pEntry;
     m_dStart = entry.GetGraphFrom();
     m_dStop = entry.GetGraphTo();
     m_iPoints = entry.GetGraphPoints();
@@ -121,14 +80,7 @@ void CGraphViewBar::CommitField(QLineEdit* pField)
     Exchange(true);
     IndependentVariable& entry = pDoc->GetCurrentEntry();
     if (pField == m_pRange)
-    {
-        if (m_dRange != entry.GetFixedRange())
-        {
-            entry.SetFixedRange(m_dRange);
-            RepaintView();
-            MarkModified();
-        }
-    }
+        CommitRange(entry);
     else if (pField == m_pPoints)
     {
         if (m_iPoints != entry.GetGraphPoints())
@@ -144,16 +96,4 @@ void CGraphViewBar::CommitField(QLineEdit* pField)
         if (m_dStop != entry.GetGraphTo())
             pDoc->SetGraphTo(m_dStop);
     }
-}
-
-void CGraphViewBar::OnSelectIndependent()
-{
-    CKivraDoc* pDoc = GetDocument();
-    if (!pDoc)
-        return;
-    CQtComboList combo(m_pCombo);
-    pDoc->SelectIndependent(combo);
-    ShowFields();
-    RepaintView();
-    CKivraApp::Instance()->GetUi().SetStatusText(0, "");
 }

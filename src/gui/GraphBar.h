@@ -4,9 +4,7 @@
 
 #include "gui/ViewBar.h"
 
-class QComboBox;
-
-class CGraphViewBar : public CViewBar
+class CGraphViewBar : public CIndependentBar
 {
     Q_OBJECT
 public:
@@ -14,8 +12,6 @@ public:
 
     void ShowFields() override;
 
-    QComboBox* IndependentBox() const { return m_pCombo; }
-    QLineEdit* RangeField() const { return m_pRange; }
     QLineEdit* StartField() const { return m_pStart; }
     QLineEdit* StopField() const { return m_pStop; }
     QLineEdit* PointsField() const { return m_pPoints; }
@@ -25,14 +21,10 @@ protected:
 
 private:
     bool Exchange(bool bStore);
-    void OnSelectIndependent();
 
-    QComboBox* m_pCombo = nullptr;
-    QLineEdit* m_pRange = nullptr;
     QLineEdit* m_pStart = nullptr;
     QLineEdit* m_pStop = nullptr;
     QLineEdit* m_pPoints = nullptr;
-    double m_dRange = 0;
     double m_dStart = 0;
     double m_dStop = 0;
     int m_iPoints = 10;

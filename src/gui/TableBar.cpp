@@ -1,28 +1,13 @@
 #include "gui/TableBar.h"
 
 #include "document/KivraDoc.h"
-#include "gui/KivraApp.h"
-#include "gui/QtComboList.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 
-ViewDialog::ViewDialog(QWidget* pParent) : CViewBar(VIEW_TABLE, 459, 60, pParent)
+ViewDialog::ViewDialog(QWidget* pParent) : CIndependentBar(VIEW_TABLE, 459, 60, pParent)
 {
-    auto* pLabel = new QLabel(QStringLiteral("Independent variable:"), this);
-    pLabel->setGeometry(Dlu(128, 9, 76, 10));
-    m_pCombo = new QComboBox(this);
-    m_pCombo->setGeometry(Dlu(204, 7, 124, 14));
-    m_pCombo->setMaxVisibleItems(24);
-    connect(m_pCombo, &QComboBox::activated, this, [this] { OnSelectIndependent(); });
-
-    auto* pRangeLabel = new QLabel(QStringLiteral("Range (yards):"), this);
-    pRangeLabel->setGeometry(Dlu(338, 9, 52, 10));
-    m_pRange = AddEdit(this, Dlu(390, 7, 40, 13));
-
     auto* pValues = new QGroupBox(QStringLiteral("Independent variable values:"), this);
     pValues->setGeometry(Dlu(82, 27, 372, 31));
     auto* pDependents = new QLabel(QStringLiteral("Dependent Variables"), this);
@@ -61,36 +46,10 @@ bool ViewDialog::Exchange(bool bStore)
 
 void ViewDialog::ShowFields()
 {
-    CKivraDoc* pDoc = GetDocument();
-    if (!pDoc || pDoc->EntryCount() == 0)
+    IndependentVariable* pEntry = ShowIndependent();
+    if (!pEntry)
         return;
-    IndependentVariableList& list = CKivraApp::Instance()->GetList();
-    {
-        const QSignalBlocker block(m_pCombo);
-        CQtComboList combo(m_pCombo);
-        if (m_bFirstExchange)
-        {
-            m_bFirstExchange = false;
-            const int k = list.Find(pDoc->GetCurrentEntry().m_szName);
-            if (k >= 0)
-                list.SetCurrent(k);
-            m_pCombo->clear();
-            list.FillIndependentCombo(combo);
-        }
-        else
-            combo.SelectText(list.Name(list.GetCurrent()));
-    }
-    SetRadiosFromFlags();
-
-    IndependentVariable& entry = pDoc->GetCurrentEntry();
-    m_dRange = entry.GetFixedRange();
-    if (m_dRange < 0)
-    {
-        m_pRange->setEnabled(false);
-        m_dRange = 0;
-    }
-    else
-        m_pRange->setEnabled(true);
+    IndependentVariable& entry = *pEntry;
     for (int i = 9; i >= 0; --i)
         m_adValues[i] = entry.GetColumnValue(i);
     Exchange(false);
@@ -109,22 +68,6 @@ void ViewDialog::CommitField(QLineEdit* pField)
                 pDoc->SetColumnValue(i, m_adValues[i]);
             return;
         }
-    if (pField == m_pRange && m_dRange != entry.GetFixedRange())
-    {
-        entry.SetFixedRange(m_dRange);
-        RepaintView();
-        MarkModified();
-    }
-}
-
-void ViewDialog::OnSelectIndependent()
-{
-    CKivraDoc* pDoc = GetDocument();
-    if (!pDoc)
-        return;
-    CQtComboList combo(m_pCombo);
-    pDoc->SelectIndependent(combo);
-    ShowFields();
-    RepaintView();
-    CKivraApp::Instance()->GetUi().SetStatusText(0, "");
+    if (pField == m_pRange)
+        CommitRange(entry);
 }

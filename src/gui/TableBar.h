@@ -4,10 +4,7 @@
 
 #include "gui/ViewBar.h"
 
-class QComboBox;
-class QLabel;
-
-class ViewDialog : public CViewBar
+class ViewDialog : public CIndependentBar
 {
     Q_OBJECT
 public:
@@ -17,8 +14,6 @@ public:
     // Left edge of value field i (0 to 9) in the bar's coordinates; any other index: field 0.
     int GetColumnLeft(int i) const;
 
-    QComboBox* IndependentBox() const { return m_pCombo; }
-    QLineEdit* RangeField() const { return m_pRange; }
     QLineEdit* ValueField(int i) const { return m_apValue[i]; }
 
 protected:
@@ -26,11 +21,7 @@ protected:
 
 private:
     bool Exchange(bool bStore);
-    void OnSelectIndependent();
 
-    QComboBox* m_pCombo = nullptr;
-    QLineEdit* m_pRange = nullptr;
     QLineEdit* m_apValue[10] = {};
-    double m_dRange = 0;
     double m_adValues[10] = {};
 };

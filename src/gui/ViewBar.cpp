@@ -7,13 +7,18 @@
 #include "gui/KivraView.h"
 #include "gui/MainFrame.h"
 
+#include "gui/QtComboList.h"
+
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 CViewBar::CViewBar(int iOwnMode, int iWidthDlu, int iHeightDlu, QWidget* pParent)
     : QWidget(pParent)
@@ -158,4 +163,76 @@ void CViewBar::MarkModified() const
 {
     if (CKivraDoc* pDoc = GetDocument())
         pDoc->SetModifiedFlag(true);
+}
+
+CIndependentBar::CIndependentBar(int iOwnMode, int iWidthDlu, int iHeightDlu, QWidget* pParent)
+    : CViewBar(iOwnMode, iWidthDlu, iHeightDlu, pParent)
+{
+    auto* pLabel = new QLabel(QStringLiteral("Independent variable:"), this);
+    pLabel->setGeometry(Dlu(128, 9, 76, 10));
+    m_pCombo = new QComboBox(this);
+    m_pCombo->setGeometry(Dlu(204, 7, 124, 14));
+    m_pCombo->setMaxVisibleItems(24);
+    connect(m_pCombo, &QComboBox::activated, this, [this] { OnSelectIndependent(); });
+
+    auto* pRangeLabel = new QLabel(QStringLiteral("Range (yards):"), this);
+    pRangeLabel->setGeometry(Dlu(338, 9, 52, 10));
+    m_pRange = AddEdit(this, Dlu(390, 7, 40, 13));
+}
+
+IndependentVariable* CIndependentBar::ShowIndependent()
+{
+    CKivraDoc* pDoc = GetDocument();
+    if (!pDoc || pDoc->EntryCount() == 0)
+        return nullptr;
+    IndependentVariableList& list = CKivraApp::Instance()->GetList();
+    {
+        const QSignalBlocker block(m_pCombo);
+        CQtComboList combo(m_pCombo);
+        if (m_bFirstExchange)
+        {
+            m_bFirstExchange = false;
+            const int k = list.Find(pDoc->GetCurrentEntry().m_szName);
+            if (k >= 0)
+                list.SetCurrent(k);
+            m_pCombo->clear();
+            list.FillIndependentCombo(combo);
+        }
+        else
+            combo.SelectText(list.Name(list.GetCurrent()));
+    }
+    SetRadiosFromFlags();
+
+    IndependentVariable& entry = pDoc->GetCurrentEntry();
+    m_dRange = entry.GetFixedRange();
+    if (m_dRange < 0)
+    {
+        m_pRange->setEnabled(false);
+        m_dRange = 0;
+    }
+    else
+        m_pRange->setEnabled(true);
+    return &entry;
+}
+
+void CIndependentBar::CommitRange(IndependentVariable& entry)
+{
+    if (m_dRange != entry.GetFixedRange())
+    {
+        entry.SetFixedRange(m_dRange);
+        RepaintView();
+        MarkModified();
+    }
+}
+
+void CIndependentBar::OnSelectIndependent()
+{
+    CKivraDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    CQtComboList combo(m_pCombo);
+    pDoc->SelectIndependent(combo);
+    ShowFields();
+    RepaintView();
+    CKivraApp::Instance()->GetUi().SetStatusText(0, "");
 }

@@ -12,6 +12,8 @@
 
 class CKivraDoc;
 class CKivraView;
+class IndependentVariable;
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
@@ -74,4 +76,32 @@ private:
     int m_iBaseX = 6;
     int m_iBaseY = 13;
     bool m_bCommitting = false;
+};
+
+// What the table and graph bars share: the independent-variable box with the entry's fixed
+// range beside it, their show and commit, and the change of the independent variable.
+class CIndependentBar : public CViewBar
+{
+    Q_OBJECT
+public:
+    CIndependentBar(int iOwnMode, int iWidthDlu, int iHeightDlu, QWidget* pParent);
+
+    QComboBox* IndependentBox() const { return m_pCombo; }
+    QLineEdit* RangeField() const { return m_pRange; }
+
+protected:
+    // The first steps of the show: the box (filled on the first exchange, else the list's
+    // current name selected), the view radios and the range with its enable state. Returns
+    // the document's current entry, or none when there is no document to show.
+    IndependentVariable* ShowIndependent();
+    // The range's commit: a changed range goes to the entry, repaints and marks modified.
+    void CommitRange(IndependentVariable& entry);
+
+    QLineEdit* m_pRange = nullptr;
+    double m_dRange = 0; // yards; 0 while the entry has no fixed range
+
+private:
+    void OnSelectIndependent();
+
+    QComboBox* m_pCombo = nullptr;
 };
