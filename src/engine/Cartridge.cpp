@@ -10,27 +10,14 @@ Cartridge::Cartridge()
 
 void Cartridge::SetDefaults()
 {
-    SetName(nullptr);
+    SetIdentityDefaults();
     m_dMass = Mass(168, MassUnit::Grain).kilograms();
     m_dBC = 0.462;
     m_dMuzzleVelocity = 762.0;     // 2500 ft/s
     m_dMuzzleVelocitySDev = 3.048; // 10 ft/s
-    SetNotes(nullptr);
-    m_bUser = true;
-    m_dCalibre = 0.0078232; // .308 in
-    m_uVersion = 0xFFFFFFFFu;
+    m_dCalibre = 0.0078232;        // .308 in
     // A 5-shot group of 1 MOA.
     m_dAccuracy = Angle(1, AngleUnit::MOA).radians() / GroupFactor[5];
-}
-
-void Cartridge::SetName(const char* name)
-{
-    RecordText::Assign(m_szName, sizeof m_szName, name, RecordText::DEFAULT_NAME);
-}
-
-void Cartridge::SetNotes(const char* notes)
-{
-    RecordText::Assign(m_szNotes, sizeof m_szNotes, notes, RecordText::DEFAULT_NOTES);
 }
 
 double Cartridge::GetAccuracy(int shots) const

@@ -1,23 +1,16 @@
 #pragma once
 // The bullet and its load. SI units: kilograms, metres, m/s, radians.
 
-#include "engine/RecordsText.h"
-
-#include <cstdint>
+#include "engine/RecordIdentity.h"
 
 class Archive;
 
-class Cartridge
+class Cartridge : public RecordIdentity
 {
 public:
     Cartridge();
     // Restores the defaults, names included.
     void SetDefaults();
-
-    const char* GetName() const { return m_szName; }
-    void SetName(const char* name); // null -> "Default"; trimmed
-    const char* GetNotes() const { return m_szNotes; }
-    void SetNotes(const char* notes); // null -> ""; trimmed
 
     // Bullet mass, kilograms.
     double GetMass() const { return m_dMass; }
@@ -41,23 +34,14 @@ public:
     double GetAccuracy(int shots) const;
     void SetAccuracy(int shots, double radians);
 
-    bool IsUser() const { return m_bUser; }
-    void SetUser(bool user) { m_bUser = user; }
-    std::uint32_t GetVersion() const { return m_uVersion; }
-    void SetVersion(std::uint32_t version) { m_uVersion = version; }
-
     // Stores or loads the document block of the record (RecordArchive.cpp).
     void Serialize(Archive& ar);
 
 private:
-    char m_szName[RecordText::NAME_SIZE] = {};
     double m_dMass = 0.0;
     double m_dBC = 0.0;
     double m_dMuzzleVelocity = 0.0;
     double m_dMuzzleVelocitySDev = 0.0;
-    char m_szNotes[RecordText::NOTES_SIZE] = {};
-    bool m_bUser = false;
     double m_dCalibre = 0.0;
-    std::uint32_t m_uVersion = 0;
     double m_dAccuracy = 0.0;
 };

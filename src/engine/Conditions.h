@@ -2,14 +2,14 @@
 // The shooting environment and the group settings. SI units: m/s², pascals, radians, metres,
 // kelvin, m/s.
 
-#include "engine/RecordsText.h"
+#include "engine/RecordIdentity.h"
 #include "tlmath/Physics.h"
 
 #include <cstdint>
 
 class Archive;
 
-class Conditions
+class Conditions : public RecordIdentity
 {
 public:
     // The wind speed error is entered and shown as a 90% bound and stored as the standard
@@ -59,15 +59,6 @@ public:
     int GetGroupSimulations() const { return m_iGroupSimulations; }
     void SetGroupSimulations(int count) { m_iGroupSimulations = count; }
 
-    const char* GetName() const { return m_szName; }
-    void SetName(const char* name); // null -> "Default"; trimmed
-    const char* GetNotes() const { return m_szNotes; }
-    void SetNotes(const char* notes); // null -> ""; trimmed
-    bool IsUser() const { return m_bUser; }
-    void SetUser(bool user) { m_bUser = user; }
-    std::uint32_t GetVersion() const { return m_uVersion; }
-    void SetVersion(std::uint32_t version) { m_uVersion = version; }
-
     // Stores or loads the document block of the record (RecordArchive.cpp).
     void Serialize(Archive& ar);
 
@@ -80,10 +71,6 @@ private:
     double m_dWindSpeed = 0.0;
     double m_dWindDirection = 0.0;
     double m_dWindSpeedError = 0.0;
-    char m_szName[RecordText::NAME_SIZE] = {};
-    char m_szNotes[RecordText::NOTES_SIZE] = {};
-    bool m_bUser = false;
-    std::uint32_t m_uVersion = 0;
     std::int32_t m_iShotsPerGroup = 0;
     bool m_bDesiredGroup = false;
     double m_dDesiredGroupSize = 0.0;

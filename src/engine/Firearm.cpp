@@ -36,19 +36,6 @@ void Firearm::SetDefaults()
     m_dSightAngle = Angle(10, AngleUnit::MOA).radians();
     m_dSightAngleOffset = 0.0;
     m_dPower = 10;
-    SetName(nullptr);
-    SetNotes(nullptr);
-    m_bUser = true;
-    m_uVersion = 0xFFFFFFFFu;
+    SetIdentityDefaults();
     m_iSightType = SIGHT_SCOPE_PLAIN;
-}
-
-void Firearm::SetName(const char* name)
-{
-    RecordText::Assign(m_szName, sizeof m_szName, name, RecordText::DEFAULT_NAME);
-}
-
-void Firearm::SetNotes(const char* notes)
-{
-    RecordText::Assign(m_szNotes, sizeof m_szNotes, notes, RecordText::DEFAULT_NOTES);
 }

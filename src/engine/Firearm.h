@@ -1,7 +1,7 @@
 #pragma once
 // The sight set-up of a firearm. SI units: metres and radians.
 
-#include "engine/RecordsText.h"
+#include "engine/RecordIdentity.h"
 
 #include <cstdint>
 
@@ -28,7 +28,7 @@ const char* SightTypeName(int code);
 // Code of choice entry i (0..7), or -1.
 int SightTypeCode(int index);
 
-class Firearm
+class Firearm : public RecordIdentity
 {
 public:
     Firearm();
@@ -53,16 +53,6 @@ public:
     int GetSightType() const { return m_iSightType; }
     void SetSightType(int code) { m_iSightType = code; }
 
-    const char* GetName() const { return m_szName; }
-    void SetName(const char* name); // null -> "Default"; trimmed
-    const char* GetNotes() const { return m_szNotes; }
-    void SetNotes(const char* notes); // null -> ""; trimmed
-    bool IsUser() const { return m_bUser; }
-    void SetUser(bool user) { m_bUser = user; }
-    // Archive version of the document block (all ones when never set: the newest).
-    std::uint32_t GetVersion() const { return m_uVersion; }
-    void SetVersion(std::uint32_t version) { m_uVersion = version; }
-
     // Stores or loads the document block of the record (RecordArchive.cpp).
     void Serialize(Archive& ar);
 
@@ -71,9 +61,5 @@ private:
     double m_dSightAngle = 0.0;
     double m_dSightAngleOffset = 0.0;
     double m_dPower = 0.0;
-    char m_szName[RecordText::NAME_SIZE] = {};
-    char m_szNotes[RecordText::NOTES_SIZE] = {};
-    bool m_bUser = false;
-    std::uint32_t m_uVersion = 0;
     std::int32_t m_iSightType = 0;
 };
