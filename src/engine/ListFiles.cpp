@@ -281,18 +281,32 @@ void SkipWhitespace(std::FILE* file)
         std::ungetc(c, file);
 }
 
-// Reads the three lines of a record: name, values (at most valuesLimit characters) and notes.
-bool ReadRecordLines(std::FILE* file, char* name, char* values, int valuesLimit, char* notes,
-                     bool valuesRequired)
+// The three lines of a record as read: name, values (at most VALUES characters) and notes.
+template <int VALUES> struct RecordLines
 {
-    if (!ReadLine(file, name, static_cast<int>(RecordText::NAME_SIZE) - 1))
-        return false;
-    SkipWhitespace(file);
-    values[0] = '\0';
-    if (!ReadLine(file, values, valuesLimit) && valuesRequired)
-        return false;
-    return ReadNotesLine(file, notes);
-}
+    char name[RecordText::NAME_SIZE];
+    char values[VALUES + 1];
+    char notes[RecordText::NOTES_SIZE];
+
+    bool Read(std::FILE* file, bool valuesRequired)
+    {
+        if (!ReadLine(file, name, static_cast<int>(RecordText::NAME_SIZE) - 1))
+            return false;
+        SkipWhitespace(file);
+        values[0] = '\0';
+        if (!ReadLine(file, values, VALUES) && valuesRequired)
+            return false;
+        return ReadNotesLine(file, notes);
+    }
+
+    // Gives an accepted record its name, notes and user flag.
+    void Label(RecordIdentity& record, int user) const
+    {
+        record.SetName(name);
+        record.SetNotes(notes);
+        record.SetUser(user != 0);
+    }
+};
 
 int WriteLines(std::FILE* file, const char* name, const std::string& values, const char* notes)
 {
@@ -384,26 +398,22 @@ std::string FormatValues(const Conditions& r)
 
 int ReadRecord(std::FILE* file, Firearm& record)
 {
-    char name[RecordText::NAME_SIZE];
-    char values[VALUES_LINE + 1];
-    char notes[RecordText::NOTES_SIZE];
-    if (!ReadRecordLines(file, name, values, VALUES_LINE, notes, false))
+    RecordLines<VALUES_LINE> lines;
+    if (!lines.Read(file, false))
         return -1;
 
     // "%lf %lf %d %lf %d %lf": the last three fields came later and may be missing.
     double height = 0, angle = 0, offset = 0, power = 10;
     int user = 0, sightType = SIGHT_SCOPE_PLAIN;
-    ValueScanner scan(values);
+    ValueScanner scan(lines.values);
     scan.Double(height) && scan.Double(angle) && scan.Int(user) && scan.Double(offset) &&
         scan.Int(sightType) && scan.Double(power);
     if (scan.Count() < 3)
         return -1;
 
-    record.SetName(name);
-    record.SetNotes(notes);
+    lines.Label(record, user);
     record.SetSightHeight(InchesToMetres(height));
     record.SetSightAngle(MoaToRadians(angle));
-    record.SetUser(user != 0);
     record.SetSightAngleOffset(MoaToRadians(offset));
     record.SetSightType(sightType);
     record.SetPower(power);
@@ -412,27 +422,23 @@ int ReadRecord(std::FILE* file, Firearm& record)
 
 int ReadRecord(std::FILE* file, Cartridge& record)
 {
-    char name[RecordText::NAME_SIZE];
-    char values[VALUES_LINE + 1];
-    char notes[RecordText::NOTES_SIZE];
-    if (!ReadRecordLines(file, name, values, VALUES_LINE, notes, false))
+    RecordLines<VALUES_LINE> lines;
+    if (!lines.Read(file, false))
         return -1;
 
     // "%lf %lf %lf %d %lf %lf %lf": older files lack the spread and the accuracy, as a pair.
     double mass = 0, bc = 0, velocity = 0, calibre = 0, sdev = 0, accuracy = 0;
     int user = 0;
-    ValueScanner scan(values);
+    ValueScanner scan(lines.values);
     scan.Double(mass) && scan.Double(bc) && scan.Double(velocity) && scan.Int(user) &&
         scan.Double(calibre) && scan.Double(sdev) && scan.Double(accuracy);
     if (scan.Count() != 5 && scan.Count() != 7)
         return -1;
 
-    record.SetName(name);
-    record.SetNotes(notes);
+    lines.Label(record, user);
     record.SetMass(GrainsToKg(mass));
     record.SetBC(bc);
     record.SetMuzzleVelocity(FpsToMps(velocity));
-    record.SetUser(user != 0);
     record.SetCalibre(calibre / 1000);
     record.SetMuzzleVelocitySDev(FpsToMps(sdev));
     record.SetAccuracyValue(MoaToRadians(accuracy));
@@ -441,10 +447,8 @@ int ReadRecord(std::FILE* file, Cartridge& record)
 
 int ReadRecord(std::FILE* file, Conditions& record)
 {
-    char name[RecordText::NAME_SIZE];
-    char values[CONDITIONS_VALUES_LINE + 1];
-    char notes[RecordText::NOTES_SIZE];
-    if (!ReadRecordLines(file, name, values, CONDITIONS_VALUES_LINE, notes, true))
+    RecordLines<CONDITIONS_VALUES_LINE> lines;
+    if (!lines.Read(file, true))
         return -1;
 
     // "%lf %lf %lf %lf %lf %lf %lf %d %lf %d %lf %d %d": 8 fields in the oldest files, the
@@ -452,7 +456,7 @@ int ReadRecord(std::FILE* file, Conditions& record)
     double gravity = 0, incline = 0, altitude = 0, temperature = 0, windSpeed = 0,
            windDirection = 0, barometer = 0, windError = 0, desiredSize = 1;
     int user = 0, shots = 5, desiredEnabled = 0, simulations = 500;
-    ValueScanner scan(values);
+    ValueScanner scan(lines.values);
     scan.Double(gravity) && scan.Double(incline) && scan.Double(altitude) &&
         scan.Double(temperature) && scan.Double(windSpeed) && scan.Double(windDirection) &&
         scan.Double(barometer) && scan.Int(user) && scan.Double(windError) && scan.Int(shots) &&
@@ -467,8 +471,7 @@ int ReadRecord(std::FILE* file, Conditions& record)
         simulations = 500;
     }
 
-    record.SetName(name);
-    record.SetNotes(notes);
+    lines.Label(record, user);
     record.SetGravity(FtPerS2ToMps2(gravity));
     record.SetIncline(DegreesToRadians(incline));
     record.SetAltitude(FeetToMetres(altitude));
@@ -477,7 +480,6 @@ int ReadRecord(std::FILE* file, Conditions& record)
     record.SetTemperature(t);
     record.SetWind(MphToMps(windSpeed), DegreesToRadians(windDirection));
     record.SetBarometer(InHgToPa(barometer));
-    record.SetUser(user != 0);
     record.SetWindSpeedError90(MphToMps(windError));
     record.SetShotsPerGroup(shots);
     record.SetDesiredGroupSize(MoaToRadians(desiredSize));
