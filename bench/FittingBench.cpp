@@ -1,78 +1,58 @@
 // Cost of the BC and muzzle-velocity fits of the calculators, each on a fresh working copy as
 // the calculators use them.
 
+#include "../tests/support/FitReadings.h"
 #include "engine/Ballistics.h"
 
 #include <benchmark/benchmark.h>
 
 namespace
 {
-constexpr double YARD = 3 * 12 * 0.0254;
+constexpr double YARD = FitReadings::YARD;
 
-struct Measured
+// The readings of the default problem, as the calculators would be given them.
+FitReadings Measure()
 {
-    double v300 = 0;
-    double h100 = 0;
-    double h300 = 0;
-};
+    return ReadFitPoints(Ballistics{});
+}
 
-Measured Measure()
+// Times one fit per iteration, each on a fresh working copy of the default problem.
+template <class Fit> void TimeFit(benchmark::State& state, Fit fit)
 {
-    Ballistics b;
-    Measured m;
-    b.CalcAtRange(300 * YARD);
-    m.v300 = b.GetVelocity();
-    m.h300 = b.Height().meters();
-    b.CalcAtRange(100 * YARD);
-    m.h100 = b.Height().meters();
-    return m;
+    const FitReadings m = Measure();
+    const Ballistics base;
+    for (auto _ : state)
+    {
+        Ballistics b = base;
+        benchmark::DoNotOptimize(fit(b, m));
+    }
 }
 } // namespace
 
 static void BM_SolveBCFromVelocity(benchmark::State& state)
 {
-    const Measured m = Measure();
-    const Ballistics base;
-    for (auto _ : state)
-    {
-        Ballistics b = base;
-        benchmark::DoNotOptimize(b.SolveBCFromVelocity(300 * YARD, m.v300));
-    }
+    TimeFit(state, [](Ballistics& b, const FitReadings& m)
+            { return b.SolveBCFromVelocity(300 * YARD, m.v300); });
 }
 BENCHMARK(BM_SolveBCFromVelocity)->Unit(benchmark::kMicrosecond);
 
 static void BM_SolveBCFromDrops(benchmark::State& state)
 {
-    const Measured m = Measure();
-    const Ballistics base;
-    for (auto _ : state)
-    {
-        Ballistics b = base;
-        benchmark::DoNotOptimize(b.SolveBCFromDrops(100 * YARD, m.h100, 300 * YARD, m.h300));
-    }
+    TimeFit(state, [](Ballistics& b, const FitReadings& m)
+            { return b.SolveBCFromDrops(100 * YARD, m.h100, 300 * YARD, m.h300); });
 }
 BENCHMARK(BM_SolveBCFromDrops)->Unit(benchmark::kMicrosecond);
 
 static void BM_SolveMVFromChrono(benchmark::State& state)
 {
-    const Measured m = Measure();
-    const Ballistics base;
-    for (auto _ : state)
-    {
-        Ballistics b = base;
-        benchmark::DoNotOptimize(b.SolveMVFromChrono(300 * YARD, m.v300));
-    }
+    TimeFit(state, [](Ballistics& b, const FitReadings& m)
+            { return b.SolveMVFromChrono(300 * YARD, m.v300); });
 }
 BENCHMARK(BM_SolveMVFromChrono)->Unit(benchmark::kMicrosecond);
 
 static void BM_SolveMVFromDrops(benchmark::State& state)
 {
-    const Measured m = Measure();
-    const Ballistics base;
-    for (auto _ : state)
-    {
-        Ballistics b = base;
-        benchmark::DoNotOptimize(b.SolveMVFromDrops(100 * YARD, m.h100, 300 * YARD, m.h300));
-    }
+    TimeFit(state, [](Ballistics& b, const FitReadings& m)
+            { return b.SolveMVFromDrops(100 * YARD, m.h100, 300 * YARD, m.h300); });
 }
 BENCHMARK(BM_SolveMVFromDrops)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,5 @@
 #include "engine/Ballistics.h"
+#include "support/FitReadings.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,9 @@ namespace
 constexpr double YARD = 3 * 12 * 0.0254;
 constexpr double MOA = 3.141592653589793 / 180 / 60;
 
-// Velocity and heights of the default problem with a given BC and muzzle velocity.
-struct Measured
-{
-    double v300;
-    double h100;
-    double h300;
-};
+using Measured = FitReadings;
 
+// Readings of the default problem with a given BC and muzzle velocity.
 Measured Measure(double bc, double mv)
 {
     Ballistics b;
@@ -26,13 +22,7 @@ Measured Measure(double bc, double mv)
     c.SetBC(bc);
     c.SetMuzzleVelocity(mv);
     b.SetCartridge(c);
-    Measured m{};
-    b.CalcAtRange(300 * YARD);
-    m.v300 = b.GetVelocity();
-    m.h300 = b.Height().meters();
-    b.CalcAtRange(100 * YARD);
-    m.h100 = b.Height().meters();
-    return m;
+    return ReadFitPoints(b);
 }
 } // namespace
 
