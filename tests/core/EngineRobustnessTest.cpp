@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 namespace
 {
@@ -21,46 +22,59 @@ struct Case
     std::function<void(Ballistics&)> change;
 };
 
+// A value is changed the way the dialogs change it: on a copy of its record, put back whole.
+template <class Record>
+void SetRecordValue(Ballistics& b, void (Record::*set)(double), double value)
+{
+    if constexpr (std::is_same_v<Record, Cartridge>)
+    {
+        Cartridge c = b.GetCartridge();
+        (c.*set)(value);
+        b.SetCartridge(c);
+    }
+    else if constexpr (std::is_same_v<Record, Conditions>)
+    {
+        Conditions k = b.GetConditions();
+        (k.*set)(value);
+        b.SetConditions(k);
+    }
+    else
+    {
+        static_assert(std::is_same_v<Record, Firearm>);
+        Firearm f = b.GetFirearm();
+        (f.*set)(value);
+        b.SetFirearm(f);
+    }
+}
+
 void SetMuzzleVelocity(Ballistics& b, double v)
 {
-    Cartridge c = b.GetCartridge();
-    c.SetMuzzleVelocity(v);
-    b.SetCartridge(c);
+    SetRecordValue(b, &Cartridge::SetMuzzleVelocity, v);
 }
 
 void SetBC(Ballistics& b, double bc)
 {
-    Cartridge c = b.GetCartridge();
-    c.SetBC(bc);
-    b.SetCartridge(c);
+    SetRecordValue(b, &Cartridge::SetBC, bc);
 }
 
 void SetGravity(Ballistics& b, double g)
 {
-    Conditions k = b.GetConditions();
-    k.SetGravity(g);
-    b.SetConditions(k);
+    SetRecordValue(b, &Conditions::SetGravity, g);
 }
 
 void SetSightHeight(Ballistics& b, double h)
 {
-    Firearm f = b.GetFirearm();
-    f.SetSightHeight(h);
-    b.SetFirearm(f);
+    SetRecordValue(b, &Firearm::SetSightHeight, h);
 }
 
 void SetAltitude(Ballistics& b, double a)
 {
-    Conditions k = b.GetConditions();
-    k.SetAltitude(a);
-    b.SetConditions(k);
+    SetRecordValue(b, &Conditions::SetAltitude, a);
 }
 
 void SetIncline(Ballistics& b, double a)
 {
-    Conditions k = b.GetConditions();
-    k.SetIncline(a);
-    b.SetConditions(k);
+    SetRecordValue(b, &Conditions::SetIncline, a);
 }
 
 bool IsFinite(double v)
