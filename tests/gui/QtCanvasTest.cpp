@@ -4,6 +4,7 @@
 #include "gui/platform/QtCanvas.h"
 
 #include <QImage>
+#include <algorithm>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -133,4 +134,39 @@ TEST(QtCanvas, StateSelectionTextAndBitmaps)
     canvas.DrawBitmapAnd(30, 30, bitmap);
     EXPECT_EQ(s.At(30, 30), 0xFF000000u);
     EXPECT_EQ(s.At(31, 30), kGrey);
+}
+
+// A dotted line keeps visible gaps on a page of many dots per inch: a cosmetic pattern counted
+// in device pixels would run together into a solid line there.
+TEST(QtCanvas, DottedLinesStayDottedAtPrinterResolution)
+{
+    const auto longestGap = [](int iDpi)
+    {
+        QImage image(400, 10, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const int iDotsPerMetre = static_cast<int>(iDpi / 0.0254 + 0.5);
+        image.setDotsPerMeterX(iDotsPerMetre);
+        image.setDotsPerMeterY(iDotsPerMetre);
+        {
+            QPainter painter(&image);
+            CQtCanvas canvas(painter, iDpi > 96, Size{400, 10});
+            canvas.SelectPen(Pen{PenStyle::Dot, 1, kBlack});
+            canvas.MoveTo(0, 5);
+            canvas.LineTo(400, 5);
+        }
+        int iLongest = 0, iRun = 0, iInk = 0;
+        for (int x = 0; x < 400; ++x)
+        {
+            const bool bInk = qGray(image.pixel(x, 5)) < 128;
+            iInk += bInk;
+            iRun = bInk ? 0 : iRun + 1;
+            iLongest = std::max(iLongest, iRun);
+        }
+        EXPECT_GT(iInk, 20) << iDpi << " dpi";
+        return iLongest;
+    };
+    const int iScreenGap = longestGap(96);
+    EXPECT_GE(iScreenGap, 1);
+    EXPECT_LE(iScreenGap, 3);
+    EXPECT_GE(longestGap(600), 6 * iScreenGap);
 }

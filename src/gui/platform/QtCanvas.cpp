@@ -74,8 +74,27 @@ void CQtCanvas::ApplyPen()
     const Qt::PenStyle style = iWidth > 1 ? Qt::SolidLine : ToStyle(m_pen.style);
     QPen pen(QBrush(ToColor(m_pen.colour)), iWidth, style, Qt::FlatCap, Qt::MiterJoin);
     if (iWidth == 1)
+    {
         pen.setWidth(0); // cosmetic: exactly one device pixel whatever the transformation
+        // A cosmetic pattern counts device pixels: on a 600 dpi page its dots run together
+        // into a solid line. Keep the dots and dashes as long as on a screen of 96 dpi.
+        const int iScale = PatternScale();
+        if (style != Qt::SolidLine && iScale > 1)
+        {
+            QList<qreal> pattern = pen.dashPattern();
+            for (qreal& d : pattern)
+                d *= iScale;
+            pen.setDashPattern(pattern);
+        }
+    }
     m_painter.setPen(pen);
+}
+
+int CQtCanvas::PatternScale() const
+{
+    const QPaintDevice* pDevice = m_painter.device();
+    const int iDpi = pDevice ? pDevice->logicalDpiX() : 96;
+    return iDpi > 96 ? (iDpi + 48) / 96 : 1;
 }
 
 void CQtCanvas::ApplyBrush()

@@ -54,6 +54,8 @@ public:
     void RemoveClip() override;
 
 private:
+    // How many device pixels stand for one pixel of a 96 dpi screen in a line pattern.
+    int PatternScale() const;
     void ApplyPen();
     void ApplyBrush();
     QFont QtFont(const Font& font) const;
