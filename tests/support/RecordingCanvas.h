@@ -228,16 +228,7 @@ public:
         Record("LineTo", {x, y}).points = {m_pos, Point{x, y}};
         m_pos = Point{x, y};
     }
-    void Polyline(std::span<const Point> points) override
-    {
-        std::vector<int> args;
-        for (const Point& p : points)
-        {
-            args.push_back(p.x);
-            args.push_back(p.y);
-        }
-        Record("Polyline", args).points.assign(points.begin(), points.end());
-    }
+    void Polyline(std::span<const Point> points) override { RecordPoints("Polyline", points); }
     void Rectangle(int left, int top, int right, int bottom) override
     {
         Record("Rectangle", {left, top, right, bottom});
@@ -246,16 +237,7 @@ public:
     {
         Record("Ellipse", {left, top, right, bottom});
     }
-    void Polygon(std::span<const Point> points) override
-    {
-        std::vector<int> args;
-        for (const Point& p : points)
-        {
-            args.push_back(p.x);
-            args.push_back(p.y);
-        }
-        Record("Polygon", args).points.assign(points.begin(), points.end());
-    }
+    void Polygon(std::span<const Point> points) override { RecordPoints("Polygon", points); }
     void FillRect(const Rect& rect, const Brush& brush) override
     {
         Record("FillRect", {rect.left, rect.top, rect.right, rect.bottom}).brush = brush;
@@ -307,6 +289,18 @@ private:
                op == "Ellipse" || op == "Polygon" || op == "FillRect" || op == "FrameRect" ||
                op == "DrawEdge" || op == "SetPixel" || op == "DrawBitmapAnd" || op == "TextOut" ||
                op == "TextOutClipped" || op == "DrawText";
+    }
+
+    // A figure given by its points: the arguments are the coordinates x0, y0, x1, y1, ...
+    void RecordPoints(const char* op, std::span<const Point> points)
+    {
+        std::vector<int> args;
+        for (const Point& p : points)
+        {
+            args.push_back(p.x);
+            args.push_back(p.y);
+        }
+        Record(op, args).points.assign(points.begin(), points.end());
     }
 
     CanvasCall& Record(const char* op, std::vector<int> args)
