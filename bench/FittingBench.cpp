@@ -1,7 +1,7 @@
 // Cost of the BC and muzzle-velocity fits of the calculators, each on a fresh working copy as
 // the calculators use them.
 
-#include "../tests/support/FitReadings.h"
+#include "support/FitReadings.h"
 #include "engine/Ballistics.h"
 
 #include <benchmark/benchmark.h>
