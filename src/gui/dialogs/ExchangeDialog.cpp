@@ -1,5 +1,9 @@
 #include "gui/dialogs/ExchangeDialog.h"
 
+#include <QVBoxLayout>
+
+#include <QGridLayout>
+
 #include "gui/FieldExchange.h"
 #include "gui/dialogs/DialogLayout.h"
 #include "platform/Ui.h"
@@ -88,6 +92,14 @@ void CExchangeDialog::OnOK()
 {
     if (UpdateData(true))
         EndOK();
+}
+
+void CExchangeDialog::SetFieldsLayout(QGridLayout* pGrid)
+{
+    auto* pMain = new QVBoxLayout(this);
+    pMain->addLayout(pGrid);
+    pMain->addLayout(MakeOKCancel());
+    pMain->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QLayout* CExchangeDialog::MakeOKCancel()

@@ -10,6 +10,7 @@
 #include <functional>
 
 class CFieldExchange;
+class QGridLayout;
 class QPushButton;
 class Ui;
 
@@ -56,6 +57,9 @@ protected:
     QPushButton* m_pOK = nullptr;
     QPushButton* m_pCancel = nullptr;
     QLayout* MakeOKCancel();
+    // The small calculators: their grid of fields above OK and Cancel, the dialog as small as
+    // its contents.
+    void SetFieldsLayout(QGridLayout* pGrid);
     // Connects m_pOK and m_pCancel, for dialogs that place them themselves.
     void ConnectOKCancel();
 

@@ -16,10 +16,7 @@ CalcBCViaVelocity::CalcBCViaVelocity(Ballistics* pBallistics, Ui& ui, QWidget* p
     auto* pGrid = new QGridLayout;
     m_pRange = AddEdit(this, pGrid, 0, 0, "Range (yards):", "editRange");
     m_pVelocity = AddEdit(this, pGrid, 1, 0, "Velocity (fps):", "editVelocity");
-    auto* pMain = new QVBoxLayout(this);
-    pMain->addLayout(pGrid);
-    pMain->addLayout(MakeOKCancel());
-    pMain->setSizeConstraint(QLayout::SetFixedSize);
+    SetFieldsLayout(pGrid);
 }
 
 void CalcBCViaVelocity::DoDataExchange(CFieldExchange& dx)
@@ -41,10 +38,11 @@ void CalcBCViaVelocity::OnOK()
     CExchangeDialog::OnOK();
 }
 
-CalcBCViaDrop::CalcBCViaDrop(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
+CTwoDropsDialog::CTwoDropsDialog(const char* szCaption, Ballistics* pBallistics, Ui& ui,
+                                 QWidget* pParent)
     : CExchangeDialog(ui, pParent), m_pBallistics(pBallistics)
 {
-    setWindowTitle(QStringLiteral("Calculate BC via drop"));
+    setWindowTitle(QString::fromLatin1(szCaption));
     auto* pGrid = new QGridLayout;
     // One point per row, range then height, as they are written down at the range.
     m_pRange1 = AddEdit(this, pGrid, 0, 0, "Range 1 (yards):", "editRange1");
@@ -52,18 +50,20 @@ CalcBCViaDrop::CalcBCViaDrop(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
     m_pRange2 = AddEdit(this, pGrid, 1, 0, "Range 2 (yards):", "editRange2");
     m_pHeight2 = AddEdit(this, pGrid, 1, 2, "Height 2 (inches):", "editHeight2");
     pGrid->setHorizontalSpacing(10);
-    auto* pMain = new QVBoxLayout(this);
-    pMain->addLayout(pGrid);
-    pMain->addLayout(MakeOKCancel());
-    pMain->setSizeConstraint(QLayout::SetFixedSize);
+    SetFieldsLayout(pGrid);
 }
 
-void CalcBCViaDrop::DoDataExchange(CFieldExchange& dx)
+void CTwoDropsDialog::DoDataExchange(CFieldExchange& dx)
 {
     dx.Number(m_pHeight1, m_dHeight1, -200, 200);
     dx.Number(m_pHeight2, m_dHeight2, -200, 200);
     dx.Number(m_pRange1, m_dRange1, 100, 2000);
     dx.Number(m_pRange2, m_dRange2, 100, 2000);
+}
+
+CalcBCViaDrop::CalcBCViaDrop(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
+    : CTwoDropsDialog("Calculate BC via drop", pBallistics, ui, pParent)
+{
 }
 
 void CalcBCViaDrop::OnOK()
@@ -86,10 +86,7 @@ VelocityViaChrono::VelocityViaChrono(Ballistics* pBallistics, Ui& ui, QWidget* p
     auto* pGrid = new QGridLayout;
     m_pDistance = AddEdit(this, pGrid, 0, 0, "Distance to chrono (feet):", "editDistance");
     m_pVelocity = AddEdit(this, pGrid, 1, 0, "Velocity at chrono (fps):", "editVelocity");
-    auto* pMain = new QVBoxLayout(this);
-    pMain->addLayout(pGrid);
-    pMain->addLayout(MakeOKCancel());
-    pMain->setSizeConstraint(QLayout::SetFixedSize);
+    SetFieldsLayout(pGrid);
 }
 
 void VelocityViaChrono::DoDataExchange(CFieldExchange& dx)
@@ -112,28 +109,8 @@ void VelocityViaChrono::OnOK()
 }
 
 VelocityViaDrop::VelocityViaDrop(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
-    : CExchangeDialog(ui, pParent), m_pBallistics(pBallistics)
+    : CTwoDropsDialog("Calculate Velocity Via Drop", pBallistics, ui, pParent)
 {
-    setWindowTitle(QStringLiteral("Calculate Velocity Via Drop"));
-    auto* pGrid = new QGridLayout;
-    // One point per row, range then height, as they are written down at the range.
-    m_pRange1 = AddEdit(this, pGrid, 0, 0, "Range 1 (yards):", "editRange1");
-    m_pHeight1 = AddEdit(this, pGrid, 0, 2, "Height 1 (inches):", "editHeight1");
-    m_pRange2 = AddEdit(this, pGrid, 1, 0, "Range 2 (yards):", "editRange2");
-    m_pHeight2 = AddEdit(this, pGrid, 1, 2, "Height 2 (inches):", "editHeight2");
-    pGrid->setHorizontalSpacing(10);
-    auto* pMain = new QVBoxLayout(this);
-    pMain->addLayout(pGrid);
-    pMain->addLayout(MakeOKCancel());
-    pMain->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void VelocityViaDrop::DoDataExchange(CFieldExchange& dx)
-{
-    dx.Number(m_pHeight1, m_dHeight1, -200, 200);
-    dx.Number(m_pHeight2, m_dHeight2, -200, 200);
-    dx.Number(m_pRange1, m_dRange1, 100, 2000);
-    dx.Number(m_pRange2, m_dRange2, 100, 2000);
 }
 
 void VelocityViaDrop::OnOK()

@@ -29,28 +29,38 @@ private:
     QLineEdit* m_pVelocity;
 };
 
-class CalcBCViaDrop : public CExchangeDialog
+// The two fits from the heights of impact at two ranges share their fields and their order.
+class CTwoDropsDialog : public CExchangeDialog
+{
+public:
+    double m_dHeight1 = 0; // inches above the line of sight
+    double m_dHeight2 = 0;
+    double m_dRange1 = 0; // yards
+    double m_dRange2 = 0;
+
+protected:
+    CTwoDropsDialog(const char* szCaption, Ballistics* pBallistics, Ui& ui, QWidget* pParent);
+    void DoDataExchange(CFieldExchange& dx) override;
+
+    Ballistics* m_pBallistics;
+
+private:
+    QLineEdit* m_pRange1;
+    QLineEdit* m_pHeight1;
+    QLineEdit* m_pRange2;
+    QLineEdit* m_pHeight2;
+};
+
+class CalcBCViaDrop : public CTwoDropsDialog
 {
     Q_OBJECT
 public:
     CalcBCViaDrop(Ballistics* pBallistics, Ui& ui, QWidget* pParent = nullptr);
 
-    double m_dHeight1 = 0; // inches above the line of sight
-    double m_dHeight2 = 0;
-    double m_dRange1 = 0; // yards
-    double m_dRange2 = 0;
     double m_dBC = 0; // the result
 
 protected:
-    void DoDataExchange(CFieldExchange& dx) override;
     void OnOK() override;
-
-private:
-    Ballistics* m_pBallistics;
-    QLineEdit* m_pRange1;
-    QLineEdit* m_pHeight1;
-    QLineEdit* m_pRange2;
-    QLineEdit* m_pHeight2;
 };
 
 class VelocityViaChrono : public CExchangeDialog
@@ -73,26 +83,14 @@ private:
     QLineEdit* m_pVelocity;
 };
 
-class VelocityViaDrop : public CExchangeDialog
+class VelocityViaDrop : public CTwoDropsDialog
 {
     Q_OBJECT
 public:
     VelocityViaDrop(Ballistics* pBallistics, Ui& ui, QWidget* pParent = nullptr);
 
-    double m_dHeight1 = 0; // inches above the line of sight
-    double m_dHeight2 = 0;
-    double m_dRange1 = 0; // yards
-    double m_dRange2 = 0;
     double m_dMV = 0; // the result, m/s
 
 protected:
-    void DoDataExchange(CFieldExchange& dx) override;
     void OnOK() override;
-
-private:
-    Ballistics* m_pBallistics;
-    QLineEdit* m_pRange1;
-    QLineEdit* m_pHeight1;
-    QLineEdit* m_pRange2;
-    QLineEdit* m_pHeight2;
 };

@@ -16,10 +16,7 @@ SightAngleCalc::SightAngleCalc(Ballistics* pBallistics, Ui& ui, QWidget* pParent
     auto* pGrid = new QGridLayout;
     m_pRange = AddEdit(this, pGrid, 0, 0, "Range (yards):", "editRange");
     m_pHeight = AddEdit(this, pGrid, 1, 0, "Height (inches):", "editHeight");
-    auto* pMain = new QVBoxLayout(this);
-    pMain->addLayout(pGrid);
-    pMain->addLayout(MakeOKCancel());
-    pMain->setSizeConstraint(QLayout::SetFixedSize);
+    SetFieldsLayout(pGrid);
 }
 
 void SightAngleCalc::DoDataExchange(CFieldExchange& dx)
