@@ -20,13 +20,7 @@ ConditionsSelect::ConditionsSelect(const DialogContext& ctx, QWidget* pParent)
     setWindowTitle(QStringLiteral("Select Conditions/Edit Conditions List"));
     auto* pMain = new QVBoxLayout(this);
 
-    CreateSharedControls();
-    pMain->addWidget(m_pRecordBox);
-    auto* pChecks = new QHBoxLayout;
-    pChecks->addWidget(m_pUser);
-    pChecks->addWidget(m_pFactory);
-    pChecks->addStretch(1);
-    pMain->addLayout(pChecks);
+    CreateSharedControls(pMain);
 
     auto* pGrid = new QGridLayout;
     m_c.Build(this, pGrid, 0);

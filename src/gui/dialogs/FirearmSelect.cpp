@@ -25,13 +25,7 @@ FirearmSelect::FirearmSelect(const DialogContext& ctx, QWidget* pParent)
     setWindowTitle(QStringLiteral("Select Firearm/Edit Firearm List"));
     auto* pMain = new QVBoxLayout(this);
 
-    CreateSharedControls();
-    pMain->addWidget(m_pRecordBox);
-    auto* pChecks = new QHBoxLayout;
-    pChecks->addWidget(m_pUser);
-    pChecks->addWidget(m_pFactory);
-    pChecks->addStretch(1);
-    pMain->addLayout(pChecks);
+    CreateSharedControls(pMain);
 
     auto* pGrid = new QGridLayout;
     int iRow = 0;

@@ -7,15 +7,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 CRecordSelectBase::CRecordSelectBase(Ui& ui, int iShowFlags, bool bSortedBox, QWidget* pParent)
     : CExchangeDialog(ui, pParent), m_iShowFlags(iShowFlags), m_bSortedBox(bSortedBox)
 {
 }
 
-void CRecordSelectBase::CreateSharedControls()
+void CRecordSelectBase::CreateSharedControls(QVBoxLayout* pMain)
 {
     m_pRecordBox = new QComboBox(this);
     m_pRecordBox->setObjectName(QStringLiteral("recordBox"));
@@ -31,6 +33,13 @@ void CRecordSelectBase::CreateSharedControls()
     connect(m_pRecordBox, &QComboBox::activated, this, [this] { OnRecordChosen(); });
     connect(m_pUser, &QCheckBox::clicked, this, [this] { OnShowFlagClicked(0); });
     connect(m_pFactory, &QCheckBox::clicked, this, [this] { OnShowFlagClicked(1); });
+
+    pMain->addWidget(m_pRecordBox);
+    auto* pChecks = new QHBoxLayout;
+    pChecks->addWidget(m_pUser);
+    pChecks->addWidget(m_pFactory);
+    pChecks->addStretch(1);
+    pMain->addLayout(pChecks);
 }
 
 void CRecordSelectBase::RegisterEdits(std::initializer_list<QLineEdit*> edits)

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QVBoxLayout;
 class QPushButton;
 
 class CRecordSelectBase : public CExchangeDialog
@@ -53,9 +54,9 @@ protected:
     void DoDataExchange(CFieldExchange& dx) override;
     void OnOK() override;
 
-    // Creates the record box and the two check boxes (top of every layout) and the New and
-    // Delete buttons (placed by the kind), and connects them.
-    void CreateSharedControls();
+    // Creates the record box and the two check boxes, connects them and puts them at the top
+    // of the dialog's main layout.
+    void CreateSharedControls(QVBoxLayout* pMain);
     // Every edit of the dialog, made read-only for factory records.
     void RegisterEdits(std::initializer_list<QLineEdit*> edits);
 
