@@ -1,8 +1,8 @@
 // Cost of the BC and muzzle-velocity fits of the calculators, each on a fresh working copy as
 // the calculators use them.
 
-#include "support/FitReadings.h"
 #include "engine/Ballistics.h"
+#include "support/FitReadings.h"
 
 #include <benchmark/benchmark.h>
 

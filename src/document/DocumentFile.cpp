@@ -203,7 +203,10 @@ bool ReadDocument(CKivraDoc& doc, Archive& ar, Ui& ui)
     return false;
 }
 
-void WriteDocument(CKivraDoc& doc, Archive& ar) { StoreDocument(doc, ar); }
+void WriteDocument(CKivraDoc& doc, Archive& ar)
+{
+    StoreDocument(doc, ar);
+}
 
 bool LoadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui)
 {

@@ -71,10 +71,14 @@ CViewBar* CChildFrame::ModeBar() const
 {
     switch (m_iMode)
     {
-    case VIEW_GRAPH: return m_pGraphBar;
-    case VIEW_TABLE: return m_pTableBar;
-    case VIEW_TARGET: return m_pTargetBar;
-    default: break;
+    case VIEW_GRAPH:
+        return m_pGraphBar;
+    case VIEW_TABLE:
+        return m_pTableBar;
+    case VIEW_TARGET:
+        return m_pTargetBar;
+    default:
+        break;
     }
     return nullptr;
 }

@@ -69,9 +69,12 @@ protected:
         std::fprintf(stderr, "kivra: %s\n", message.text.c_str());
         switch (message.buttons)
         {
-        case MessageButtons::Ok: return MessageResult::Ok;
-        case MessageButtons::YesNo: return MessageResult::No;
-        default: break;
+        case MessageButtons::Ok:
+            return MessageResult::Ok;
+        case MessageButtons::YesNo:
+            return MessageResult::No;
+        default:
+            break;
         }
         return MessageResult::Cancel;
     }
@@ -325,11 +328,12 @@ int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
     if (!bWindow)
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text)
-                               {
-                                   if (type == QtCriticalMsg || type == QtFatalMsg)
-                                       std::fprintf(stderr, "kivra: %s\n", qPrintable(text));
-                               });
+        qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text)
+            {
+                if (type == QtCriticalMsg || type == QtFatalMsg)
+                    std::fprintf(stderr, "kivra: %s\n", qPrintable(text));
+            });
     }
     QApplication qtApp(argc, argv);
     // Qt took the locale from the environment; numbers are read and written in "C".

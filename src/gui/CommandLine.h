@@ -9,13 +9,13 @@ struct CommandLine
 {
     enum Command
     {
-        Open,     // kivra [FILE...]
-        Help,     // --help
-        Report,   // --report [FILE]
-        Print,    // --print FILE
-        PrintTo,  // --print-to PRINTER FILE
-        ExportPdf, // --export-pdf FILE OUT.pdf
-        ExportPng, // --export-png FILE OUT.png [--mode M] [--size WxH]
+        Open,        // kivra [FILE...]
+        Help,        // --help
+        Report,      // --report [FILE]
+        Print,       // --print FILE
+        PrintTo,     // --print-to PRINTER FILE
+        ExportPdf,   // --export-pdf FILE OUT.pdf
+        ExportPng,   // --export-png FILE OUT.png [--mode M] [--size WxH]
         ListRecords, // --list-records
     };
     Command command = Open;

@@ -9,11 +9,11 @@
 #include "gui/QtText.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace
 {
@@ -34,8 +34,8 @@ CDocManager::CDocManager(CKivraApp& app) : m_app(app)
 {
     for (int i = 1; i <= kRecentCount; ++i)
     {
-        const std::string file = m_app.GetProfile().GetString(
-            kRecentSection, "File" + std::to_string(i), std::string());
+        const std::string file =
+            m_app.GetProfile().GetString(kRecentSection, "File" + std::to_string(i), std::string());
         if (!file.empty())
             m_recent << QString::fromStdString(file);
     }
@@ -46,8 +46,8 @@ CDocManager::CDocManager(CKivraApp& app) : m_app(app)
     };
     m_fnAskSaveName = [this](const QString& suggested)
     {
-        return QFileDialog::getSaveFileName(m_app.MainFrame(), QStringLiteral("Save As"),
-                                            suggested, QString::fromLatin1(kFilter));
+        return QFileDialog::getSaveFileName(m_app.MainFrame(), QStringLiteral("Save As"), suggested,
+                                            QString::fromLatin1(kFilter));
     };
 }
 
@@ -63,7 +63,8 @@ CDocManager::OpenDoc* CDocManager::Find(const CKivraDoc* pDoc) const
 
 CKivraDoc* CDocManager::Document(int i) const
 {
-    return i >= 0 && i < DocumentCount() ? m_docs[static_cast<std::size_t>(i)]->pDoc.get() : nullptr;
+    return i >= 0 && i < DocumentCount() ? m_docs[static_cast<std::size_t>(i)]->pDoc.get()
+                                         : nullptr;
 }
 
 QString CDocManager::Title(const CKivraDoc* pDoc) const
@@ -100,7 +101,8 @@ CChildFrame* CDocManager::CreateFrame(OpenDoc& doc)
         bMaximise = pArea->subWindowList().isEmpty() || (pActive && pActive->isMaximized());
         const int iIndex = static_cast<int>(pArea->subWindowList().size()) % 6;
         pArea->addSubWindow(pFrame);
-        connect(pFrame, &QMdiSubWindow::windowStateChanged, pMain, [pMain] { pMain->UpdateCommandUi(); });
+        connect(pFrame, &QMdiSubWindow::windowStateChanged, pMain,
+                [pMain] { pMain->UpdateCommandUi(); });
         const QSize area = pArea->viewport()->size();
         const int iOffset = 26 * iIndex;
         pFrame->setGeometry(iOffset, iOffset, std::max(400, area.width() * 9 / 10 - iOffset),
@@ -217,9 +219,9 @@ bool CDocManager::SaveModified(CKivraDoc* pDoc)
     if (!pDoc->IsModified())
         return true;
     const QString name = Title(pDoc);
-    const MessageResult answer = m_app.GetUi().Message(
-        FromQ(QStringLiteral("Save changes to %1?").arg(name)), {}, MessageIcon::Warning,
-        MessageButtons::YesNoCancel);
+    const MessageResult answer =
+        m_app.GetUi().Message(FromQ(QStringLiteral("Save changes to %1?").arg(name)), {},
+                              MessageIcon::Warning, MessageButtons::YesNoCancel);
     if (answer == MessageResult::Cancel)
         return false;
     if (answer == MessageResult::Yes)

@@ -187,8 +187,9 @@ bool CFieldExchange::Text(QLineEdit* pEdit, std::string& sValue, int iMaxLength)
     }
     const QString text = pEdit->text();
     if (text.size() > iMaxLength)
-        return Stop(pEdit, FromQ(QString::fromLatin1("Please enter no more than %1 characters.")
-                                     .arg(iMaxLength)));
+        return Stop(
+            pEdit,
+            FromQ(QString::fromLatin1("Please enter no more than %1 characters.").arg(iMaxLength)));
     sValue = FromQ(text);
     return true;
 }

@@ -16,7 +16,8 @@ CGraphViewBar::CGraphViewBar(QWidget* pParent) : CIndependentBar(VIEW_GRAPH, 459
         int x;
         int iEditWidth;
         QLineEdit** ppEdit;
-    } fields[] = {{"Start:", 8, 60, &m_pStart}, {"Stop:", 104, 60, &m_pStop},
+    } fields[] = {{"Start:", 8, 60, &m_pStart},
+                  {"Stop:", 104, 60, &m_pStop},
                   {"Points:", 200, 36, &m_pPoints}};
     for (const auto& f : fields)
     {

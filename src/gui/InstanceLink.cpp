@@ -52,7 +52,8 @@ void CInstanceLink::OnConnection()
     while (QLocalSocket* pSocket = m_pServer->nextPendingConnection())
     {
         connect(pSocket, &QLocalSocket::disconnected, pSocket, &QObject::deleteLater);
-        connect(pSocket, &QLocalSocket::readyRead, this, [this, pSocket]
+        connect(pSocket, &QLocalSocket::readyRead, this,
+                [this, pSocket]
                 {
                     const QByteArray data = pSocket->readAll();
                     pSocket->write("ok");

@@ -45,7 +45,10 @@ CKivraApp::~CKivraApp()
     g_pApp = nullptr;
 }
 
-CKivraApp* CKivraApp::Instance() { return g_pApp; }
+CKivraApp* CKivraApp::Instance()
+{
+    return g_pApp;
+}
 
 QPrinter& CKivraApp::Printer()
 {
@@ -61,11 +64,12 @@ bool CKivraApp::InitInstance(const QStringList& files, bool bShow)
     {
         pQtUi->SetOwner(m_pMainFrame.get());
         CMainFrame* pFrame = m_pMainFrame.get();
-        pQtUi->SetStatusSink([pFrame](int iPane, const QString& text)
-                             {
-                                 if (iPane == 0)
-                                     pFrame->SetMessageText(text);
-                             });
+        pQtUi->SetStatusSink(
+            [pFrame](int iPane, const QString& text)
+            {
+                if (iPane == 0)
+                    pFrame->SetMessageText(text);
+            });
     }
 
     m_pPool = std::make_unique<CRandGather>(kPoolBytes, m_clock);
@@ -137,7 +141,8 @@ bool CKivraApp::eventFilter(QObject* pWatched, QEvent* pEvent)
         if (m_pMainFrame && pWatched == QApplication::focusWidget())
             m_pMainFrame->UpdateIndicators();
         break;
-    default: break;
+    default:
+        break;
     }
     switch (pEvent->type())
     {
@@ -150,7 +155,8 @@ bool CKivraApp::eventFilter(QObject* pWatched, QEvent* pEvent)
         if (!m_idleTimer.isActive() && m_pPool && m_pPool->GetCount() < m_pPool->GetCapacity())
             m_idleTimer.start();
         break;
-    default: break;
+    default:
+        break;
     }
     return QObject::eventFilter(pWatched, pEvent);
 }

@@ -2,12 +2,11 @@
 
 #include "gui/ChildFrame.h"
 #include "gui/GraphBar.h"
-#include "gui/MainFrame.h"
 #include "gui/KivraApp.h"
+#include "gui/MainFrame.h"
 #include "gui/TableBar.h"
 #include "gui/TarViewBar.h"
 #include "gui/platform/QtCanvas.h"
-#include "views/GraphView.h"
 #include "views/GraphView.h"
 #include "views/PrintFrame.h"
 #include "views/Report.h"
@@ -41,7 +40,8 @@ protected:
     {
         QScrollBar::initStyleOption(pOption);
         const QSize visible = m_area.viewport()->size();
-        pOption->pageStep = std::max(1, orientation() == Qt::Vertical ? visible.height() : visible.width());
+        pOption->pageStep =
+            std::max(1, orientation() == Qt::Vertical ? visible.height() : visible.width());
     }
 
 private:
@@ -69,7 +69,10 @@ CKivraView::CKivraView(CKivraDoc& doc, QWidget* pParent) : QAbstractScrollArea(p
     m_doc.AddView(this);
 }
 
-CKivraView::~CKivraView() { m_doc.RemoveView(this); }
+CKivraView::~CKivraView()
+{
+    m_doc.RemoveView(this);
+}
 
 namespace
 {
@@ -118,7 +121,10 @@ void CKivraView::SetMode(int iMode)
     }
 }
 
-void CKivraView::OnInitialUpdate() { UpdateScrollSizes(); }
+void CKivraView::OnInitialUpdate()
+{
+    UpdateScrollSizes();
+}
 
 void CKivraView::OnDocumentUpdate(CKivraDoc&, DocumentView*, int iHint)
 {
@@ -152,7 +158,10 @@ void CKivraView::UpdateScrollSizes()
     pH->setRange(0, std::max(0, m_totalSize.width() - viewport()->width()));
 }
 
-int CKivraView::PageCount() const { return ::PageCount(m_doc, m_iMode); }
+int CKivraView::PageCount() const
+{
+    return ::PageCount(m_doc, m_iMode);
+}
 
 void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage)
 {
@@ -196,7 +205,10 @@ void CKivraView::resizeEvent(QResizeEvent* pEvent)
     UpdateScrollSizes();
 }
 
-void CKivraView::scrollContentsBy(int, int) { viewport()->update(); }
+void CKivraView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
 
 void CKivraView::mouseReleaseEvent(QMouseEvent* pEvent)
 {
@@ -211,8 +223,8 @@ void CKivraView::mouseReleaseEvent(QMouseEvent* pEvent)
     if (target.m_bAutoHold || target.m_iPerspective != PERSPECTIVE_SIGHT)
         return;
     const QPoint pos = pEvent->position().toPoint();
-    m_clickPoint = QPoint(horizontalScrollBar()->value() + pos.x(),
-                          verticalScrollBar()->value() + pos.y());
+    m_clickPoint =
+        QPoint(horizontalScrollBar()->value() + pos.x(), verticalScrollBar()->value() + pos.y());
     viewport()->update();
 }
 
@@ -274,8 +286,10 @@ void CKivraView::OnFilePrintPreview()
     preview.setWindowTitle(QStringLiteral("Print Preview"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* pPrinter) { PrintDocument(*pPrinter); });
-    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1000, 1100);
-    preview.resize(std::min(900, screen.width() * 9 / 10), std::min(1000, screen.height() * 9 / 10));
+    const QRect screen =
+        this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1000, 1100);
+    preview.resize(std::min(900, screen.width() * 9 / 10),
+                   std::min(1000, screen.height() * 9 / 10));
     preview.exec();
 }
 

@@ -2,8 +2,8 @@
 
 #include "document/KivraDoc.h"
 #include "gui/AboutBox.h"
-#include "gui/ChildFrame.h"
 #include "gui/AppIcon.h"
+#include "gui/ChildFrame.h"
 #include "gui/DocManager.h"
 #include "gui/HelpWindow.h"
 #include "gui/KivraApp.h"
@@ -23,7 +23,6 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QWhatsThis>
-
 
 CMainFrame::CMainFrame(CKivraApp& app) : m_app(app)
 {
@@ -140,8 +139,8 @@ void CMainFrame::CreateMenus()
                &CMainFrame::OnWindowCascade);
     AddCommand(pWindow, "Tile", "&Tile", "Arrange windows as non-overlapping tiles",
                &CMainFrame::OnWindowTile);
-    AddCommand(pWindow, "ArrangeIcons", "&Arrange Icons", "Arrange icons at the bottom of the window",
-               &CMainFrame::OnWindowArrange);
+    AddCommand(pWindow, "ArrangeIcons", "&Arrange Icons",
+               "Arrange icons at the bottom of the window", &CMainFrame::OnWindowArrange);
 
     QMenu* pHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     AddCommand(pHelp, "HelpTopics", "&Help Topics", "List Help topics", &CMainFrame::OnHelpTopics,
@@ -222,7 +221,10 @@ void CMainFrame::SetMessageText(const QString& text)
     m_pMessage->setText(text);
 }
 
-QString CMainFrame::MessageText() const { return m_sMessage; }
+QString CMainFrame::MessageText() const
+{
+    return m_sMessage;
+}
 
 bool CMainFrame::event(QEvent* pEvent)
 {
@@ -273,8 +275,9 @@ QString CMainFrame::Title() const
     if (!pDoc)
         return QStringLiteral("Kivra");
     // A maximised document window gives up its caption: its title goes in brackets.
-    const QString doc = ActiveChild()->isMaximized() ? QStringLiteral("[%1]").arg(ActiveChild()->windowTitle())
-                                                     : m_app.Docs().Title(pDoc);
+    const QString doc = ActiveChild()->isMaximized()
+                            ? QStringLiteral("[%1]").arg(ActiveChild()->windowTitle())
+                            : m_app.Docs().Title(pDoc);
     return QStringLiteral("Kivra - %1").arg(doc);
 }
 
@@ -313,12 +316,14 @@ void CMainFrame::UpdateRecentFiles()
     for (int i = 0; i < files.size(); ++i)
     {
         const QString path = files[i];
-        const QString label = QStringLiteral("&%1 %2").arg((i + 1) % 10).arg(QFileInfo(path).fileName());
+        const QString label =
+            QStringLiteral("&%1 %2").arg((i + 1) % 10).arg(QFileInfo(path).fileName());
         auto* pAction = new QAction(label, m_pFileMenu);
         pAction->setStatusTip(QStringLiteral("Open this document"));
         pAction->setToolTip(path);
         // A file that can no longer be opened leaves the list.
-        connect(pAction, &QAction::triggered, this, [this, path]
+        connect(pAction, &QAction::triggered, this,
+                [this, path]
                 {
                     if (!m_app.Docs().OpenDocument(path))
                         m_app.Docs().RemoveRecentFile(path);
@@ -340,12 +345,13 @@ void CMainFrame::UpdateWindowMenu()
     for (int i = 0; i < windows.size(); ++i)
     {
         QMdiSubWindow* pSub = windows[i];
-        auto* pAction = m_pWindowMenu->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(pSub->windowTitle()));
+        auto* pAction =
+            m_pWindowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(pSub->windowTitle()));
         pAction->setCheckable(true);
         pAction->setChecked(pSub == m_pMdi->activeSubWindow());
         pAction->setStatusTip(QStringLiteral("Activate this window"));
-        connect(pAction, &QAction::triggered, this, [this, pSub] { m_pMdi->setActiveSubWindow(pSub); });
+        connect(pAction, &QAction::triggered, this,
+                [this, pSub] { m_pMdi->setActiveSubWindow(pSub); });
         m_windowActions << pAction;
     }
 }
@@ -354,7 +360,8 @@ void CMainFrame::RememberPlacement()
 {
     // The restored position whatever the show state: a maximised or minimised window keeps
     // the rectangle it will come back to.
-    const QRect r = (isMaximized() || isMinimized() || isFullScreen()) ? normalGeometry() : geometry();
+    const QRect r =
+        (isMaximized() || isMinimized() || isFullScreen()) ? normalGeometry() : geometry();
     if (r.isValid())
         m_app.SetWindowRect(r);
 }
@@ -391,8 +398,14 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
 
 // --- File ---------------------------------------------------------------------------------
 
-void CMainFrame::OnFileNew() { m_app.Docs().NewDocument(); }
-void CMainFrame::OnFileOpen() { m_app.Docs().OnFileOpen(); }
+void CMainFrame::OnFileNew()
+{
+    m_app.Docs().NewDocument();
+}
+void CMainFrame::OnFileOpen()
+{
+    m_app.Docs().OnFileOpen();
+}
 
 void CMainFrame::OnFileClose()
 {
@@ -430,7 +443,10 @@ void CMainFrame::OnFilePrintSetup()
     dialog.exec();
 }
 
-void CMainFrame::OnAppExit() { close(); }
+void CMainFrame::OnAppExit()
+{
+    close();
+}
 
 // --- Edit and Select ----------------------------------------------------------------------
 
@@ -517,9 +533,18 @@ void CMainFrame::OnViewStatusBar()
     UpdateCommandUi();
 }
 
-void CMainFrame::OnViewGraphic() { SetViewMode(VIEW_GRAPH); }
-void CMainFrame::OnViewTable() { SetViewMode(VIEW_TABLE); }
-void CMainFrame::OnViewTarget() { SetViewMode(VIEW_TARGET); }
+void CMainFrame::OnViewGraphic()
+{
+    SetViewMode(VIEW_GRAPH);
+}
+void CMainFrame::OnViewTable()
+{
+    SetViewMode(VIEW_TABLE);
+}
+void CMainFrame::OnViewTarget()
+{
+    SetViewMode(VIEW_TARGET);
+}
 
 // --- Window -------------------------------------------------------------------------------
 
@@ -529,8 +554,14 @@ void CMainFrame::OnWindowNew()
         m_app.Docs().NewWindow(pDoc);
 }
 
-void CMainFrame::OnWindowCascade() { m_pMdi->cascadeSubWindows(); }
-void CMainFrame::OnWindowTile() { m_pMdi->tileSubWindows(); }
+void CMainFrame::OnWindowCascade()
+{
+    m_pMdi->cascadeSubWindows();
+}
+void CMainFrame::OnWindowTile()
+{
+    m_pMdi->tileSubWindows();
+}
 
 void CMainFrame::OnWindowArrange()
 {
@@ -567,8 +598,14 @@ void CMainFrame::OnApplyBar()
 
 // --- Help ---------------------------------------------------------------------------------
 
-void CMainFrame::OnHelpTopics() { CHelpWindow::ShowTopic(this, QStringLiteral("index.html")); }
-void CMainFrame::OnContextHelp() { QWhatsThis::enterWhatsThisMode(); }
+void CMainFrame::OnHelpTopics()
+{
+    CHelpWindow::ShowTopic(this, QStringLiteral("index.html"));
+}
+void CMainFrame::OnContextHelp()
+{
+    QWhatsThis::enterWhatsThisMode();
+}
 
 void CMainFrame::OnAppAbout()
 {

@@ -6,7 +6,10 @@
 #include <QString>
 #include <string>
 
-inline QString ToQ(const char* psz) { return QString::fromLatin1(psz ? psz : ""); }
+inline QString ToQ(const char* psz)
+{
+    return QString::fromLatin1(psz ? psz : "");
+}
 inline QString ToQ(const std::string& s)
 {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));

@@ -20,8 +20,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-CViewBar::CViewBar(int iOwnMode, int iWidthDlu, int iHeightDlu, QWidget* pParent)
-    : QWidget(pParent)
+CViewBar::CViewBar(int iOwnMode, int iWidthDlu, int iHeightDlu, QWidget* pParent) : QWidget(pParent)
 {
     m_bTable = iOwnMode == VIEW_TABLE;
     m_bGraph = iOwnMode == VIEW_GRAPH;
@@ -30,8 +29,8 @@ CViewBar::CViewBar(int iOwnMode, int iWidthDlu, int iHeightDlu, QWidget* pParent
     // Dialog units: a quarter of the font's average character width across, an eighth of its
     // height down, so the bar keeps its proportions with any font.
     const QFontMetrics fm(font());
-    const int iAlphabet =
-        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int iAlphabet = fm.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_iBaseX = std::max(1, (iAlphabet / 26 + 1) / 2);
     m_iBaseY = std::max(1, fm.height());
     m_sizeHint = Dlu(0, 0, iWidthDlu, iHeightDlu).size();
@@ -47,14 +46,17 @@ CViewBar::CViewBar(int iOwnMode, int iWidthDlu, int iHeightDlu, QWidget* pParent
         const char* szText;
         int x;
         int w;
-    } radios[] = {{VIEW_TABLE, "Table", 6, 32}, {VIEW_GRAPH, "Graphic", 40, 38}, {VIEW_TARGET, "Target", 80, 34}};
+    } radios[] = {{VIEW_TABLE, "Table", 6, 32},
+                  {VIEW_GRAPH, "Graphic", 40, 38},
+                  {VIEW_TARGET, "Target", 80, 34}};
     for (const auto& r : radios)
     {
         auto* pRadio = new QRadioButton(QString::fromLatin1(r.szText), pGroup);
         pRadio->setGeometry(Dlu(r.x, 11, r.w, 12));
         m_apRadio[r.iMode] = pRadio;
         const int iMode = r.iMode;
-        connect(pRadio, &QRadioButton::clicked, this, [iMode]
+        connect(pRadio, &QRadioButton::clicked, this,
+                [iMode]
                 {
                     if (CMainFrame* pFrame = CKivraApp::Instance()->MainFrame())
                         pFrame->SetViewMode(iMode);
@@ -73,7 +75,10 @@ QRadioButton* CViewBar::Radio(int iMode) const
     return iMode >= 0 && iMode < 3 ? m_apRadio[iMode] : nullptr;
 }
 
-CKivraDoc* CViewBar::GetDocument() const { return m_pView ? m_pView->GetDocument() : nullptr; }
+CKivraDoc* CViewBar::GetDocument() const
+{
+    return m_pView ? m_pView->GetDocument() : nullptr;
+}
 
 void CViewBar::SetRadiosFromFlags()
 {

@@ -22,7 +22,9 @@ int main(int argc, char** argv)
     }
     switch (cmd.command)
     {
-    case CommandLine::Help: std::fputs(CommandLineHelp(), stdout); return 0;
+    case CommandLine::Help:
+        std::fputs(CommandLineHelp(), stdout);
+        return 0;
     case CommandLine::Report:
         return RunReportCommand(cmd.files.empty() ? nullptr : cmd.files[0].c_str(), std::cout,
                                 std::cerr);
@@ -44,7 +46,8 @@ int main(int argc, char** argv)
             return iStatus;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return RunWindowProgram(argc, argv, cmd);
 }

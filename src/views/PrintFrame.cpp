@@ -44,7 +44,8 @@ void DrawPrintHeader(ViewContext& ctx, const CKivraDoc& doc, int iPageCount)
 
     if (ctx.iPrintPage != 1)
         return;
-    ctx.Text("Printed: " + FormatLocalTime("%c"), ctx.rcText, VIEW_TEXT_FLAGS | DrawTextFlags::Right);
+    ctx.Text("Printed: " + FormatLocalTime("%c"), ctx.rcText,
+             VIEW_TEXT_FLAGS | DrawTextFlags::Right);
     ctx.NextLine();
     const Ballistics& b = doc.GetBallistics();
     for (const char* szName :

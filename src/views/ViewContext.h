@@ -21,9 +21,9 @@ inline constexpr int VIEWMODE_TARGET = 2;
 inline constexpr int TABLE_FIELDS = 10;
 
 // Every text of the views: one line, left-aligned, centred vertically, not clipped, '&' plain.
-inline constexpr unsigned VIEW_TEXT_FLAGS =
-    DrawTextFlags::SingleLine | DrawTextFlags::Left | DrawTextFlags::VCenter |
-    DrawTextFlags::NoClip | DrawTextFlags::NoPrefix;
+inline constexpr unsigned VIEW_TEXT_FLAGS = DrawTextFlags::SingleLine | DrawTextFlags::Left |
+                                            DrawTextFlags::VCenter | DrawTextFlags::NoClip |
+                                            DrawTextFlags::NoPrefix;
 
 struct ViewContext
 {

@@ -223,8 +223,8 @@ TEST_F(GraphViewTest, AbsurdRangesDrawAndReturn)
     const struct
     {
         double from, to;
-    } cases[] = {{-1e308, 1e308}, {1e300, 1e300}, {5e15, 5e15 + 1}, {-inf, inf},
-                 {std::nan(""), 100}, {1e-300, 2e-300}};
+    } cases[] = {{-1e308, 1e308}, {1e300, 1e300},      {5e15, 5e15 + 1},
+                 {-inf, inf},     {std::nan(""), 100}, {1e-300, 2e-300}};
     for (const auto& c : cases)
     {
         m_dc.Clear();

@@ -1,11 +1,11 @@
 // The table mode's drawing, the information block and the print frame on a recording canvas:
 // exact positions on the screen and on paper, failing columns and the page count.
 
+#include "views/ViewDraw.h"
 #include "document/KivraDoc.h"
 #include "support/FakeUi.h"
 #include "support/RecordingCanvas.h"
 #include "views/PrintFrame.h"
-#include "views/ViewDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +94,7 @@ TEST(TableView, ScreenColumnsStandUnderTheBarFieldsAndAFailingColumnLeavesAGap)
     // The scroll extent: the client width less 15 by the bottom under the contact line.
     const CanvasCall* pContact = f.FindText("For more information on 'Halvex' send email to ");
     ASSERT_NE(pContact, nullptr);
-    EXPECT_EQ(pContact->text,
-              "For more information on 'Halvex' send email to info@example.org.");
+    EXPECT_EQ(pContact->text, "For more information on 'Halvex' send email to info@example.org.");
     EXPECT_EQ(total, (Size{885, pContact->args[3] + 16}));
     EXPECT_GT(f.ui.waitBegins, 0);
     EXPECT_EQ(f.ui.waitDepth, 0);
@@ -163,7 +162,8 @@ TEST(InfoBlock, SightTypeLineShowsThePowerOnlyAboveOne)
         ASSERT_NE(pLine, nullptr);
         const char* szType = SightTypeName(firearm.GetSightType());
         const std::string type = szType ? szType : "";
-        EXPECT_EQ(pLine->text, dPower > 1 ? "Sight type: 4.00 Power " + type : "Sight type: " + type);
+        EXPECT_EQ(pLine->text,
+                  dPower > 1 ? "Sight type: 4.00 Power " + type : "Sight type: " + type);
     }
 }
 
@@ -191,7 +191,8 @@ TEST(PrintFrame, PrintedTableHasHeaderFooterAndColumnsOfSevenCharacters)
          {b.GetFirearm().GetName(), b.GetCartridge().GetName(), b.GetConditions().GetName()})
     {
         const auto texts = f.canvas.Texts();
-        const auto it = std::find_if(texts.begin(), texts.end(), [&](const CanvasCall& c)
+        const auto it = std::find_if(texts.begin(), texts.end(),
+                                     [&](const CanvasCall& c)
                                      { return c.text == szName && c.args[1] == iTop; });
         ASSERT_NE(it, texts.end()) << szName;
         EXPECT_TRUE(it->flags & DrawTextFlags::Center);

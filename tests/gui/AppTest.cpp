@@ -6,12 +6,12 @@
 #include "support/CommaLocale.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTextBrowser>
-#include <QElapsedTimer>
 
 #include "tlmath/RandGather.h"
 
@@ -197,8 +197,9 @@ TEST(Menus, CommandsThatNeedADocumentSayWhenThereIsNone)
     ASSERT_EQ(f.Main().ActiveDocument(), nullptr);
     f.Command("EditCartridge");
     f.Command("SelectConditions");
-    EXPECT_EQ(f.ui.Texts(), (std::vector<std::string>{"Need an active document to edit the catridge on!",
-                                                       "Need an active document to select the conditions for!"}));
+    EXPECT_EQ(f.ui.Texts(),
+              (std::vector<std::string>{"Need an active document to edit the catridge on!",
+                                        "Need an active document to select the conditions for!"}));
     EXPECT_EQ(f.Main().windowTitle(), "Kivra");
     EXPECT_FALSE(f.Main().Action("Copy")->isEnabled());
 }

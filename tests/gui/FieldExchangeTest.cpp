@@ -58,9 +58,10 @@ TEST(FieldExchange, StoreRefusesTextThatIsNoFiniteNumber)
         double value;
     };
     const Case cases[] = {
-        {"150", true, 150},    {"  2.5e2", true, 250}, {"12abc", true, 12}, {"-0.75", true, -0.75},
-        {"", false, 0},        {"abc", false, 0},      {"nan", false, 0},   {"inf", false, 0},
-        {"-INFINITY", false, 0}, {"1e999", false, 0},  {"1,5", true, 1},
+        {"150", true, 150},     {"  2.5e2", true, 250}, {"12abc", true, 12},
+        {"-0.75", true, -0.75}, {"", false, 0},         {"abc", false, 0},
+        {"nan", false, 0},      {"inf", false, 0},      {"-INFINITY", false, 0},
+        {"1e999", false, 0},    {"1,5", true, 1},
     };
     for (const Case& c : cases)
     {
@@ -114,10 +115,18 @@ TEST(FieldExchange, RangeAndLengthMessages)
         bool ok = false;
         switch (c.kind)
         {
-        case 0: ok = dx.Number(f.edits[0], d, 0.1, 10000); break;
-        case 1: ok = dx.Integer(f.edits[0], i, 2, 100); break;
-        case 2: ok = dx.Text(f.edits[0], s, 5); break;
-        default: ok = dx.Integer(f.edits[0], i); break;
+        case 0:
+            ok = dx.Number(f.edits[0], d, 0.1, 10000);
+            break;
+        case 1:
+            ok = dx.Integer(f.edits[0], i, 2, 100);
+            break;
+        case 2:
+            ok = dx.Text(f.edits[0], s, 5);
+            break;
+        default:
+            ok = dx.Integer(f.edits[0], i);
+            break;
         }
         EXPECT_EQ(ok, c.message == nullptr) << c.text;
         if (c.message)

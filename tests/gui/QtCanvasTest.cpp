@@ -4,8 +4,8 @@
 #include "gui/platform/QtCanvas.h"
 
 #include <QImage>
-#include <algorithm>
 #include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -62,9 +62,15 @@ TEST(QtCanvas, FiguresCoverLeftTopUpToButNotRightBottom)
             CQtCanvas canvas(s.painter, false, Size{60, 60});
             switch (c.iFigure)
             {
-            case 0: canvas.FillRect(Rect{2, 3, 10, 8}, SolidBrush(kBlack)); break;
-            case 1: canvas.Rectangle(2, 3, 10, 8); break;
-            case 2: canvas.Ellipse(2, 3, 10, 8); break;
+            case 0:
+                canvas.FillRect(Rect{2, 3, 10, 8}, SolidBrush(kBlack));
+                break;
+            case 1:
+                canvas.Rectangle(2, 3, 10, 8);
+                break;
+            case 2:
+                canvas.Ellipse(2, 3, 10, 8);
+                break;
             default:
                 canvas.SelectPen(Pen{PenStyle::Null, 1, kBlack});
                 canvas.Rectangle(2, 3, 10, 8);
@@ -78,9 +84,9 @@ TEST(QtCanvas, FiguresCoverLeftTopUpToButNotRightBottom)
         CQtCanvas canvas(s.painter, false, Size{60, 60});
         canvas.Rectangle(2, 3, 10, 8);
     }
-    EXPECT_EQ(s.At(2, 3), 0xFF000000u);  // the outline in the default black pen
+    EXPECT_EQ(s.At(2, 3), 0xFF000000u); // the outline in the default black pen
     EXPECT_EQ(s.At(9, 7), 0xFF000000u);
-    EXPECT_EQ(s.At(5, 5), 0xFFFFFFFFu);  // filled with the default white brush
+    EXPECT_EQ(s.At(5, 5), 0xFFFFFFFFu); // filled with the default white brush
 }
 
 TEST(QtCanvas, LinesLeaveOutTheirEndPoint)

@@ -51,8 +51,10 @@ TEST(ViewScroll, ThumbShowsTheVisiblePartWhileATroughClickMovesATenth)
     QStyleOptionSlider opt;
     (pV->*pInit)(&opt);
     const QStyle* pStyle = pV->style();
-    const QRect groove = pStyle->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, pV);
-    const QRect thumb = pStyle->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, pV);
+    const QRect groove =
+        pStyle->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, pV);
+    const QRect thumb =
+        pStyle->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, pV);
     EXPECT_NEAR(double(thumb.height()) / groove.height(), double(iVisible) / iTotal, 0.05);
     EXPECT_EQ(thumb.top(), groove.top());
 

@@ -11,7 +11,8 @@ class AssertCapture
 public:
     AssertCapture()
     {
-        m_previous = tl::SetAssertHandler([this](const tl::AssertReport& r) { reports.push_back(r); });
+        m_previous =
+            tl::SetAssertHandler([this](const tl::AssertReport& r) { reports.push_back(r); });
     }
     ~AssertCapture() { tl::SetAssertHandler(m_previous); }
     AssertCapture(const AssertCapture&) = delete;

@@ -10,7 +10,10 @@
 
 namespace
 {
-QColor ToColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor ToColor(ColorRef c)
+{
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
 
 QString ToText(std::string_view text)
 {
@@ -21,12 +24,18 @@ Qt::PenStyle ToStyle(PenStyle style)
 {
     switch (style)
     {
-    case PenStyle::Dash: return Qt::DashLine;
-    case PenStyle::Dot: return Qt::DotLine;
-    case PenStyle::DashDot: return Qt::DashDotLine;
-    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
-    case PenStyle::Null: return Qt::NoPen;
-    case PenStyle::Solid: break;
+    case PenStyle::Dash:
+        return Qt::DashLine;
+    case PenStyle::Dot:
+        return Qt::DotLine;
+    case PenStyle::DashDot:
+        return Qt::DashDotLine;
+    case PenStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    case PenStyle::Null:
+        return Qt::NoPen;
+    case PenStyle::Solid:
+        break;
     }
     return Qt::SolidLine;
 }
@@ -60,7 +69,10 @@ CQtCanvas::CQtCanvas(QPainter& painter, bool bPrinting, Size deviceSize)
     m_painter.setFont(m_defaultFont);
 }
 
-CQtCanvas::~CQtCanvas() { m_painter.restore(); }
+CQtCanvas::~CQtCanvas()
+{
+    m_painter.restore();
+}
 
 void CQtCanvas::ApplyPen()
 {
@@ -137,16 +149,28 @@ Font CQtCanvas::SelectFont(const Font& font)
 {
     const Font old = m_font;
     m_font = font;
-    const bool bDefault = font.face.empty() && font.height == 0 && font.weight == 400 &&
-                          !font.italic;
+    const bool bDefault =
+        font.face.empty() && font.height == 0 && font.weight == 400 && !font.italic;
     m_painter.setFont(bDefault ? m_defaultFont : QtFont(font));
     return old;
 }
 
-ColorRef CQtCanvas::SetTextColor(ColorRef colour) { return std::exchange(m_textColour, colour); }
-ColorRef CQtCanvas::SetBkColor(ColorRef colour) { return std::exchange(m_bkColour, colour); }
-BkMode CQtCanvas::SetBkMode(BkMode mode) { return std::exchange(m_bkMode, mode); }
-unsigned CQtCanvas::SetTextAlign(unsigned align) { return std::exchange(m_uTextAlign, align); }
+ColorRef CQtCanvas::SetTextColor(ColorRef colour)
+{
+    return std::exchange(m_textColour, colour);
+}
+ColorRef CQtCanvas::SetBkColor(ColorRef colour)
+{
+    return std::exchange(m_bkColour, colour);
+}
+BkMode CQtCanvas::SetBkMode(BkMode mode)
+{
+    return std::exchange(m_bkMode, mode);
+}
+unsigned CQtCanvas::SetTextAlign(unsigned align)
+{
+    return std::exchange(m_uTextAlign, align);
+}
 
 void CQtCanvas::DrawTextLine(int x, int top, const QString& text)
 {
@@ -240,9 +264,9 @@ int CQtCanvas::DrawText(std::string_view text, Rect& rect, unsigned flags)
 
     m_painter.save();
     if (!(flags & DrawTextFlags::NoClip))
-        m_painter.setClipRect(QRect(rect.left, rect.top, rect.right - rect.left,
-                                    rect.bottom - rect.top),
-                              m_bClipped ? Qt::IntersectClip : Qt::ReplaceClip);
+        m_painter.setClipRect(
+            QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+            m_bClipped ? Qt::IntersectClip : Qt::ReplaceClip);
     for (const QString& line : lines)
     {
         const int iWidth = fm.horizontalAdvance(line);
@@ -288,7 +312,10 @@ TextMetrics CQtCanvas::GetTextMetrics() const
     return tm;
 }
 
-Point CQtCanvas::MoveTo(int x, int y) { return std::exchange(m_current, Point{x, y}); }
+Point CQtCanvas::MoveTo(int x, int y)
+{
+    return std::exchange(m_current, Point{x, y});
+}
 
 void CQtCanvas::LineTo(int x, int y)
 {
@@ -411,8 +438,8 @@ void CQtCanvas::SetPixel(int x, int y, ColorRef colour)
 void CQtCanvas::DrawBitmapAnd(int x, int y, const MonoBitmap& bitmap)
 {
     if (bitmap.width <= 0 || bitmap.height <= 0 ||
-        bitmap.pixels.size() < static_cast<std::size_t>(bitmap.width) *
-                                   static_cast<std::size_t>(bitmap.height))
+        bitmap.pixels.size() <
+            static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height))
         return;
     // AND with white keeps what is underneath; only the black pixels leave a mark.
     QImage image(bitmap.width, bitmap.height, QImage::Format_ARGB32);

@@ -9,11 +9,13 @@ QString KeyOf(const std::string& section, const std::string& key)
     return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(key);
 }
 
-QSettings Settings() { return QSettings(QStringLiteral("Telvaro"), QStringLiteral("Kivra")); }
+QSettings Settings()
+{
+    return QSettings(QStringLiteral("Telvaro"), QStringLiteral("Kivra"));
+}
 } // namespace
 
-int CQtProfile::GetInt(const std::string& section, const std::string& key,
-                       int defaultValue) const
+int CQtProfile::GetInt(const std::string& section, const std::string& key, int defaultValue) const
 {
     const QVariant v = Settings().value(KeyOf(section, key));
     bool bOk = false;
@@ -38,4 +40,3 @@ void CQtProfile::WriteString(const std::string& section, const std::string& key,
 {
     Settings().setValue(KeyOf(section, key), QString::fromStdString(value));
 }
-

@@ -4,12 +4,10 @@
 
 #include "platform/Profile.h"
 
-
 class CQtProfile : public Profile
 {
 public:
-    int GetInt(const std::string& section, const std::string& key,
-               int defaultValue) const override;
+    int GetInt(const std::string& section, const std::string& key, int defaultValue) const override;
     void WriteInt(const std::string& section, const std::string& key, int value) override;
     std::string GetString(const std::string& section, const std::string& key,
                           const std::string& defaultValue) const override;

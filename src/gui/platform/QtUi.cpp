@@ -38,17 +38,27 @@ MessageResult CQtUi::ShowMessage(const UiMessage& message)
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (message.icon)
     {
-    case MessageIcon::Error: icon = QMessageBox::Critical; break;
-    case MessageIcon::Warning: icon = QMessageBox::Warning; break;
-    case MessageIcon::Information: icon = QMessageBox::Information; break;
-    case MessageIcon::Question: icon = QMessageBox::Question; break;
-    case MessageIcon::None: break;
+    case MessageIcon::Error:
+        icon = QMessageBox::Critical;
+        break;
+    case MessageIcon::Warning:
+        icon = QMessageBox::Warning;
+        break;
+    case MessageIcon::Information:
+        icon = QMessageBox::Information;
+        break;
+    case MessageIcon::Question:
+        icon = QMessageBox::Question;
+        break;
+    case MessageIcon::None:
+        break;
     }
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton escape = QMessageBox::Ok;
     switch (message.buttons)
     {
-    case MessageButtons::Ok: break;
+    case MessageButtons::Ok:
+        break;
     case MessageButtons::OkCancel:
         buttons = QMessageBox::Ok | QMessageBox::Cancel;
         escape = QMessageBox::Cancel;
@@ -79,14 +89,20 @@ MessageResult CQtUi::ShowMessage(const UiMessage& message)
     const int iAnswer = box.exec();
     switch (iAnswer)
     {
-    case QMessageBox::Ok: return MessageResult::Ok;
-    case QMessageBox::Retry: return MessageResult::Retry;
-    case QMessageBox::Yes: return MessageResult::Yes;
-    case QMessageBox::No: return MessageResult::No;
-    case QMessageBox::Cancel: return MessageResult::Cancel;
-    default: break;
+    case QMessageBox::Ok:
+        return MessageResult::Ok;
+    case QMessageBox::Retry:
+        return MessageResult::Retry;
+    case QMessageBox::Yes:
+        return MessageResult::Yes;
+    case QMessageBox::No:
+        return MessageResult::No;
+    case QMessageBox::Cancel:
+        return MessageResult::Cancel;
+    default:
+        break;
     }
-    return escape == QMessageBox::Ok ? MessageResult::Ok
+    return escape == QMessageBox::Ok   ? MessageResult::Ok
            : escape == QMessageBox::No ? MessageResult::No
                                        : MessageResult::Cancel;
 }
