@@ -2,6 +2,7 @@
 
 #include "document/EntryComputation.h"
 #include "document/KivraDoc.h"
+#include "platform/NumberText.h"
 
 #include <cstring>
 #include <ctime>
@@ -76,7 +77,7 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     if (dFixedRange != -1)
     {
         out += "Range: ";
-        out += FormatNumberC(text, sizeof text, "%.0f", dFixedRange);
+        out += FormatNumber("%.0f", dFixedRange);
         out += "\r\n";
     }
     AppendLeft(out, std::string(entry.m_szName) + ": ", NAME_WIDTH);
