@@ -1,7 +1,7 @@
 #include "gui/FieldExchange.h"
 
-#include "document/Variable.h"
 #include "gui/QtText.h"
+#include "platform/NumberText.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -10,11 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 namespace
 {
@@ -22,14 +19,6 @@ namespace
 constexpr const char* kShownText = "kivraShownText";
 constexpr const char* kShownValue = "kivraShownValue";
 constexpr const char* kCheckedText = "kivraCheckedText";
-
-// Fields are read in the "C" locale whatever the process locale says, so a field written
-// with a full stop reads back the same under a comma locale.
-locale_t CLocale()
-{
-    static const locale_t loc = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    return loc;
-}
 
 std::string Between(const char* pszFormat, const QString& lo, const QString& hi)
 {
@@ -43,11 +32,7 @@ std::string Significant(double v, int iDigits)
         return v == 0 ? "0" : "";
     const int iExponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
     const int iDecimals = std::clamp(iDigits - 1 - iExponent, 0, 20);
-    char szFormat[16];
-    std::snprintf(szFormat, sizeof szFormat, "%%.%df", iDecimals);
-    char sz[400];
-    FormatNumberC(sz, sizeof sz, szFormat, v);
-    std::string s = sz;
+    std::string s = FormatFixed(v, iDecimals);
     if (s.find('.') != std::string::npos)
     {
         s.erase(s.find_last_not_of('0') + 1);
@@ -62,7 +47,7 @@ std::string Significant(double v, int iDigits)
 bool ReadsBackAs(const std::string& s, double v)
 {
     double d = 0;
-    return CFieldExchange::ParseNumber(QString::fromStdString(s), d) && d == v;
+    return ParseNumber(s, d) && d == v;
 }
 
 void SetShown(QLineEdit* pEdit, const QString& text, const QVariant& value)
@@ -103,12 +88,7 @@ CFieldExchange CFieldExchange::CheckOnly(QWidget* pControl, MessageSink fnMessag
 QString CFieldExchange::FormatNumber(double dValue, int iDigits)
 {
     if (iDigits <= 0)
-    {
-        // "%.*g" at 15 digits, in the "C" locale whatever the process locale is.
-        char sz[64];
-        FormatNumberC(sz, sizeof sz, "%.15g", dValue);
-        return QString::fromLatin1(sz);
-    }
+        return QString::fromStdString(::FormatNumber("%.15g", dValue));
     // A value with a few digits more than the field's, as a person types it, is shown as it
     // is; the noise of a conversion or a computation is rounded away.
     for (int p = 1; p <= iDigits + 2; ++p)
@@ -122,36 +102,19 @@ QString CFieldExchange::FormatNumber(double dValue, int iDigits)
 
 QString CFieldExchange::FormatInteger(int iValue)
 {
-    char sz[32];
-    std::snprintf(sz, sizeof sz, "%d", iValue);
-    return QString::fromLatin1(sz);
+    return QString::fromStdString(::FormatInteger(iValue));
 }
 
 bool CFieldExchange::ParseNumber(const QString& text, double& dValue)
 {
-    const std::string s = FromQ(text);
-    const char* p = s.c_str();
-    char* pEnd = nullptr;
-    errno = 0;
-    const double d = strtod_l(p, &pEnd, CLocale());
-    if (pEnd == p)
-        return false;
-    // "nan", "inf" and values beyond the double range read as numbers for scanf, but no
-    // field of this program can hold them: they would poison every computation after it.
-    if (!std::isfinite(d))
-        return false;
-    dValue = d;
-    return true;
+    // One number and nothing else: "1,5", "300yd" or "0x1F4" are no number of a field.
+    return ::ParseNumber(FromQ(text), dValue);
 }
 
 bool CFieldExchange::ParseInteger(const QString& text, int& iValue)
 {
-    const std::string s = FromQ(text);
-    const char* p = s.c_str();
-    char* pEnd = nullptr;
-    errno = 0;
-    const long l = std::strtol(p, &pEnd, 10);
-    if (pEnd == p || errno == ERANGE || l < INT_MIN || l > INT_MAX)
+    long long l = 0;
+    if (!::ParseInteger(FromQ(text), l) || l < INT_MIN || l > INT_MAX)
         return false;
     iValue = static_cast<int>(l);
     return true;

@@ -49,7 +49,9 @@ TEST(FieldExchange, ShowsNumbersWithFifteenDigitsAndIntegersPlain)
         EXPECT_EQ(pEdit->cursorPosition(), 0);
 }
 
-TEST(FieldExchange, StoreRefusesTextThatIsNoFiniteNumber)
+// A field holds one number or nothing: trailing units, a decimal comma, hexadecimal and
+// anything that is not finite are refused; blanks around the number are allowed.
+TEST(FieldExchange, StoreTakesOneWholeNumberAndRefusesEverythingElse)
 {
     struct Case
     {
@@ -58,10 +60,11 @@ TEST(FieldExchange, StoreRefusesTextThatIsNoFiniteNumber)
         double value;
     };
     const Case cases[] = {
-        {"150", true, 150},     {"  2.5e2", true, 250}, {"12abc", true, 12},
-        {"-0.75", true, -0.75}, {"", false, 0},         {"abc", false, 0},
-        {"nan", false, 0},      {"inf", false, 0},      {"-INFINITY", false, 0},
-        {"1e999", false, 0},    {"1,5", true, 1},
+        {"150", true, 150},     {"  2.5e2 ", true, 250}, {"12abc", false, 0},
+        {"-0.75", true, -0.75}, {"", false, 0},          {"abc", false, 0},
+        {"nan", false, 0},      {"inf", false, 0},       {"-INFINITY", false, 0},
+        {"1e999", false, 0},    {"1,5", false, 0},       {"300yd", false, 0},
+        {"0x1F4", false, 0},    {"1.5.3", false, 0},     {"   ", false, 0},
     };
     for (const Case& c : cases)
     {
@@ -101,6 +104,9 @@ TEST(FieldExchange, RangeAndLengthMessages)
         {"100", 1, nullptr},
         {"x", 1, "Please enter an integer."},
         {"99999999999", 3, "Please enter an integer."},
+        {"2.5", 1, "Please enter an integer."},
+        {"10 shots", 1, "Please enter an integer."},
+        {" 7 ", 1, nullptr},
         {"123456", 2, "Please enter no more than 5 characters."},
         {"12345", 2, nullptr},
     };
