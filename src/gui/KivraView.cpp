@@ -277,6 +277,12 @@ void CKivraView::OnEditCopy()
     Ui& ui = CKivraApp::Instance()->GetUi();
     std::string report;
     BuildReport(m_doc, report);
-    if (!ui.SetClipboardText(report))
+    // The clipboard of this system ends its lines with a line feed alone.
+    std::string text;
+    text.reserve(report.size());
+    for (char c : report)
+        if (c != '\r')
+            text += c;
+    if (!ui.SetClipboardText(text))
         ui.Message("Unable to set Clipboard data", {}, MessageIcon::Warning);
 }
