@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <optional>
 
 namespace
 {
@@ -148,7 +149,7 @@ void StoreDocument(CKivraDoc& doc, Archive& ar)
     if (!ar.IsStoring())
         throw ArchiveError("Attempted to write to an archive opened for loading.");
     ar.WriteU32(NEWEST_VERSION * 2);
-    ar.WriteU32(static_cast<std::uint32_t>(doc.GetViewMode()));
+    ar.WriteU32(static_cast<std::uint32_t>(ViewModeCode(doc.GetViewMode())));
     TargetSettings& target = doc.GetTarget();
     target.m_iVersion = static_cast<int>(NEWEST_VERSION);
     StoreTarget(target, ar);
@@ -169,11 +170,13 @@ DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
         return DocumentLoad::NewerVersion;
     doc.SetFileVersion(static_cast<int>(version));
 
+    // A code that names no mode (a damaged file) leaves the document's mode.
     if (version < 2)
-        doc.SetViewMode(static_cast<int>(header & 1));
+        doc.SetViewMode(*ViewModeFromCode(header & 1));
     else
     {
-        doc.SetViewMode(static_cast<int>(ar.ReadU32()));
+        if (const std::optional<ViewMode> mode = ViewModeFromCode(ar.ReadU32()))
+            doc.SetViewMode(*mode);
         TargetSettings& target = doc.GetTarget();
         target.m_iVersion = static_cast<int>(version);
         LoadTarget(target, ar);

@@ -5,17 +5,13 @@
 // fills it for every paint, preview page, printed page and exported picture; the drawing
 // routines of the three modes read it and move the text rectangle down as they draw.
 
+#include "document/ViewMode.h"
 #include "platform/Canvas.h"
 
 #include <array>
 #include <string>
 
 class Ui;
-
-// The three view modes, as the document stores them.
-inline constexpr int VIEWMODE_GRAPH = 0;
-inline constexpr int VIEWMODE_TABLE = 1;
-inline constexpr int VIEWMODE_TARGET = 2;
 
 // Number of value fields of the table bar, and so of table columns drawn.
 inline constexpr int TABLE_FIELDS = 10;

@@ -6,7 +6,7 @@
 #include "views/PrintFrame.h"
 #include "views/TableView.h"
 
-Size DrawView(ViewContext& ctx, CKivraDoc& doc, int iMode, const ModeDrawers& drawers)
+Size DrawView(ViewContext& ctx, CKivraDoc& doc, ViewMode mode, const ModeDrawers& drawers)
 {
     WaitCursor wait(ctx.ui);
     const TextMetrics tm = ctx.dc.GetTextMetrics();
@@ -15,7 +15,7 @@ Size DrawView(ViewContext& ctx, CKivraDoc& doc, int iMode, const ModeDrawers& dr
     ctx.rcText = Rect{3, 0, 19 * ctx.iCharWidth, ctx.iLineHeight};
     ctx.bPrinting = ctx.dc.IsPrinting();
 
-    if (iMode == VIEWMODE_TARGET)
+    if (mode == ViewMode::Target)
     {
         if (drawers.pfnTarget)
             drawers.pfnTarget(ctx, doc);
@@ -25,9 +25,9 @@ Size DrawView(ViewContext& ctx, CKivraDoc& doc, int iMode, const ModeDrawers& dr
         const double dFixed = doc.GetCurrentEntry().GetFixedRange();
         if (dFixed >= 0 && !doc.GetBallistics().CalcAtRange(dFixed * 3 * 12 * 0.0254))
             ctx.ui.SetStatusText(0, "Unable to calculate ballistics for this range.");
-        const int iPages = PageCount(doc, iMode);
+        const int iPages = PageCount(doc, mode);
         DrawPrintHeader(ctx, doc, iPages);
-        if (iMode == VIEWMODE_TABLE)
+        if (mode == ViewMode::Table)
             DrawTable(ctx, doc);
         else if (drawers.pfnGraphs)
             drawers.pfnGraphs(ctx, doc);

@@ -16,4 +16,4 @@ struct ModeDrawers
     void (*pfnTarget)(ViewContext& ctx, CKivraDoc& doc) = nullptr;
 };
 
-Size DrawView(ViewContext& ctx, CKivraDoc& doc, int iMode, const ModeDrawers& drawers);
+Size DrawView(ViewContext& ctx, CKivraDoc& doc, ViewMode mode, const ModeDrawers& drawers);

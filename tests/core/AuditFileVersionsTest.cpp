@@ -229,7 +229,7 @@ TEST_P(AuditFileVersions, LoadsEveryFieldItsVersionHolds)
     const std::uint32_t version = GetParam();
     auto doc = Load(HandMadeFile(version, 1));
     EXPECT_EQ(doc->GetFileVersion(), 4);
-    EXPECT_EQ(doc->GetViewMode(), version < 2 ? VIEW_TABLE : VIEW_GRAPH);
+    EXPECT_EQ(doc->GetViewMode(), version < 2 ? ViewMode::Table : ViewMode::Graph);
     EXPECT_EQ(doc->GetCurrent(), CurrentFor(version));
     EXPECT_FALSE(doc->IsModified());
 

@@ -243,7 +243,7 @@ TEST_F(DocumentFileTest, VersionFourLayout)
 TEST_F(DocumentFileTest, SaveOpenSaveIsByteIdentical)
 {
     auto doc = NewDocument();
-    doc->SetViewMode(VIEW_TARGET);
+    doc->SetViewMode(ViewMode::Target);
     doc->SetCurrent(4);
     TargetSettings& t = doc->GetTarget();
     t.m_dAimWindage = 1.25 * MOA;
@@ -273,7 +273,7 @@ TEST_F(DocumentFileTest, SaveOpenSaveIsByteIdentical)
     }
 
     auto loaded = Load(files[0]);
-    EXPECT_EQ(loaded->GetViewMode(), VIEW_TARGET);
+    EXPECT_EQ(loaded->GetViewMode(), ViewMode::Target);
     EXPECT_EQ(loaded->GetCurrent(), 4);
     EXPECT_NEAR(loaded->GetTarget().m_dTargetRange, 91.44 * 3, 1e-12);
     EXPECT_NEAR(loaded->GetTarget().m_dAimWindage, 1.25 * MOA, 1e-15);
@@ -292,7 +292,7 @@ TEST_F(DocumentFileTest, FixtureOfVersionOneOpens)
     auto doc = Load(FileBytes(Fixture("sample_v1_mv_pistol.kvd")));
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->GetFileVersion(), 4);
-    EXPECT_EQ(doc->GetViewMode(), VIEW_TABLE);
+    EXPECT_EQ(doc->GetViewMode(), ViewMode::Table);
     EXPECT_STREQ(doc->GetCurrentEntry().m_szName, "Muzzle Velocity (ft/S)");
     EXPECT_STREQ(doc->GetBallistics().GetFirearm().GetName(), "Service pistol");
     EXPECT_STREQ(doc->GetBallistics().GetCartridge().GetName(), ".45 ACP 185 gr JHP");
@@ -314,7 +314,7 @@ TEST_F(DocumentFileTest, OlderVersionsReadTheFieldsTheyHold)
         ASSERT_TRUE(doc);
         EXPECT_EQ(m_remaining, 0u) << "exactly the blocks the version holds";
         EXPECT_EQ(doc->GetFileVersion(), 4);
-        EXPECT_EQ(doc->GetViewMode(), version < 2 ? VIEW_TABLE : VIEW_TARGET);
+        EXPECT_EQ(doc->GetViewMode(), version < 2 ? ViewMode::Table : ViewMode::Target);
         EXPECT_EQ(doc->GetCurrent(), 3);
 
         const TargetSettings defaults;
@@ -398,7 +398,7 @@ TEST_F(DocumentFileTest, VersionZeroHeaderBitIsTheViewMode)
     OldFile file{0};
     auto doc = Load(file.Bytes());
     ASSERT_TRUE(doc);
-    EXPECT_EQ(doc->GetViewMode(), VIEW_GRAPH);
+    EXPECT_EQ(doc->GetViewMode(), ViewMode::Graph);
 }
 
 TEST_F(DocumentFileTest, CountsFromTheFileAreKeptInRange)
