@@ -238,20 +238,8 @@ bool LoadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui)
         ui.Message("Unable to read " + path + ": not enough memory.");
         return false;
     }
+    doc.SetModifiedFlag(false);
     return true;
-}
-
-std::unique_ptr<CKivraDoc> OpenDocumentFile(const std::string& path, IndependentVariableList& list,
-                                            CRandGather* pPool, Ui& ui)
-{
-    // Read into a document of its own, so that nothing of a damaged file reaches one the
-    // user already has open.
-    auto doc = std::make_unique<CKivraDoc>(list, pPool);
-    doc->OnNewDocument();
-    if (!LoadDocumentFile(*doc, path, ui))
-        return nullptr;
-    doc->SetModifiedFlag(false);
-    return doc;
 }
 
 bool SaveDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui)

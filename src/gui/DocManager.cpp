@@ -170,7 +170,6 @@ CKivraDoc* CDocManager::OpenDocument(const QString& path)
     doc->pDoc = std::make_unique<CKivraDoc>(m_app.GetList(), m_app.GetPool());
     if (!LoadDocumentFile(*doc->pDoc, QFile::encodeName(absolute).toStdString(), m_app.GetUi()))
         return nullptr;
-    doc->pDoc->SetModifiedFlag(false);
     doc->sPath = absolute;
     doc->sTitle = QFileInfo(absolute).fileName();
     OpenDoc& ref = *doc;

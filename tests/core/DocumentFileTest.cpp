@@ -152,6 +152,14 @@ protected:
         doc->OnNewDocument();
         return doc;
     }
+    // Opens path as the program does: into a fresh document, kept only when it was read.
+    std::unique_ptr<CKivraDoc> Open(const std::string& path)
+    {
+        auto doc = NewDocument();
+        if (!LoadDocumentFile(*doc, path, m_ui))
+            return nullptr;
+        return doc;
+    }
     // Reads bytes into a fresh document; null when the load was refused.
     std::unique_ptr<CKivraDoc> Load(const std::vector<std::uint8_t>& bytes)
     {
@@ -449,7 +457,7 @@ TEST_F(DocumentFileTest, NewerVersionsAreRefused)
     bytes[0] = 10; // version 5
     WriteFileAtomic(path, bytes.data(), bytes.size());
 
-    EXPECT_EQ(OpenDocumentFile(path, m_list, nullptr, m_ui), nullptr);
+    EXPECT_EQ(Open(path), nullptr);
     ASSERT_EQ(m_ui.messages.size(), 1u);
     EXPECT_EQ(m_ui.messages[0].text, "Unable to read this version of file.");
     EXPECT_EQ(m_ui.messages[0].caption, "Kivra");
@@ -467,7 +475,7 @@ TEST_F(DocumentFileTest, FilesAreOpenedAndSavedThroughTheirPaths)
     auto doc = NewDocument();
     doc->Entry(0).SetColumnValue(0, 123.0);
     ASSERT_TRUE(SaveDocumentFile(*doc, path, m_ui));
-    auto opened = OpenDocumentFile(path, m_list, nullptr, m_ui);
+    auto opened = Open(path);
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->Entry(0).GetColumnValue(0), 123.0);
     EXPECT_TRUE(m_ui.messages.empty());
@@ -476,12 +484,12 @@ TEST_F(DocumentFileTest, FilesAreOpenedAndSavedThroughTheirPaths)
     auto bytes = FileBytes(path);
     const std::string shortPath = TempPath("short.kvd");
     WriteFileAtomic(shortPath, bytes.data(), bytes.size() / 2);
-    EXPECT_EQ(OpenDocumentFile(shortPath, m_list, nullptr, m_ui), nullptr);
+    EXPECT_EQ(Open(shortPath), nullptr);
     ASSERT_EQ(m_ui.messages.size(), 1u);
     EXPECT_NE(m_ui.messages[0].text.find("damaged or incomplete"), std::string::npos);
 
     m_ui.messages.clear();
-    EXPECT_EQ(OpenDocumentFile(TempPath("missing.kvd"), m_list, nullptr, m_ui), nullptr);
+    EXPECT_EQ(Open(TempPath("missing.kvd")), nullptr);
     EXPECT_EQ(m_ui.messages.size(), 1u);
 
     m_ui.messages.clear();
