@@ -28,7 +28,11 @@ struct Fixture
             ctx.aiColumnLeft[static_cast<std::size_t>(i)] = 200 + 60 * i;
         ctx.sContactEmail = "info@example.org";
     }
-    Size Draw(ViewMode mode = ViewMode::Table) { return DrawView(ctx, doc, mode, ModeDrawers{}); }
+    Size Draw(ViewMode mode = ViewMode::Table)
+    {
+        PrepareView(ctx, doc, mode);
+        return DrawView(ctx, doc, mode);
+    }
     std::vector<CanvasCall> TextsAt(int left) const
     {
         std::vector<CanvasCall> out;
