@@ -28,7 +28,19 @@ bool RunModal(CExchangeDialog& dlg, const char* pszCaption, Ui& ui)
     return iResult == QDialog::Accepted;
 }
 
-// True when the result fits its field; otherwise says so, naming the field's limits.
+// The applied results of the cartridge, each within its field's limits.
+bool ResultsFit(const Cartridge& c, const CartridgeCalcApplied& applied, Ui& ui)
+{
+    using namespace recfields;
+    return (!applied.bBC || FitsField("Ballistic Coef", c.GetBC(), BC, ui)) &&
+           (!applied.bMV ||
+            FitsField("Velocity (fps)", MpsToFps(c.GetMuzzleVelocity()), VELOCITY, ui)) &&
+           (!applied.bSDev ||
+            FitsField("Velocity SDev", MpsToFps(c.GetMuzzleVelocitySDev()), VELOCITY_SDEV, ui)) &&
+           (!applied.bAccuracy || FitsField("5-shot Group Size (MOA)", Group5Moa(c), GROUP5, ui));
+}
+} // namespace
+
 bool FitsField(const char* pszLabel, double dResult, const recfields::NumberField& field, Ui& ui)
 {
     if (recfields::IsWithin(field, dResult))
@@ -42,19 +54,6 @@ bool FitsField(const char* pszLabel, double dResult, const recfields::NumberFiel
     ui.Message(text.toStdString());
     return false;
 }
-
-// The applied results of the cartridge, each within its field's limits.
-bool ResultsFit(const Cartridge& c, const CartridgeCalcApplied& applied, Ui& ui)
-{
-    using namespace recfields;
-    return (!applied.bBC || FitsField("Ballistic Coef", c.GetBC(), BC, ui)) &&
-           (!applied.bMV ||
-            FitsField("Velocity (fps)", MpsToFps(c.GetMuzzleVelocity()), VELOCITY, ui)) &&
-           (!applied.bSDev ||
-            FitsField("Velocity SDev", MpsToFps(c.GetMuzzleVelocitySDev()), VELOCITY_SDEV, ui)) &&
-           (!applied.bAccuracy || FitsField("5-shot Group Size (MOA)", Group5Moa(c), GROUP5, ui));
-}
-} // namespace
 
 CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
                                             const Ballistics& docBallistics, Cartridge& rCartridge,
