@@ -2,28 +2,18 @@
 
 #include "document/Variable.h"
 #include "gui/QtText.h"
+#include "platform/NumberText.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 
 #include <cerrno>
 #include <climits>
-#include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 namespace
 {
-// Fields are read in the "C" locale whatever the process locale says, so a field written
-// with a full stop reads back the same under a comma locale.
-locale_t CLocale()
-{
-    static const locale_t loc = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    return loc;
-}
-
 std::string Between(const char* pszFormat, const QString& lo, const QString& hi)
 {
     return FromQ(QString::fromLatin1(pszFormat).arg(lo, hi));
@@ -37,27 +27,23 @@ CFieldExchange::CFieldExchange(bool bStore, MessageSink fnMessage)
 
 QString CFieldExchange::FormatNumber(double dValue)
 {
-    // "%.*g" at 15 digits, in the "C" locale whatever the process locale is.
-    char sz[64];
-    FormatNumberC(sz, sizeof sz, "%.15g", dValue);
-    return QString::fromLatin1(sz);
+    return QString::fromLatin1(::FormatNumber("%.15g", dValue).c_str());
 }
 
 QString CFieldExchange::FormatInteger(int iValue)
 {
-    char sz[32];
-    std::snprintf(sz, sizeof sz, "%d", iValue);
-    return QString::fromLatin1(sz);
+    return QString::fromLatin1(::FormatInteger(iValue).c_str());
 }
 
 bool CFieldExchange::ParseNumber(const QString& text, double& dValue)
 {
+    // Read as strtod reads: blanks before the number, anything after it ignored.
     const std::string s = FromQ(text);
     const char* p = s.c_str();
-    char* pEnd = nullptr;
-    errno = 0;
-    const double d = strtod_l(p, &pEnd, CLocale());
-    if (pEnd == p)
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    double d = 0;
+    if (!ScanNumber(p, d))
         return false;
     // "nan", "inf" and values beyond the double range read as numbers for scanf, but no
     // field of this program can hold them: they would poison every computation after it.

@@ -1,13 +1,13 @@
 #include "views/GraphView.h"
 
 #include "document/KivraDoc.h"
+#include "platform/NumberText.h"
 #include "platform/Ui.h"
 #include "tlmath/LinePlot.h"
 #include "tlmath/Plot.h"
 #include "views/ViewContext.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace
@@ -26,9 +26,9 @@ void ReportFailedPoints(CKivraDoc& doc, const GraphDrawContext& ctx)
         const char* error = entry.ComputeGraphPoint(b, i);
         if (!error)
             continue;
-        char xText[kXTextSize];
-        FormatNumberC(xText, sizeof xText, entry.m_szFormat, entry.GetGraphX(i));
-        const std::string message = std::string("X value of ") + xText + ": " + error + ".";
+        const std::string xText =
+            FormatNumber(entry.m_szFormat, entry.GetGraphX(i)).substr(0, kXTextSize - 1);
+        const std::string message = "X value of " + xText + ": " + error + ".";
         if (ctx.pUi)
             ctx.pUi->SetStatusText(0, message);
     }

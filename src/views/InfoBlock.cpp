@@ -1,6 +1,7 @@
 #include "views/InfoBlock.h"
 
 #include "document/KivraDoc.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <string>
@@ -11,11 +12,7 @@ std::string SightTypeLine(const Firearm& firearm)
 {
     std::string line = "Sight type: ";
     if (firearm.GetPower() > 1.0)
-    {
-        char sz[VARIABLE_TEXT_SIZE];
-        FormatNumberC(sz, sizeof sz, "%.2f Power ", firearm.GetPower());
-        line += sz;
-    }
+        line += FormatNumber("%.2f Power ", firearm.GetPower());
     if (const char* szType = SightTypeName(firearm.GetSightType()))
         line += szType;
     return line;

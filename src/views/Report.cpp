@@ -1,6 +1,7 @@
 #include "views/Report.h"
 
 #include "document/KivraDoc.h"
+#include "platform/NumberText.h"
 
 #include <cstring>
 #include <ctime>
@@ -72,7 +73,7 @@ void BuildReport(CKivraDoc& doc, std::string& strReport, const std::string& strC
     if (dFixedRange != -1)
     {
         out += "Range: ";
-        out += FormatNumberC(text, sizeof text, "%.0f", dFixedRange);
+        out += FormatNumber("%.0f", dFixedRange);
         out += "\r\n";
     }
     AppendLeft(out, std::string(entry.m_szName) + ": ", NAME_WIDTH);

@@ -1,6 +1,7 @@
 #include "views/TableView.h"
 
 #include "document/KivraDoc.h"
+#include "platform/NumberText.h"
 #include "platform/Ui.h"
 
 #include <cstdio>
@@ -12,9 +13,7 @@ void DrawPrintedHead(ViewContext& ctx, IndependentVariable& entry)
     // An exact comparison: only the "no range" marker suppresses the line.
     if (entry.GetFixedRange() != -1)
     {
-        char sz[VARIABLE_TEXT_SIZE];
-        FormatNumberC(sz, sizeof sz, "Range: %.0f", entry.GetFixedRange());
-        ctx.Text(sz, ctx.rcText);
+        ctx.Text(FormatNumber("Range: %.0f", entry.GetFixedRange()), ctx.rcText);
         ctx.NextLine();
     }
     Rect copy = ctx.rcText;

@@ -1,6 +1,7 @@
 #include "views/TargetView.h"
 
 #include "document/KivraDoc.h"
+#include "platform/NumberText.h"
 #include "platform/PixelMath.h"
 #include "views/SightPictures.h"
 #include "views/Tracer.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace
 {
@@ -20,8 +20,7 @@ const ColorRef kFieldGrey = Rgb(220, 220, 220);
 
 void DrawHitsText(Canvas& dc, double dHitPercent, int aw, int ah)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, " Hits: %.2f%%", dHitPercent);
+    const std::string text = FormatNumber(" Hits: %.2f%%", dHitPercent);
     Rect rect{0, 0, aw + 2 * kMargin, ah + 2 * kMargin};
     dc.DrawText(text, rect,
                 DrawTextFlags::SingleLine | DrawTextFlags::Left | DrawTextFlags::Top |
