@@ -3,6 +3,7 @@
 #include "document/DocumentFile.h"
 #include "document/KivraDoc.h"
 #include "platform/Archive.h"
+#include "tlmath/Units.h"
 #include "views/Report.h"
 
 #include <ostream>
@@ -20,7 +21,7 @@ std::string HeadlessTableReport(CKivraDoc& doc)
     for (int i = TABLE_BAR_FIELDS - 1; i >= 0; --i)
         entry.GetColumnValue(i);
     if (entry.GetFixedRange() >= 0)
-        b.CalcAtRange(entry.GetFixedRange() * 3 * 12 * 0.0254);
+        b.CalcAtRange(Units::YardsToMetres(entry.GetFixedRange()));
     for (int c = 0; c < entry.GetColumnCount(); ++c)
         entry.ComputeColumn(b, c);
 

@@ -4,24 +4,11 @@
 #include "engine/Conditions.h"
 #include "engine/Firearm.h"
 #include "tlmath/Physics.h"
+#include "tlmath/Units.h"
 
 namespace recfields
 {
-namespace
-{
-constexpr double kRadToDeg = 57.29577951308232;
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kPaPerInHg = 3386.3881578947367;
-
-double MpsToMph(double d)
-{
-    return d / 0.0254 / 12 * 0.6818181818181818;
-}
-double MphToMps(double d)
-{
-    return d * 5280 / 3600 * 12 * 0.0254;
-}
-} // namespace
+using namespace Units;
 
 double Group5Moa(const Cartridge& c)
 {
@@ -31,10 +18,10 @@ double Group5Moa(const Cartridge& c)
 CartridgeValues ShowCartridge(const Cartridge& c)
 {
     CartridgeValues v;
-    v.dCaliberIn = c.GetCalibre() / 0.0254;
-    v.dCaliberMm = c.GetCalibre() * 1000;
+    v.dCaliberIn = MetresToInches(c.GetCalibre());
+    v.dCaliberMm = MetresToMillimetres(c.GetCalibre());
     v.dBC = c.GetBC();
-    v.dMass = c.GetMass() * 2.204623 * 7000;
+    v.dMass = KgToGrains(c.GetMass());
     v.dVelocity = MpsToFps(c.GetMuzzleVelocity());
     v.sName = c.GetName();
     v.sNotes = c.GetNotes();
@@ -45,9 +32,9 @@ CartridgeValues ShowCartridge(const Cartridge& c)
 
 void StoreCartridge(const CartridgeValues& v, Cartridge& c)
 {
-    c.SetCalibre(v.dCaliberIn * 0.0254);
+    c.SetCalibre(InchesToMetres(v.dCaliberIn));
     c.SetBC(v.dBC);
-    c.SetMass(v.dMass / 7000 / 2.204623);
+    c.SetMass(GrainsToKg(v.dMass));
     c.SetMuzzleVelocity(FpsToMps(v.dVelocity));
     c.SetName(v.sName.c_str());
     c.SetNotes(v.sNotes.c_str());
@@ -61,12 +48,12 @@ ConditionsValues ShowConditions(const Conditions& c)
     v.sName = c.GetName();
     v.sNotes = c.GetNotes();
     v.dTemperature = c.GetTemperature().fahrenheit();
-    v.dWindAngle = c.GetWindDirection() * kRadToDeg;
+    v.dWindAngle = RadiansToDegrees(c.GetWindDirection());
     v.dWindSpeed = MpsToMph(c.GetWindSpeed());
-    v.dAltitude = c.GetAltitude() / 0.0254 / 12;
-    v.dBarometer = c.GetBarometer() / kPaPerInHg;
-    v.dGravity = c.GetGravity() * 100 / 2.54 / 12;
-    v.dIncline = c.GetIncline() * kRadToDeg;
+    v.dAltitude = MetresToFeet(c.GetAltitude());
+    v.dBarometer = PaToInHg(c.GetBarometer());
+    v.dGravity = Mps2ToFps2(c.GetGravity());
+    v.dIncline = RadiansToDegrees(c.GetIncline());
     v.dWindSpeedError = MpsToMph(c.GetWindSpeedError90());
     v.iShotsPerGroup = c.GetShotsPerGroup();
     v.dDesiredGroupSize = RadiansToMoa(c.GetDesiredGroupSize());
@@ -82,12 +69,12 @@ void StoreConditions(const ConditionsValues& v, Conditions& c)
     c.SetTemperature(Temperature(v.dTemperature, TemperatureUnit::Fahrenheit));
     // The wind is a speed and an angle set as a pair: the angle first, keeping the speed,
     // then the speed with the new angle.
-    c.SetWind(c.GetWindSpeed(), v.dWindAngle * kDegToRad);
+    c.SetWind(c.GetWindSpeed(), DegreesToRadians(v.dWindAngle));
     c.SetWind(MphToMps(v.dWindSpeed), c.GetWindDirection());
-    c.SetAltitude(v.dAltitude * 12 * 0.0254);
-    c.SetBarometer(v.dBarometer * kPaPerInHg);
-    c.SetGravity(v.dGravity * 12 * 2.54 / 100);
-    c.SetIncline(v.dIncline * kDegToRad);
+    c.SetAltitude(FeetToMetres(v.dAltitude));
+    c.SetBarometer(InHgToPa(v.dBarometer));
+    c.SetGravity(Fps2ToMps2(v.dGravity));
+    c.SetIncline(DegreesToRadians(v.dIncline));
     c.SetWindSpeedError90(MphToMps(v.dWindSpeedError));
     c.SetShotsPerGroup(v.iShotsPerGroup);
     c.SetDesiredGroupSize(MoaToRadians(v.dDesiredGroupSize));
@@ -100,7 +87,7 @@ FirearmValues ShowFirearm(const Firearm& f)
     FirearmValues v;
     v.sName = f.GetName();
     v.sNotes = f.GetNotes();
-    v.dSightHeight = f.GetSightHeight() / 0.0254;
+    v.dSightHeight = MetresToInches(f.GetSightHeight());
     v.dSightAngle = RadiansToMoa(f.GetSightAngle());
     v.dOffset = RadiansToMoa(f.GetSightAngleOffset());
     v.dPower = f.GetPower();
@@ -111,7 +98,7 @@ void StoreFirearm(const FirearmValues& v, Firearm& f)
 {
     f.SetName(v.sName.c_str());
     f.SetNotes(v.sNotes.c_str());
-    f.SetSightHeight(v.dSightHeight * 0.0254);
+    f.SetSightHeight(InchesToMetres(v.dSightHeight));
     f.SetSightAngle(MoaToRadians(v.dSightAngle));
     f.SetSightAngleOffset(MoaToRadians(v.dOffset));
     f.SetPower(v.dPower);

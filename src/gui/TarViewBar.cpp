@@ -2,7 +2,7 @@
 
 #include "document/KivraDoc.h"
 #include "platform/PixelMath.h"
-#include "tlmath/Physics.h"
+#include "tlmath/Units.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,18 +24,7 @@ namespace
 constexpr int kUpDownMin = 4;
 constexpr int kUpDownMax = 200;
 
-double MetresToYards(double m)
-{
-    return m / 0.0254 / 12 / 3;
-}
-double YardsToMetres(double y)
-{
-    return y * 3 * 12 * 0.0254;
-}
-double RadiansToMoa(double r)
-{
-    return r * 57.29577951308232 * 60;
-}
+using namespace Units;
 
 // An auto-exclusive radio cannot be unchecked directly while it is the checked one of its set.
 void SetRadio(QRadioButton* pRadio, bool bChecked)
@@ -210,8 +199,8 @@ void CTarViewBar::LoadFromDocument()
     m_dRange = MetresToYards(target.m_dTargetRange);
     m_dElevation = RadiansToMoa(firearm.GetSightAngle() - firearm.GetSightAngleOffset());
     m_dWindage = RadiansToMoa(target.m_dWindageSetting);
-    m_dHeight = target.m_dTargetHeight / 0.0254;
-    m_dWidth = target.m_dTargetWidth / 0.0254;
+    m_dHeight = MetresToInches(target.m_dTargetHeight);
+    m_dWidth = MetresToInches(target.m_dTargetWidth);
     m_dPower = firearm.GetPower();
     m_bAutoHold = target.m_bAutoHold;
     m_iShots = target.m_iShotCount;
@@ -401,7 +390,7 @@ void CTarViewBar::Commit(QWidget* pControl)
             // again: the sighting caches and the entries' cached columns and graph points.
             Ballistics& b = pDoc->GetBallistics();
             Firearm firearm = b.GetFirearm();
-            firearm.SetEffectiveSightAngle(Angle(m_dElevation, AngleUnit::MOA).radians());
+            firearm.SetEffectiveSightAngle(MoaToRadians(m_dElevation));
             b.SetFirearm(firearm); // resets the sighting caches
             pDoc->InvalidateResults();
             pDoc->NewSeed(false);
@@ -411,19 +400,19 @@ void CTarViewBar::Commit(QWidget* pControl)
         {
             MarkModified();
             pDoc->NewSeed(false);
-            target.m_dWindageSetting = (m_dWindage / 60) * 0.017453292519943295;
+            target.m_dWindageSetting = MoaToRadians(m_dWindage);
             RepaintView();
         }
         else if (pControl == m_pHeight && m_dHeight != dHeight)
         {
             MarkModified();
-            target.m_dTargetHeight = m_dHeight * 0.0254;
+            target.m_dTargetHeight = InchesToMetres(m_dHeight);
             RepaintView();
         }
         else if (pControl == m_pWidth && m_dWidth != dWidth)
         {
             MarkModified();
-            target.m_dTargetWidth = m_dWidth * 0.0254;
+            target.m_dTargetWidth = InchesToMetres(m_dWidth);
             RepaintView();
         }
         else if (pControl == m_pPower && m_dPower != dPower)

@@ -2,6 +2,7 @@
 
 #include "document/KivraDoc.h"
 #include "platform/NumberText.h"
+#include "tlmath/Units.h"
 
 #include <cstring>
 #include <ctime>
@@ -26,11 +27,6 @@ void AppendRight(std::string& out, const std::string& text, std::size_t width)
     if (text.size() < width)
         out.append(width - text.size(), ' ');
     out += text;
-}
-
-double YardsToMetres(double yd)
-{
-    return yd * 3 * 12 * 0.0254;
 }
 } // namespace
 
@@ -86,7 +82,7 @@ void BuildReport(CKivraDoc& doc, std::string& strReport, const std::string& strC
     out += "\r\n----\r\n";
 
     // Body.
-    if (dFixedRange >= 0 && !b.CalcAtRange(YardsToMetres(dFixedRange)))
+    if (dFixedRange >= 0 && !b.CalcAtRange(Units::YardsToMetres(dFixedRange)))
     {
         out += "\r\n!!!!!!!!!!!\r\nUNABLE TO CALCULATE BALLISTICS AT THIS RANGE!!!\r\n!!!!!!!!!!!";
     }

@@ -2,6 +2,7 @@
 
 #include "document/KivraDoc.h"
 #include "platform/Ui.h"
+#include "tlmath/Units.h"
 #include "views/InfoBlock.h"
 #include "views/PrintFrame.h"
 #include "views/TableView.h"
@@ -23,7 +24,7 @@ Size DrawView(ViewContext& ctx, CKivraDoc& doc, int iMode, const ModeDrawers& dr
     else if (doc.EntryCount() > 0)
     {
         const double dFixed = doc.GetCurrentEntry().GetFixedRange();
-        if (dFixed >= 0 && !doc.GetBallistics().CalcAtRange(dFixed * 3 * 12 * 0.0254))
+        if (dFixed >= 0 && !doc.GetBallistics().CalcAtRange(Units::YardsToMetres(dFixed)))
             ctx.ui.SetStatusText(0, "Unable to calculate ballistics for this range.");
         const int iPages = PageCount(doc, iMode);
         DrawPrintHeader(ctx, doc, iPages);

@@ -7,6 +7,7 @@
 #include "gui/dialogs/SightAngleCalc.h"
 #include "gui/dialogs/SpreadCalculators.h"
 #include "platform/Ui.h"
+#include "tlmath/Units.h"
 
 #include <QDialog>
 
@@ -139,6 +140,6 @@ bool RunSightAngleCalculator(const Ballistics& docBallistics, const Firearm& fir
     SightAngleCalc dlg(&b, ui, pParent);
     if (!RunModal(dlg, "Calculate Sight Angle.", ui))
         return false;
-    dIndicatedMoa = recfields::RadiansToMoa(dlg.m_dAngle) + dOffsetMoa;
+    dIndicatedMoa = Units::RadiansToMoa(dlg.m_dAngle) + dOffsetMoa;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "gui/dialogs/CalibreFollow.h"
 
 #include "gui/dialogs/ExchangeDialog.h"
+#include "tlmath/Units.h"
 
 #include <QLineEdit>
 
@@ -10,9 +11,9 @@ void FollowCalibre(CExchangeDialog& dlg, recfields::CartridgeValues& v, QLineEdi
     bGuard = true;
     dlg.UpdateData(true);
     if (bFromInches)
-        v.dCaliberMm = recfields::CaliberInToMm(v.dCaliberIn);
+        v.dCaliberMm = Units::InchesToMillimetres(v.dCaliberIn);
     else
-        v.dCaliberIn = recfields::CaliberMmToIn(v.dCaliberMm);
+        v.dCaliberIn = Units::MillimetresToInches(v.dCaliberMm);
     const QString typed = pTyped->text();
     const int iCaret = pTyped->cursorPosition();
     dlg.UpdateData(false);

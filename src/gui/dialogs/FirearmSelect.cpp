@@ -7,6 +7,7 @@
 #include "gui/dialogs/DialogLayout.h"
 #include "gui/dialogs/SightTypeBox.h"
 #include "platform/Ui.h"
+#include "tlmath/Units.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -136,6 +137,6 @@ void FirearmSelect::OnCalculate()
     if (!RunSightAngleCalculator(m_ctx.pDoc->GetBallistics(), *Current(), m_v.dOffset, dIndicated,
                                  GetUi(), this))
         return;
-    Current()->SetSightAngle(recfields::MoaToRadians(dIndicated));
+    Current()->SetSightAngle(Units::MoaToRadians(dIndicated));
     UpdateData(false);
 }
