@@ -32,14 +32,21 @@ CartridgeValues ShowCartridge(const Cartridge& c)
 
 void StoreCartridge(const CartridgeValues& v, Cartridge& c)
 {
-    c.SetCalibre(InchesToMetres(v.dCaliberIn));
-    c.SetBC(v.dBC);
-    c.SetMass(GrainsToKg(v.dMass));
-    c.SetMuzzleVelocity(FpsToMps(v.dVelocity));
+    const CartridgeValues shown = ShowCartridge(c);
+    if (v.dCaliberIn != shown.dCaliberIn)
+        c.SetCalibre(InchesToMetres(v.dCaliberIn));
+    if (v.dBC != shown.dBC)
+        c.SetBC(v.dBC);
+    if (v.dMass != shown.dMass)
+        c.SetMass(GrainsToKg(v.dMass));
+    if (v.dVelocity != shown.dVelocity)
+        c.SetMuzzleVelocity(FpsToMps(v.dVelocity));
     c.SetName(v.sName.c_str());
     c.SetNotes(v.sNotes.c_str());
-    c.SetMuzzleVelocitySDev(FpsToMps(v.dVelocitySDev));
-    c.SetAccuracy(5, MoaToRadians(v.dGroup5));
+    if (v.dVelocitySDev != shown.dVelocitySDev)
+        c.SetMuzzleVelocitySDev(FpsToMps(v.dVelocitySDev));
+    if (v.dGroup5 != shown.dGroup5)
+        c.SetAccuracy(5, MoaToRadians(v.dGroup5));
 }
 
 ConditionsValues ShowConditions(const Conditions& c)
@@ -64,20 +71,30 @@ ConditionsValues ShowConditions(const Conditions& c)
 
 void StoreConditions(const ConditionsValues& v, Conditions& c)
 {
+    const ConditionsValues shown = ShowConditions(c);
     c.SetName(v.sName.c_str());
     c.SetNotes(v.sNotes.c_str());
-    c.SetTemperature(Temperature(v.dTemperature, TemperatureUnit::Fahrenheit));
+    if (v.dTemperature != shown.dTemperature)
+        c.SetTemperature(Temperature(v.dTemperature, TemperatureUnit::Fahrenheit));
     // The wind is a speed and an angle set as a pair: the angle first, keeping the speed,
     // then the speed with the new angle.
-    c.SetWind(c.GetWindSpeed(), DegreesToRadians(v.dWindAngle));
-    c.SetWind(MphToMps(v.dWindSpeed), c.GetWindDirection());
-    c.SetAltitude(FeetToMetres(v.dAltitude));
-    c.SetBarometer(InHgToPa(v.dBarometer));
-    c.SetGravity(Fps2ToMps2(v.dGravity));
-    c.SetIncline(DegreesToRadians(v.dIncline));
-    c.SetWindSpeedError90(MphToMps(v.dWindSpeedError));
+    if (v.dWindAngle != shown.dWindAngle)
+        c.SetWind(c.GetWindSpeed(), DegreesToRadians(v.dWindAngle));
+    if (v.dWindSpeed != shown.dWindSpeed)
+        c.SetWind(MphToMps(v.dWindSpeed), c.GetWindDirection());
+    if (v.dAltitude != shown.dAltitude)
+        c.SetAltitude(FeetToMetres(v.dAltitude));
+    if (v.dBarometer != shown.dBarometer)
+        c.SetBarometer(InHgToPa(v.dBarometer));
+    if (v.dGravity != shown.dGravity)
+        c.SetGravity(Fps2ToMps2(v.dGravity));
+    if (v.dIncline != shown.dIncline)
+        c.SetIncline(DegreesToRadians(v.dIncline));
+    if (v.dWindSpeedError != shown.dWindSpeedError)
+        c.SetWindSpeedError90(MphToMps(v.dWindSpeedError));
     c.SetShotsPerGroup(v.iShotsPerGroup);
-    c.SetDesiredGroupSize(MoaToRadians(v.dDesiredGroupSize));
+    if (v.dDesiredGroupSize != shown.dDesiredGroupSize)
+        c.SetDesiredGroupSize(MoaToRadians(v.dDesiredGroupSize));
     c.SetGroupSimulations(v.iGroupSimulations);
     c.SetDesiredGroupEnabled(v.bDesiredGroup);
 }
@@ -96,11 +113,16 @@ FirearmValues ShowFirearm(const Firearm& f)
 
 void StoreFirearm(const FirearmValues& v, Firearm& f)
 {
+    const FirearmValues shown = ShowFirearm(f);
     f.SetName(v.sName.c_str());
     f.SetNotes(v.sNotes.c_str());
-    f.SetSightHeight(InchesToMetres(v.dSightHeight));
-    f.SetSightAngle(MoaToRadians(v.dSightAngle));
-    f.SetSightAngleOffset(MoaToRadians(v.dOffset));
-    f.SetPower(v.dPower);
+    if (v.dSightHeight != shown.dSightHeight)
+        f.SetSightHeight(InchesToMetres(v.dSightHeight));
+    if (v.dSightAngle != shown.dSightAngle)
+        f.SetSightAngle(MoaToRadians(v.dSightAngle));
+    if (v.dOffset != shown.dOffset)
+        f.SetSightAngleOffset(MoaToRadians(v.dOffset));
+    if (v.dPower != shown.dPower)
+        f.SetPower(v.dPower);
 }
 } // namespace recfields
