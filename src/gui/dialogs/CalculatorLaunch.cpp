@@ -48,6 +48,7 @@ bool FitsField(const char* pszLabel, double dResult, const recfields::NumberFiel
 bool ResultsFit(const Cartridge& c, const CartridgeCalcApplied& applied, Ui& ui)
 {
     using namespace recfields;
+    using Units::MpsToFps;
     return (!applied.bBC || FitsField("Ballistic Coef", c.GetBC(), BC, ui)) &&
            (!applied.bMV ||
             FitsField("Velocity (fps)", MpsToFps(c.GetMuzzleVelocity()), VELOCITY, ui)) &&
