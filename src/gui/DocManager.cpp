@@ -1,8 +1,8 @@
 #include "gui/DocManager.h"
 
+#include "document/DocumentFile.h"
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
-#include "gui/DocFile.h"
 #include "gui/KivraApp.h"
 #include "gui/KivraView.h"
 #include "gui/MainFrame.h"
@@ -88,7 +88,20 @@ std::vector<CChildFrame*> CDocManager::Frames(const CKivraDoc* pDoc) const
 CChildFrame* CDocManager::CreateFrame(OpenDoc& doc)
 {
     CMainFrame* pMain = m_app.MainFrame();
-    auto* pFrame = new CChildFrame(*doc.pDoc);
+    CKivraApp* pApp = &m_app;
+    const FrameServices services{m_app.GetUi(),
+                                 m_app.GetProfile(),
+                                 [pApp]() -> QPrinter& { return pApp->Printer(); },
+                                 [pApp](CKivraDoc& d, ViewMode mode)
+                                 {
+                                     if (CMainFrame* pFrame = pApp->MainFrame())
+                                         pFrame->SetViewMode(d, mode);
+                                     else
+                                         d.SetViewMode(mode);
+                                 },
+                                 [this](CChildFrame& frame) { return CanCloseFrame(&frame); },
+                                 [this](CChildFrame& frame) { FrameClosed(&frame); }};
+    auto* pFrame = new CChildFrame(*doc.pDoc, services);
     doc.frames.push_back(pFrame);
     bool bMaximise = false;
     if (pMain)
@@ -155,9 +168,8 @@ CKivraDoc* CDocManager::OpenDocument(const QString& path)
         }
     auto doc = std::make_unique<OpenDoc>();
     doc->pDoc = std::make_unique<CKivraDoc>(m_app.GetList(), m_app.GetPool());
-    if (!ReadDocumentFile(*doc->pDoc, QFile::encodeName(absolute).toStdString(), m_app.GetUi()))
+    if (!LoadDocumentFile(*doc->pDoc, QFile::encodeName(absolute).toStdString(), m_app.GetUi()))
         return nullptr;
-    doc->pDoc->SetModifiedFlag(false);
     doc->sPath = absolute;
     doc->sTitle = QFileInfo(absolute).fileName();
     OpenDoc& ref = *doc;
@@ -179,7 +191,7 @@ bool CDocManager::WriteDocument(CKivraDoc* pDoc, const QString& path)
     OpenDoc* p = Find(pDoc);
     if (!p)
         return false;
-    if (!WriteDocumentFile(*pDoc, QFile::encodeName(path).toStdString(), m_app.GetUi()))
+    if (!SaveDocumentFile(*pDoc, QFile::encodeName(path).toStdString(), m_app.GetUi()))
         return false;
     pDoc->SetModifiedFlag(false);
     p->sPath = QFileInfo(path).absoluteFilePath();

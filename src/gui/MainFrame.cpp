@@ -10,6 +10,10 @@
 #include "gui/KivraView.h"
 #include "gui/QtText.h"
 #include "gui/ViewBar.h"
+#include "gui/dialogs/CartridgeSelect.h"
+#include "gui/dialogs/ConditionsSelect.h"
+#include "gui/dialogs/EditDocRecords.h"
+#include "gui/dialogs/FirearmSelect.h"
 #include "gui/platform/LockKeys.h"
 
 #include <QAction>
@@ -202,17 +206,17 @@ CKivraDoc* CMainFrame::ActiveDocument() const
     return pChild ? &pChild->GetDocument() : nullptr;
 }
 
-void CMainFrame::SetViewMode(int iMode)
+void CMainFrame::SetViewMode(CKivraDoc& doc, ViewMode mode)
 {
-    CKivraDoc* pDoc = ActiveDocument();
-    if (!pDoc || pDoc->GetViewMode() == iMode)
-        return;
-    pDoc->SetViewMode(iMode);
-    CChildFrame* pChild = ActiveChild();
-    pChild->SetMode(iMode);
-    pChild->update();
-    pChild->GetView()->viewport()->update();
-    UpdateCommandUi();
+    // The document's windows follow its update.
+    if (doc.SetViewMode(mode).bChanged)
+        UpdateCommandUi();
+}
+
+void CMainFrame::SetViewMode(ViewMode mode)
+{
+    if (CKivraDoc* pDoc = ActiveDocument())
+        SetViewMode(*pDoc, mode);
 }
 
 void CMainFrame::SetMessageText(const QString& text)
@@ -258,11 +262,11 @@ void CMainFrame::UpdateCommandUi()
                                "Cascade", "Tile", "ArrangeIcons", "Graphic", "Table", "Target"})
         if (QAction* pAction = Action(QString::fromLatin1(szName)))
             pAction->setEnabled(bDoc);
-    const int iMode = bDoc ? pDoc->GetViewMode() : -1;
-    Action("Graphic")->setChecked(iMode == VIEW_GRAPH);
-    Action("Table")->setChecked(iMode == VIEW_TABLE);
-    Action("Target")->setChecked(iMode == VIEW_TARGET);
-    Action("Copy")->setEnabled(iMode == VIEW_TABLE);
+    const auto inMode = [pDoc](ViewMode mode) { return pDoc && pDoc->GetViewMode() == mode; };
+    Action("Graphic")->setChecked(inMode(ViewMode::Graph));
+    Action("Table")->setChecked(inMode(ViewMode::Table));
+    Action("Target")->setChecked(inMode(ViewMode::Target));
+    Action("Copy")->setEnabled(inMode(ViewMode::Table));
     Action("StatusBar")->setChecked(statusBar()->isVisible());
     UpdateRecentFiles();
     UpdateWindowMenu();
@@ -450,79 +454,66 @@ void CMainFrame::OnAppExit()
 
 // --- Edit and Select ----------------------------------------------------------------------
 
-namespace
+template <class Dialog> void CMainFrame::RunRecordDialog(CKivraDoc* pDoc, const char* szCaption)
 {
-void RunDialog(CKivraApp& app, const std::function<bool()>& fn, const char* szCaption)
-{
-    if (!fn || !fn())
-        app.GetUi().Message("Unable to create dialog box.", szCaption, MessageIcon::Error);
+    bool bShown = false;
+    if (CDataStore* pStore = m_app.GetDataStore())
+    {
+        DialogContext ctx{m_app.GetUi(), *pStore, pDoc};
+        Dialog dlg(ctx, this);
+        bShown = dlg.DoModal() != CExchangeDialog::kDialogFailed;
+    }
+    if (!bShown)
+        m_app.GetUi().Message("Unable to create dialog box.", szCaption, MessageIcon::Error);
 }
-} // namespace
 
 void CMainFrame::OnEditCartridge()
 {
-    CKivraDoc* pDoc = ActiveDocument();
-    if (!pDoc)
-    {
+    if (CKivraDoc* pDoc = ActiveDocument())
+        RunRecordDialog<EditDocCartridge>(pDoc, "Edit Cartridge.");
+    else
         m_app.GetUi().Message("Need an active document to edit the catridge on!");
-        return;
-    }
-    auto& fn = m_app.Dialogs().editCartridge;
-    RunDialog(m_app, fn ? std::function<bool()>([&] { return fn(*pDoc); }) : nullptr,
-              "Edit Cartridge.");
 }
 
 void CMainFrame::OnEditConditions()
 {
-    CKivraDoc* pDoc = ActiveDocument();
-    if (!pDoc)
-    {
+    if (CKivraDoc* pDoc = ActiveDocument())
+        RunRecordDialog<EditDocConditions>(pDoc, "Edit Conditions.");
+    else
         m_app.GetUi().Message("Need an active document to edit the conditions on!");
-        return;
-    }
-    auto& fn = m_app.Dialogs().editConditions;
-    RunDialog(m_app, fn ? std::function<bool()>([&] { return fn(*pDoc); }) : nullptr,
-              "Edit Conditions.");
 }
 
 void CMainFrame::OnEditFirearm()
 {
-    CKivraDoc* pDoc = ActiveDocument();
-    if (!pDoc)
-    {
+    if (CKivraDoc* pDoc = ActiveDocument())
+        RunRecordDialog<EditDocFirearm>(pDoc, "Edit Firearm.");
+    else
         m_app.GetUi().Message("Need an active document to edit the firearm on!");
-        return;
-    }
-    auto& fn = m_app.Dialogs().editFirearm;
-    RunDialog(m_app, fn ? std::function<bool()>([&] { return fn(*pDoc); }) : nullptr,
-              "Edit Firearm.");
 }
 
 void CMainFrame::OnEditCopy()
 {
     CChildFrame* pChild = ActiveChild();
-    if (pChild && pChild->GetDocument().GetViewMode() == VIEW_TABLE)
+    if (pChild && pChild->GetDocument().GetViewMode() == ViewMode::Table)
         pChild->GetView()->OnEditCopy();
 }
 
 void CMainFrame::OnSelectCartridge()
 {
-    RunDialog(m_app, m_app.Dialogs().selectCartridge, "Select Cartridge.");
+    RunRecordDialog<CartridgeSelect>(ActiveDocument(), "Select Cartridge.");
 }
 
 void CMainFrame::OnSelectConditions()
 {
-    if (!ActiveDocument())
-    {
+    if (CKivraDoc* pDoc = ActiveDocument())
+        RunRecordDialog<ConditionsSelect>(pDoc, "");
+    else
         m_app.GetUi().Message("Need an active document to select the conditions for!");
-        return;
-    }
-    RunDialog(m_app, m_app.Dialogs().selectConditions, "");
 }
 
 void CMainFrame::OnSelectFirearm()
 {
-    RunDialog(m_app, m_app.Dialogs().selectFirearm, "Select Firearm.");
+    RunRecordDialog<FirearmSelect>(ActiveDocument(), "Select Firearm.");
 }
 
 // --- View ---------------------------------------------------------------------------------
@@ -535,15 +526,15 @@ void CMainFrame::OnViewStatusBar()
 
 void CMainFrame::OnViewGraphic()
 {
-    SetViewMode(VIEW_GRAPH);
+    SetViewMode(ViewMode::Graph);
 }
 void CMainFrame::OnViewTable()
 {
-    SetViewMode(VIEW_TABLE);
+    SetViewMode(ViewMode::Table);
 }
 void CMainFrame::OnViewTarget()
 {
-    SetViewMode(VIEW_TARGET);
+    SetViewMode(ViewMode::Target);
 }
 
 // --- Window -------------------------------------------------------------------------------
@@ -600,7 +591,8 @@ void CMainFrame::OnApplyBar()
 
 void CMainFrame::OnHelpTopics()
 {
-    CHelpWindow::ShowTopic(this, QStringLiteral("index.html"));
+    CHelpWindow::ShowTopic(this, QString::fromStdString(m_app.GetFolders().InstalledDataFolder()),
+                           QStringLiteral("index.html"));
 }
 void CMainFrame::OnContextHelp()
 {

@@ -26,7 +26,7 @@ TEST(TableBar, NewDocumentShowsRangeWithTenColumnsAndADisabledRange)
         EXPECT_EQ(bar.ValueField(i)->text(), QString::number(50 * (i + 1)));
     EXPECT_FALSE(bar.RangeField()->isEnabled());
     EXPECT_EQ(bar.RangeField()->text(), "0");
-    EXPECT_TRUE(bar.Radio(VIEW_TABLE)->isChecked());
+    EXPECT_TRUE(bar.Radio(ViewMode::Table)->isChecked());
     EXPECT_EQ(f.Main().windowTitle(), "Kivra - [Kivra1]");
     EXPECT_FALSE(f.Doc().IsModified());
 }
@@ -149,22 +149,22 @@ TEST(Menus, ViewModesCheckMarksCopyStateAndEnterFollowTheMode)
     EXPECT_TRUE(f.Main().Action("Table")->isChecked());
     EXPECT_TRUE(f.Main().Action("Copy")->isEnabled());
     f.Command("Target");
-    EXPECT_EQ(f.Doc().GetViewMode(), VIEW_TARGET);
+    EXPECT_EQ(f.Doc().GetViewMode(), ViewMode::Target);
     EXPECT_TRUE(f.Main().Action("Target")->isChecked());
     EXPECT_FALSE(f.Main().Action("Table")->isChecked());
     EXPECT_FALSE(f.Main().Action("Copy")->isEnabled());
     EXPECT_TRUE(f.Child().TargetBar()->isVisible());
     EXPECT_FALSE(f.Child().TableBar()->isVisible());
     // A second View > Target does nothing: the bars are not even told again.
-    f.Child().TargetBar()->Radio(VIEW_TABLE)->setChecked(true);
+    f.Child().TargetBar()->Radio(ViewMode::Table)->setChecked(true);
     f.Command("Target");
-    EXPECT_TRUE(f.Child().TargetBar()->Radio(VIEW_TABLE)->isChecked());
+    EXPECT_TRUE(f.Child().TargetBar()->Radio(ViewMode::Table)->isChecked());
 
     f.Command("Graphic");
     EXPECT_FALSE(f.Main().Action("Copy")->isEnabled());
     // Every bar took the graph mode's radio, the hidden ones too.
-    EXPECT_TRUE(f.Child().TableBar()->IsGraphRadio());
-    EXPECT_TRUE(f.Child().TargetBar()->IsGraphRadio());
+    EXPECT_TRUE(f.Child().TableBar()->Radio(ViewMode::Graph)->isChecked());
+    EXPECT_TRUE(f.Child().TargetBar()->Radio(ViewMode::Graph)->isChecked());
     // Enter in graph mode applies the graph bar, not the table bar.
     f.Child().TableBar()->ValueField(0)->setText("75");
     f.Type(f.Child().GraphBar()->StopField(), "700");
@@ -172,8 +172,8 @@ TEST(Menus, ViewModesCheckMarksCopyStateAndEnterFollowTheMode)
     EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(0), 50);
 
     // The radios of a bar switch the mode as the menu does.
-    f.Child().GraphBar()->Radio(VIEW_TABLE)->click();
-    EXPECT_EQ(f.Doc().GetViewMode(), VIEW_TABLE);
+    f.Child().GraphBar()->Radio(ViewMode::Table)->click();
+    EXPECT_EQ(f.Doc().GetViewMode(), ViewMode::Table);
 }
 
 TEST(Menus, CopyPlacesTheReportWithWindowsLineEnds)
