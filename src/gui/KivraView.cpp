@@ -7,10 +7,8 @@
 #include "gui/TableBar.h"
 #include "gui/TarViewBar.h"
 #include "gui/platform/QtCanvas.h"
-#include "views/GraphView.h"
 #include "views/PrintFrame.h"
 #include "views/Report.h"
-#include "views/TargetView.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -72,26 +70,6 @@ CKivraView::CKivraView(CKivraDoc& doc, QWidget* pParent) : QAbstractScrollArea(p
 CKivraView::~CKivraView()
 {
     m_doc.RemoveView(this);
-}
-
-namespace
-{
-void DrawTargetMode(ViewContext& ctx, CKivraDoc& doc)
-{
-    TargetDrawContext target;
-    target.usable = ctx.usable;
-    target.pClick = ctx.pClick;
-    target.pUi = &ctx.ui;
-    target.iTextBottom = ctx.rcText.bottom;
-    DrawTarget(ctx.dc, doc, target);
-    ctx.rcText.bottom = target.iTextBottom;
-}
-} // namespace
-
-ModeDrawers& CKivraView::Drawers()
-{
-    static ModeDrawers drawers{&DrawGraphMode, &DrawTargetMode};
-    return drawers;
 }
 
 std::string CKivraView::ContactEmail()
@@ -182,7 +160,8 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     Point click{m_clickPoint.x(), m_clickPoint.y()};
     if (!bPrinting)
         ctx.pClick = &click;
-    const Size total = DrawView(ctx, m_doc, m_iMode, Drawers());
+    PrepareView(ctx, m_doc, m_iMode);
+    const Size total = DrawView(ctx, m_doc, m_iMode);
     if (!bPrinting)
         m_clickPoint = QPoint(click.x, click.y);
     if (!bPrinting)

@@ -47,8 +47,6 @@ public:
     void OnFilePrintPreview();
     void OnEditCopy();
 
-    // The drawings of the modes other than the table, shared by every view.
-    static ModeDrawers& Drawers();
     // The address on the information block's contact line (a setting).
     static std::string ContactEmail();
 

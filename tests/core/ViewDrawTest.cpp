@@ -28,7 +28,11 @@ struct Fixture
             ctx.aiColumnLeft[static_cast<std::size_t>(i)] = 200 + 60 * i;
         ctx.sContactEmail = "info@example.org";
     }
-    Size Draw(int iMode = VIEWMODE_TABLE) { return DrawView(ctx, doc, iMode, ModeDrawers{}); }
+    Size Draw(int iMode = VIEWMODE_TABLE)
+    {
+        PrepareView(ctx, doc, iMode);
+        return DrawView(ctx, doc, iMode);
+    }
     std::vector<CanvasCall> TextsAt(int left) const
     {
         std::vector<CanvasCall> out;

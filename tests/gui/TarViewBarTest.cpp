@@ -456,6 +456,7 @@ TEST(TargetPicture, DamagedSettingsDrawThroughTheQtCanvas)
                 TargetDrawContext context;
                 context.usable = Size{400, 300};
                 context.pUi = &f.ui;
+                PrepareTarget(f.Doc(), context);
                 DrawTarget(canvas, f.Doc(), context);
             }
 }
@@ -484,7 +485,8 @@ TEST(Printing, TargetPrintsOnePageWithoutHeaderOrInformation)
     ViewContext ctx(dc, f.ui);
     ctx.usable = dc.deviceSize;
     ctx.iPrintPage = 1;
-    DrawView(ctx, f.Doc(), VIEWMODE_TARGET, CKivraView::Drawers());
+    PrepareView(ctx, f.Doc(), VIEWMODE_TARGET);
+    DrawView(ctx, f.Doc(), VIEWMODE_TARGET);
     const auto texts = dc.Texts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text.rfind(" Hits: ", 0), 0u);
