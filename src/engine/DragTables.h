@@ -61,7 +61,7 @@ private:
     int m_nPoints = 0;
     double m_dBelow = 0.0;
     double m_dMach[MAX_POINTS];
-    double m_dBase[MAX_POINTS];  // Cd = base + slope x Mach on the segment
+    double m_dBase[MAX_POINTS]; // Cd = base + slope x Mach on the segment
     double m_dSlope[MAX_POINTS];
     double m_dKink[MAX_POINTS];
 };

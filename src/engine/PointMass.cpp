@@ -36,12 +36,12 @@ constexpr double KINK_LANDING = 1e-3;
 constexpr double KINK_HERE = 1e-3;
 } // namespace
 
-PointMassTrajectory::PointMassTrajectory(const PointMassTrajectory& other)
+PointMassTrajectory::PointMassTrajectory(const PointMassTrajectory& other) noexcept
 {
     *this = other;
 }
 
-PointMassTrajectory& PointMassTrajectory::operator=(const PointMassTrajectory& other)
+PointMassTrajectory& PointMassTrajectory::operator=(const PointMassTrajectory& other) noexcept
 {
     if (this == &other)
         return *this;
@@ -118,8 +118,7 @@ double PointMassTrajectory::KinkSpeed(const Node& n, double h, double& dx) const
     const double negligible = 1e-9 * 72 / (m_dDragFactor * std::fabs(du) * m_dMachPerSpeed * h * h);
     // The speed's curvature along x from the drag term, which dominates it: the slope of
     // -k Cd u against the speed, times the speed's slope.
-    const double ddu =
-        -m_dDragFactor * (f.GetSlope(n.seg) * n.u * m_dMachPerSpeed + n.cd) * du;
+    const double ddu = -m_dDragFactor * (f.GetSlope(n.seg) * n.u * m_dMachPerSpeed + n.cd) * du;
     const int dir = du < 0 ? -1 : 1;
     for (int k = du < 0 ? std::min(n.seg, last) : n.seg + 1; k >= 0 && k <= last; k += dir)
     {
@@ -138,9 +137,19 @@ double PointMassTrajectory::KinkSpeed(const Node& n, double h, double& dx) const
 
 PointMassTrajectory::Node PointMassTrajectory::Step(const Node& from, double h) const
 {
-    auto at = [&](const Node& k, double w) {
-        Node n{from.x + w,          from.t + w * k.ivx, from.y + w * k.vy * k.ivx,
-               from.vx + w * k.dvx, from.vy + w * k.dvy, 0.0, 0.0, 0.0, 0.0, 0.0, k.seg};
+    auto at = [&](const Node& k, double w)
+    {
+        Node n{from.x + w,
+               from.t + w * k.ivx,
+               from.y + w * k.vy * k.ivx,
+               from.vx + w * k.dvx,
+               from.vy + w * k.dvy,
+               0.0,
+               0.0,
+               0.0,
+               0.0,
+               0.0,
+               k.seg};
         Derive(n);
         return n;
     };
@@ -152,8 +161,7 @@ PointMassTrajectory::Node PointMassTrajectory::Step(const Node& from, double h) 
     const double s = h / 6;
     Node n{from.x + h,
            from.t + s * (k1.ivx + 2 * (k2.ivx + k3.ivx) + k4.ivx),
-           from.y +
-               s * (k1.vy * k1.ivx + 2 * (k2.vy * k2.ivx + k3.vy * k3.ivx) + k4.vy * k4.ivx),
+           from.y + s * (k1.vy * k1.ivx + 2 * (k2.vy * k2.ivx + k3.vy * k3.ivx) + k4.vy * k4.ivx),
            from.vx + s * (k1.dvx + 2 * (k2.dvx + k3.dvx) + k4.dvx),
            from.vy + s * (k1.dvy + 2 * (k2.dvy + k3.dvy) + k4.dvy),
            0.0,
@@ -190,8 +198,8 @@ bool PointMassTrajectory::Ends(const Node& n) const
     return !(n.u >= MIN_SPEED) || !(-n.vy <= n.vx) || !std::isfinite(n.t) || !std::isfinite(n.y);
 }
 
-void PointMassTrajectory::Interpolate(const Node& a, const Node& b, double x,
-                                      PointMassState& state, bool& ok) const
+void PointMassTrajectory::Interpolate(const Node& a, const Node& b, double x, PointMassState& state,
+                                      bool& ok) const
 {
     const double h = b.x - a.x;
     const double s = (x - a.x) / h;
@@ -200,9 +208,8 @@ void PointMassTrajectory::Interpolate(const Node& a, const Node& b, double x,
     const double h10 = s * r * r * h;
     const double h01 = s * s * (3 - 2 * s);
     const double h11 = -s * s * r * h;
-    auto hermite = [&](double p0, double m0, double p1, double m1) {
-        return h00 * p0 + h10 * m0 + h01 * p1 + h11 * m1;
-    };
+    auto hermite = [&](double p0, double m0, double p1, double m1)
+    { return h00 * p0 + h10 * m0 + h01 * p1 + h11 * m1; };
     const double t = hermite(a.t, a.ivx, b.t, b.ivx);
     const double y = hermite(a.y, a.vy * a.ivx, b.y, b.vy * b.ivx);
     const double vx = hermite(a.vx, a.dvx, b.vx, b.dvx);

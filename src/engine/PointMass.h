@@ -37,8 +37,8 @@ public:
 
     PointMassTrajectory() = default;
     // Copies only the steps in use.
-    PointMassTrajectory(const PointMassTrajectory& other);
-    PointMassTrajectory& operator=(const PointMassTrajectory& other);
+    PointMassTrajectory(const PointMassTrajectory& other) noexcept;
+    PointMassTrajectory& operator=(const PointMassTrajectory& other) noexcept;
 
     // The drag function (kept by pointer); null switches the point-mass trajectory off.
     // Forgets the flight.
@@ -70,7 +70,7 @@ private:
         double ivx; // 1 / vx = dt / dx
         double u;   // speed
         double cd;
-        int seg;    // drag function segment
+        int seg; // drag function segment
     };
 
     void Start(const PointMassLoad& load);
@@ -80,14 +80,13 @@ private:
     Node Step(const Node& from, double h) const;
     Node Advance(const Node& from) const;
     bool Ends(const Node& n) const;
-    void Interpolate(const Node& a, const Node& b, double x, PointMassState& state,
-                     bool& ok) const;
+    void Interpolate(const Node& a, const Node& b, double x, PointMassState& state, bool& ok) const;
 
     const DragFunction* m_pFunction = nullptr;
     PointMassLoad m_Load;
     bool m_bLoaded = false; // m_Load has been integrated (or found unable to fly)
     bool m_bFlies = false;
-    bool m_bEnded = false; // the last node ends the flight
+    bool m_bEnded = false;      // the last node ends the flight
     double m_dDragFactor = 0.0; // K / BCc, per metre
     double m_dMachPerSpeed = 0.0;
     int m_nNodes = 0;
