@@ -559,4 +559,14 @@ TEST_F(DocumentTest, HoldManualFireAndReshootDoWhatTheTargetBarShows)
     EXPECT_TRUE(t.m_bDirty);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(view.hints.back(), HINT_TARGET);
+
+    // Whatever number a change record carries, counts stay within their limits.
+    doc.Set(DocSetting::ShotsShown, 1e300);
+    EXPECT_EQ(t.m_iShotsShown, 2);
+    doc.Set(DocSetting::GraphPoints, 1e300);
+    EXPECT_EQ(doc.GetCurrentEntry().GetGraphPoints(), 100);
+    doc.Set(DocSetting::GraphPoints, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(doc.GetCurrentEntry().GetGraphPoints(), 2);
+    doc.Set(DocSetting::Seed, -1);
+    EXPECT_EQ(t.m_ulSeed, 0u);
 }
