@@ -10,6 +10,7 @@
 #include "gui/platform/QtFolders.h"
 #include "gui/platform/QtProfile.h"
 #include "gui/platform/QtUi.h"
+#include "platform/Version.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -340,7 +341,7 @@ int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("Telvaro"));
     QApplication::setApplicationName(QStringLiteral("Kivra"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.20080526"));
+    QApplication::setApplicationVersion(QStringLiteral(KIVRA_VERSION));
 
     CQtFolders folders;
     SteadyClock clock;

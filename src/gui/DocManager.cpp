@@ -7,6 +7,7 @@
 #include "gui/KivraView.h"
 #include "gui/MainFrame.h"
 #include "gui/QtText.h"
+#include "platform/Folders.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -217,7 +218,13 @@ bool CDocManager::SaveDocumentAs(CKivraDoc* pDoc)
     OpenDoc* p = Find(pDoc);
     if (!p)
         return false;
-    QString suggested = p->sPath.isEmpty() ? p->sTitle + QStringLiteral(".kvd") : p->sPath;
+    // A document never saved starts in the user's Documents folder, not wherever the program
+    // was started from.
+    const QString name = p->sTitle + QStringLiteral(".kvd");
+    const QString suggested =
+        p->sPath.isEmpty()
+            ? QString::fromStdString(JoinPath(m_app.GetFolders().DocumentsFolder(), FromQ(name)))
+            : p->sPath;
     QString path = m_fnAskSaveName ? m_fnAskSaveName(suggested) : QString();
     if (path.isEmpty())
         return false;

@@ -240,6 +240,12 @@ void CKivraView::OnEditCopy()
     Ui& ui = m_services.ui;
     std::string report;
     BuildReport(m_doc, report);
-    if (!ui.SetClipboardText(report))
+    // The clipboard of this system ends its lines with a line feed alone.
+    std::string text;
+    text.reserve(report.size());
+    for (char c : report)
+        if (c != '\r')
+            text += c;
+    if (!ui.SetClipboardText(text))
         ui.Message("Unable to set Clipboard data", {}, MessageIcon::Warning);
 }

@@ -111,8 +111,11 @@ void CMainFrame::CreateMenus()
                &CMainFrame::OnEditConditions);
     AddCommand(pEdit, "EditFirearm", "&Firearm", "Edit the current firearm",
                &CMainFrame::OnEditFirearm);
-    AddCommand(pEdit, "Copy", "Co&py", "Copy the selection and put it on the Clipboard",
-               &CMainFrame::OnEditCopy);
+    QAction* pCopy =
+        AddCommand(pEdit, "Copy", "Co&py", "Copy the selection and put it on the Clipboard",
+                   &CMainFrame::OnEditCopy, QKeySequence::Copy);
+    // A field of a bar or a dialog copies its own selection.
+    pCopy->setShortcutContext(Qt::WindowShortcut);
 
     QMenu* pView = menuBar()->addMenu(QStringLiteral("&View"));
     QAction* pStatus = AddCommand(pView, "StatusBar", "&Status Bar", "Show or hide the status bar",
@@ -123,7 +126,7 @@ void CMainFrame::CreateMenus()
         ->setCheckable(true);
     AddCommand(pView, "Table", "&Table", "View data as a table.", &CMainFrame::OnViewTable)
         ->setCheckable(true);
-    AddCommand(pView, "Target", "T&arget", "View target and hit probablity.",
+    AddCommand(pView, "Target", "T&arget", "View target and hit probability.",
                &CMainFrame::OnViewTarget)
         ->setCheckable(true);
 
@@ -259,7 +262,8 @@ void CMainFrame::UpdateCommandUi()
     CKivraDoc* pDoc = ActiveDocument();
     const bool bDoc = pDoc != nullptr;
     for (const char* szName : {"Close", "Save", "SaveAs", "Print", "PrintPreview", "NewWindow",
-                               "Cascade", "Tile", "ArrangeIcons", "Graphic", "Table", "Target"})
+                               "Cascade", "Tile", "ArrangeIcons", "Graphic", "Table", "Target",
+                               "EditCartridge", "EditConditions", "EditFirearm"})
         if (QAction* pAction = Action(QString::fromLatin1(szName)))
             pAction->setEnabled(bDoc);
     const auto inMode = [pDoc](ViewMode mode) { return pDoc && pDoc->GetViewMode() == mode; };
@@ -472,7 +476,7 @@ void CMainFrame::OnEditCartridge()
     if (CKivraDoc* pDoc = ActiveDocument())
         RunRecordDialog<EditDocCartridge>(pDoc, "Edit Cartridge.");
     else
-        m_app.GetUi().Message("Need an active document to edit the catridge on!");
+        m_app.GetUi().Message("Need an active document to edit the cartridge on!");
 }
 
 void CMainFrame::OnEditConditions()

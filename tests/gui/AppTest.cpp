@@ -178,16 +178,17 @@ TEST(Menus, ViewModesCheckMarksCopyStateAndEnterFollowTheMode)
     EXPECT_EQ(f.Doc().GetViewMode(), ViewMode::Table);
 }
 
-TEST(Menus, CopyPlacesTheReportWithWindowsLineEnds)
+TEST(Menus, CopyPlacesTheReportWithLinuxLineEndsAlsoOnCtrlC)
 {
     AppFixture f;
     f.Paint();
+    EXPECT_EQ(f.Main().Action("Copy")->shortcut(), QKeySequence(QKeySequence::Copy));
     f.Command("Copy");
     const std::string& text = f.ui.clipboard;
     EXPECT_EQ(text.rfind("Halvex Data Created: ", 0), 0u);
-    EXPECT_NE(text.find("\r\nRange (yds):      "), std::string::npos);
-    EXPECT_NE(text.find("\r\n----\r\n"), std::string::npos);
-    EXPECT_EQ(text.find('\n', text.find("\r\n") + 2), text.find("\r\n", text.find("\r\n") + 2) + 1);
+    EXPECT_NE(text.find("\nRange (yds):      "), std::string::npos);
+    EXPECT_NE(text.find("\n----\n"), std::string::npos);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
 }
 
 TEST(Menus, CommandsThatNeedADocumentSayWhenThereIsNone)
@@ -197,13 +198,12 @@ TEST(Menus, CommandsThatNeedADocumentSayWhenThereIsNone)
     f.Command("Close");
     AppFixture::Settle();
     ASSERT_EQ(f.Main().ActiveDocument(), nullptr);
-    f.Command("EditCartridge");
     f.Command("SelectConditions");
     EXPECT_EQ(f.ui.Texts(),
-              (std::vector<std::string>{"Need an active document to edit the catridge on!",
-                                        "Need an active document to select the conditions for!"}));
+              (std::vector<std::string>{"Need an active document to select the conditions for!"}));
     EXPECT_EQ(f.Main().windowTitle(), "Kivra");
-    EXPECT_FALSE(f.Main().Action("Copy")->isEnabled());
+    for (const char* szName : {"Copy", "EditCartridge", "EditConditions", "EditFirearm"})
+        EXPECT_FALSE(f.Main().Action(szName)->isEnabled()) << szName;
 }
 
 TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
@@ -423,13 +423,9 @@ TEST(Menus, CopyAfterTheFirstDrawGivesTheReportOfEverySample)
         ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << szName;
         std::string want = expected.readAll().toStdString();
         std::string got = f.ui.clipboard;
-        // Compare from the second line on, with the clipboard's "\r\n" as "\n".
-        std::string plain;
-        for (std::size_t i = 0; i < got.size(); ++i)
-            if (!(got[i] == '\r' && i + 1 < got.size() && got[i + 1] == '\n'))
-                plain += got[i];
-        plain += '\n';
-        EXPECT_EQ(got.find('\n'), got.find("\r\n") + 1) << szName;
+        // Compare from the second line on: the report's lines with the clipboard's line ends.
+        const std::string plain = got + '\n';
+        EXPECT_EQ(got.find('\r'), std::string::npos) << szName;
         EXPECT_EQ(plain.substr(plain.find('\n')), want.substr(want.find('\n'))) << szName;
     }
 }

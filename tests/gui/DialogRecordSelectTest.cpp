@@ -327,19 +327,20 @@ TEST(DialogCartridgeSelect, FiveShotGroupSizeShowsAndStoresTheAccuracy)
     EXPECT_DOUBLE_EQ(f.store.m_cartridges[0].GetAccuracyValue(), 2 * kMoa / GroupFactor[5]);
 }
 
-TEST(DialogCartridgeSelect, EveryCalculatorNeedsADocument)
+// Only the two statistical calculators (the spread of readings, the accuracy of groups) open
+// without a document.
+TEST(DialogCartridgeSelect, CalculatorsThatNeedADocumentSaySo)
 {
     RecordFixture f;
     f.store.m_cartridges.Add(Cartridge());
     CartridgeSelect dlg(f.NoDoc());
     dlg.Open();
     ModalScript script([](CExchangeDialog&) { return int(QDialog::Rejected); });
-    for (const char* b :
-         {"buttonBCViaVelocity", "buttonBCViaDrop", "buttonMVViaChrono", "buttonMVViaDrop",
-          "buttonSDev", "buttonAccViaShots", "buttonAccViaGroups"})
+    for (const char* b : {"buttonBCViaVelocity", "buttonBCViaDrop", "buttonMVViaChrono",
+                          "buttonMVViaDrop", "buttonAccViaShots"})
         Click(&dlg, b);
     EXPECT_EQ(script.opened, 0);
-    ASSERT_EQ(f.ui.messages.size(), 7u);
+    ASSERT_EQ(f.ui.messages.size(), 5u);
     for (const UiMessage& m : f.ui.messages)
     {
         EXPECT_EQ(m.text,
@@ -354,6 +355,33 @@ TEST(DialogCartridgeSelect, EveryCalculatorNeedsADocument)
     Click(&gun, "buttonCalculate");
     EXPECT_EQ(g.ui.Texts(), std::vector<std::string>{
                                 "Need an active document for conditions, and cartridge info!"});
+}
+
+TEST(DialogCartridgeSelect, TheStatisticalCalculatorsRunWithoutADocument)
+{
+    RecordFixture f;
+    f.store.m_cartridges.Add(MakeRecord<Cartridge>("Load", true));
+    CartridgeSelect dlg(f.NoDoc());
+    dlg.Open();
+    ModalScript script(
+        [](CExchangeDialog& calc)
+        {
+            const bool bGroups = calc.findChild<QLineEdit*>(QStringLiteral("editSize")) != nullptr;
+            for (const char* v : {"2600", "2620"})
+            {
+                Type(&calc, bGroups ? "editSize" : "editVelocity", bGroups ? "1" : v);
+                Click(&calc, "buttonAdd");
+            }
+            return PressOK(calc);
+        });
+    Click(&dlg, "buttonSDev");
+    Click(&dlg, "buttonAccViaGroups");
+    EXPECT_EQ(script.opened, 2);
+    EXPECT_TRUE(f.ui.messages.empty()) << f.ui.Texts()[0];
+    EXPECT_EQ(Text(&dlg, "editVelocity"), "2610");
+    EXPECT_EQ(Text(&dlg, "editSDev"), "14.1");
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_GT(f.store.m_cartridges[0].GetAccuracyValue(), 0);
 }
 
 TEST(DialogCartridgeSelect, GroupCalculatorResultBecomesTheAccuracy)

@@ -127,15 +127,20 @@ void CartridgeSelect::OnCalculator(CartridgeCalculator which)
 {
     if (!UpdateData(true) || !Current())
         return;
-    if (!m_ctx.pDoc)
+    // The spread of chronograph readings and the accuracy of groups are statistics of the
+    // cartridge alone: without a document they work under the standard conditions.
+    const bool bStatistical =
+        which == CartridgeCalculator::MVSDev || which == CartridgeCalculator::AccuracyViaGroups;
+    if (!m_ctx.pDoc && !bStatistical)
     {
         GetUi().Message(
             "Need an active document for firearm, conditions, and muzzle velocity info!");
         return;
     }
+    const Ballistics standard;
     const CartridgeCalcApplied applied =
-        RunCartridgeCalculator(which, m_ctx.pDoc->GetBallistics(), *Current(), m_v.dVelocity,
-                               MeanMVRule::WhenPositive, GetUi(), this);
+        RunCartridgeCalculator(which, m_ctx.pDoc ? m_ctx.pDoc->GetBallistics() : standard,
+                               *Current(), m_v.dVelocity, MeanMVRule::WhenPositive, GetUi(), this);
     if (!applied.Any())
         return;
     MarkChanged();
