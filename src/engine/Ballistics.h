@@ -16,6 +16,8 @@
 #include "engine/Cartridge.h"
 #include "engine/Conditions.h"
 #include "engine/Firearm.h"
+#include "engine/SightTerms.h"
+#include "engine/ZonePlan.h"
 #include "tlmath/Physics.h"
 
 #include <cstdint>
@@ -151,4 +153,7 @@ private:
     double m_dMidrangeHeight = 0.0;   // m; -2 x sight height when reset
     double m_dGroupSize = -1.0;       // m; -1 = not computed
     double m_dHitProbability = -1.0;  // 0..1; -1 = not computed
+    // What the evaluations of the current load share (Trajectory.cpp).
+    ZonePlan m_Plan;
+    SightTerms m_Sight;
 };
