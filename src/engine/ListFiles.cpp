@@ -1,12 +1,10 @@
 #include "engine/ListFiles.h"
 
+#include "platform/NumberText.h"
 #include "tlmath/Physics.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
-#include <limits>
-#include <system_error>
 
 namespace
 {
@@ -32,37 +30,10 @@ public:
     {
         if (!Start())
             return false;
-        const char* p = m_p;
-        bool negative = false;
-        if (*p == '+' || *p == '-')
-            negative = *p++ == '-';
-        if (*p == '+' || *p == '-')
+        const char* p = ScanNumber(m_p, out);
+        if (!p)
             return Stop();
-        double value = 0.0;
-        const char* end = p + std::strlen(p);
-        std::from_chars_result result{};
-        if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
-        {
-            // strtod's hexadecimal notation; a bare "0x" reads as the number 0.
-            result = std::from_chars(p + 2, end, value, std::chars_format::hex);
-            if (result.ec == std::errc::invalid_argument)
-                result = std::from_chars(p, p + 1, value, std::chars_format::general);
-        }
-        else
-            result = std::from_chars(p, end, value, std::chars_format::general);
-        if (result.ec == std::errc::result_out_of_range)
-        {
-            // strtod's answer: overflow gives infinity, underflow gives zero.
-            const bool underflow =
-                std::find_if(p, result.ptr, [](char c) { return c == 'e' || c == 'E'; }) !=
-                    result.ptr &&
-                std::find(p, result.ptr, '-') != result.ptr;
-            value = underflow ? 0.0 : std::numeric_limits<double>::infinity();
-        }
-        else if (result.ec != std::errc())
-            return Stop();
-        out = negative ? -value : value;
-        m_p = result.ptr;
+        m_p = p;
         ++m_iCount;
         return true;
     }
@@ -71,24 +42,9 @@ public:
     {
         if (!Start())
             return false;
-        const char* p = m_p;
-        bool negative = false;
-        if (*p == '+' || *p == '-')
-            negative = *p++ == '-';
-        if (*p < '0' || *p > '9')
+        const char* p = ScanInteger(m_p, out);
+        if (!p)
             return Stop();
-        long long value = 0;
-        while (*p >= '0' && *p <= '9')
-        {
-            // Clamp rather than overflow: a damaged file must not reach undefined behaviour.
-            if (value < 10000000000LL)
-                value = value * 10 + (*p - '0');
-            ++p;
-        }
-        if (negative)
-            value = -value;
-        out = static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
         m_p = p;
         ++m_iCount;
         return true;
@@ -131,19 +87,13 @@ public:
     ValueLine& Fixed(double value, int precision)
     {
         Separate();
-        // Wide enough for the fixed notation of the largest double.
-        char buffer[400];
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                                    precision);
-        m_text.append(buffer, result.ec == std::errc() ? result.ptr : buffer);
+        m_text += FormatFixed(value, precision);
         return *this;
     }
     ValueLine& Int(int value)
     {
         Separate();
-        char buffer[16];
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        m_text.append(buffer, result.ptr);
+        m_text += FormatInteger(value);
         return *this;
     }
     std::string Text() const { return m_text + '\n'; }

@@ -1,14 +1,21 @@
 // The variable catalogue: limits and messages of the setters, the display conversions that
-// a value must survive, formats, and the independent-variable list with its combo box.
+// a value must survive, formats, every row against values worked out apart from the code (a
+// sample document's independently computed report, hand-worked conversions), and what each
+// setter does after storing.
 
-#include "document/IndependentVariableList.h"
 #include "document/Variable.h"
+
+#include "document/DocumentFile.h"
+#include "document/KivraDoc.h"
 #include "engine/Ballistics.h"
 #include "engine/GroupFactor.h"
+#include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -129,6 +136,130 @@ const LimitCase kLimits[] = {
     {VAR_PB_RANGE, 0, "Illegal point blank range."},
     {VAR_PB_RANGE, 20000.1, "Illegal point blank range."},
     {VAR_PB_RANGE, 250, nullptr},
+};
+
+// Every row at 300 yd in the document "sample_range_308_long": the text of its independently
+// computed report, and where the value is one the records were entered with, that value in
+// the row's units (NaN where the report's digits are all there is).
+struct GetterCase
+{
+    int id;
+    const char* shown;
+    double exact;
+};
+
+const GetterCase kGetters[] = {
+    {VAR_RANGE, "300", 300},
+    {VAR_VELOCITY, "2123", NaN},
+    {VAR_DROP, "25.85", NaN},
+    {VAR_HEIGHT_IN, "9.95", NaN},
+    {VAR_HEIGHT_MOA, "3.17", NaN},
+    {VAR_HEIGHT_MILS, "0.92", NaN},
+    {VAR_WINDAGE_IN, "4.25", NaN},
+    {VAR_WINDAGE_MOA, "1.35", NaN},
+    {VAR_WINDAGE_MILS, "0.39", NaN},
+    {VAR_TIME, "0.379", NaN},
+    {VAR_ENERGY, "1751", NaN},
+    {VAR_PF, "371", NaN},
+    {VAR_MIDRANGE_HEIGHT, "12.4", NaN},
+    {VAR_MIDRANGE, "216.5", NaN},
+    {VAR_ZERO, "398.8", NaN},
+    {VAR_NEAR_ZERO, "15.6", NaN},
+    {VAR_PB_SIZE, "24.83", NaN},
+    {VAR_PB_RANGE, "470", NaN},
+    {VAR_MV, "2650", 2650},
+    {VAR_BC, "0.505", 0.505},
+    {VAR_MASS, "175", 175},
+    {VAR_SIGHT_HEIGHT, "1.90", 1.9},
+    {VAR_SIGHT_ANGLE, "12.00", 12},
+    {VAR_SA_OFFSET, "0.00", 0},
+    {VAR_GRAVITY, "32.17", 32.174048556430446}, // 9.80665 m/s^2
+    {VAR_BAROMETER, "30.05", 30.05},
+    {VAR_INCLINE, "0", 0},
+    {VAR_WIND, "7", 7},
+    {VAR_WIND_ERROR, "3", 3},
+    {VAR_WIND_DIR, "60", 60},
+    {VAR_TEMPERATURE, "48", 48},
+    {VAR_ALTITUDE, "850", 850},
+    {VAR_ACCURACY, "0.70", 0.7},
+    {VAR_SHOTS, "5", 5},
+    {VAR_GROUP_IN, "3.50", NaN},
+    {VAR_GROUP_MOA, "1.11", NaN},
+    {VAR_GROUP_MILS, "0.32", NaN},
+    {VAR_MV_SDEV, "9.0", 9},
+    {VAR_SIMULATIONS, "500", 500},
+    {VAR_DESIRED_GROUP, "1.00", 1},
+    {VAR_HIT_PERCENT, "0.00%", 0}, // the desired group is off
+    {VAR_GROUPS_PER_HIT, "0.0", 0},
+};
+
+// Which record a setter writes, and what it must do afterwards.
+enum class FollowUp
+{
+    Recalculate, // zone constants rebuilt, current range evaluated again, caches forgotten
+    Reset        // caches forgotten only: the firearm does not enter the drag model
+};
+
+// The value typed in the row's units and the SI value it stands for, worked out by hand
+// (1 ft = 0.3048 m, 1 mph = 0.44704 m/s, 1 inHg = 25.4 mmHg = 101325 * 25.4 / 760 Pa,
+// 1 lb = 1 / 2.204623 kg).
+struct SetterCase
+{
+    int id;
+    double x;
+    std::function<double(const Ballistics&)> stored;
+    double expected;
+    FollowUp followUp;
+};
+
+const SetterCase kSetters[] = {
+    {VAR_MV, 2812.7, [](const Ballistics& b) { return b.GetCartridge().GetMuzzleVelocity(); },
+     857.31096, FollowUp::Recalculate},
+    {VAR_BC, 0.3173, [](const Ballistics& b) { return b.GetCartridge().GetBC(); }, 0.3173,
+     FollowUp::Recalculate},
+    {VAR_MASS, 147.3, [](const Ballistics& b) { return b.GetCartridge().GetMass(); },
+     0.0095448778058004216, FollowUp::Recalculate},
+    {VAR_SIGHT_HEIGHT, 1.37, [](const Ballistics& b) { return b.GetFirearm().GetSightHeight(); },
+     0.034798, FollowUp::Reset},
+    {VAR_SIGHT_ANGLE, 12.7, [](const Ballistics& b) { return b.GetFirearm().GetSightAngle(); },
+     0.0036942802500546643, FollowUp::Reset},
+    {VAR_SA_OFFSET, 3.3, [](const Ballistics& b) { return b.GetFirearm().GetSightAngleOffset(); },
+     0.00095993108859688127, FollowUp::Reset},
+    {VAR_GRAVITY, 32.31, [](const Ballistics& b) { return b.GetConditions().GetGravity(); },
+     9.848088, FollowUp::Recalculate},
+    {VAR_BAROMETER, 29.87, [](const Ballistics& b) { return b.GetConditions().GetBarometer(); },
+     101151.41427631579, FollowUp::Recalculate},
+    {VAR_INCLINE, -12.3, [](const Ballistics& b) { return b.GetConditions().GetIncline(); },
+     -0.21467549799530254, FollowUp::Recalculate},
+    {VAR_WIND, 13.7, [](const Ballistics& b) { return b.GetConditions().GetWindSpeed(); }, 6.124448,
+     FollowUp::Recalculate},
+    // Stored as the standard deviation of the 90% wind error.
+    {VAR_WIND_ERROR, 3.3, [](const Ballistics& b) { return b.GetConditions().GetWindSpeedError(); },
+     0.89679756838905775, FollowUp::Recalculate},
+    {VAR_WIND_DIR, 47.3, [](const Ballistics& b) { return b.GetConditions().GetWindDirection(); },
+     0.82554073619331789, FollowUp::Recalculate},
+    {VAR_TEMPERATURE, 71.3,
+     [](const Ballistics& b) { return b.GetConditions().GetTemperature().t; }, 294.98333333333333,
+     FollowUp::Recalculate},
+    {VAR_ALTITUDE, 4321.5, [](const Ballistics& b) { return b.GetConditions().GetAltitude(); },
+     1317.1932, FollowUp::Recalculate},
+    // Stored per dispersion unit of the current (default 5-shot) groups: 1.37 MOA / 2.20971818.
+    {VAR_ACCURACY, 1.37, [](const Ballistics& b) { return b.GetCartridge().GetAccuracyValue(); },
+     0.00018034736260894526, FollowUp::Recalculate},
+    {VAR_SHOTS, 7.9,
+     [](const Ballistics& b) { return double(b.GetConditions().GetShotsPerGroup()); }, 7,
+     FollowUp::Recalculate},
+    {VAR_MV_SDEV, 12.3,
+     [](const Ballistics& b) { return b.GetCartridge().GetMuzzleVelocitySDev(); }, 3.74904,
+     FollowUp::Recalculate},
+    // The two group settings leave the trajectory alone; forgetting the group caches with
+    // them keeps a hit probability of the old settings from being shown for the new ones.
+    {VAR_SIMULATIONS, 1234.9,
+     [](const Ballistics& b) { return double(b.GetConditions().GetGroupSimulations()); }, 1234,
+     FollowUp::Recalculate},
+    {VAR_DESIRED_GROUP, 2.37,
+     [](const Ballistics& b) { return b.GetConditions().GetDesiredGroupSize(); },
+     0.00068940505453776018, FollowUp::Recalculate},
 };
 } // namespace
 
@@ -265,106 +396,73 @@ TEST(Catalogue, FormatTruncatesAt127Characters)
     EXPECT_EQ(VARIABLE_TEXT_SIZE - 1, std::string(text).size());
 }
 
-// --- the independent-variable list ----------------------------------------------------------
-
-namespace
+TEST(Catalogue, GettersShowTheIndependentlyComputedValues)
 {
-// A combo box that sorts its items, as the one of the table bar does, and can be told to
-// refuse items after a number of them.
-class FakeCombo : public ComboList
-{
-public:
-    int m_iRefuseAfter = 1000;
-    std::map<std::string, int> m_items; // sorted by text
-    std::string m_strSelected;
-
-    bool AddItem(const char* szText, int iData) override
+    IndependentVariableList list;
+    CKivraDoc doc(list);
+    doc.OnNewDocument();
+    FakeUi ui;
+    ASSERT_TRUE(LoadDocumentFile(
+        doc, std::string(KIVRA_TEST_DATA) + "/fixtures/sample_range_308_long.kvd", ui));
+    ASSERT_EQ(static_cast<std::size_t>(VAR_COUNT), std::size(kGetters));
+    for (std::size_t i = 0; i < std::size(kGetters); ++i)
     {
-        if (static_cast<int>(m_items.size()) >= m_iRefuseAfter)
-            return false;
-        m_items[szText] = iData;
-        return true;
+        const GetterCase& c = kGetters[i];
+        ASSERT_EQ(static_cast<int>(i), c.id);
+        const char* szName = VariableTable[c.id].m_szName;
+        // Each row on its own copy: the sighting and group getters fill the caches.
+        Ballistics b = doc.GetBallistics();
+        b.CalcAtRange(300 * 0.9144);
+        char text[VARIABLE_TEXT_SIZE];
+        double value = NaN;
+        EXPECT_STREQ(c.shown, VariableTable[c.id].Format(b, text, &value)) << szName;
+        if (!std::isnan(c.exact))
+        {
+            EXPECT_NEAR(c.exact, value, 1e-12 * std::max(1.0, std::abs(c.exact))) << szName;
+        }
     }
-    void SelectText(const char* szText) override
+
+    // The group rows of a problem whose hit probability and group size are known from the
+    // generators and the statistics alone (0.504 and 0.028258910767957692 m at 100 yd).
+    Ballistics b;
+    Cartridge k = b.GetCartridge();
+    k.SetMuzzleVelocitySDev(10 * 0.3048);
+    b.SetCartridge(k);
+    Conditions d = b.GetConditions();
+    d.SetWindSpeedError90(2 * 0.44704);
+    d.SetDesiredGroupEnabled(true);
+    d.SetDesiredGroupSize(0.00029088820866572158);
+    b.SetConditions(d);
+    b.CalcAtRange(100 * 0.9144);
+    EXPECT_NEAR(VariableTable[VAR_HIT_PERCENT].Get(b), 50.4, 1e-12);
+    EXPECT_NEAR(VariableTable[VAR_GROUPS_PER_HIT].Get(b), 1.9841269841269842, 1e-12);
+    EXPECT_NEAR(VariableTable[VAR_GROUP_IN].Get(b), 1.1125555420455784, 1e-12);
+}
+
+TEST(Catalogue, SettersStoreTheFixedConversionAndFollowUp)
+{
+    for (const SetterCase& c : kSetters)
     {
-        if (m_items.count(szText))
-            m_strSelected = szText;
+        const char* szName = VariableTable[c.id].m_szName;
+        Ballistics b;
+        b.CalcAtRange(250 * 0.9144);
+        b.FarZero();
+        b.GroupSize();
+        const double dVelocityBefore = b.GetVelocity();
+        ASSERT_EQ(nullptr, VariableTable[c.id].Set(b, c.x)) << szName;
+        EXPECT_DOUBLE_EQ(c.expected, c.stored(b)) << szName;
+
+        EXPECT_EQ(0.0, b.GetCachedFarZero()) << szName;
+        EXPECT_LT(b.GetCachedGroupSize(), 0.0) << szName;
+        EXPECT_EQ(250 * 0.9144, b.GetRange()) << szName;
+        // The state at the current range is that of the new records.
+        Ballistics fresh = b;
+        fresh.Recalculate();
+        EXPECT_EQ(fresh.GetVelocity(), b.GetVelocity()) << szName;
+        EXPECT_EQ(fresh.GetDrop(), b.GetDrop()) << szName;
+        if (c.followUp == FollowUp::Reset)
+        {
+            EXPECT_EQ(dVelocityBefore, b.GetVelocity()) << szName;
+        }
     }
-    int GetSelectedData() const override
-    {
-        auto it = m_items.find(m_strSelected);
-        return it == m_items.end() ? -1 : it->second;
-    }
-};
-} // namespace
-
-TEST(IndependentVariableList, FindMatchesTheKeyAsAPrefix)
-{
-    IndependentVariableList list;
-    EXPECT_EQ(24, list.Count());
-    EXPECT_EQ(0, list.GetCurrent());
-    EXPECT_EQ(0, list.Find("Range"));
-    EXPECT_EQ(15, list.Find("Wind")); // the first of three names beginning so
-    EXPECT_EQ(3, list.Find("B.C."));
-    EXPECT_EQ(-1, list.Find("Rangefinder"));
-    EXPECT_STREQ("Group Simulations", list.Name(23));
-}
-
-TEST(IndependentVariableList, EntriesKeepTheirOwnFormatAndTheQuantitysFunctions)
-{
-    IndependentVariableList list;
-    const IndependentVariable& bc = list.Prototype(3);
-    EXPECT_STREQ("%5.3f", bc.m_szFormat);
-    EXPECT_EQ(VariableTable[VAR_BC].m_pfnSet, bc.m_pfnSet);
-    EXPECT_EQ(VariableTable[VAR_BC].m_pfnGet, bc.m_pfnGet);
-    // Entries introduced by later file versions.
-    std::vector<int> since;
-    for (int k = 0; k < list.Count(); ++k)
-        since.push_back(list.Prototype(k).GetSinceVersion());
-    const std::vector<int> expected = {0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0,
-                                       0, 0, 0, 0, 2, 0, 0, 0, 2, 2, 4, 4};
-    EXPECT_EQ(expected, since);
-    // The irregular ends of two constant lists.
-    EXPECT_EQ(VAR_SHOTS, list.Prototype(21).Constants().back());
-    EXPECT_EQ(VAR_DESIRED_GROUP, list.Prototype(22).Constants()[36]);
-}
-
-TEST(IndependentVariableList, EntryMovesTheCurrentIndex)
-{
-    IndependentVariableList list;
-    EXPECT_STREQ("B.C.", list.Entry(3).m_szName);
-    EXPECT_EQ(3, list.GetCurrent());
-    list.SetCurrent(99); // out of range: ignored
-    EXPECT_EQ(3, list.GetCurrent());
-}
-
-TEST(IndependentVariableList, ComboIsFilledWithIndicesAndSelectsByText)
-{
-    IndependentVariableList list;
-    list.SetCurrent(19);
-    FakeCombo combo;
-    list.FillIndependentCombo(combo);
-    ASSERT_EQ(24u, combo.m_items.size());
-    EXPECT_EQ("Barometer", combo.m_strSelected);
-    // The sorted box puts "Altitude (ft)" first; its data still names entry 18.
-    EXPECT_EQ("Altitude (ft)", combo.m_items.begin()->first);
-    EXPECT_EQ(18, combo.m_items.begin()->second);
-
-    combo.SelectText("Wind dir (deg)");
-    EXPECT_EQ(17, list.SelectFromCombo(combo));
-    EXPECT_EQ(17, list.GetCurrent());
-
-    FakeCombo empty;
-    EXPECT_EQ(17, list.SelectFromCombo(empty)); // no selection: unchanged
-}
-
-TEST(IndependentVariableList, FillingStopsAtTheFirstRefusedItem)
-{
-    IndependentVariableList list;
-    FakeCombo combo;
-    combo.m_iRefuseAfter = 5;
-    list.FillIndependentCombo(combo);
-    EXPECT_EQ(5u, combo.m_items.size());
-    EXPECT_EQ(0, combo.m_items.count("Mass (grains)"));
-    EXPECT_EQ("Range (yds)", combo.m_strSelected);
 }

@@ -17,7 +17,7 @@ namespace
 {
 std::vector<std::uint8_t> FixtureBytes(const char* name)
 {
-    return ReadFileBytes(std::string(KIVRA_TEST_DATA) + "/" + name);
+    return ReadFileBytes(std::string(KIVRA_TEST_DATA) + "/fixtures/" + name);
 }
 
 class Damager

@@ -1,5 +1,6 @@
 #include "engine/Ballistics.h"
 #include "support/FitReadings.h"
+#include "support/ShootingProblems.h"
 
 #include <gtest/gtest.h>
 
@@ -269,5 +270,165 @@ TEST(Fitting, DropFitsRecoverTheModelWithinTheAngleResolution)
         const double mv = fm.SolveMVFromDrops(r1, h1, r2, h2);
         EXPECT_NEAR(mv, l.dMV, dAngleStep * rFar / dPerMV + 1066.8 / 16384);
         EXPECT_EQ(fm.GetCartridge().GetMuzzleVelocity(), mv);
+    }
+}
+
+TEST(Fitting, Fits)
+{
+    // The measurements are the model's own: heights at 100 and 300 yd and the velocity at
+    // 300 yd. Columns: BC from drops, MV from drops, BC from velocity, MV from chrono,
+    // SightAngleForHeight at 100 yd (returned, and the angle left set).
+    struct Case
+    {
+        int iProblem;
+        double dBCDrops, dMVDrops, dBCVelocity, dMVChrono, dAngle, dAngleSet;
+    } const cases[] = {
+        {0, 0.457611083984375, 762.72553710937484, 0.461883544921875, 761.98577880859375,
+         0.0029081719103665276, 0.0029134982325466859},
+        {1, 0.45501708984375, 913.26518554687482, 0.461883544921875, 914.3829345703125,
+         0.0029081719103665276, 0.0029134982325466859},
+        {2, 0.299530029296875, 426.87626953124999, 0.29998779296875, 426.7120361328125,
+         0.0058163438207330552, 0.0058216701429132135},
+        {3, 0.299530029296875, 426.87626953124999, 0.29998779296875, 426.7120361328125,
+         0.0058163438207330552, 0.0058216701429132135},
+        {4, 0.14984130859375, 304.72558593749994, 0.149993896484375, 304.7943115234375,
+         0.01163268764146611, 0.01163801396364627},
+        {5, 0.14984130859375, 289.48930664062493, 0.149993896484375, 289.5355224609375,
+         0.01163268764146611, 0.01163801396364627},
+        {6, 0.19989013671875, 243.78046874999998, 0.19989013671875, 243.83544921875,
+         0.014540859551832638, 0.014546185874012798},
+        {7, 0.598297119140625, 883.70419921874986, 0.5999755859375, 883.90350341796875,
+         0.0023222764705490952, 0.0023276027927292536},
+        {8, 0.463714599609375, 762.20463867187493, 0.461883544921875, 761.98577880859375,
+         0.0034887410280038016, 0.0034887410280038016},
+    };
+    for (const auto& c : cases)
+    {
+        const Ballistics b = ProblemBallistics(PROBLEMS[c.iProblem]);
+        SCOPED_TRACE(testing::Message() << "problem " << c.iProblem);
+        Ballistics m = b;
+        m.CalcAtRange(100 * YARD);
+        const double h1 = m.Height().meters();
+        m.CalcAtRange(300 * YARD);
+        const double h2 = m.Height().meters();
+        const double v2 = m.GetVelocity();
+
+        Ballistics f = b;
+        EXPECT_DOUBLE_EQ(f.SolveBCFromDrops(100 * YARD, h1, 300 * YARD, h2), c.dBCDrops);
+        f = b;
+        EXPECT_DOUBLE_EQ(f.SolveMVFromDrops(100 * YARD, h1, 300 * YARD, h2), c.dMVDrops);
+        f = b;
+        EXPECT_DOUBLE_EQ(f.SolveBCFromVelocity(300 * YARD, v2), c.dBCVelocity);
+        f = b;
+        EXPECT_DOUBLE_EQ(f.SolveMVFromChrono(300 * YARD, v2), c.dMVChrono);
+        f = b;
+        f.CalcAtRange(100 * YARD);
+        EXPECT_DOUBLE_EQ(f.SightAngleForHeight(h1), c.dAngle);
+        EXPECT_DOUBLE_EQ(f.GetSightAngle(), c.dAngleSet);
+    }
+}
+
+TEST(Fitting, DropFitsLeaveTheZoneConstantsOfTheirLastProbe)
+{
+    // The fits store the value without a final Recalculate: the first zone keeps the
+    // constants of the last probe while the later zones are rebuilt from the records. In
+    // both fits below the last probe overshot, so its value differs from the one stored.
+    struct Case
+    {
+        bool bFitBC;
+        double dResult;
+        double dYards;
+        double dVelocity, dTime, dDrop;
+    } const cases[] = {
+        {true, 0.4144287109375, 500, 466.03095535150271, 0.7672225403863715, 2.4665387259177742},
+        {true, 0.4144287109375, 2500, 137.92507927835646, 9.095215177015934, 277.11825813548586},
+        {false, 751.65644531249995, 500, 484.78152156244488, 0.75739685963986358,
+         2.4434900034171352},
+        {false, 751.65644531249995, 2500, 155.32099705331049, 8.4343514595082887,
+         242.25597756850414},
+    };
+    Ballistics b;
+    b.CalcAtRange(100 * YARD);
+    const double h1 = b.Height().meters() + 0.005;
+    b.CalcAtRange(300 * YARD);
+    const double h2 = b.Height().meters();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.bFitBC << " at " << c.dYards);
+        Ballistics f = b;
+        EXPECT_DOUBLE_EQ(c.bFitBC ? f.SolveBCFromDrops(100 * YARD, h1, 300 * YARD, h2)
+                                  : f.SolveMVFromDrops(100 * YARD, h1, 300 * YARD, h2),
+                         c.dResult);
+        EXPECT_TRUE(f.CalcAtRange(c.dYards * YARD));
+        EXPECT_DOUBLE_EQ(f.GetVelocity(), c.dVelocity);
+        EXPECT_DOUBLE_EQ(f.GetTime(), c.dTime);
+        EXPECT_DOUBLE_EQ(f.GetDrop(), c.dDrop);
+    }
+}
+
+TEST(Fitting, WhatFailedFitsAndSolversLeaveBehind)
+{
+    // Failed fits keep the last value tried and the angle last applied; a fit that aborts
+    // because the first height is out of reach keeps its first probe.
+    enum Op
+    {
+        BC_VELOCITY_TOO_HIGH,
+        BC_DROPS_OUT_OF_REACH,
+        MV_DROPS_OUT_OF_REACH,
+        BC_DROPS_TOO_HIGH,
+        MV_DROPS_SLOW,
+        ANGLE_OUT_OF_REACH,
+        NEAR_ZERO_TOO_CLOSE,
+    };
+    struct Case
+    {
+        Op op;
+        double dResult, dBC, dMV, dRange, dAngle;
+    } const cases[] = {
+        {BC_VELOCITY_TOO_HIGH, 0, 9.999847412109375, 762, 274.31999999999999,
+         0.0029088820866572159},
+        {BC_DROPS_OUT_OF_REACH, 0, 5, 762, 91.439999999999998, 0.17452759887725278},
+        {MV_DROPS_OUT_OF_REACH, 0, 0.462, 1066.8, 91.439999999999998, 0.17452759887725278},
+        {BC_DROPS_TOO_HIGH, 0, 9.999847412109375, 762, 274.31999999999999, 0.0011877698461753401},
+        {MV_DROPS_SLOW, 74.228027343749986, 0.462, 74.228027343749986, 274.31999999999999,
+         0.083458142240903144},
+        {ANGLE_OUT_OF_REACH, 0, 0.462, 762, 91.439999999999998, 0.17452759887725278},
+        {NEAR_ZERO_TOO_CLOSE, 0, 0.462, 762, 0, 0.0029088820866572159},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "case " << c.op);
+        Ballistics b;
+        double r = -1;
+        switch (c.op)
+        {
+        case BC_VELOCITY_TOO_HIGH:
+            r = b.SolveBCFromVelocity(300 * YARD, 800);
+            break;
+        case BC_DROPS_OUT_OF_REACH:
+            r = b.SolveBCFromDrops(100 * YARD, 20, 300 * YARD, 0);
+            break;
+        case MV_DROPS_OUT_OF_REACH:
+            r = b.SolveMVFromDrops(100 * YARD, 20, 300 * YARD, 0);
+            break;
+        case BC_DROPS_TOO_HIGH:
+            r = b.SolveBCFromDrops(100 * YARD, 0, 300 * YARD, 5);
+            break;
+        case MV_DROPS_SLOW:
+            r = b.SolveMVFromDrops(100 * YARD, 0, 300 * YARD, -50);
+            break;
+        case ANGLE_OUT_OF_REACH:
+            b.CalcAtRange(100 * YARD);
+            r = b.SightAngleForHeight(50);
+            break;
+        case NEAR_ZERO_TOO_CLOSE:
+            r = b.SetNearZero(1 * YARD);
+            break;
+        }
+        EXPECT_DOUBLE_EQ(r, c.dResult);
+        EXPECT_DOUBLE_EQ(b.GetCartridge().GetBC(), c.dBC);
+        EXPECT_DOUBLE_EQ(b.GetCartridge().GetMuzzleVelocity(), c.dMV);
+        EXPECT_DOUBLE_EQ(b.GetRange(), c.dRange);
+        EXPECT_DOUBLE_EQ(b.GetSightAngle(), c.dAngle);
     }
 }

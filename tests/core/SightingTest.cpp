@@ -1,4 +1,5 @@
 #include "engine/Ballistics.h"
+#include "support/ShootingProblems.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 
 namespace
 {
+constexpr double YARD = 3 * 12 * 0.0254;
+
 const double MOA = Angle(1, AngleUnit::MOA).radians();
 const double INCH = 0.0254;
 
@@ -223,4 +226,86 @@ TEST(Sighting, ZeroRangesAgreeWithIndependentReport)
     Ballistics far = base;
     EXPECT_EQ(far.SetZeroRange(Yards(30000)), 0);
     EXPECT_EQ(far.GetSightAngle(), base.GetSightAngle());
+}
+
+TEST(Sighting, SightInQuantities)
+{
+    struct Case
+    {
+        int iProblem;
+        double dMidrangeHeight, dMidrangeDistance, dFarZero, dNearZero, dPointBlankRange;
+    } const cases[] = {
+        {0, 0.19056429921136175, 150.53349609374996, 276.80302734374993, 13.646827302145939,
+         326.76556402383812},
+        {1, 0.28267034049152651, 208.71210937499995, 384.49335937499995, 13.474036068921137,
+         453.10661562237965},
+        {2, 0.24247280614113073, 91.5234375, 168.96484375, 6.7793167978172022, 197.87430415372526},
+        {3, 0.24247284215636469, 91.5234375, 168.96484375, 6.7793072076689036, 197.87462349130374},
+        {4, 0.55782206468116002, 93.3544921875, 177.8271484375, 1.1148007408524534,
+         205.66235747247782},
+        {5, 0.51314476769776141, 86.5869140625, 165.3955078125, 1.1071509830956934,
+         193.89188114152935},
+        {6, 0.59041302374088755, 80.5078125, 155.703125, 0.8781315056787462, 185.4011455603399},
+        {7, 0.15328599022720085, 170.7275390625, 311.3525390625, 23.305959479818306,
+         367.92613093573368},
+        {8, 0.29567770191644471, 181.46132812499999, 335.46523437500002, 11.216791726642107,
+         395.73593476264682},
+    };
+    for (const auto& c : cases)
+    {
+        Ballistics b = ProblemBallistics(PROBLEMS[c.iProblem]);
+        b.CalcAtRange(2500 * YARD);
+        SCOPED_TRACE(testing::Message() << "problem " << c.iProblem);
+        EXPECT_DOUBLE_EQ(b.MidrangeHeight(), c.dMidrangeHeight);
+        EXPECT_DOUBLE_EQ(b.MidrangeDistance(), c.dMidrangeDistance);
+        EXPECT_DOUBLE_EQ(b.FarZero(), c.dFarZero);
+        EXPECT_DOUBLE_EQ(b.NearZero(), c.dNearZero);
+        EXPECT_DOUBLE_EQ(b.PointBlankRange(), c.dPointBlankRange);
+    }
+}
+
+TEST(Sighting, SightAngleSolvers)
+{
+    // Zero at 100 yd, midrange height 3 in, midrange distance 150 yd, point-blank range
+    // 250 yd, near zero 20 yd (returned, and the angle left set after its final check).
+    struct Case
+    {
+        int iProblem;
+        double dZero, dMidrangeHeight, dMidrangeDistance, dPointBlank, dNearZero, dNearZeroSet;
+    } const cases[] = {
+        {0, 0.0012311836678724701, 0.0020271272041392473, 0.0026089036214706901,
+         0.0020362174606600508, 0.0022384756682479346, 0.0022384756682479346},
+        {1, 0.00097962267240534438, 0.0016907877128695065, 0.0017907805345983481,
+         0.0014726215563702154, 0.0021907518215137163, 0.0021907518215137163},
+        {2, 0.0031661546857565757, 0.003636102608321519, 0.0094629570381567548,
+         0.0068904144427692788, 0.0025861779801686796, 0.0025861779801686796},
+        {3, 0.0031661542926438423, 0.003636102608321519, 0.0094629570381567548,
+         0.0068904144427692788, 0.0025861779801686796, 0.0025861779801686796},
+        {4, 0.0055388756927398754, 0.0044360451821522538, 0.018344137658982067,
+         0.013280864776894351, 0, 0.011635528346628864},
+        {5, 0.0060441826040388011, 0.0046542113386515444, 0.019953113063164336,
+         0.014226251455057945, 0, 0.011635528346628864},
+        {6, 0.0082189985451748392, 0.0054723344255238867, 0.026452646475539052,
+         0.018480491506794122, 0, 0.01454441043328608},
+        {7, 0.0011462876754300365, 0.0018180513041607595, 0.0018362318172023672,
+         0.001572614378099057, 0.0028929741377458108, 0.0028929741377458108},
+        {8, 0.0012034296940145982, 0.0019907661780560319, 0.0025270913127834558,
+         0.0019816759215352279, 0.0022339305399875346, 0.0022339305399875346},
+    };
+    for (const auto& c : cases)
+    {
+        const Ballistics b = ProblemBallistics(PROBLEMS[c.iProblem]);
+        SCOPED_TRACE(testing::Message() << "problem " << c.iProblem);
+        Ballistics s = b;
+        EXPECT_DOUBLE_EQ(s.SetZeroRange(100 * YARD), c.dZero);
+        s = b;
+        EXPECT_DOUBLE_EQ(s.SetMidrangeHeight(3 * 0.0254), c.dMidrangeHeight);
+        s = b;
+        EXPECT_DOUBLE_EQ(s.SetMidrangeDistance(150 * YARD), c.dMidrangeDistance);
+        s = b;
+        EXPECT_DOUBLE_EQ(s.SetPointBlankRange(250 * YARD), c.dPointBlank);
+        s = b;
+        EXPECT_DOUBLE_EQ(s.SetNearZero(20 * YARD), c.dNearZero);
+        EXPECT_DOUBLE_EQ(s.GetSightAngle(), c.dNearZeroSet);
+    }
 }

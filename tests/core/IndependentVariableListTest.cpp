@@ -1,15 +1,17 @@
-// The 24 independent-variable entries against their table: name, format, quantity, first
+// The independent-variable list: its 24 entries against their table: name, format, quantity, first
 // file version, default settings, and the rows and constants of the report in their exact,
 // irregular order. Every entry of a new document is drawn and reported as the program does,
 // so a misplaced index, a wrong row name or a default column that cannot be computed shows.
+// And the search by key and the combo box that lists the entries.
 
-#include "app/HeadlessReport.h"
 #include "document/IndependentVariableList.h"
+#include "app/HeadlessReport.h"
 #include "document/KivraDoc.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -395,7 +397,7 @@ std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& li
 }
 } // namespace
 
-TEST(AuditEntries, CatalogueNamesAndFormats)
+TEST(Catalogue, CatalogueNamesAndFormats)
 {
     for (int id = 0; id < VAR_COUNT; ++id)
     {
@@ -404,7 +406,7 @@ TEST(AuditEntries, CatalogueNamesAndFormats)
     }
 }
 
-TEST(AuditEntries, PrototypesCarryTheirQuantityAndDefaults)
+TEST(IndependentVariableList, PrototypesCarryTheirQuantityAndDefaults)
 {
     IndependentVariableList list;
     ASSERT_EQ(24, list.Count());
@@ -435,7 +437,7 @@ TEST(AuditEntries, PrototypesCarryTheirQuantityAndDefaults)
 // Each entry of a new document, with the desired group off (the default) and on: the ten
 // default columns compute, and the report lists the entry's columns, its rows and its
 // constants (three to a row) in their order, under their names.
-TEST(AuditEntries, EveryEntryReportsItsRowsAndConstantsInOrder)
+TEST(IndependentVariableList, EveryEntryReportsItsRowsAndConstantsInOrder)
 {
     for (const bool bDesiredGroup : {false, true})
     {
@@ -493,13 +495,26 @@ TEST(AuditEntries, EveryEntryReportsItsRowsAndConstantsInOrder)
 
             const std::size_t nConstants = e.constants.size();
             const std::size_t iFirst = iHead + 4 + nRows;
-            // The constants read the state that the report left.
+            // The constants read the state that a run of the table leaves: the fixed range
+            // evaluated, every column computed on one engine from the left, the fixed range
+            // evaluated again. The document's own engine does not move.
+            Ballistics run = b;
+            IndependentVariable fresh = list.Entry(k);
+            if (e.fixedRange >= 0)
+                run.CalcAtRange(e.fixedRange * 3 * 12 * 0.0254);
+            for (int c = 0; c < 10; ++c)
+            {
+                fresh.SetColumnValue(c, entry.GetColumnValue(c));
+                fresh.ComputeColumn(run, c);
+            }
+            if (e.fixedRange >= 0)
+                run.CalcAtRange(e.fixedRange * 3 * 12 * 0.0254);
             std::vector<std::string> rows((nConstants + 2) / 3);
             for (std::size_t i = 0; i < nConstants; ++i)
             {
                 const Variable& constant = VariableTable[e.constants[i]];
                 rows[i / 3] +=
-                    Padded(kNames[e.constants[i]], 19) + Padded(constant.Format(b, text), 7);
+                    Padded(kNames[e.constants[i]], 19) + Padded(constant.Format(run, text), 7);
             }
             for (std::size_t r = 0; r < rows.size(); ++r)
             {
@@ -517,7 +532,7 @@ TEST(AuditEntries, EveryEntryReportsItsRowsAndConstantsInOrder)
 // Where an entry's default graph points fall on its default columns, the graph shows the
 // values of the table: both go through the same setter on the document's problem and hand
 // the records back afterwards, whatever the order in which the points are computed.
-TEST(AuditEntries, GraphPointsOnTheColumnsShowTheTablesValues)
+TEST(IndependentVariableList, GraphPointsOnTheColumnsShowTheTablesValues)
 {
     int nCompared = 0;
     for (int k = 0; k < 24; ++k)
@@ -553,4 +568,106 @@ TEST(AuditEntries, GraphPointsOnTheColumnsShowTheTablesValues)
         }
     }
     EXPECT_EQ(21, nCompared);
+}
+
+namespace
+{
+// A combo box that sorts its items, as the one of the table bar does, and can be told to
+// refuse items after a number of them.
+class FakeCombo : public ComboList
+{
+public:
+    int m_iRefuseAfter = 1000;
+    std::map<std::string, int> m_items; // sorted by text
+    std::string m_strSelected;
+
+    bool AddItem(const char* szText, int iData) override
+    {
+        if (static_cast<int>(m_items.size()) >= m_iRefuseAfter)
+            return false;
+        m_items[szText] = iData;
+        return true;
+    }
+    void SelectText(const char* szText) override
+    {
+        if (m_items.count(szText))
+            m_strSelected = szText;
+    }
+    int GetSelectedData() const override
+    {
+        auto it = m_items.find(m_strSelected);
+        return it == m_items.end() ? -1 : it->second;
+    }
+};
+} // namespace
+
+TEST(IndependentVariableList, FindMatchesTheKeyAsAPrefix)
+{
+    IndependentVariableList list;
+    EXPECT_EQ(24, list.Count());
+    EXPECT_EQ(0, list.GetCurrent());
+    EXPECT_EQ(0, list.Find("Range"));
+    EXPECT_EQ(15, list.Find("Wind")); // the first of three names beginning so
+    EXPECT_EQ(3, list.Find("B.C."));
+    EXPECT_EQ(-1, list.Find("Rangefinder"));
+    EXPECT_STREQ("Group Simulations", list.Name(23));
+}
+
+TEST(IndependentVariableList, EntriesKeepTheirOwnFormatAndTheQuantitysFunctions)
+{
+    IndependentVariableList list;
+    const IndependentVariable& bc = list.Prototype(3);
+    EXPECT_STREQ("%5.3f", bc.m_szFormat);
+    EXPECT_EQ(VariableTable[VAR_BC].m_pfnSet, bc.m_pfnSet);
+    EXPECT_EQ(VariableTable[VAR_BC].m_pfnGet, bc.m_pfnGet);
+    // Entries introduced by later file versions.
+    std::vector<int> since;
+    for (int k = 0; k < list.Count(); ++k)
+        since.push_back(list.Prototype(k).GetSinceVersion());
+    const std::vector<int> expected = {0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0,
+                                       0, 0, 0, 0, 2, 0, 0, 0, 2, 2, 4, 4};
+    EXPECT_EQ(expected, since);
+    // The irregular ends of two constant lists.
+    EXPECT_EQ(VAR_SHOTS, list.Prototype(21).Constants().back());
+    EXPECT_EQ(VAR_DESIRED_GROUP, list.Prototype(22).Constants()[36]);
+}
+
+TEST(IndependentVariableList, EntryMovesTheCurrentIndex)
+{
+    IndependentVariableList list;
+    EXPECT_STREQ("B.C.", list.Entry(3).m_szName);
+    EXPECT_EQ(3, list.GetCurrent());
+    list.SetCurrent(99); // out of range: ignored
+    EXPECT_EQ(3, list.GetCurrent());
+}
+
+TEST(IndependentVariableList, ComboIsFilledWithIndicesAndSelectsByText)
+{
+    IndependentVariableList list;
+    list.SetCurrent(19);
+    FakeCombo combo;
+    list.FillIndependentCombo(combo);
+    ASSERT_EQ(24u, combo.m_items.size());
+    EXPECT_EQ("Barometer", combo.m_strSelected);
+    // The sorted box puts "Altitude (ft)" first; its data still names entry 18.
+    EXPECT_EQ("Altitude (ft)", combo.m_items.begin()->first);
+    EXPECT_EQ(18, combo.m_items.begin()->second);
+
+    combo.SelectText("Wind dir (deg)");
+    EXPECT_EQ(17, list.SelectFromCombo(combo));
+    EXPECT_EQ(17, list.GetCurrent());
+
+    FakeCombo empty;
+    EXPECT_EQ(17, list.SelectFromCombo(empty)); // no selection: unchanged
+}
+
+TEST(IndependentVariableList, FillingStopsAtTheFirstRefusedItem)
+{
+    IndependentVariableList list;
+    FakeCombo combo;
+    combo.m_iRefuseAfter = 5;
+    list.FillIndependentCombo(combo);
+    EXPECT_EQ(5u, combo.m_items.size());
+    EXPECT_EQ(0, combo.m_items.count("Mass (grains)"));
+    EXPECT_EQ("Range (yds)", combo.m_strSelected);
 }

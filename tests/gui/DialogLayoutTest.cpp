@@ -1,5 +1,6 @@
-// What the user sees of the record dialogs and calculators: fields that line up, read-only
-// values that look read-only, long texts shown from their beginning, captions not cut short.
+// What the user sees of the record dialogs and calculators: Tab moves through every dialog top
+// to bottom and, within a row, left to right; fields line up, read-only values look read-only,
+// long texts show from their beginning, captions are not cut short.
 
 #include "DialogRecordFixture.h"
 
@@ -22,6 +23,67 @@
 
 namespace
 {
+// The widgets Tab reaches, in the order it reaches them.
+std::vector<QWidget*> TabChain(QWidget* pDialog)
+{
+    std::vector<QWidget*> chain;
+    QWidget* p = pDialog->nextInFocusChain();
+    for (int guard = 0; p != pDialog && guard < 500; ++guard, p = p->nextInFocusChain())
+        if ((p->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && p->isVisibleTo(pDialog) &&
+            pDialog->isAncestorOf(p) && !p->focusProxy())
+            chain.push_back(p);
+    return chain;
+}
+
+void ExpectReadingOrder(QWidget* pDialog, const char* pszName)
+{
+    pDialog->adjustSize();
+    const std::vector<QWidget*> chain = TabChain(pDialog);
+    ASSERT_GT(chain.size(), 2u) << pszName;
+    // Rows are told apart by their top edges; controls of one row may differ by a few pixels.
+    constexpr int kRowTolerance = 8;
+    for (size_t i = 1; i < chain.size(); ++i)
+    {
+        const QPoint a = chain[i - 1]->mapTo(pDialog, QPoint(0, 0));
+        const QPoint b = chain[i]->mapTo(pDialog, QPoint(0, 0));
+        const bool bSameRow = std::abs(a.y() - b.y()) <= kRowTolerance;
+        const bool bInOrder = bSameRow ? b.x() > a.x() : b.y() > a.y();
+        EXPECT_TRUE(bInOrder) << pszName << ": " << chain[i - 1]->objectName().toStdString()
+                              << " then " << chain[i]->objectName().toStdString();
+    }
+}
+
+TEST(DialogTabOrder, EveryDialogReadsTopToBottom)
+{
+    RecordFixture f;
+    f.store.m_cartridges.Add(Cartridge());
+    f.store.m_firearms.Add(Firearm());
+    f.store.m_conditions.Add(Conditions());
+    Ballistics b;
+    std::vector<std::pair<const char*, std::unique_ptr<CExchangeDialog>>> dialogs;
+    dialogs.emplace_back("CalcBCViaVelocity", new CalcBCViaVelocity(&b, f.ui));
+    dialogs.emplace_back("CalcBCViaDrop", new CalcBCViaDrop(&b, f.ui));
+    dialogs.emplace_back("VelocityViaChrono", new VelocityViaChrono(&b, f.ui));
+    dialogs.emplace_back("VelocityViaDrop", new VelocityViaDrop(&b, f.ui));
+    dialogs.emplace_back("SightAngleCalc", new SightAngleCalc(&b, f.ui));
+    dialogs.emplace_back("MVSDevCalc", new MVSDevCalc(&b, f.ui));
+    dialogs.emplace_back("CCalcAcc", new CCalcAcc(&b, f.ui));
+    dialogs.emplace_back("CCalcAccGroups", new CCalcAccGroups(&b, f.ui));
+    dialogs.emplace_back("CartridgeSelect", new CartridgeSelect(f.WithDoc()));
+    dialogs.emplace_back("ConditionsSelect", new ConditionsSelect(f.WithDoc()));
+    dialogs.emplace_back("FirearmSelect", new FirearmSelect(f.WithDoc()));
+    dialogs.emplace_back("EditDocCartridge", new EditDocCartridge(f.WithDoc()));
+    dialogs.emplace_back("EditDocConditions", new EditDocConditions(f.WithDoc()));
+    dialogs.emplace_back("EditDocFirearm", new EditDocFirearm(f.WithDoc()));
+    for (auto& [name, dlg] : dialogs)
+    {
+        dlg->Open();
+        QApplication::processEvents();
+        ExpectReadingOrder(dlg.get(), name);
+        dlg->hide();
+    }
+}
+
 int Left(QWidget* pDialog, const char* pszName)
 {
     return Find<QWidget>(pDialog, pszName)->mapTo(pDialog, QPoint(0, 0)).x();
@@ -32,7 +94,7 @@ QColor Background(QWidget* pDialog, const char* pszEdit)
     return Find(pDialog, pszEdit)->palette().color(QPalette::Active, QPalette::Base);
 }
 
-TEST(AuditDialogLayout, FieldsOfOneColumnStartAtOneEdge)
+TEST(DialogLayout, FieldsOfOneColumnStartAtOneEdge)
 {
     RecordFixture f;
     ConditionsSelect conditions(f.WithDoc());
@@ -59,7 +121,7 @@ TEST(AuditDialogLayout, FieldsOfOneColumnStartAtOneEdge)
     }
 }
 
-TEST(AuditDialogLayout, ReadOnlyEditsTakeTheWindowBackground)
+TEST(DialogLayout, ReadOnlyEditsTakeTheWindowBackground)
 {
     RecordFixture f;
     f.store.m_firearms.Add(MakeRecord<Firearm>("Factory rifle", false));
@@ -82,7 +144,7 @@ TEST(AuditDialogLayout, ReadOnlyEditsTakeTheWindowBackground)
     EXPECT_EQ(Background(&dlg, "editPower"), window);
 }
 
-TEST(AuditDialogLayout, LongTextsShowTheirBeginning)
+TEST(DialogLayout, LongTextsShowTheirBeginning)
 {
     RecordFixture f;
     Conditions c = MakeRecord<Conditions>("Cold morning", true);
@@ -93,7 +155,7 @@ TEST(AuditDialogLayout, LongTextsShowTheirBeginning)
     EXPECT_EQ(Find(&dlg, "editNotes")->cursorPosition(), 0);
 }
 
-TEST(AuditDialogLayout, EveryCaptionFitsItsDialog)
+TEST(DialogLayout, EveryCaptionFitsItsDialog)
 {
     RecordFixture f;
     Ballistics b;
