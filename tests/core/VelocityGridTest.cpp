@@ -1,6 +1,6 @@
+#include "engine/VelocityGrid.h"
 #include "engine/Ballistics.h"
 #include "engine/Shot.h"
-#include "engine/VelocityGrid.h"
 
 #include <gtest/gtest.h>
 
