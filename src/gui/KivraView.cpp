@@ -6,6 +6,7 @@
 #include "gui/MainFrame.h"
 #include "gui/TableBar.h"
 #include "gui/TarViewBar.h"
+#include "gui/ViewComputation.h"
 #include "gui/platform/QtCanvas.h"
 #include "views/PrintFrame.h"
 #include "views/Report.h"
@@ -47,7 +48,8 @@ private:
 };
 } // namespace
 
-CKivraView::CKivraView(CKivraDoc& doc, QWidget* pParent) : QAbstractScrollArea(pParent), m_doc(doc)
+CKivraView::CKivraView(CKivraDoc& doc, QWidget* pParent)
+    : QAbstractScrollArea(pParent), m_doc(doc), m_pCompute(new CViewComputation(doc, this))
 {
     setVerticalScrollBar(new CViewScrollBar(Qt::Vertical, *this));
     setHorizontalScrollBar(new CViewScrollBar(Qt::Horizontal, *this));
@@ -106,6 +108,7 @@ void CKivraView::OnInitialUpdate()
 
 void CKivraView::OnDocumentUpdate(CKivraDoc&, DocumentView*, int iHint)
 {
+    m_pCompute->Restart();
     viewport()->update();
     // A change made in another window of the document reaches this window's bar as well.
     CMainFrame* pMain = CKivraApp::Instance() ? CKivraApp::Instance()->MainFrame() : nullptr;
@@ -160,7 +163,9 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     Point click{m_clickPoint.x(), m_clickPoint.y()};
     if (!bPrinting)
         ctx.pClick = &click;
-    PrepareView(ctx, m_doc, m_iMode);
+    // The screen draws what is ready and asks for the rest; paper waits for everything.
+    if (bPrinting || m_iMode == VIEW_TARGET || m_pCompute->Request(m_iMode))
+        PrepareView(ctx, m_doc, m_iMode);
     const Size total = DrawView(ctx, m_doc, m_iMode);
     if (!bPrinting)
         m_clickPoint = QPoint(click.x, click.y);
@@ -220,8 +225,15 @@ void CKivraView::PrintPage(QPainter& painter, QPrinter& printer, int iPage)
     Draw(painter, true, page.size(), iPage);
 }
 
+bool CKivraView::WaitForResults()
+{
+    return m_pCompute->Wait(m_iMode);
+}
+
 bool CKivraView::PrintDocument(QPrinter& printer)
 {
+    if (!WaitForResults())
+        return false;
     const int iPages = PageCount();
     int iFrom = printer.fromPage();
     int iTo = printer.toPage();
@@ -275,6 +287,8 @@ void CKivraView::OnFilePrintPreview()
 void CKivraView::OnEditCopy()
 {
     Ui& ui = CKivraApp::Instance()->GetUi();
+    if (!m_pCompute->Wait(VIEW_TABLE))
+        return;
     std::string report;
     BuildReport(m_doc, report);
     if (!ui.SetClipboardText(report))

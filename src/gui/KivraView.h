@@ -10,6 +10,7 @@
 #include <QPoint>
 
 class CGraphViewBar;
+class CViewComputation;
 class CTarViewBar;
 class QPainter;
 class QPrinter;
@@ -46,6 +47,10 @@ public:
     void OnFilePrint(bool bDirect);
     void OnFilePrintPreview();
     void OnEditCopy();
+    // Waits (with the progress shown) until what the current mode shows is computed; false
+    // when the computation was cancelled.
+    bool WaitForResults();
+    CViewComputation& Computation() const { return *m_pCompute; }
 
     // The address on the information block's contact line (a setting).
     static std::string ContactEmail();
@@ -62,6 +67,7 @@ private:
     void UpdateScrollSizes();
 
     CKivraDoc& m_doc;
+    CViewComputation* m_pCompute;
     int m_iMode = VIEW_TABLE;
     QSize m_totalSize{600, 200};
     QPoint m_clickPoint{-1, -1};
