@@ -17,7 +17,8 @@ std::shared_ptr<EntryJob> EntryJob::Create(const CKivraDoc& doc, Kind kind)
             steps.push_back(j);
     }
     const bool bSummary = !(kind == Kind::Table ? entry.TableSummary() : entry.GraphSummary());
-    return std::shared_ptr<EntryJob>(new EntryJob(std::move(plan), kind, std::move(steps), bSummary));
+    return std::shared_ptr<EntryJob>(
+        new EntryJob(std::move(plan), kind, std::move(steps), bSummary));
 }
 
 EntryJob::EntryJob(EntryPlan plan, Kind kind, std::vector<int> steps, bool bSummary)
@@ -97,8 +98,8 @@ void EntryJob::StoreInto(CKivraDoc& doc) const
             entry.StorePoint(m_plan.Index(j), m_plan.X(j), Point(j));
     }
     // The summary belongs to every value of the run: none may have moved.
-    bool bSameRun = m_plan.Count() == (m_kind == Kind::Table ? entry.ShownColumnCount()
-                                                             : entry.GetGraphPoints());
+    bool bSameRun = m_plan.Count() ==
+                    (m_kind == Kind::Table ? entry.ShownColumnCount() : entry.GetGraphPoints());
     for (int j = 0; bSameRun && j < m_plan.Count(); ++j)
     {
         const double x = m_kind == Kind::Table ? entry.ColumnValueAt(m_plan.Index(j))

@@ -12,9 +12,9 @@
 #include "document/EntryComputation.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <condition_variable>
 #include <mutex>
 #include <vector>
 

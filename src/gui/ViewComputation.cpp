@@ -59,8 +59,8 @@ bool CViewComputation::Request(int iMode)
     if (m_bCancelled || (m_job && m_iJobMode == iMode))
         return false;
     Retire();
-    m_job = EntryJob::Create(m_doc, iMode == VIEW_TABLE ? EntryJob::Kind::Table
-                                                        : EntryJob::Kind::Graph);
+    m_job = EntryJob::Create(m_doc,
+                             iMode == VIEW_TABLE ? EntryJob::Kind::Table : EntryJob::Kind::Graph);
     m_iJobMode = iMode;
     // Queued to the window's thread; a task of a job that is no longer current stores nothing.
     std::weak_ptr<EntryJob> weak = m_job;
@@ -71,7 +71,12 @@ bool CViewComputation::Request(int iMode)
                      if (!job || job->IsCancelled())
                          return;
                      QMetaObject::invokeMethod(
-                         this, [this, weak] { if (weak.lock() == m_job) OnTaskFinished(); },
+                         this,
+                         [this, weak]
+                         {
+                             if (weak.lock() == m_job)
+                                 OnTaskFinished();
+                         },
                          Qt::QueuedConnection);
                  });
     ShowProgress();
