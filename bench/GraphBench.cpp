@@ -19,7 +19,7 @@ struct GraphProblem
     GraphProblem()
     {
         doc.OnNewDocument();
-        doc.SetViewMode(VIEW_GRAPH);
+        doc.SetViewMode(ViewMode::Graph);
         doc.SetGraphPoints(100); // "Range (yds)" is the entry of a new document
     }
 };

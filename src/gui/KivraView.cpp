@@ -1,13 +1,10 @@
 #include "gui/KivraView.h"
 
-#include "gui/ChildFrame.h"
-#include "gui/GraphBar.h"
-#include "gui/KivraApp.h"
-#include "gui/MainFrame.h"
 #include "gui/TableBar.h"
-#include "gui/TarViewBar.h"
 #include "gui/ViewComputation.h"
 #include "gui/platform/QtCanvas.h"
+#include "platform/Profile.h"
+#include "platform/Ui.h"
 #include "views/PrintFrame.h"
 #include "views/Report.h"
 
@@ -48,8 +45,9 @@ private:
 };
 } // namespace
 
-CKivraView::CKivraView(CKivraDoc& doc, QWidget* pParent)
-    : QAbstractScrollArea(pParent), m_doc(doc), m_pCompute(new CViewComputation(doc, this))
+CKivraView::CKivraView(CKivraDoc& doc, const FrameServices& services, QWidget* pParent)
+    : QAbstractScrollArea(pParent), m_doc(doc), m_services(services),
+      m_pCompute(new CViewComputation(doc, this))
 {
     setVerticalScrollBar(new CViewScrollBar(Qt::Vertical, *this));
     setHorizontalScrollBar(new CViewScrollBar(Qt::Horizontal, *this));
@@ -74,31 +72,9 @@ CKivraView::~CKivraView()
     m_doc.RemoveView(this);
 }
 
-std::string CKivraView::ContactEmail()
+std::string CKivraView::ContactEmail() const
 {
-    return CKivraApp::Instance()->GetProfile().GetString("Settings", "ContactEmail",
-                                                         "support@telvaro.example");
-}
-
-void CKivraView::SetBars(ViewDialog* pTable, CTarViewBar* pTarget, CGraphViewBar* pGraph)
-{
-    m_pTableBar = pTable;
-    m_pTargetBar = pTarget;
-    m_pGraphBar = pGraph;
-}
-
-void CKivraView::SetMode(int iMode)
-{
-    m_iMode = iMode;
-    if (m_pTableBar)
-        m_pTableBar->SetViewRadios(iMode);
-    if (m_pGraphBar)
-        m_pGraphBar->SetViewRadios(iMode);
-    if (m_pTargetBar)
-    {
-        m_pTargetBar->SetViewRadios(iMode);
-        m_pTargetBar->RefreshFromDocument();
-    }
+    return m_services.profile.GetString("Settings", "ContactEmail", "support@telvaro.example");
 }
 
 void CKivraView::OnInitialUpdate()
@@ -106,29 +82,17 @@ void CKivraView::OnInitialUpdate()
     UpdateScrollSizes();
 }
 
-void CKivraView::OnDocumentUpdate(CKivraDoc&, DocumentView*, int iHint)
+void CKivraView::OnDocumentUpdate(CKivraDoc&, DocumentView*, int)
 {
     m_pCompute->Restart();
     viewport()->update();
-    // A change made in another window of the document reaches this window's bar as well.
-    CMainFrame* pMain = CKivraApp::Instance() ? CKivraApp::Instance()->MainFrame() : nullptr;
-    for (QWidget* p = parentWidget(); p && pMain; p = p->parentWidget())
-        if (auto* pFrame = qobject_cast<CChildFrame*>(p))
-        {
-            if (pFrame != pMain->ActiveChild() && !pFrame->IsClosing())
-                if (CViewBar* pBar = pFrame->ModeBar())
-                    pBar->ShowFields();
-            break;
-        }
-    if (iHint == HINT_FIREARM && m_pTargetBar)
-        m_pTargetBar->RefreshFromDocument();
     UpdateScrollSizes();
 }
 
 void CKivraView::UpdateScrollSizes()
 {
     const int iPageX = m_totalSize.width() / 10;
-    const int iPageY = m_iMode == VIEW_GRAPH ? 400 : m_totalSize.height() / 10;
+    const int iPageY = GetMode() == ViewMode::Graph ? 400 : m_totalSize.height() / 10;
     QScrollBar* pV = verticalScrollBar();
     pV->setPageStep(std::max(1, iPageY));
     pV->setSingleStep(std::max(1, iPageY / 10));
@@ -141,13 +105,13 @@ void CKivraView::UpdateScrollSizes()
 
 int CKivraView::PageCount() const
 {
-    return ::PageCount(m_doc, m_iMode);
+    return ::PageCount(m_doc, GetMode());
 }
 
 void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage)
 {
     CQtCanvas canvas(painter, bPrinting, Size{device.width(), device.height()});
-    ViewContext ctx(canvas, CKivraApp::Instance()->GetUi());
+    ViewContext ctx(canvas, m_services.ui);
     ctx.usable = Size{device.width(), device.height()};
     ctx.iPrintPage = iPage;
     ctx.sContactEmail = ContactEmail();
@@ -164,9 +128,10 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     if (!bPrinting)
         ctx.pClick = &click;
     // The screen draws what is ready and asks for the rest; paper waits for everything.
-    if (bPrinting || m_iMode == VIEW_TARGET || m_pCompute->Request(m_iMode))
-        PrepareView(ctx, m_doc, m_iMode);
-    const Size total = DrawView(ctx, m_doc, m_iMode);
+    const ViewMode iMode = GetMode();
+    if (bPrinting || iMode == ViewMode::Target || m_pCompute->Request(iMode))
+        PrepareView(ctx, m_doc, iMode);
+    const Size total = DrawView(ctx, m_doc, iMode);
     if (!bPrinting)
         m_clickPoint = QPoint(click.x, click.y);
     if (!bPrinting)
@@ -197,7 +162,7 @@ void CKivraView::scrollContentsBy(int, int)
 void CKivraView::mouseReleaseEvent(QMouseEvent* pEvent)
 {
     QAbstractScrollArea::mouseReleaseEvent(pEvent);
-    if (m_iMode != VIEW_TARGET || pEvent->button() != Qt::LeftButton)
+    if (GetMode() != ViewMode::Target || pEvent->button() != Qt::LeftButton)
         return;
     if (pEvent->buttons() & (Qt::RightButton | Qt::MiddleButton))
         return;
@@ -227,7 +192,7 @@ void CKivraView::PrintPage(QPainter& painter, QPrinter& printer, int iPage)
 
 bool CKivraView::WaitForResults()
 {
-    return m_pCompute->Wait(m_iMode);
+    return m_pCompute->Wait(GetMode());
 }
 
 bool CKivraView::PrintDocument(QPrinter& printer)
@@ -255,7 +220,7 @@ bool CKivraView::PrintDocument(QPrinter& printer)
 
 void CKivraView::OnFilePrint(bool bDirect)
 {
-    QPrinter& printer = CKivraApp::Instance()->Printer();
+    QPrinter& printer = m_services.printer();
     if (!bDirect)
     {
         QPrintDialog dialog(&printer, this);
@@ -265,13 +230,12 @@ void CKivraView::OnFilePrint(bool bDirect)
             return;
     }
     if (!PrintDocument(printer))
-        CKivraApp::Instance()->GetUi().Message("Unable to print the document.", {},
-                                               MessageIcon::Warning);
+        m_services.ui.Message("Unable to print the document.", {}, MessageIcon::Warning);
 }
 
 void CKivraView::OnFilePrintPreview()
 {
-    QPrinter& printer = CKivraApp::Instance()->Printer();
+    QPrinter& printer = m_services.printer();
     printer.setFromTo(0, 0);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Print Preview"));
@@ -286,11 +250,17 @@ void CKivraView::OnFilePrintPreview()
 
 void CKivraView::OnEditCopy()
 {
-    Ui& ui = CKivraApp::Instance()->GetUi();
-    if (!m_pCompute->Wait(VIEW_TABLE))
+    Ui& ui = m_services.ui;
+    if (!m_pCompute->Wait(ViewMode::Table))
         return;
     std::string report;
     BuildReport(m_doc, report);
-    if (!ui.SetClipboardText(report))
+    // The clipboard of this system ends its lines with a line feed alone.
+    std::string text;
+    text.reserve(report.size());
+    for (char c : report)
+        if (c != '\r')
+            text += c;
+    if (!ui.SetClipboardText(text))
         ui.Message("Unable to set Clipboard data", {}, MessageIcon::Warning);
 }

@@ -4,14 +4,13 @@
 // table's report to the clipboard.
 
 #include "document/KivraDoc.h"
+#include "gui/FrameServices.h"
 #include "views/ViewDraw.h"
 
 #include <QAbstractScrollArea>
 #include <QPoint>
 
-class CGraphViewBar;
 class CViewComputation;
-class CTarViewBar;
 class QPainter;
 class QPrinter;
 class ViewDialog;
@@ -20,13 +19,13 @@ class CKivraView : public QAbstractScrollArea, public DocumentView
 {
     Q_OBJECT
 public:
-    CKivraView(CKivraDoc& doc, QWidget* pParent);
+    CKivraView(CKivraDoc& doc, const FrameServices& services, QWidget* pParent);
     ~CKivraView() override;
 
     CKivraDoc* GetDocument() const { return &m_doc; }
-    int GetMode() const { return m_iMode; }
-    void SetMode(int iMode);
-    void SetBars(ViewDialog* pTable, CTarViewBar* pTarget, CGraphViewBar* pGraph);
+    ViewMode GetMode() const { return m_doc.GetViewMode(); }
+    // The table bar whose value fields the table's columns stand under.
+    void SetTableBar(ViewDialog* pTable) { m_pTableBar = pTable; }
 
     void OnDocumentUpdate(CKivraDoc& doc, DocumentView* pSender, int iHint) override;
     void OnInitialUpdate();
@@ -53,7 +52,7 @@ public:
     CViewComputation& Computation() const { return *m_pCompute; }
 
     // The address on the information block's contact line (a setting).
-    static std::string ContactEmail();
+    std::string ContactEmail() const;
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -67,12 +66,10 @@ private:
     void UpdateScrollSizes();
 
     CKivraDoc& m_doc;
+    FrameServices m_services;
     CViewComputation* m_pCompute;
-    int m_iMode = VIEW_TABLE;
     QSize m_totalSize{600, 200};
     QPoint m_clickPoint{-1, -1};
     int m_iCurrentPage = 0;
     ViewDialog* m_pTableBar = nullptr;
-    CTarViewBar* m_pTargetBar = nullptr;
-    CGraphViewBar* m_pGraphBar = nullptr;
 };

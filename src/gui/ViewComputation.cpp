@@ -11,11 +11,11 @@
 
 namespace
 {
-bool Complete(const CKivraDoc& doc, int iMode)
+bool Complete(const CKivraDoc& doc, ViewMode iMode)
 {
-    if (iMode == VIEW_TARGET || doc.EntryCount() == 0)
+    if (iMode == ViewMode::Target || doc.EntryCount() == 0)
         return true;
-    return iMode == VIEW_TABLE ? TableComplete(doc) : GraphComplete(doc);
+    return iMode == ViewMode::Table ? TableComplete(doc) : GraphComplete(doc);
 }
 } // namespace
 
@@ -47,7 +47,7 @@ WorkerPool& CViewComputation::Pool()
     return pool;
 }
 
-bool CViewComputation::Request(int iMode)
+bool CViewComputation::Request(ViewMode iMode)
 {
     if (Complete(m_doc, iMode))
     {
@@ -60,7 +60,7 @@ bool CViewComputation::Request(int iMode)
         return false;
     Retire();
     m_job = EntryJob::Create(m_doc,
-                             iMode == VIEW_TABLE ? EntryJob::Kind::Table : EntryJob::Kind::Graph);
+                             iMode == ViewMode::Table ? EntryJob::Kind::Table : EntryJob::Kind::Graph);
     m_iJobMode = iMode;
     // Queued to the window's thread; a task of a job that is no longer current stores nothing.
     std::weak_ptr<EntryJob> weak = m_job;
@@ -101,7 +101,7 @@ void CViewComputation::OnTaskFinished()
         m_pView->update();
 }
 
-bool CViewComputation::Wait(int iMode)
+bool CViewComputation::Wait(ViewMode iMode)
 {
     m_bCancelled = false;
     while (!Request(iMode))

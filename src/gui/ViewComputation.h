@@ -5,6 +5,8 @@
 // queued back to the window's thread, which stores its result into the document and repaints;
 // a change of the document cancels the computation, whose results then never reach it.
 
+#include "document/ViewMode.h"
+
 #include <QObject>
 
 #include <functional>
@@ -32,10 +34,10 @@ public:
 
     // For a paint in iMode: true when the table or graphs are complete (the target mode
     // always is); otherwise starts what is missing unless it runs or was cancelled.
-    bool Request(int iMode);
+    bool Request(ViewMode iMode);
     // Waits, with the progress shown, until the results of iMode are complete, for printing,
     // copying and exports; user input waits meanwhile. False when cancelled.
-    bool Wait(int iMode);
+    bool Wait(ViewMode iMode);
     // Stops the computation; the results it has stored stay. Until the document changes,
     // Request does not start it again.
     void Cancel();
@@ -54,6 +56,6 @@ private:
     std::shared_ptr<EntryJob> m_job;
     // Cancelled jobs whose last tasks may still run; waited for before the view goes.
     std::vector<std::shared_ptr<EntryJob>> m_retired;
-    int m_iJobMode = -1;
+    ViewMode m_iJobMode = ViewMode::Table;
     bool m_bCancelled = false;
 };

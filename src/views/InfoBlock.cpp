@@ -19,7 +19,7 @@ std::string SightTypeLine(const Firearm& firearm)
 }
 } // namespace
 
-void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, int iMode)
+void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewMode mode)
 {
     if (ctx.bPrinting && ctx.iPrintPage != iPageCount)
         return;
@@ -28,7 +28,7 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, int i
     const IndependentVariable& entry = doc.GetCurrentEntry();
     const Ballistics& b = doc.GetBallistics();
     const std::optional<EntrySummary>& summary =
-        iMode == VIEWMODE_TABLE ? entry.TableSummary() : entry.GraphSummary();
+        mode == ViewMode::Table ? entry.TableSummary() : entry.GraphSummary();
     const int lh = ctx.iLineHeight;
 
     int iNameWidth = 0;

@@ -6,17 +6,13 @@
 // routines of the three modes read it and move the text rectangle down as they draw.
 
 #include "document/IndependentVariable.h"
+#include "document/ViewMode.h"
 #include "platform/Canvas.h"
 
 #include <array>
 #include <string>
 
 class Ui;
-
-// The three view modes, as the document stores them.
-inline constexpr int VIEWMODE_GRAPH = 0;
-inline constexpr int VIEWMODE_TABLE = 1;
-inline constexpr int VIEWMODE_TARGET = 2;
 
 // Every text of the views: one line, left-aligned, centred vertically, not clipped, '&' plain.
 inline constexpr unsigned VIEW_TEXT_FLAGS = DrawTextFlags::SingleLine | DrawTextFlags::Left |

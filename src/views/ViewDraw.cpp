@@ -27,21 +27,21 @@ TargetDrawContext TargetContextOf(const ViewContext& ctx)
     return target;
 }
 
-void PrepareView(ViewContext& ctx, CKivraDoc& doc, int iMode)
+void PrepareView(ViewContext& ctx, CKivraDoc& doc, ViewMode mode)
 {
     WaitCursor wait(ctx.ui);
-    if (iMode == VIEWMODE_TARGET)
+    if (mode == ViewMode::Target)
     {
         TargetDrawContext target = TargetContextOf(ctx);
         PrepareTarget(doc, target);
     }
-    else if (iMode == VIEWMODE_TABLE)
+    else if (mode == ViewMode::Table)
         PrepareTable(doc);
     else
         PrepareGraph(doc);
 }
 
-Size DrawView(ViewContext& ctx, const CKivraDoc& doc, int iMode)
+Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode)
 {
     const TextMetrics tm = ctx.dc.GetTextMetrics();
     ctx.iCharWidth = tm.maxCharWidth;
@@ -49,7 +49,7 @@ Size DrawView(ViewContext& ctx, const CKivraDoc& doc, int iMode)
     ctx.rcText = Rect{3, 0, 19 * ctx.iCharWidth, ctx.iLineHeight};
     ctx.bPrinting = ctx.dc.IsPrinting();
 
-    if (iMode == VIEWMODE_TARGET)
+    if (mode == ViewMode::Target)
     {
         TargetDrawContext target = TargetContextOf(ctx);
         DrawTarget(ctx.dc, doc, target);
@@ -61,13 +61,13 @@ Size DrawView(ViewContext& ctx, const CKivraDoc& doc, int iMode)
         Ballistics b = doc.GetBallistics();
         if (dFixed >= 0 && !b.CalcAtRange(YardsToMetres(dFixed)))
             ctx.ui.SetStatusText(0, "Unable to calculate ballistics for this range.");
-        const int iPages = PageCount(doc, iMode);
+        const int iPages = PageCount(doc, mode);
         DrawPrintHeader(ctx, doc, iPages);
-        if (iMode == VIEWMODE_TABLE)
+        if (mode == ViewMode::Table)
             DrawTable(ctx, doc);
         else
             DrawGraphMode(ctx, doc);
-        DrawInfoBlock(ctx, doc, iPages, iMode);
+        DrawInfoBlock(ctx, doc, iPages, mode);
     }
     return Size{ctx.usable.cx - 15, ctx.rcText.bottom};
 }

@@ -11,8 +11,8 @@
 class CKivraDoc;
 struct TargetDrawContext;
 
-void PrepareView(ViewContext& ctx, CKivraDoc& doc, int iMode);
-Size DrawView(ViewContext& ctx, const CKivraDoc& doc, int iMode);
+void PrepareView(ViewContext& ctx, CKivraDoc& doc, ViewMode mode);
+Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode);
 
 // The target mode's own context for a view context.
 TargetDrawContext TargetContextOf(const ViewContext& ctx);

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(DocumentTest, NewDocumentShowsTheTableOfTheListsCurrentEntry)
 {
-    EXPECT_EQ(VIEW_TABLE, m_doc.GetViewMode());
+    EXPECT_EQ(ViewMode::Table, m_doc.GetViewMode());
     EXPECT_EQ(RANGE_ENTRY, m_doc.GetCurrent());
     EXPECT_EQ(24, m_doc.EntryCount());
     EXPECT_EQ(KIVRA_FILE_VERSION, m_doc.GetFileVersion());

@@ -24,7 +24,7 @@ double Metres(double yd)
     return yd * 3 * 12 * 0.0254;
 }
 
-std::vector<std::string> DrawnTexts(CKivraDoc& doc, int iMode)
+std::vector<std::string> DrawnTexts(CKivraDoc& doc, ViewMode mode)
 {
     RecordingCanvas canvas;
     FakeUi ui;
@@ -32,8 +32,8 @@ std::vector<std::string> DrawnTexts(CKivraDoc& doc, int iMode)
     ctx.usable = Size{900, 700};
     for (int i = 0; i < TABLE_FIELDS; ++i)
         ctx.aiColumnLeft[static_cast<std::size_t>(i)] = 200 + 60 * i;
-    PrepareView(ctx, doc, iMode);
-    DrawView(ctx, doc, iMode);
+    PrepareView(ctx, doc, mode);
+    DrawView(ctx, doc, mode);
     std::vector<std::string> texts;
     for (const CanvasCall& c : canvas.Texts())
         texts.push_back(c.text);
@@ -90,7 +90,7 @@ TEST(EntryComputation, GraphEqualsARunOfTheEntrysPointsOnOneEngine)
 // constants at that range on the first draw only.
 TEST(EntryComputation, EvaluatingNeverMovesTheEngineOrWhatAnotherDrawShows)
 {
-    for (const int iMode : {VIEWMODE_TABLE, VIEWMODE_GRAPH})
+    for (const ViewMode mode : {ViewMode::Table, ViewMode::Graph})
         for (const int k : {0, 1, 2})
         {
             IndependentVariableList list;
@@ -100,11 +100,11 @@ TEST(EntryComputation, EvaluatingNeverMovesTheEngineOrWhatAnotherDrawShows)
             doc.GetCurrentEntry().GetColumnValue(TABLE_FIELDS - 1);
             const Ballistics before = doc.GetBallistics();
 
-            const std::vector<std::string> first = DrawnTexts(doc, iMode);
+            const std::vector<std::string> first = DrawnTexts(doc, mode);
             std::string report;
             BuildReport(doc, report, "");
-            const std::vector<std::string> second = DrawnTexts(doc, iMode);
-            EXPECT_EQ(first, second) << k << " " << iMode;
+            const std::vector<std::string> second = DrawnTexts(doc, mode);
+            EXPECT_EQ(first, second) << k << " " << ViewModeCode(mode);
 
             const Ballistics& after = doc.GetBallistics();
             EXPECT_EQ(before.GetRange(), after.GetRange());
