@@ -59,8 +59,8 @@ bool CViewComputation::Request(ViewMode iMode)
     if (m_bCancelled || (m_job && m_iJobMode == iMode))
         return false;
     Retire();
-    m_job = EntryJob::Create(m_doc,
-                             iMode == ViewMode::Table ? EntryJob::Kind::Table : EntryJob::Kind::Graph);
+    m_job = EntryJob::Create(m_doc, iMode == ViewMode::Table ? EntryJob::Kind::Table
+                                                             : EntryJob::Kind::Graph);
     m_iJobMode = iMode;
     // Queued to the window's thread; a task of a job that is no longer current stores nothing.
     std::weak_ptr<EntryJob> weak = m_job;
