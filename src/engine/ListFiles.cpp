@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "tlmath/Physics.h"
+#include "tlmath/Units.h"
 
 #include <algorithm>
 #include <cstring>
@@ -107,83 +108,8 @@ private:
     std::string m_text;
 };
 
-// File units to SI and back, with the constants and the order of operations of the units
-// library.
-using namespace Physics;
-
-double InchesToMetres(double in)
-{
-    return in * METRES_PER_INCH;
-}
-double MetresToInches(double m)
-{
-    return m / METRES_PER_INCH;
-}
-double FeetToMetres(double ft)
-{
-    return ft * INCHES_PER_FOOT * METRES_PER_INCH;
-}
-double MetresToFeet(double m)
-{
-    return m / METRES_PER_INCH / INCHES_PER_FOOT;
-}
-double FpsToMps(double fps)
-{
-    return fps * INCHES_PER_FOOT * METRES_PER_INCH;
-}
-double MpsToFps(double mps)
-{
-    return mps / METRES_PER_INCH / INCHES_PER_FOOT;
-}
-double MphToMps(double mph)
-{
-    return mph * FEET_PER_MILE / 3600 * INCHES_PER_FOOT * METRES_PER_INCH;
-}
-double MpsToMph(double mps)
-{
-    return mps / METRES_PER_INCH / INCHES_PER_FOOT * MPH_PER_FPS;
-}
-double GrainsToKg(double gr)
-{
-    return gr / GRAINS_PER_POUND / POUNDS_PER_KG;
-}
-double KgToGrains(double kg)
-{
-    return kg * POUNDS_PER_KG * GRAINS_PER_POUND;
-}
-double MoaToRadians(double moa)
-{
-    return Angle(moa, AngleUnit::MOA).radians();
-}
-double RadiansToMoa(double rad)
-{
-    return Angle(rad).moa();
-}
-double DegreesToRadians(double deg)
-{
-    return deg * RAD_PER_DEGREE;
-}
-double RadiansToDegrees(double rad)
-{
-    return rad * DEGREES_PER_RAD;
-}
-// Gravity in ft/s² through centimetres, as the list files have always been written.
-double FtPerS2ToMps2(double g)
-{
-    return g * 12 * 2.54 / 100;
-}
-double Mps2ToFtPerS2(double g)
-{
-    return g * 100 / 2.54 / 12;
-}
-double InHgToPa(double inHg)
-{
-    return inHg * PA_PER_INHG;
-}
-double PaToInHg(double pa)
-{
-    return pa / PA_PER_INHG;
-}
+// File units to SI and back.
+using namespace Units;
 
 // Longest values lines the reader takes, line feed excluded.
 constexpr int VALUES_LINE = 79;
@@ -321,7 +247,7 @@ std::string FormatValues(const Cartridge& r)
         .Fixed(r.GetBC(), 4)
         .Fixed(MpsToFps(r.GetMuzzleVelocity()), 1)
         .Int(r.IsUser() ? 1 : 0)
-        .Fixed(r.GetCalibre() * 1000, 4)
+        .Fixed(MetresToMillimetres(r.GetCalibre()), 4)
         .Fixed(MpsToFps(r.GetMuzzleVelocitySDev()), 2)
         .Fixed(RadiansToMoa(r.GetAccuracyValue()), 2)
         .Text();
@@ -330,7 +256,7 @@ std::string FormatValues(const Cartridge& r)
 std::string FormatValues(const Conditions& r)
 {
     return ValueLine()
-        .Fixed(Mps2ToFtPerS2(r.GetGravity()), 6)
+        .Fixed(Mps2ToFps2(r.GetGravity()), 6)
         .Fixed(RadiansToDegrees(r.GetIncline()), 6)
         .Fixed(MetresToFeet(r.GetAltitude()), 6)
         .Fixed(r.GetTemperature().fahrenheit(), 6)
@@ -389,7 +315,7 @@ int ReadRecord(std::FILE* file, Cartridge& record)
     record.SetMass(GrainsToKg(mass));
     record.SetBC(bc);
     record.SetMuzzleVelocity(FpsToMps(velocity));
-    record.SetCalibre(calibre / 1000);
+    record.SetCalibre(MillimetresToMetres(calibre));
     record.SetMuzzleVelocitySDev(FpsToMps(sdev));
     record.SetAccuracyValue(MoaToRadians(accuracy));
     return 1;
@@ -422,7 +348,7 @@ int ReadRecord(std::FILE* file, Conditions& record)
     }
 
     lines.Label(record, user);
-    record.SetGravity(FtPerS2ToMps2(gravity));
+    record.SetGravity(Fps2ToMps2(gravity));
     record.SetIncline(DegreesToRadians(incline));
     record.SetAltitude(FeetToMetres(altitude));
     Temperature t;
