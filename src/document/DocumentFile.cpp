@@ -12,7 +12,7 @@
 namespace
 {
 // Highest version this program reads; it always writes this one.
-constexpr std::uint32_t NEWEST_VERSION = 4;
+constexpr std::uint32_t NEWEST_VERSION = KIVRA_FILE_VERSION;
 
 // The target block keeps angles in MOA and lengths in yards and inches.
 using namespace Units;
