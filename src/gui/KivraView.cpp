@@ -126,7 +126,10 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     }
     Point click{m_clickPoint.x(), m_clickPoint.y()};
     if (!bPrinting)
+    {
         ctx.pClick = &click;
+        ctx.pColumnMessage = &m_sColumnMessage;
+    }
     // The screen draws what is ready and asks for the rest; paper waits for everything.
     const ViewMode iMode = GetMode();
     if (bPrinting || iMode == ViewMode::Target || m_pCompute->Request(iMode))
