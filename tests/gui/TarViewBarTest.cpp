@@ -585,5 +585,18 @@ TEST(LoneTableBar, ValuesAndTheIndependentVariableReachTheOtherBar)
     EXPECT_EQ(f.doc.GetCurrentEntry().GetFixedRange(), 250);
     EXPECT_EQ(first.RangeField()->text(), "250");
     EXPECT_TRUE(f.ui.messages.empty());
+
+    // Another document choosing its variable from the same list leaves this one's box alone.
+    CKivraDoc other(f.list);
+    struct Choice : ComboList
+    {
+        bool AddItem(const char*, int) override { return true; }
+        void SelectText(const char*) override {}
+        int GetSelectedData() const override { return 14; }
+    } choice;
+    other.SelectIndependent(choice);
+    f.doc.SetCartridge(f.doc.GetBallistics().GetCartridge(), true);
+    EXPECT_EQ(first.IndependentBox()->currentText(), "B.C.");
+    EXPECT_EQ(first.RangeField()->text(), "250");
 }
 } // namespace
