@@ -1,6 +1,7 @@
 #include "platform/Archive.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -172,6 +173,8 @@ double Archive::ReadF64()
     m_stPos += 8;
     double value;
     std::memcpy(&value, &bits, sizeof value);
+    if (m_bFiniteOnly && !std::isfinite(value))
+        throw ArchiveError("A number of the file is not finite.");
     return value;
 }
 
@@ -222,6 +225,12 @@ void Archive::RequireRemaining(std::size_t count, std::size_t itemSize) const
         throw ArchiveError("Attempted to read from an archive opened for storing.");
     if (itemSize != 0 && count > Remaining() / itemSize)
         throw ArchiveError("Unexpected end of file.");
+}
+
+void Archive::RequireEnd() const
+{
+    if (Remaining() != 0)
+        throw ArchiveError("The file holds more data than its fields.");
 }
 
 void Archive::SaveToFile(const std::string& path) const

@@ -35,6 +35,13 @@ public:
     static constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
 
     bool IsLoading() const { return m_bLoading; }
+
+    // From now on a double read that is not finite (a NaN or an infinity) throws ArchiveError,
+    // as damage: for formats whose numbers are all finite.
+    void RefuseNonFinite() { m_bFiniteOnly = true; }
+    // Throws ArchiveError unless every byte has been read: for formats whose fields end where
+    // the data ends.
+    void RequireEnd() const;
     bool IsStoring() const { return !m_bLoading; }
 
     // Storing. Each throws ArchiveError on a loading archive.
@@ -82,6 +89,7 @@ private:
     std::vector<std::uint8_t> m_bytes;
     std::size_t m_stPos = 0;
     bool m_bLoading = false;
+    bool m_bFiniteOnly = false;
 };
 
 // Reads a whole file; throws ArchiveError when it cannot be opened or read, or when it holds
