@@ -420,7 +420,13 @@ std::FILE* AtomicFile::Open()
     };
     m_bReplacing = ::stat(m_target.c_str(), &old) == 0;
     m_bInPlace = false;
-    if (m_bReplacing && S_ISREG(old.st_mode))
+    if (m_bReplacing && !S_ISREG(old.st_mode))
+    {
+        // A device, a pipe or a folder is never replaced by a file.
+        m_error = "Unable to save " + m_requested + ": it is not a regular file.";
+        return nullptr;
+    }
+    if (m_bReplacing)
     {
         // The write bits say read-only even to a user whom the system would let write.
         if ((old.st_mode & 0222) == 0 || ::access(m_target.c_str(), W_OK) != 0)
@@ -440,7 +446,7 @@ std::FILE* AtomicFile::Open()
         return nullptr;
     }
     // Never readable by more people than the file it replaces, not even while it is written.
-    if (m_bReplacing && S_ISREG(old.st_mode))
+    if (m_bReplacing)
         ::fchmod(fileno(m_pFile), old.st_mode & 07777);
     return m_pFile;
 }

@@ -109,7 +109,7 @@ void WriteFileAtomic(const std::string& path, const void* data, std::size_t size
 // leads to, a replaced file's permissions carry over (from the moment the temporary file is
 // created), and a file with more than one name (hard links) is written in place from the
 // complete, synced temporary file so that every name sees the new contents. A target the user
-// may not write is refused. A committed save removes the temporary files that earlier saves
+// may not write, and one that is no regular file (a device, a pipe, a folder), is refused. A committed save removes the temporary files that earlier saves
 // of the same target left behind when they were killed.
 class AtomicFile
 {

@@ -97,6 +97,24 @@ TEST_F(SaveFileTest, AReadOnlyFileIsRefusedAndKept)
     EXPECT_EQ(Mode(path), 0444u);
 }
 
+TEST_F(SaveFileTest, ATargetThatIsNoRegularFileIsRefused)
+{
+    const std::string fifo = Path("pipe.kvd");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    try
+    {
+        Save(fifo, "new");
+        ADD_FAILURE() << "a pipe was replaced";
+    }
+    catch (const ArchiveError& error)
+    {
+        EXPECT_EQ(std::string(error.what()),
+                  "Unable to save " + fifo + ": it is not a regular file.");
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
 TEST_F(SaveFileTest, ASaveRemovesTheLeftoversOfKilledSavesOfTheSameFile)
 {
     const std::string path = Path("doc.kvd");
