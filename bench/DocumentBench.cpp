@@ -2,6 +2,7 @@
 // the table view does on its first paint. "Range (yds)" costs one evaluation per column plus
 // the group estimates; "Zero (yds)" adds a zero solve and the sight-in searches per column.
 
+#include "document/EntryComputation.h"
 #include "document/KivraDoc.h"
 
 #include <benchmark/benchmark.h>
@@ -19,16 +20,11 @@ void ComputeFreshTable(benchmark::State& state, int iEntry)
         auto doc = std::make_unique<CKivraDoc>(list);
         doc->OnNewDocument();
         doc->SetCurrent(iEntry);
-        IndependentVariable& entry = doc->GetCurrentEntry();
-        for (int i = 9; i >= 0; --i)
-            entry.GetColumnValue(i);
-        Ballistics& b = doc->GetBallistics();
+        doc->GetCurrentEntry().GetColumnValue(TABLE_FIELDS - 1); // the table bar's show
         state.ResumeTiming();
 
-        if (entry.GetFixedRange() >= 0)
-            b.CalcAtRange(entry.GetFixedRange() * 3 * 12 * 0.0254);
-        for (int c = 0; c < entry.GetColumnCount(); ++c)
-            benchmark::DoNotOptimize(entry.ComputeColumn(b, c));
+        PrepareTable(*doc);
+        benchmark::DoNotOptimize(doc->GetCurrentEntry().TableSummary());
 
         state.PauseTiming();
         doc.reset();

@@ -76,7 +76,8 @@ void BM_SaveAndOpenFile(benchmark::State& state)
     for (auto _ : state)
     {
         SaveDocumentFile(*doc, path, ui);
-        benchmark::DoNotOptimize(OpenDocumentFile(path, list, nullptr, ui));
+        CKivraDoc opened(list);
+        benchmark::DoNotOptimize(LoadDocumentFile(opened, path, ui));
     }
     std::filesystem::remove_all(folder);
 }

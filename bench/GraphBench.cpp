@@ -1,6 +1,7 @@
 // Cost of the graph mode: a paint that computes every graph point of a fresh document, and a
 // repaint from the document's cached points.
 
+#include "document/EntryComputation.h"
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
 #include "support/NullCanvas.h"
@@ -18,7 +19,7 @@ struct GraphProblem
     GraphProblem()
     {
         doc.OnNewDocument();
-        doc.SetViewMode(VIEW_GRAPH);
+        doc.SetViewMode(ViewMode::Graph);
         doc.SetGraphPoints(100); // "Range (yds)" is the entry of a new document
     }
 };
@@ -31,6 +32,7 @@ void Paint(NullCanvas& dc, CKivraDoc& doc)
     text.textRect = Rect{0, 0, 1000, 100000};
     text.charWidth = 8;
     text.lineHeight = 16;
+    PrepareGraph(doc);
     DrawGraphs(dc, doc, context, text);
 }
 } // namespace

@@ -51,7 +51,7 @@ static void BM_PaintTargetPerspective10000Shots(benchmark::State& state)
     NullCanvas dc;
     TargetDrawContext context;
     context.usable = Size{1000, 800};
-    DrawTarget(dc, problem.doc, context); // the simulation itself is not part of a paint
+    PrepareTarget(problem.doc, context); // the simulation itself is not part of a paint
     for (auto _ : state)
     {
         DrawTarget(dc, problem.doc, context);
@@ -75,7 +75,7 @@ static void BM_PaintSightWithAutoTracerTo1000Yards(benchmark::State& state)
     NullCanvas dc;
     TargetDrawContext context;
     context.usable = Size{1000, 800};
-    DrawTarget(dc, problem.doc, context);
+    PrepareTarget(problem.doc, context);
     for (auto _ : state)
     {
         DrawTarget(dc, problem.doc, context);

@@ -1,8 +1,8 @@
 #include "app/CalcLines.h"
 
+#include "platform/NumberText.h"
+
 #include <cctype>
-#include <charconv>
-#include <cstring>
 
 // The lines are written and read in the "C" locale's notation whatever the process's locale,
 // with printf's fixed notation ("%.Nf") and scanf's reading of numbers and literal text.
@@ -11,18 +11,9 @@ namespace calc
 {
 namespace
 {
-void AppendFixed(std::string& s, double value, int precision)
-{
-    // Wide enough for the fixed notation of the largest double.
-    char buffer[400];
-    const auto r =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
-    s.append(buffer, r.ec == std::errc() ? r.ptr : buffer);
-}
-
 // Reads like sscanf: a blank in the pattern matches any run of white space, other characters
-// must match exactly, and "#" reads a number (after skipping white space). Stops at the first
-// mismatch; the numbers read so far are kept.
+// must match exactly, and "#" reads a decimal number (after skipping white space). Stops at the
+// first mismatch; the numbers read so far are kept.
 void Scan(const std::string& line, const char* pattern, double* values[])
 {
     const char* p = line.c_str();
@@ -40,14 +31,10 @@ void Scan(const std::string& line, const char* pattern, double* values[])
         {
             while (p < end && std::isspace(static_cast<unsigned char>(*p)))
                 ++p;
-            if (p < end && *p == '+')
-                ++p;
-            double d = 0;
-            const auto r = std::from_chars(p, end, d, std::chars_format::general);
-            if (r.ec != std::errc())
+            p = ScanDecimal(p, end, *values[iValue]);
+            if (!p)
                 return;
-            *values[iValue++] = d;
-            p = r.ptr;
+            ++iValue;
             continue;
         }
         if (p >= end || *p != *f)
@@ -60,7 +47,7 @@ void Scan(const std::string& line, const char* pattern, double* values[])
 std::string FormatChronoLine(double dVelocityFps)
 {
     std::string s;
-    AppendFixed(s, dVelocityFps, 1);
+    s += FormatFixed(dVelocityFps, 1);
     return s;
 }
 
@@ -75,11 +62,11 @@ double ReadChronoLine(const std::string& line)
 std::string FormatShotLine(const ShotLine& shot)
 {
     std::string s;
-    AppendFixed(s, shot.dX, 2);
+    s += FormatFixed(shot.dX, 2);
     s += ',';
-    AppendFixed(s, shot.dY, 2);
+    s += FormatFixed(shot.dY, 2);
     s += " @ ";
-    AppendFixed(s, shot.dVelocity, 1);
+    s += FormatFixed(shot.dVelocity, 1);
     s += " fps";
     return s;
 }
@@ -95,9 +82,9 @@ ShotLine ReadShotLine(const std::string& line)
 std::string FormatGroupLine(const GroupLine& group)
 {
     std::string s;
-    AppendFixed(s, group.dSize, 2);
+    s += FormatFixed(group.dSize, 2);
     s += " in @ ";
-    AppendFixed(s, group.dRange, 1);
+    s += FormatFixed(group.dRange, 1);
     s += " yards";
     return s;
 }

@@ -7,23 +7,10 @@
 
 #include <ostream>
 
-namespace
-{
-// The table bar fills its ten value fields from the last to the first.
-constexpr int TABLE_BAR_FIELDS = 10;
-} // namespace
-
 std::string HeadlessTableReport(CKivraDoc& doc)
 {
-    IndependentVariable& entry = doc.GetCurrentEntry();
-    Ballistics& b = doc.GetBallistics();
-    for (int i = TABLE_BAR_FIELDS - 1; i >= 0; --i)
-        entry.GetColumnValue(i);
-    if (entry.GetFixedRange() >= 0)
-        b.CalcAtRange(entry.GetFixedRange() * 3 * 12 * 0.0254);
-    for (int c = 0; c < entry.GetColumnCount(); ++c)
-        entry.ComputeColumn(b, c);
-
+    // The table bar, when it shows its ten value fields, gives the entry its columns.
+    doc.GetCurrentEntry().GetColumnValue(TABLE_FIELDS - 1);
     std::string report;
     BuildReport(doc, report);
     std::string text;

@@ -8,10 +8,9 @@
 
 class CKivraDoc;
 
-// Draws the table once as the program does, without drawing: the table bar's show creates
-// columns 0 to 9 of the current entry, the view evaluates the entry's fixed range when it has
-// one and computes the columns in order; then the report is built. Lines end with "\n",
-// the last one included.
+// The report of the table as the window shows it: the entry gets the columns of the table
+// bar's ten fields, as the bar's show gives them; the report computes the table. Lines end
+// with "\n", the last one included.
 std::string HeadlessTableReport(CKivraDoc& doc);
 
 // Opens szPath as the program would (no path: a new document with the default records) and

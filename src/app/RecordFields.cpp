@@ -45,14 +45,21 @@ CartridgeValues ShowCartridge(const Cartridge& c)
 
 void StoreCartridge(const CartridgeValues& v, Cartridge& c)
 {
-    c.SetCalibre(v.dCaliberIn * 0.0254);
-    c.SetBC(v.dBC);
-    c.SetMass(v.dMass / 7000 / 2.204623);
-    c.SetMuzzleVelocity(FpsToMps(v.dVelocity));
+    const CartridgeValues shown = ShowCartridge(c);
+    if (v.dCaliberIn != shown.dCaliberIn)
+        c.SetCalibre(v.dCaliberIn * 0.0254);
+    if (v.dBC != shown.dBC)
+        c.SetBC(v.dBC);
+    if (v.dMass != shown.dMass)
+        c.SetMass(v.dMass / 7000 / 2.204623);
+    if (v.dVelocity != shown.dVelocity)
+        c.SetMuzzleVelocity(FpsToMps(v.dVelocity));
     c.SetName(v.sName.c_str());
     c.SetNotes(v.sNotes.c_str());
-    c.SetMuzzleVelocitySDev(FpsToMps(v.dVelocitySDev));
-    c.SetAccuracy(5, MoaToRadians(v.dGroup5));
+    if (v.dVelocitySDev != shown.dVelocitySDev)
+        c.SetMuzzleVelocitySDev(FpsToMps(v.dVelocitySDev));
+    if (v.dGroup5 != shown.dGroup5)
+        c.SetAccuracy(5, MoaToRadians(v.dGroup5));
 }
 
 ConditionsValues ShowConditions(const Conditions& c)
@@ -77,20 +84,30 @@ ConditionsValues ShowConditions(const Conditions& c)
 
 void StoreConditions(const ConditionsValues& v, Conditions& c)
 {
+    const ConditionsValues shown = ShowConditions(c);
     c.SetName(v.sName.c_str());
     c.SetNotes(v.sNotes.c_str());
-    c.SetTemperature(Temperature(v.dTemperature, TemperatureUnit::Fahrenheit));
+    if (v.dTemperature != shown.dTemperature)
+        c.SetTemperature(Temperature(v.dTemperature, TemperatureUnit::Fahrenheit));
     // The wind is a speed and an angle set as a pair: the angle first, keeping the speed,
     // then the speed with the new angle.
-    c.SetWind(c.GetWindSpeed(), v.dWindAngle * kDegToRad);
-    c.SetWind(MphToMps(v.dWindSpeed), c.GetWindDirection());
-    c.SetAltitude(v.dAltitude * 12 * 0.0254);
-    c.SetBarometer(v.dBarometer * kPaPerInHg);
-    c.SetGravity(v.dGravity * 12 * 2.54 / 100);
-    c.SetIncline(v.dIncline * kDegToRad);
-    c.SetWindSpeedError90(MphToMps(v.dWindSpeedError));
+    if (v.dWindAngle != shown.dWindAngle)
+        c.SetWind(c.GetWindSpeed(), v.dWindAngle * kDegToRad);
+    if (v.dWindSpeed != shown.dWindSpeed)
+        c.SetWind(MphToMps(v.dWindSpeed), c.GetWindDirection());
+    if (v.dAltitude != shown.dAltitude)
+        c.SetAltitude(v.dAltitude * 12 * 0.0254);
+    if (v.dBarometer != shown.dBarometer)
+        c.SetBarometer(v.dBarometer * kPaPerInHg);
+    if (v.dGravity != shown.dGravity)
+        c.SetGravity(v.dGravity * 12 * 2.54 / 100);
+    if (v.dIncline != shown.dIncline)
+        c.SetIncline(v.dIncline * kDegToRad);
+    if (v.dWindSpeedError != shown.dWindSpeedError)
+        c.SetWindSpeedError90(MphToMps(v.dWindSpeedError));
     c.SetShotsPerGroup(v.iShotsPerGroup);
-    c.SetDesiredGroupSize(MoaToRadians(v.dDesiredGroupSize));
+    if (v.dDesiredGroupSize != shown.dDesiredGroupSize)
+        c.SetDesiredGroupSize(MoaToRadians(v.dDesiredGroupSize));
     c.SetGroupSimulations(v.iGroupSimulations);
     c.SetDesiredGroupEnabled(v.bDesiredGroup);
 }
@@ -109,11 +126,16 @@ FirearmValues ShowFirearm(const Firearm& f)
 
 void StoreFirearm(const FirearmValues& v, Firearm& f)
 {
+    const FirearmValues shown = ShowFirearm(f);
     f.SetName(v.sName.c_str());
     f.SetNotes(v.sNotes.c_str());
-    f.SetSightHeight(v.dSightHeight * 0.0254);
-    f.SetSightAngle(MoaToRadians(v.dSightAngle));
-    f.SetSightAngleOffset(MoaToRadians(v.dOffset));
-    f.SetPower(v.dPower);
+    if (v.dSightHeight != shown.dSightHeight)
+        f.SetSightHeight(v.dSightHeight * 0.0254);
+    if (v.dSightAngle != shown.dSightAngle)
+        f.SetSightAngle(MoaToRadians(v.dSightAngle));
+    if (v.dOffset != shown.dOffset)
+        f.SetSightAngleOffset(MoaToRadians(v.dOffset));
+    if (v.dPower != shown.dPower)
+        f.SetPower(v.dPower);
 }
 } // namespace recfields

@@ -15,6 +15,43 @@ namespace recfields
 inline constexpr int NAME_LENGTH = 40;
 inline constexpr int NOTES_LENGTH = 80;
 
+// A number field of the record dialogs: its inclusive limits, in the unit shown, and the
+// significant digits a person writes for its quantity.
+struct NumberField
+{
+    double dMin;
+    double dMax;
+    int iDigits;
+};
+
+inline constexpr NumberField CALIBER_IN{0, 20, 4};
+inline constexpr NumberField CALIBER_MM{0, 508, 4};
+inline constexpr NumberField BC{0.01, 10, 4};
+inline constexpr NumberField MASS{0, 10000, 4};
+inline constexpr NumberField VELOCITY{500, 10000, 4};
+inline constexpr NumberField VELOCITY_SDEV{0, 200, 3};
+inline constexpr NumberField GROUP5{0, 20, 3};
+
+inline constexpr NumberField TEMPERATURE{-100, 150, 4};
+inline constexpr NumberField WIND_ANGLE{-360, 360, 4};
+inline constexpr NumberField WIND_SPEED{0, 200, 4};
+inline constexpr NumberField ALTITUDE{-10000, 200000, 5};
+inline constexpr NumberField BAROMETER{0, 100, 4};
+inline constexpr NumberField GRAVITY{0.1, 320, 5};
+inline constexpr NumberField INCLINE{-85, 85, 4};
+inline constexpr NumberField WIND_SPEED_ERROR{0, 20, 3};
+inline constexpr NumberField GROUP_SIZE{0, 100, 3};
+
+inline constexpr NumberField SIGHT_HEIGHT{0, 50, 3};
+inline constexpr NumberField SIGHT_ANGLE{0, 420, 4};
+inline constexpr NumberField SIGHT_OFFSET{-100, 420, 4};
+inline constexpr NumberField POWER{1, 50, 3};
+
+inline bool IsWithin(const NumberField& f, double d)
+{
+    return d >= f.dMin && d <= f.dMax;
+}
+
 struct CartridgeValues
 {
     double dCaliberIn = 0;
@@ -56,6 +93,8 @@ struct FirearmValues
     double dPower = 0;
 };
 
+// Store* write only the values that differ from what Show* gives for the record, so a value
+// the user left as shown keeps the record's own value exactly.
 CartridgeValues ShowCartridge(const Cartridge& c);
 void StoreCartridge(const CartridgeValues& v, Cartridge& c);
 ConditionsValues ShowConditions(const Conditions& c);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <optional>
 
 namespace
 {
@@ -151,7 +152,7 @@ void StoreDocument(CKivraDoc& doc, Archive& ar)
     if (!ar.IsStoring())
         throw ArchiveError("Attempted to write to an archive opened for loading.");
     ar.WriteU32(NEWEST_VERSION * 2);
-    ar.WriteU32(static_cast<std::uint32_t>(doc.GetViewMode()));
+    ar.WriteU32(static_cast<std::uint32_t>(ViewModeCode(doc.GetViewMode())));
     TargetSettings& target = doc.GetTarget();
     target.m_iVersion = static_cast<int>(NEWEST_VERSION);
     StoreTarget(target, ar);
@@ -176,11 +177,13 @@ DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
         return DocumentLoad::NewerVersion;
     doc.SetFileVersion(static_cast<int>(version));
 
+    // A code that names no mode (a damaged file) leaves the document's mode.
     if (version < 2)
-        doc.SetViewMode(static_cast<int>(header & 1));
+        doc.SetViewMode(*ViewModeFromCode(header & 1));
     else
     {
-        doc.SetViewMode(static_cast<int>(ar.ReadU32()));
+        if (const std::optional<ViewMode> mode = ViewModeFromCode(ar.ReadU32()))
+            doc.SetViewMode(*mode);
         TargetSettings& target = doc.GetTarget();
         target.m_iVersion = static_cast<int>(version);
         LoadTarget(target, ar);
@@ -250,20 +253,8 @@ bool LoadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui)
         ui.Message("Unable to read " + path + ": not enough memory.");
         return false;
     }
+    doc.SetModifiedFlag(false);
     return true;
-}
-
-std::unique_ptr<CKivraDoc> OpenDocumentFile(const std::string& path, IndependentVariableList& list,
-                                            CRandGather* pPool, Ui& ui)
-{
-    // Read into a document of its own, so that nothing of a damaged file reaches one the
-    // user already has open.
-    auto doc = std::make_unique<CKivraDoc>(list, pPool);
-    doc->OnNewDocument();
-    if (!LoadDocumentFile(*doc, path, ui))
-        return nullptr;
-    doc->SetModifiedFlag(false);
-    return doc;
 }
 
 bool SaveDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui)

@@ -8,12 +8,9 @@
 
 #include "platform/Archive.h"
 
-#include <memory>
 #include <string>
 
 class CKivraDoc;
-class CRandGather;
-class IndependentVariableList;
 class Ui;
 
 enum class DocumentLoad
@@ -48,16 +45,12 @@ bool ReadDocument(CKivraDoc& doc, Archive& ar, Ui& ui);
 // StoreDocument under the name the document framework uses.
 void WriteDocument(CKivraDoc& doc, Archive& ar);
 
-// Reads path into the fresh document doc, with the messages of a failed open: "Unable to read
-// this version of file." for a newer file, and the path with the reason for a file that cannot
-// be opened, is no document or is damaged. False when the open failed; the caller then discards
-// doc.
+// Reads path into the fresh document doc, which is then unmodified, with the messages of a
+// failed open: "Unable to read this version of file." for a newer file, and the path with the
+// reason for a file that cannot be opened, is no document or is damaged. False when the open
+// failed; the caller then discards doc, so that nothing of a damaged file reaches a document
+// the user has open.
 bool LoadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui);
-
-// Opens path as a new document; null (after the message) when it cannot be opened. No
-// existing document is touched by a failed open.
-std::unique_ptr<CKivraDoc> OpenDocumentFile(const std::string& path, IndependentVariableList& list,
-                                            CRandGather* pPool, Ui& ui);
 
 // Writes doc to path atomically: a failed save, reported through ui, leaves the old file as it
 // was. True when the file was written.

@@ -1,5 +1,6 @@
 #include "document/IndependentVariable.h"
 
+#include "document/RecordKeeper.h"
 #include "engine/Ballistics.h"
 
 #include <algorithm>
@@ -11,33 +12,6 @@ namespace
 {
 const std::string EMPTY_TEXT;
 
-// Keeps the records while a setter works on b and hands them back through b's own setters,
-// so the zone constants are rebuilt and the sighting caches forgotten afterwards. The
-// current range is deliberately not restored: a range or zero column leaves b evaluated at
-// the range it set, which is where its cells were read.
-class RecordKeeper
-{
-public:
-    explicit RecordKeeper(Ballistics& b)
-        : m_b(b), m_conditions(b.GetConditions()), m_firearm(b.GetFirearm()),
-          m_cartridge(b.GetCartridge())
-    {
-    }
-    ~RecordKeeper()
-    {
-        m_b.SetConditions(m_conditions);
-        m_b.SetFirearm(m_firearm);
-        m_b.SetCartridge(m_cartridge);
-    }
-    RecordKeeper(const RecordKeeper&) = delete;
-    RecordKeeper& operator=(const RecordKeeper&) = delete;
-
-private:
-    Ballistics& m_b;
-    Conditions m_conditions;
-    Firearm m_firearm;
-    Cartridge m_cartridge;
-};
 } // namespace
 
 void GraphPoint::Reset()
@@ -86,6 +60,8 @@ void IndependentVariable::CreateColumns(int c)
     // neighbour, so later edits of one column never move the others.
     for (int j = n; j <= c; ++j)
         ColumnAt(j).m_dValue = j == 0 ? m_dTableStart : ColumnAt(j - 1).m_dValue + m_dTableStep;
+    if (n < TABLE_FIELDS)
+        m_tableSummary.reset();
 }
 
 double IndependentVariable::GetColumnValue(int c)
@@ -112,15 +88,53 @@ void IndependentVariable::SetColumnValue(int c, double v)
         col.m_error.reset();
         std::fill(col.m_cells.begin(), col.m_cells.end(), std::nullopt);
         col.m_dValue = v;
+        m_tableSummary.reset();
     }
 }
 
-void IndependentVariable::FormatColumnValue(int c, char* pBuffer, std::size_t nSize)
+double IndependentVariable::ColumnValueAt(int c) const
+{
+    if (c < 0 || c >= MAX_TABLE_COLUMNS)
+        return 0;
+    const int n = GetColumnCount();
+    if (c < n)
+        return Column(c).m_dValue;
+    // The values CreateColumns would give, with the same additions in the same order.
+    double v = n == 0 ? m_dTableStart : Column(n - 1).m_dValue + m_dTableStep;
+    for (int j = n == 0 ? 1 : n + 1; j <= c; ++j)
+        v += m_dTableStep;
+    return v;
+}
+
+int IndependentVariable::ShownColumnCount() const
+{
+    return std::min(GetColumnCount(), TABLE_FIELDS);
+}
+
+void IndependentVariable::StoreColumn(int c, double x, const ColumnResult& result)
+{
+    if (c < 0 || c >= GetColumnCount())
+        return;
+    TableColumn& col = ColumnAt(c);
+    // A plain != : a NaN column is never taken as unchanged, as in SetColumnValue.
+    if (col.m_dValue != x && !(col.m_dValue != col.m_dValue && x != x))
+        return;
+    col.m_error = result.m_error;
+    for (std::size_t k = 0; k < col.m_cells.size(); ++k)
+    {
+        if (result.m_error || k >= result.m_cells.size())
+            col.m_cells[k].reset();
+        else
+            col.m_cells[k] = result.m_cells[k];
+    }
+}
+
+void IndependentVariable::FormatColumnValue(int c, char* pBuffer, std::size_t nSize) const
 {
     if (!pBuffer || nSize == 0)
         return;
     char text[VARIABLE_TEXT_SIZE];
-    Format(text, GetColumnValue(c));
+    Format(text, ColumnValueAt(c));
     std::size_t n = std::min(std::strlen(text), nSize - 1);
     std::memcpy(pBuffer, text, n);
     pBuffer[n] = '\0';
@@ -210,6 +224,7 @@ void IndependentVariable::Respace()
         {
             p.Reset();
             p.m_dX = x;
+            m_graphSummary.reset();
         }
     }
 }
@@ -249,12 +264,26 @@ void IndependentVariable::SetGraphPoints(int n)
                        std::nullopt});
         m_points.swap(points);
         m_iGraphPoints = n;
+        m_graphSummary.reset();
     }
     catch (const std::bad_alloc&)
     {
         return;
     }
     Respace();
+}
+
+void IndependentVariable::StorePoint(int i, double x, const PointResult& result)
+{
+    if (i < 0 || i >= static_cast<int>(m_points.size()))
+        return;
+    GraphPoint& p = m_points[static_cast<std::size_t>(i)];
+    if (p.m_dX != x)
+        return;
+    p.m_error = result.m_error;
+    for (std::size_t k = 0; k < p.m_values.size(); ++k)
+        p.m_values[k] =
+            result.m_error || k >= result.m_values.size() ? NOT_COMPUTED : result.m_values[k];
 }
 
 double IndependentVariable::GetGraphX(int i) const
@@ -331,4 +360,6 @@ void IndependentVariable::ClearResults()
     }
     for (GraphPoint& p : m_points)
         p.Reset();
+    m_tableSummary.reset();
+    m_graphSummary.reset();
 }

@@ -6,6 +6,7 @@
 // Results are cached lazily: a table column keeps the formatted texts of its cells, a graph
 // point the values of its curves, until a setting of their own or InvalidateResults drops them.
 
+#include "document/EntryResults.h"
 #include "document/Variable.h"
 
 #include <cstddef>
@@ -47,11 +48,13 @@ struct GraphPoint
 inline constexpr int MIN_GRAPH_POINTS = 2;
 inline constexpr int MAX_GRAPH_POINTS = 100;
 
-// The table bar shows ten columns. A file may hold more, but every column is computed and
-// drawn on each paint (a fraction of a millisecond to seconds each, with the group
-// simulations): a damaged count of millions would keep the program busy for many minutes.
-// Columns at this index or beyond are never created.
+// A file may hold more columns than the table bar's ten fields; only those ten are computed
+// and drawn, the others are kept as they were read. A damaged count of millions would still
+// cost memory and time to read: columns at this index or beyond are never created.
 inline constexpr int MAX_TABLE_COLUMNS = 1000;
+
+// Number of value fields of the table bar, and so of table columns computed and drawn.
+inline constexpr int TABLE_FIELDS = 10;
 
 class IndependentVariable : public Variable
 {
@@ -71,8 +74,12 @@ public:
     // Creates the columns up to c; a new value empties the column and replaces its value.
     // Nothing at or beyond MAX_TABLE_COLUMNS.
     void SetColumnValue(int c, double v);
-    // GetColumnValue(c) with the entry's format, copied into pBuffer of nSize characters.
-    void FormatColumnValue(int c, char* pBuffer, std::size_t nSize);
+    // The value GetColumnValue(c) answers, without creating any column.
+    double ColumnValueAt(int c) const;
+    // ColumnValueAt(c) with the entry's format, copied into pBuffer of nSize characters.
+    void FormatColumnValue(int c, char* pBuffer, std::size_t nSize) const;
+    // The columns the table shows: those of the bar's fields that exist.
+    int ShownColumnCount() const;
     // Computes column c (which must exist) on b unless already done; answers its error text
     // or nullptr. The records of b are restored; its current range is the one the setter left.
     const char* ComputeColumn(Ballistics& b, int c);
@@ -81,6 +88,11 @@ public:
     // (VARIABLE_TEXT_SIZE characters) when one is given.
     const std::string& GetCellText(Ballistics& b, int c, int k, char* pBuffer = nullptr);
     const TableColumn& Column(int c) const { return m_columns[static_cast<std::size_t>(c)]; }
+    // Keeps a computed column, unless column c (which must exist) no longer has value x.
+    void StoreColumn(int c, double x, const ColumnResult& result);
+    // What the table left for the information block and the report; empty until stored.
+    const std::optional<EntrySummary>& TableSummary() const { return m_tableSummary; }
+    void StoreTableSummary(EntrySummary summary) { m_tableSummary = std::move(summary); }
 
     // --- graph points -----------------------------------------------------------------
     int GetGraphPoints() const { return m_iGraphPoints; }
@@ -93,6 +105,11 @@ public:
     const char* ComputeGraphPoint(Ballistics& b, int i);
     double GetGraphValue(Ballistics& b, int i, int k);
     const GraphPoint& Point(int i) const { return m_points[static_cast<std::size_t>(i)]; }
+    // Keeps a computed point, unless point i no longer exists or has moved from x.
+    void StorePoint(int i, double x, const PointResult& result);
+    // What the graphs left for the information block; empty until stored.
+    const std::optional<EntrySummary>& GraphSummary() const { return m_graphSummary; }
+    void StoreGraphSummary(EntrySummary summary) { m_graphSummary = std::move(summary); }
 
     // --- settings -------------------------------------------------------------------------
     double GetFixedRange() const { return m_dFixedRange; }
@@ -101,8 +118,8 @@ public:
     double GetTableStep() const { return m_dTableStep; }
     int GetSinceVersion() const { return m_iSinceVersion; }
 
-    // Drops every column's error and cells (values stay) and every point's error and values
-    // (x stays).
+    // Drops every column's error and cells (values stay), every point's error and values
+    // (x stays) and both summaries.
     void ClearResults();
 
     // --- dependents and constants ------------------------------------------------------
@@ -131,4 +148,6 @@ private:
     int m_iGraphPoints = 10;
     std::vector<TableColumn> m_columns;
     std::vector<GraphPoint> m_points;
+    std::optional<EntrySummary> m_tableSummary;
+    std::optional<EntrySummary> m_graphSummary;
 };

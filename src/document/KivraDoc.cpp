@@ -1,6 +1,7 @@
 #include "document/KivraDoc.h"
 
 #include <algorithm>
+#include <optional>
 
 CKivraDoc::CKivraDoc(IndependentVariableList& list, CRandGather* pPool)
     : m_list(list), m_pPool(pPool), m_iCurrent(list.GetCurrent())
@@ -27,16 +28,288 @@ void CKivraDoc::SetCurrent(int k)
         m_iCurrent = k;
 }
 
-void CKivraDoc::SetViewMode(int iMode)
+namespace
 {
-    if (iMode == VIEW_GRAPH || iMode == VIEW_TABLE || iMode == VIEW_TARGET)
-        m_iViewMode = iMode;
+// What a change of each setting asks for besides its store.
+struct SettingRule
+{
+    bool bModifies;
+    bool bReseeds; // the shots again with the same seed
+    int iHint;
+};
+
+SettingRule RuleOf(DocSetting setting)
+{
+    switch (setting)
+    {
+    case DocSetting::ViewMode:
+        return {false, false, HINT_VIEW_MODE};
+    case DocSetting::CurrentEntry:
+        return {false, false, HINT_NONE};
+    case DocSetting::ColumnValue:
+    case DocSetting::GraphFrom:
+    case DocSetting::GraphTo:
+    case DocSetting::GraphPoints:
+    case DocSetting::FixedRange:
+        return {true, false, HINT_NONE};
+    case DocSetting::SightElevation:
+        return {true, true, HINT_FIREARM};
+    case DocSetting::SightPower:
+        return {true, false, HINT_FIREARM};
+    case DocSetting::TargetRange:
+    case DocSetting::WindageSetting:
+    case DocSetting::AutoHold:
+        return {true, true, HINT_TARGET};
+    case DocSetting::ShotsShown:
+    case DocSetting::Seed:
+    case DocSetting::TargetShape:
+    case DocSetting::Perspective:
+        return {false, false, HINT_TARGET};
+    case DocSetting::TargetHeight:
+    case DocSetting::TargetWidth:
+    case DocSetting::ShotCount:
+    case DocSetting::Manual:
+    case DocSetting::TracerEnabled:
+    case DocSetting::StopAtTarget:
+    case DocSetting::AutoIncrement:
+    case DocSetting::TracerIncrement:
+    case DocSetting::TracerStart:
+    case DocSetting::TracerStop:
+    case DocSetting::HitRule:
+    case DocSetting::TracerStyle:
+        break;
+    }
+    return {true, false, HINT_TARGET};
+}
+} // namespace
+
+double CKivraDoc::Get(DocSetting setting, int iColumn)
+{
+    const TargetSettings& t = m_target;
+    const Firearm& firearm = m_ballistics.GetFirearm();
+    IndependentVariable& entry = GetCurrentEntry();
+    switch (setting)
+    {
+    case DocSetting::ViewMode:
+        return ViewModeCode(m_viewMode);
+    case DocSetting::CurrentEntry:
+        return m_iCurrent;
+    case DocSetting::ColumnValue:
+        return entry.GetColumnValue(iColumn);
+    case DocSetting::GraphFrom:
+        return entry.GetGraphFrom();
+    case DocSetting::GraphTo:
+        return entry.GetGraphTo();
+    case DocSetting::GraphPoints:
+        return entry.GetGraphPoints();
+    case DocSetting::FixedRange:
+        return entry.GetFixedRange();
+    case DocSetting::SightElevation:
+        return firearm.GetSightAngle() - firearm.GetSightAngleOffset();
+    case DocSetting::SightPower:
+        return firearm.GetPower();
+    case DocSetting::TargetRange:
+        return t.m_dTargetRange;
+    case DocSetting::WindageSetting:
+        return t.m_dWindageSetting;
+    case DocSetting::TargetHeight:
+        return t.m_dTargetHeight;
+    case DocSetting::TargetWidth:
+        return t.m_dTargetWidth;
+    case DocSetting::AutoHold:
+        return t.m_bAutoHold;
+    case DocSetting::ShotCount:
+        return t.m_iShotCount;
+    case DocSetting::Manual:
+        return t.m_bManual;
+    case DocSetting::ShotsShown:
+        return t.m_iShotsShown;
+    case DocSetting::Seed:
+        return t.m_ulSeed;
+    case DocSetting::TracerEnabled:
+        return t.m_bTracerEnabled;
+    case DocSetting::StopAtTarget:
+        return t.m_bStopAtTarget;
+    case DocSetting::AutoIncrement:
+        return t.m_bAutoIncrement;
+    case DocSetting::TracerIncrement:
+        return t.m_dTracerIncrement;
+    case DocSetting::TracerStart:
+        return t.m_dTracerStart;
+    case DocSetting::TracerStop:
+        return t.m_dTracerStop;
+    case DocSetting::TargetShape:
+        return t.m_iShape;
+    case DocSetting::HitRule:
+        return t.m_iHitRule;
+    case DocSetting::Perspective:
+        return t.m_iPerspective;
+    case DocSetting::TracerStyle:
+        return t.m_iTracerStyle;
+    }
+    return 0;
 }
 
-IndependentVariable& CKivraDoc::SelectIndependent(const ComboList& combo)
+void CKivraDoc::Store(DocSetting setting, double v, int iColumn)
 {
-    SetCurrent(m_list.SelectFromCombo(combo));
+    TargetSettings& t = m_target;
+    IndependentVariable& entry = GetCurrentEntry();
+    const int n = static_cast<int>(v);
+    const bool b = v != 0;
+    switch (setting)
+    {
+    case DocSetting::ViewMode:
+        if (const std::optional<ViewMode> mode = ViewModeFromCode(n))
+            m_viewMode = *mode;
+        break;
+    case DocSetting::CurrentEntry:
+        SetCurrent(n);
+        break;
+    case DocSetting::ColumnValue:
+        entry.SetColumnValue(iColumn, v);
+        break;
+    case DocSetting::GraphFrom:
+        entry.SetGraphFrom(v);
+        break;
+    case DocSetting::GraphTo:
+        entry.SetGraphTo(v);
+        break;
+    case DocSetting::GraphPoints:
+        entry.SetGraphPoints(n);
+        break;
+    case DocSetting::FixedRange:
+        entry.SetFixedRange(v);
+        break;
+    case DocSetting::SightElevation:
+    {
+        // Every number that depends on the sight is computed again: the sighting caches
+        // (which the firearm's store resets) and the entries' columns and graph points.
+        Firearm firearm = m_ballistics.GetFirearm();
+        firearm.SetEffectiveSightAngle(v);
+        m_ballistics.SetFirearm(firearm);
+        InvalidateResults();
+        break;
+    }
+    case DocSetting::SightPower:
+        // The power enters no computed value: the sighting caches and the tables stay.
+        m_ballistics.SetSightPower(v);
+        break;
+    case DocSetting::TargetRange:
+        t.m_dTargetRange = v;
+        break;
+    case DocSetting::WindageSetting:
+        t.m_dWindageSetting = v;
+        break;
+    case DocSetting::TargetHeight:
+        t.m_dTargetHeight = v;
+        break;
+    case DocSetting::TargetWidth:
+        t.m_dTargetWidth = v;
+        break;
+    case DocSetting::AutoHold:
+        t.m_dAimWindage = 0;
+        t.m_dAimElevation = 0;
+        t.m_bAutoHold = b;
+        break;
+    case DocSetting::ShotCount:
+        t.SetShotCount(n);
+        break;
+    case DocSetting::Manual:
+        t.m_bManual = b;
+        t.m_iShotsShown = b ? 0 : t.m_iShotCount;
+        break;
+    case DocSetting::ShotsShown:
+        t.m_iShotsShown = n;
+        break;
+    case DocSetting::Seed:
+        t.m_ulSeed = static_cast<std::uint32_t>(v);
+        t.NewSeed(false);
+        break;
+    case DocSetting::TracerEnabled:
+        t.m_bTracerEnabled = b;
+        break;
+    case DocSetting::StopAtTarget:
+        t.m_bStopAtTarget = b;
+        break;
+    case DocSetting::AutoIncrement:
+        t.m_bAutoIncrement = b;
+        break;
+    case DocSetting::TracerIncrement:
+        t.m_dTracerIncrement = v;
+        break;
+    case DocSetting::TracerStart:
+        t.m_dTracerStart = v;
+        break;
+    case DocSetting::TracerStop:
+        t.m_dTracerStop = v;
+        break;
+    case DocSetting::TargetShape:
+        t.m_iShape = n;
+        break;
+    case DocSetting::HitRule:
+        t.m_iHitRule = n;
+        break;
+    case DocSetting::Perspective:
+        t.m_iPerspective = n;
+        break;
+    case DocSetting::TracerStyle:
+        t.m_iTracerStyle = n;
+        break;
+    }
+}
+
+DocChange CKivraDoc::Set(DocSetting setting, double dValue, int iColumn, DocumentView* pSender)
+{
+    DocChange change;
+    change.setting = setting;
+    change.iEntry = m_iCurrent;
+    change.iColumn = iColumn;
+    change.dOld = Get(setting, iColumn);
+    change.dNew = dValue;
+    // A plain == : a NaN is always taken as a change, as the entry's setters take it.
+    if (change.dOld == dValue)
+        return change;
+    change.bChanged = true;
+    const SettingRule rule = RuleOf(setting);
+    if (rule.bModifies)
+        SetModifiedFlag();
+    if (rule.bReseeds)
+        NewSeed(false);
+    Store(setting, dValue, iColumn);
+    UpdateAllViews(pSender, rule.iHint);
+    return change;
+}
+
+IndependentVariable& CKivraDoc::SelectIndependent(const ComboList& combo, DocumentView* pSender)
+{
+    Set(DocSetting::CurrentEntry, m_list.SelectFromCombo(combo), -1, pSender);
     return GetCurrentEntry();
+}
+
+DocChange CKivraDoc::Reshoot(DocumentView* pSender)
+{
+    DocChange change;
+    change.setting = DocSetting::Seed;
+    change.dOld = m_target.m_ulSeed;
+    NewSeed(true);
+    change.dNew = m_target.m_ulSeed;
+    // The same seed again still simulates the shots again and shows them anew.
+    change.bChanged = true;
+    UpdateAllViews(pSender, HINT_TARGET);
+    return change;
+}
+
+DocChange CKivraDoc::FireShot(DocumentView* pSender)
+{
+    const TargetSettings& t = m_target;
+    if (!t.m_bManual || t.m_iShotsShown >= t.m_iShotCount)
+    {
+        DocChange none;
+        none.setting = DocSetting::ShotsShown;
+        none.dOld = none.dNew = t.m_iShotsShown;
+        return none;
+    }
+    return Set(DocSetting::ShotsShown, t.m_iShotsShown + 1, -1, pSender);
 }
 
 void CKivraDoc::InvalidateResults()
@@ -68,34 +341,6 @@ void CKivraDoc::SetConditions(const Conditions& conditions, bool bNotify)
     InvalidateResults();
     SetModifiedFlag();
     UpdateAllViews(nullptr, bNotify ? HINT_CONDITIONS : HINT_NONE);
-}
-
-void CKivraDoc::SetColumnValue(int c, double v)
-{
-    GetCurrentEntry().SetColumnValue(c, v);
-    SetModifiedFlag();
-    UpdateAllViews(nullptr, HINT_NONE);
-}
-
-void CKivraDoc::SetGraphFrom(double v)
-{
-    GetCurrentEntry().SetGraphFrom(v);
-    SetModifiedFlag();
-    UpdateAllViews(nullptr, HINT_NONE);
-}
-
-void CKivraDoc::SetGraphTo(double v)
-{
-    GetCurrentEntry().SetGraphTo(v);
-    SetModifiedFlag();
-    UpdateAllViews(nullptr, HINT_NONE);
-}
-
-void CKivraDoc::SetGraphPoints(int n)
-{
-    GetCurrentEntry().SetGraphPoints(n);
-    SetModifiedFlag();
-    UpdateAllViews(nullptr, HINT_NONE);
 }
 
 void CKivraDoc::AddView(DocumentView* pView)

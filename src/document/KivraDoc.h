@@ -3,12 +3,16 @@
 // object with the problem's three records, its own copies of the 24 independent-variable
 // entries with their settings and cached results, the current entry, the view mode and the
 // target settings. Every change goes through an operation here, which forgets the results
-// it affects, marks the document modified and tells the registered views with a hint.
-// The document never draws; the views redraw from it when told.
+// it affects, simulates the target's shots again where they depend on the change, marks the
+// document modified where the change is one to save, and tells the registered views with a
+// hint. Each operation answers what it changed. The document never draws; the views redraw
+// from it when told.
 
+#include "document/DocumentChange.h"
 #include "document/IndependentVariable.h"
 #include "document/IndependentVariableList.h"
 #include "document/TargetSettings.h"
+#include "document/ViewMode.h"
 #include "engine/Ballistics.h"
 
 #include <vector>
@@ -16,21 +20,16 @@
 class CRandGather;
 class CKivraDoc;
 
-enum ViewMode : int
-{
-    VIEW_GRAPH = 0,
-    VIEW_TABLE = 1,
-    VIEW_TARGET = 2
-};
-
-// What changed, for the views' update. A record setter called without notification, and
-// every other change, sends HINT_NONE.
+// What changed, for the views' update. A record setter called without notification, and the
+// entry operations, send HINT_NONE.
 enum DocumentHint : int
 {
     HINT_NONE = 0,
     HINT_FIREARM = 1,
     HINT_CARTRIDGE = 2,
-    HINT_CONDITIONS = 3
+    HINT_CONDITIONS = 3,
+    HINT_TARGET = 4,
+    HINT_VIEW_MODE = 5
 };
 
 // Anything that shows a document: the Qt views implement it.
@@ -70,9 +69,7 @@ public:
     IndependentVariable& GetCurrentEntry() { return Entry(m_iCurrent); }
     const IndependentVariable& GetCurrentEntry() const { return Entry(m_iCurrent); }
 
-    int GetViewMode() const { return m_iViewMode; }
-    // Codes other than graph, table and target are ignored.
-    void SetViewMode(int iMode);
+    ViewMode GetViewMode() const { return m_viewMode; }
 
     int GetFileVersion() const { return m_iFileVersion; }
     void SetFileVersion(int iVersion) { m_iFileVersion = iVersion; }
@@ -84,9 +81,92 @@ public:
     CRandGather* GetPool() const { return m_pPool; }
 
     // --- operations -------------------------------------------------------------------
+    // Each one changes one setting, does what the setting asks for (below), and tells every
+    // view but pSender. A value equal to the one held changes nothing and tells nobody.
+    //
+    // Modifies the document: the entry settings, the sight, and the target settings but the
+    // perspective and the shape. Not a modification: the view mode, the current entry, the
+    // perspective, the shape, the seed and the shots shown.
+    // Simulates the shots again with the same seed: the elevation, the target's range, the
+    // windage setting and the hold (which also clears the aim). A shot count simulates again
+    // when it differs. The elevation also forgets every computed column and point.
+    DocChange Set(DocSetting setting, double dValue, int iColumn = -1,
+                  DocumentView* pSender = nullptr);
+    // The value a setting holds now (of the current entry; iColumn for a column value, whose
+    // columns are created up to it as the entry's getter does).
+    double Get(DocSetting setting, int iColumn = -1);
+
+    DocChange SetViewMode(ViewMode mode, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::ViewMode, ViewModeCode(mode), -1, pSender);
+    }
     // The item data of the box's selection becomes the list's and the document's current
-    // entry, which is returned. Not a modification.
-    IndependentVariable& SelectIndependent(const ComboList& combo);
+    // entry, which is returned.
+    IndependentVariable& SelectIndependent(const ComboList& combo, DocumentView* pSender = nullptr);
+
+    // The entry operations on the current entry.
+    DocChange SetColumnValue(int c, double v, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::ColumnValue, v, c, pSender);
+    }
+    DocChange SetGraphFrom(double v, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::GraphFrom, v, -1, pSender);
+    }
+    DocChange SetGraphTo(double v, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::GraphTo, v, -1, pSender);
+    }
+    DocChange SetGraphPoints(int n, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::GraphPoints, n, -1, pSender);
+    }
+    // Yards; only for an entry that has a fixed range.
+    DocChange SetFixedRange(double v, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::FixedRange, v, -1, pSender);
+    }
+
+    // The sight: the effective sight angle in radians, and the power (which enters no
+    // computed value).
+    DocChange SetSightElevation(double dRadians, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::SightElevation, dRadians, -1, pSender);
+    }
+    DocChange SetSightPower(double dPower, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::SightPower, dPower, -1, pSender);
+    }
+
+    // The target settings, in metres and radians.
+    DocChange SetTargetRange(double m, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::TargetRange, m, -1, pSender);
+    }
+    DocChange SetWindageSetting(double dRadians, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::WindageSetting, dRadians, -1, pSender);
+    }
+    DocChange SetPerspective(int iPerspective, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::Perspective, iPerspective, -1, pSender);
+    }
+    DocChange SetHitRule(int iRule, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::HitRule, iRule, -1, pSender);
+    }
+    DocChange SetTracerStyle(int iStyle, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::TracerStyle, iStyle, -1, pSender);
+    }
+    DocChange SetTargetShape(int iShape, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::TargetShape, iShape, -1, pSender);
+    }
+    // "Reshoot": the shots again from a seed drawn from the pool (the same seed without one).
+    DocChange Reshoot(DocumentView* pSender = nullptr);
+    // "Fire": in manual mode one more of the shots is shown, up to all of them.
+    DocChange FireShot(DocumentView* pSender = nullptr);
 
     // Forgets every cached column and point (last entry first) and marks the shots dirty.
     void InvalidateResults();
@@ -94,12 +174,6 @@ public:
     void SetCartridge(const Cartridge& cartridge, bool bNotify);
     void SetFirearm(const Firearm& firearm, bool bNotify);
     void SetConditions(const Conditions& conditions, bool bNotify);
-
-    // The entry operations on the current entry; each marks modified and notifies (hint 0).
-    void SetColumnValue(int c, double v);
-    void SetGraphFrom(double v);
-    void SetGraphTo(double v);
-    void SetGraphPoints(int n);
 
     // TargetSettings::NewSeed with the application's pool.
     void NewSeed(bool bFromPool) { m_target.NewSeed(bFromPool, m_pPool); }
@@ -117,7 +191,10 @@ private:
     CRandGather* m_pPool;
     Ballistics m_ballistics;
     int m_iCurrent = 0;
-    int m_iViewMode = VIEW_TABLE;
+    // The raw store of a setting, with what the setting itself asks for.
+    void Store(DocSetting setting, double dValue, int iColumn);
+
+    ViewMode m_viewMode = ViewMode::Table;
     std::vector<IndependentVariable> m_entries;
     int m_iFileVersion = KIVRA_FILE_VERSION;
     TargetSettings m_target;

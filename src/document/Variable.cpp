@@ -2,11 +2,11 @@
 
 #include "engine/Ballistics.h"
 #include "engine/GroupFactor.h"
+#include "platform/NumberText.h"
 
-#include <clocale>
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <locale.h>
+#include <string>
 
 // Unit conversions of the display boundary. The order of the operations is fixed (yards to
 // metres as × 3 × 12 × 0.0254, back as ÷ 0.0254 ÷ 12 ÷ 3) so that values typed, stored and
@@ -508,30 +508,16 @@ const char* SetDesiredGroup(Ballistics& b, double x)
     return nullptr;
 }
 
-locale_t CLocale()
-{
-    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return loc;
-}
 } // namespace
-
-char* FormatNumberC(char* pBuffer, std::size_t nSize, const char* szFormat, double dValue)
-{
-    if (!pBuffer || nSize == 0)
-        return pBuffer;
-    locale_t c = CLocale();
-    locale_t previous = c ? uselocale(c) : static_cast<locale_t>(0);
-    const int n = std::snprintf(pBuffer, nSize, szFormat, dValue);
-    if (c)
-        uselocale(previous);
-    if (n < 0)
-        pBuffer[0] = '\0';
-    return pBuffer;
-}
 
 char* Variable::Format(char* pBuffer, double dValue) const
 {
-    return FormatNumberC(pBuffer, VARIABLE_TEXT_SIZE, m_szFormat, dValue);
+    // Text longer than the buffer is cut off at its end.
+    const std::string text = FormatNumber(m_szFormat, dValue);
+    const std::size_t n = std::min(text.size(), VARIABLE_TEXT_SIZE - 1);
+    text.copy(pBuffer, n);
+    pBuffer[n] = '\0';
+    return pBuffer;
 }
 
 char* Variable::Format(Ballistics& b, char* pBuffer, double* pValue) const

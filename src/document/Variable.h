@@ -68,11 +68,6 @@ using VariableSetter = const char* (*)(Ballistics& b, double x);
 // Size of every formatted value buffer, terminator included.
 inline constexpr std::size_t VARIABLE_TEXT_SIZE = 128;
 
-// printf-style formatting of one double in the "C" locale, whatever the process locale is:
-// reports, table cells and files must not change with the user's decimal separator.
-// Output longer than the buffer is truncated; returns pBuffer.
-char* FormatNumberC(char* pBuffer, std::size_t nSize, const char* szFormat, double dValue);
-
 struct Variable
 {
     const char* m_szName = "";

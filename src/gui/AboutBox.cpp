@@ -1,6 +1,7 @@
 #include "gui/AboutBox.h"
 
 #include "gui/AppIcon.h"
+#include "platform/Version.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@ CAboutBox::CAboutBox(QWidget* pParent) : QDialog(pParent)
     setWindowTitle(QStringLiteral("About Kivra"));
     auto* pIcon = new QLabel(this);
     pIcon->setPixmap(AppIcon().pixmap(48, 48));
-    auto* pText = new QLabel(QStringLiteral("Kivra Version 1.0.20080526"), this);
+    auto* pText = new QLabel(QStringLiteral("Kivra Version " KIVRA_VERSION), this);
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* pRow = new QHBoxLayout;

@@ -1,10 +1,7 @@
 #include "gui/ChildFrame.h"
 
 #include "gui/AppIcon.h"
-
-#include "gui/DocManager.h"
 #include "gui/GraphBar.h"
-#include "gui/KivraApp.h"
 #include "gui/KivraView.h"
 #include "gui/TableBar.h"
 #include "gui/TarViewBar.h"
@@ -12,17 +9,26 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
-CChildFrame::CChildFrame(CKivraDoc& doc, QWidget* pParent) : QMdiSubWindow(pParent), m_doc(doc)
+CChildFrame::CChildFrame(CKivraDoc& doc, const FrameServices& services, QWidget* pParent)
+    : QMdiSubWindow(pParent), m_doc(doc), m_services(services)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* pClient = new QWidget(this);
     auto* pLayout = new QVBoxLayout(pClient);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);
-    m_pTableBar = new ViewDialog(pClient);
-    m_pGraphBar = new CGraphViewBar(pClient);
-    m_pTargetBar = new CTarViewBar(pClient);
-    m_pView = new CKivraView(doc, pClient);
+    const BarContext context{doc, services.ui,
+                             [this](ViewMode mode)
+                             {
+                                 if (m_services.changeViewMode)
+                                     m_services.changeViewMode(m_doc, mode);
+                                 else
+                                     m_doc.SetViewMode(mode);
+                             }};
+    m_pTableBar = new ViewDialog(context, pClient);
+    m_pGraphBar = new CGraphViewBar(context, pClient);
+    m_pTargetBar = new CTarViewBar(context, pClient);
+    m_pView = new CKivraView(doc, services, pClient);
     pLayout->addWidget(m_pTableBar);
     pLayout->addWidget(m_pGraphBar);
     pLayout->addWidget(m_pTargetBar);
@@ -31,54 +37,61 @@ CChildFrame::CChildFrame(CKivraDoc& doc, QWidget* pParent) : QMdiSubWindow(pPare
     m_pTargetBar->hide();
     setWidget(pClient);
     setWindowIcon(AppIcon());
+    m_doc.AddView(this);
 }
 
 CChildFrame::~CChildFrame()
 {
     m_bClosing = true;
-    // The view leaves the document before the framework may delete the document with its
-    // last window.
+    // The bars and the view leave the document before the framework may delete the document
+    // with its last window.
+    m_doc.RemoveView(this);
     delete widget();
-    if (CKivraApp* pApp = CKivraApp::Instance())
-        pApp->Docs().FrameClosed(this);
+    if (m_services.closed)
+        m_services.closed(*this);
 }
 
 void CChildFrame::InitialUpdate()
 {
     for (CViewBar* pBar : {static_cast<CViewBar*>(m_pTableBar), static_cast<CViewBar*>(m_pGraphBar),
                            static_cast<CViewBar*>(m_pTargetBar)})
-    {
-        pBar->SetView(m_pView);
         pBar->ShowFields();
-    }
-    m_pView->SetBars(m_pTableBar, m_pTargetBar, m_pGraphBar);
-    SetMode(m_doc.GetViewMode());
+    m_pView->SetTableBar(m_pTableBar);
+    ShowViewMode();
     m_pView->OnInitialUpdate();
 }
 
-void CChildFrame::SetMode(int iMode)
+void CChildFrame::OnDocumentUpdate(CKivraDoc&, DocumentView*, int iHint)
 {
-    m_pGraphBar->setVisible(iMode == VIEW_GRAPH);
-    m_pTableBar->setVisible(iMode == VIEW_TABLE);
-    m_pTargetBar->setVisible(iMode == VIEW_TARGET);
-    m_iMode = iMode;
-    m_pView->SetMode(iMode);
+    if (iHint == HINT_VIEW_MODE)
+        ShowViewMode();
+}
+
+void CChildFrame::ShowViewMode()
+{
+    const ViewMode mode = m_doc.GetViewMode();
+    m_pGraphBar->setVisible(mode == ViewMode::Graph);
+    m_pTableBar->setVisible(mode == ViewMode::Table);
+    m_pTargetBar->setVisible(mode == ViewMode::Target);
+    for (CViewBar* pBar : {static_cast<CViewBar*>(m_pTableBar), static_cast<CViewBar*>(m_pGraphBar),
+                           static_cast<CViewBar*>(m_pTargetBar)})
+        pBar->ShowViewMode();
     if (widget() && widget()->layout())
         widget()->layout()->activate();
+    update();
+    m_pView->viewport()->update();
 }
 
 CViewBar* CChildFrame::ModeBar() const
 {
-    switch (m_iMode)
+    switch (m_doc.GetViewMode())
     {
-    case VIEW_GRAPH:
+    case ViewMode::Graph:
         return m_pGraphBar;
-    case VIEW_TABLE:
+    case ViewMode::Table:
         return m_pTableBar;
-    case VIEW_TARGET:
+    case ViewMode::Target:
         return m_pTargetBar;
-    default:
-        break;
     }
     return nullptr;
 }
@@ -92,7 +105,7 @@ void CChildFrame::ApplyBar()
 void CChildFrame::closeEvent(QCloseEvent* pEvent)
 {
     // The last window of a modified document asks whether to save it first.
-    if (!CKivraApp::Instance()->Docs().CanCloseFrame(this))
+    if (m_services.canClose && !m_services.canClose(*this))
     {
         pEvent->ignore();
         return;

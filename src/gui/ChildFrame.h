@@ -1,21 +1,24 @@
 #pragma once
-// A document window: the three dialog bars docked along its top, one shown per mode, over
-// the document's view.
+// A document window: the three dialog bars docked along its top, the one of the document's
+// view mode shown, over the document's view. It is built with everything its bars and view
+// use of the program, and follows the document's view mode when the document tells.
+
+#include "document/KivraDoc.h"
+#include "gui/FrameServices.h"
 
 #include <QMdiSubWindow>
 
 class CGraphViewBar;
-class CKivraDoc;
 class CKivraView;
 class CTarViewBar;
 class CViewBar;
 class ViewDialog;
 
-class CChildFrame : public QMdiSubWindow
+class CChildFrame : public QMdiSubWindow, public DocumentView
 {
     Q_OBJECT
 public:
-    CChildFrame(CKivraDoc& doc, QWidget* pParent = nullptr);
+    CChildFrame(CKivraDoc& doc, const FrameServices& services, QWidget* pParent = nullptr);
     ~CChildFrame() override;
 
     CKivraDoc& GetDocument() const { return m_doc; }
@@ -23,31 +26,33 @@ public:
     ViewDialog* TableBar() const { return m_pTableBar; }
     CGraphViewBar* GraphBar() const { return m_pGraphBar; }
     CTarViewBar* TargetBar() const { return m_pTargetBar; }
-    int GetMode() const { return m_iMode; }
     // True once the window is being destroyed: its document may be gone already.
     bool IsClosing() const { return m_bClosing; }
 
-    // The first update: bars get the view and their first exchange, then the document's
-    // view mode is applied.
+    // The first update: the bars' first exchange, then the document's view mode is shown.
     void InitialUpdate();
-    // Shows the bar of the mode, hides the others and passes the mode to the view.
-    void SetMode(int iMode);
-    // The bar of the frame's mode commits its focused field (Enter).
+    // The bar of the document's mode commits its focused field (Enter).
     void ApplyBar();
     // F6: the focus moves between the bar and the view.
     void NextPane();
-    // The bar of the frame's mode.
+    // The bar of the document's view mode.
     CViewBar* ModeBar() const;
+
+    void OnDocumentUpdate(CKivraDoc& doc, DocumentView* pSender, int iHint) override;
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
+    // Shows the bar of the document's mode, hides the others, and has every bar mark the
+    // mode and the view draw in it.
+    void ShowViewMode();
+
     CKivraDoc& m_doc;
+    FrameServices m_services;
     ViewDialog* m_pTableBar = nullptr;
     CTarViewBar* m_pTargetBar = nullptr;
     CGraphViewBar* m_pGraphBar = nullptr;
     CKivraView* m_pView = nullptr;
-    int m_iMode = 1;
     bool m_bClosing = false;
 };

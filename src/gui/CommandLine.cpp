@@ -10,6 +10,7 @@
 #include "gui/platform/QtFolders.h"
 #include "gui/platform/QtProfile.h"
 #include "gui/platform/QtUi.h"
+#include "platform/Version.h"
 
 #include "platform/Archive.h"
 #include "platform/NumberText.h"
@@ -91,14 +92,14 @@ protected:
     }
 };
 
-bool ParseMode(const char* sz, int& iMode)
+bool ParseMode(const char* sz, std::optional<ViewMode>& mode)
 {
     if (std::strcmp(sz, "table") == 0)
-        iMode = VIEW_TABLE;
+        mode = ViewMode::Table;
     else if (std::strcmp(sz, "graph") == 0)
-        iMode = VIEW_GRAPH;
+        mode = ViewMode::Graph;
     else if (std::strcmp(sz, "target") == 0)
-        iMode = VIEW_TARGET;
+        mode = ViewMode::Target;
     else
         return false;
     return true;
@@ -257,8 +258,8 @@ int PrintOrExport(CKivraApp& app, const CommandLine& cmd)
     CChildFrame* pFrame = app.MainFrame()->ActiveChild();
     if (!pFrame)
         return 1;
-    if (cmd.iMode >= 0)
-        app.MainFrame()->SetViewMode(cmd.iMode);
+    if (cmd.mode)
+        app.MainFrame()->SetViewMode(*cmd.mode);
     if (cmd.command == CommandLine::ExportPng)
         return ExportPng(app, cmd);
     QPrinter& printer = app.Printer();
@@ -356,7 +357,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                 {
                     if (!(szValue = next("table, graph or target")))
                         return false;
-                    if (!ParseMode(szValue, cmd.iMode))
+                    if (!ParseMode(szValue, cmd.mode))
                     {
                         error = "unknown mode " + std::string(szValue);
                         return false;
@@ -456,7 +457,7 @@ int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("Telvaro"));
     QApplication::setApplicationName(QStringLiteral("Kivra"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.20080526"));
+    QApplication::setApplicationVersion(QStringLiteral(KIVRA_VERSION));
 
     CQtFolders folders;
     SteadyClock clock;

@@ -2,6 +2,9 @@
 // The command line of kivra and the commands that run through the window program: opening
 // files, printing, and PDF and PNG pictures drawn as on paper and on the screen.
 
+#include "document/ViewMode.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +25,8 @@ struct CommandLine
     std::vector<std::string> files;
     std::string printer;
     std::string output;
-    int iMode = -1; // -1: the document's own
-    int iWidth = 0; // 0: the default picture size
+    std::optional<ViewMode> mode; // none: the document's own
+    int iWidth = 0;               // 0: the default picture size
     int iHeight = 0;
 };
 

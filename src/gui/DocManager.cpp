@@ -1,12 +1,13 @@
 #include "gui/DocManager.h"
 
+#include "document/DocumentFile.h"
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
-#include "gui/DocFile.h"
 #include "gui/KivraApp.h"
 #include "gui/KivraView.h"
 #include "gui/MainFrame.h"
 #include "gui/QtText.h"
+#include "platform/Folders.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -88,7 +89,20 @@ std::vector<CChildFrame*> CDocManager::Frames(const CKivraDoc* pDoc) const
 CChildFrame* CDocManager::CreateFrame(OpenDoc& doc)
 {
     CMainFrame* pMain = m_app.MainFrame();
-    auto* pFrame = new CChildFrame(*doc.pDoc);
+    CKivraApp* pApp = &m_app;
+    const FrameServices services{m_app.GetUi(),
+                                 m_app.GetProfile(),
+                                 [pApp]() -> QPrinter& { return pApp->Printer(); },
+                                 [pApp](CKivraDoc& d, ViewMode mode)
+                                 {
+                                     if (CMainFrame* pFrame = pApp->MainFrame())
+                                         pFrame->SetViewMode(d, mode);
+                                     else
+                                         d.SetViewMode(mode);
+                                 },
+                                 [this](CChildFrame& frame) { return CanCloseFrame(&frame); },
+                                 [this](CChildFrame& frame) { FrameClosed(&frame); }};
+    auto* pFrame = new CChildFrame(*doc.pDoc, services);
     doc.frames.push_back(pFrame);
     bool bMaximise = false;
     if (pMain)
@@ -155,9 +169,8 @@ CKivraDoc* CDocManager::OpenDocument(const QString& path)
         }
     auto doc = std::make_unique<OpenDoc>();
     doc->pDoc = std::make_unique<CKivraDoc>(m_app.GetList(), m_app.GetPool());
-    if (!ReadDocumentFile(*doc->pDoc, QFile::encodeName(absolute).toStdString(), m_app.GetUi()))
+    if (!LoadDocumentFile(*doc->pDoc, QFile::encodeName(absolute).toStdString(), m_app.GetUi()))
         return nullptr;
-    doc->pDoc->SetModifiedFlag(false);
     doc->sPath = absolute;
     doc->sTitle = QFileInfo(absolute).fileName();
     OpenDoc& ref = *doc;
@@ -179,7 +192,7 @@ bool CDocManager::WriteDocument(CKivraDoc* pDoc, const QString& path)
     OpenDoc* p = Find(pDoc);
     if (!p)
         return false;
-    if (!WriteDocumentFile(*pDoc, QFile::encodeName(path).toStdString(), m_app.GetUi()))
+    if (!SaveDocumentFile(*pDoc, QFile::encodeName(path).toStdString(), m_app.GetUi()))
         return false;
     pDoc->SetModifiedFlag(false);
     p->sPath = QFileInfo(path).absoluteFilePath();
@@ -205,7 +218,13 @@ bool CDocManager::SaveDocumentAs(CKivraDoc* pDoc)
     OpenDoc* p = Find(pDoc);
     if (!p)
         return false;
-    QString suggested = p->sPath.isEmpty() ? p->sTitle + QStringLiteral(".kvd") : p->sPath;
+    // A document never saved starts in the user's Documents folder, not wherever the program
+    // was started from.
+    const QString name = p->sTitle + QStringLiteral(".kvd");
+    const QString suggested =
+        p->sPath.isEmpty()
+            ? QString::fromStdString(JoinPath(m_app.GetFolders().DocumentsFolder(), FromQ(name)))
+            : p->sPath;
     QString path = m_fnAskSaveName ? m_fnAskSaveName(suggested) : QString();
     if (path.isEmpty())
         return false;

@@ -1,32 +1,75 @@
 #include "gui/FieldExchange.h"
 
-#include "document/Variable.h"
 #include "gui/QtText.h"
+#include "platform/NumberText.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QVariant>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 namespace
 {
-// Fields are read in the "C" locale whatever the process locale says, so a field written
-// with a full stop reads back the same under a comma locale.
-locale_t CLocale()
-{
-    static const locale_t loc = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    return loc;
-}
+// What a field showed last and the exact value behind it, and the text last checked in it.
+constexpr const char* kShownText = "kivraShownText";
+constexpr const char* kShownValue = "kivraShownValue";
+constexpr const char* kCheckedText = "kivraCheckedText";
 
 std::string Between(const char* pszFormat, const QString& lo, const QString& hi)
 {
     return FromQ(QString::fromLatin1(pszFormat).arg(lo, hi));
+}
+
+// v with iDigits significant digits in fixed notation, without trailing zeros.
+std::string Significant(double v, int iDigits)
+{
+    if (v == 0 || !std::isfinite(v))
+        return v == 0 ? "0" : "";
+    const int iExponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    const int iDecimals = std::clamp(iDigits - 1 - iExponent, 0, 20);
+    std::string s = FormatFixed(v, iDecimals);
+    if (s.find('.') != std::string::npos)
+    {
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.')
+            s.pop_back();
+    }
+    if (s == "-0")
+        s = "0";
+    return s;
+}
+
+bool ReadsBackAs(const std::string& s, double v)
+{
+    double d = 0;
+    return ParseNumber(s, d) && d == v;
+}
+
+void SetShown(QLineEdit* pEdit, const QString& text, const QVariant& value)
+{
+    pEdit->setProperty(kShownText, text);
+    pEdit->setProperty(kShownValue, value);
+    pEdit->setProperty(kCheckedText, text);
+}
+
+// Setting a text leaves the caret at its end, so a field narrower than its text would scroll
+// to the last digits: 7.87401574803150 would read as "74803150". Show every value from its
+// first character.
+void ShowText(QLineEdit* pEdit, const QString& text)
+{
+    pEdit->setText(text);
+    pEdit->setCursorPosition(0);
+}
+
+bool IsUnchanged(const QLineEdit* pEdit)
+{
+    const QVariant shown = pEdit->property(kShownText);
+    return shown.isValid() && shown.toString() == pEdit->text();
 }
 } // namespace
 
@@ -35,49 +78,59 @@ CFieldExchange::CFieldExchange(bool bStore, MessageSink fnMessage)
 {
 }
 
-QString CFieldExchange::FormatNumber(double dValue)
+CFieldExchange CFieldExchange::CheckOnly(QWidget* pControl, MessageSink fnMessage)
 {
-    // "%.*g" at 15 digits, in the "C" locale whatever the process locale is.
-    char sz[64];
-    FormatNumberC(sz, sizeof sz, "%.15g", dValue);
-    return QString::fromLatin1(sz);
+    CFieldExchange dx(false, std::move(fnMessage));
+    dx.m_pOnly = pControl;
+    return dx;
+}
+
+QString CFieldExchange::FormatNumber(double dValue, int iDigits)
+{
+    if (iDigits <= 0)
+        return QString::fromStdString(::FormatNumber("%.15g", dValue));
+    // A value with a few digits more than the field's, as a person types it, is shown as it
+    // is; the noise of a conversion or a computation is rounded away.
+    for (int p = 1; p <= iDigits + 2; ++p)
+    {
+        const std::string s = Significant(dValue, p);
+        if (ReadsBackAs(s, dValue))
+            return QString::fromStdString(s);
+    }
+    return QString::fromStdString(Significant(dValue, iDigits));
 }
 
 QString CFieldExchange::FormatInteger(int iValue)
 {
-    char sz[32];
-    std::snprintf(sz, sizeof sz, "%d", iValue);
-    return QString::fromLatin1(sz);
+    return QString::fromStdString(::FormatInteger(iValue));
 }
 
 bool CFieldExchange::ParseNumber(const QString& text, double& dValue)
 {
-    const std::string s = FromQ(text);
-    const char* p = s.c_str();
-    char* pEnd = nullptr;
-    errno = 0;
-    const double d = strtod_l(p, &pEnd, CLocale());
-    if (pEnd == p)
-        return false;
-    // "nan", "inf" and values beyond the double range read as numbers for scanf, but no
-    // field of this program can hold them: they would poison every computation after it.
-    if (!std::isfinite(d))
-        return false;
-    dValue = d;
-    return true;
+    // One number and nothing else: "1,5", "300yd" or "0x1F4" are no number of a field.
+    return ::ParseNumber(FromQ(text), dValue);
 }
 
 bool CFieldExchange::ParseInteger(const QString& text, int& iValue)
 {
-    const std::string s = FromQ(text);
-    const char* p = s.c_str();
-    char* pEnd = nullptr;
-    errno = 0;
-    const long l = std::strtol(p, &pEnd, 10);
-    if (pEnd == p || errno == ERANGE || l < INT_MIN || l > INT_MAX)
+    long long l = 0;
+    if (!::ParseInteger(FromQ(text), l) || l < INT_MIN || l > INT_MAX)
         return false;
     iValue = static_cast<int>(l);
     return true;
+}
+
+void CFieldExchange::ShowNumber(QLineEdit* pEdit, double dValue, int iDigits)
+{
+    const QString text = FormatNumber(dValue, iDigits);
+    ShowText(pEdit, text);
+    SetShown(pEdit, text, dValue);
+}
+
+bool CFieldExchange::IsEditedSinceCheck(const QLineEdit* pEdit)
+{
+    const QVariant checked = pEdit->property(kCheckedText);
+    return !checked.isValid() || checked.toString() != pEdit->text();
 }
 
 bool CFieldExchange::Stop(QWidget* pControl, const std::string& sMessage)
@@ -96,108 +149,127 @@ bool CFieldExchange::Stop(QWidget* pControl, const std::string& sMessage)
 
 bool CFieldExchange::Fail(QWidget* pControl, const std::string& sMessage)
 {
-    if (m_bFailed)
+    // A check-only exchange has stored nothing, so the dialog's own checks have nothing new
+    // to judge.
+    if (m_bFailed || IsCheckOnly())
         return false;
     return Stop(pControl, sMessage);
 }
 
-namespace
+bool CFieldExchange::ReadNumber(QLineEdit* pEdit, double& d)
 {
-// Setting a text leaves the caret at its end, so a field narrower than its text would scroll
-// to the last digits: 7.87401574803150 would read as "74803150". Show every value from its
-// first character.
-void ShowText(QLineEdit* pEdit, const QString& text)
-{
-    pEdit->setText(text);
-    pEdit->setCursorPosition(0);
+    pEdit->setProperty(kCheckedText, pEdit->text());
+    if (IsUnchanged(pEdit))
+    {
+        bool bOk = false;
+        const double dShown = pEdit->property(kShownValue).toDouble(&bOk);
+        if (bOk)
+        {
+            d = dShown;
+            return true;
+        }
+    }
+    return ParseNumber(pEdit->text(), d);
 }
-} // namespace
+
+void CFieldExchange::Committed(QLineEdit* pEdit, double d, int iDigits)
+{
+    if (IsCheckOnly() || IsUnchanged(pEdit))
+        return;
+    ShowNumber(pEdit, d, iDigits);
+}
 
 bool CFieldExchange::Number(QLineEdit* pEdit, double& dValue)
 {
-    if (m_bFailed)
-        return false;
-    if (!m_bStore)
-    {
-        ShowText(pEdit, FormatNumber(dValue));
-        return true;
-    }
-    double d = 0;
-    if (!ParseNumber(pEdit->text(), d))
-        return Stop(pEdit, "Please enter a number.");
-    dValue = d;
-    return true;
+    return Number(pEdit, dValue, -HUGE_VAL, HUGE_VAL, 0);
 }
 
-bool CFieldExchange::Number(QLineEdit* pEdit, double& dValue, double dMin, double dMax)
+bool CFieldExchange::Number(QLineEdit* pEdit, double& dValue, double dMin, double dMax, int iDigits)
 {
-    if (m_bFailed || !m_bStore)
-        return Number(pEdit, dValue);
+    if (m_bFailed || Skips(pEdit))
+        return !m_bFailed;
+    if (!m_bStore && !IsCheckOnly())
+    {
+        ShowNumber(pEdit, dValue, iDigits);
+        return true;
+    }
     // A refused value does not reach the dialog's value: a commit that follows a failed
     // store must not hand an out-of-range number on.
     double d = dValue;
-    if (!Number(pEdit, d))
-        return false;
+    if (!ReadNumber(pEdit, d))
+        return Stop(pEdit, "Please enter a number.");
     if (d < dMin || d > dMax)
         return Stop(pEdit, Between("Please enter a number between %1 and %2.", FormatNumber(dMin),
                                    FormatNumber(dMax)));
-    dValue = d;
+    Committed(pEdit, d, iDigits);
+    if (!IsCheckOnly())
+        dValue = d;
     return true;
 }
 
 bool CFieldExchange::Integer(QLineEdit* pEdit, int& iValue)
 {
-    if (m_bFailed)
-        return false;
-    if (!m_bStore)
-    {
-        ShowText(pEdit, FormatInteger(iValue));
-        return true;
-    }
-    int i = 0;
-    if (!ParseInteger(pEdit->text(), i))
-        return Stop(pEdit, "Please enter an integer.");
-    iValue = i;
-    return true;
+    return Integer(pEdit, iValue, INT_MIN, INT_MAX);
 }
 
 bool CFieldExchange::Integer(QLineEdit* pEdit, int& iValue, int iMin, int iMax)
 {
-    if (m_bFailed || !m_bStore)
-        return Integer(pEdit, iValue);
+    if (m_bFailed || Skips(pEdit))
+        return !m_bFailed;
+    if (!m_bStore && !IsCheckOnly())
+    {
+        const QString text = FormatInteger(iValue);
+        ShowText(pEdit, text);
+        SetShown(pEdit, text, iValue);
+        return true;
+    }
+    pEdit->setProperty(kCheckedText, pEdit->text());
     int i = iValue;
-    if (!Integer(pEdit, i))
-        return false;
-    if (i < iMin || i > iMax)
+    if (!ParseInteger(pEdit->text(), i))
+        return Stop(pEdit, "Please enter an integer.");
+    if ((iMin != INT_MIN || iMax != INT_MAX) && (i < iMin || i > iMax))
         return Stop(pEdit, Between("Please enter an integer between %1 and %2.",
                                    FormatInteger(iMin), FormatInteger(iMax)));
+    if (IsCheckOnly())
+        return true;
+    if (!IsUnchanged(pEdit))
+    {
+        const QString text = FormatInteger(i);
+        ShowText(pEdit, text);
+        SetShown(pEdit, text, i);
+    }
     iValue = i;
     return true;
 }
 
 bool CFieldExchange::Text(QLineEdit* pEdit, std::string& sValue, int iMaxLength)
 {
-    if (m_bFailed)
-        return false;
-    if (!m_bStore)
+    if (m_bFailed || Skips(pEdit))
+        return !m_bFailed;
+    if (!m_bStore && !IsCheckOnly())
     {
-        pEdit->setMaxLength(iMaxLength);
         ShowText(pEdit, ToQ(sValue));
+        pEdit->setProperty(kCheckedText, pEdit->text());
         return true;
     }
-    const QString text = pEdit->text();
-    if (text.size() > iMaxLength)
+    pEdit->setProperty(kCheckedText, pEdit->text());
+    // A longer text is refused rather than cut short where the user cannot see it.
+    const std::string text = FromQ(pEdit->text());
+    if (text.size() > static_cast<std::size_t>(iMaxLength))
         return Stop(
             pEdit,
             FromQ(QString::fromLatin1("Please enter no more than %1 characters.").arg(iMaxLength)));
-    sValue = FromQ(text);
+    if (!IsCheckOnly())
+        sValue = text;
     return true;
 }
 
 bool CFieldExchange::Check(QAbstractButton* pButton, bool& bValue)
 {
-    if (m_bFailed)
-        return false;
+    if (m_bFailed || Skips(pButton))
+        return !m_bFailed;
+    if (IsCheckOnly())
+        return true;
     if (m_bStore)
         bValue = pButton->isChecked();
     else

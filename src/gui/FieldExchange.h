@@ -3,12 +3,17 @@
 // bars and the record dialogs.
 //
 // A dialog writes one exchange routine that names its fields in order; the same routine runs
-// in both directions. Showing writes each value into its control (numbers as "%.*g" with 15
-// significant digits, integers as "%d", text unchanged with the control limited to the field's
-// length). Storing reads the controls in the same order and checks each one; the first field
+// in both directions. Showing writes each value into its control: numbers rounded to the
+// field's significant digits (or "%.15g" for fields that name none), integers as "%d", text
+// unchanged. Storing reads the controls in the same order and checks each one; the first field
 // that fails shows its message, takes the focus and stops the exchange: the fields before it
 // keep their new values, those after it are not read, and every later call of this exchange
 // does nothing and reports failure.
+//
+// A number field whose text the user left as it was shown keeps the exact value it showed, so
+// rounding for the eye never changes a stored value. A field the user changed shows, once it
+// is stored, the value in use in the field's format. A check-only exchange reads one control,
+// reports whether it holds a valid value and changes neither the control nor any value.
 
 #include <QString>
 
@@ -26,18 +31,27 @@ public:
     using MessageSink = std::function<void(const std::string&)>;
 
     CFieldExchange(bool bStore, MessageSink fnMessage);
+    // A check-only exchange of one control: the others are passed over.
+    static CFieldExchange CheckOnly(QWidget* pControl, MessageSink fnMessage);
 
     bool IsStore() const { return m_bStore; }
+    bool IsCheckOnly() const { return m_pOnly != nullptr; }
     // False once a field has stopped the exchange.
     bool Ok() const { return !m_bFailed; }
 
-    // A number in the unit shown, without or with an inclusive range.
+    // A number in the unit shown, without or with an inclusive range; iDigits is the number of
+    // significant digits shown (0: fifteen).
     bool Number(QLineEdit* pEdit, double& dValue);
-    bool Number(QLineEdit* pEdit, double& dValue, double dMin, double dMax);
+    bool Number(QLineEdit* pEdit, double& dValue, double dMin, double dMax, int iDigits = 0);
+    // A number field described by its limits and digits (dMin, dMax, iDigits).
+    template <class Field> bool Number(QLineEdit* pEdit, double& dValue, const Field& f)
+    {
+        return Number(pEdit, dValue, f.dMin, f.dMax, f.iDigits);
+    }
     // An integer, without or with an inclusive range.
     bool Integer(QLineEdit* pEdit, int& iValue);
     bool Integer(QLineEdit* pEdit, int& iValue, int iMin, int iMax);
-    // Text of at most iMaxLength characters.
+    // Text of at most iMaxLength bytes.
     bool Text(QLineEdit* pEdit, std::string& sValue, int iMaxLength);
     // A check box or radio button.
     bool Check(QAbstractButton* pButton, bool& bValue);
@@ -46,17 +60,30 @@ public:
     bool Fail(QWidget* pControl, const std::string& sMessage);
 
     // The exchange's number and integer texts, shared with code that fills controls directly.
-    static QString FormatNumber(double dValue);
+    static QString FormatNumber(double dValue, int iDigits = 0);
     static QString FormatInteger(int iValue);
-    // "%lf" reading in the "C" locale; false unless the text starts with a finite number.
+    // The whole text, blanks around it aside, is one finite number in the "C" notation.
     static bool ParseNumber(const QString& text, double& dValue);
-    // "%d" reading; false unless the text starts with an integer that fits an int.
+    // The whole text, blanks around it aside, is one integer that fits an int.
     static bool ParseInteger(const QString& text, int& iValue);
 
+    // Shows a number as the exchange does, for code that fills a field outside an exchange;
+    // the field then counts as unchanged and stores dValue exactly.
+    static void ShowNumber(QLineEdit* pEdit, double dValue, int iDigits = 0);
+    // True when the edit's text differs from what was last shown or checked in it.
+    static bool IsEditedSinceCheck(const QLineEdit* pEdit);
+
 private:
+    // True when this exchange passes the control over (a check-only exchange of another).
+    bool Skips(const QWidget* pControl) const { return m_pOnly && m_pOnly != pControl; }
     bool Stop(QWidget* pControl, const std::string& sMessage);
+    // Reads a number field: the exact value shown when the text is unchanged.
+    bool ReadNumber(QLineEdit* pEdit, double& d);
+    // After a successful store of a number the user typed: the value in use, in its format.
+    void Committed(QLineEdit* pEdit, double d, int iDigits);
 
     bool m_bStore;
     bool m_bFailed = false;
     MessageSink m_fnMessage;
+    QWidget* m_pOnly = nullptr;
 };

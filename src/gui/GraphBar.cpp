@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-CGraphViewBar::CGraphViewBar(QWidget* pParent) : CIndependentBar(VIEW_GRAPH, 459, 70, pParent)
+CGraphViewBar::CGraphViewBar(const BarContext& context, QWidget* pParent)
+    : CIndependentBar(context, 459, 70, pParent)
 {
     auto* pGroup = new QGroupBox(QStringLiteral("Independent variable range:"), this);
     pGroup->setGeometry(Dlu(128, 30, 302, 34));
@@ -77,24 +78,14 @@ void CGraphViewBar::ShowFields()
 
 void CGraphViewBar::CommitField(QLineEdit* pField)
 {
-    CKivraDoc* pDoc = GetDocument();
     Exchange(true);
-    IndependentVariable& entry = pDoc->GetCurrentEntry();
+    CKivraDoc& doc = GetDocument();
     if (pField == m_pRange)
-        CommitRange(entry);
+        CommitRange();
     else if (pField == m_pPoints)
-    {
-        if (m_iPoints != entry.GetGraphPoints())
-            pDoc->SetGraphPoints(m_iPoints);
-    }
+        doc.SetGraphPoints(m_iPoints, this);
     else if (pField == m_pStart)
-    {
-        if (m_dStart != entry.GetGraphFrom())
-            pDoc->SetGraphFrom(m_dStart);
-    }
+        doc.SetGraphFrom(m_dStart, this);
     else if (pField == m_pStop)
-    {
-        if (m_dStop != entry.GetGraphTo())
-            pDoc->SetGraphTo(m_dStop);
-    }
+        doc.SetGraphTo(m_dStop, this);
 }

@@ -8,7 +8,7 @@ class CGraphViewBar : public CIndependentBar
 {
     Q_OBJECT
 public:
-    explicit CGraphViewBar(QWidget* pParent);
+    CGraphViewBar(const BarContext& context, QWidget* pParent);
 
     void ShowFields() override;
 

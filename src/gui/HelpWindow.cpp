@@ -1,7 +1,5 @@
 #include "gui/HelpWindow.h"
 
-#include "gui/KivraApp.h"
-
 #include <QDir>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -10,12 +8,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-CHelpWindow::CHelpWindow(QWidget* pOwner) : QWidget(pOwner, Qt::Window)
+CHelpWindow::CHelpWindow(QWidget* pOwner, const QString& helpFolder) : QWidget(pOwner, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Kivra Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_pBrowser = new QTextBrowser(this);
-    m_pBrowser->setSearchPaths({HelpFolder()});
+    m_pBrowser->setSearchPaths({helpFolder});
     m_pBrowser->setOpenExternalLinks(true);
     auto* pContents = new QPushButton(QStringLiteral("&Contents"), this);
     auto* pBack = new QPushButton(QStringLiteral("&Back"), this);
@@ -36,12 +34,11 @@ CHelpWindow::CHelpWindow(QWidget* pOwner) : QWidget(pOwner, Qt::Window)
     resize(640, 560);
 }
 
-QString CHelpWindow::HelpFolder()
+QString CHelpWindow::HelpFolder(const QString& dataFolder)
 {
     QStringList candidates;
-    if (CKivraApp* pApp = CKivraApp::Instance())
-        candidates << QString::fromStdString(pApp->GetFolders().InstalledDataFolder()) +
-                          QStringLiteral("/help");
+    if (!dataFolder.isEmpty())
+        candidates << dataFolder + QStringLiteral("/help");
 #ifdef KIVRA_SOURCE_RES
     candidates << QStringLiteral(KIVRA_SOURCE_RES "/help");
 #endif
@@ -51,12 +48,13 @@ QString CHelpWindow::HelpFolder()
     return candidates.isEmpty() ? QString() : candidates.front();
 }
 
-void CHelpWindow::ShowTopic(QWidget* pOwner, const QString& page)
+void CHelpWindow::ShowTopic(QWidget* pOwner, const QString& dataFolder, const QString& page)
 {
     static QPointer<CHelpWindow> s_pWindow;
+    const QString folder = HelpFolder(dataFolder);
     if (!s_pWindow)
-        s_pWindow = new CHelpWindow(pOwner);
-    const QString path = QDir(HelpFolder()).absoluteFilePath(page);
+        s_pWindow = new CHelpWindow(pOwner, folder);
+    const QString path = QDir(folder).absoluteFilePath(page);
     s_pWindow->m_pBrowser->setSource(QUrl::fromLocalFile(path));
     if (!QFile::exists(path))
         s_pWindow->m_pBrowser->setHtml(

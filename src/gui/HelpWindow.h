@@ -10,11 +10,11 @@ class CHelpWindow : public QWidget
     Q_OBJECT
 public:
     // Shows the help window (one for the program) at a page of the help folder.
-    static void ShowTopic(QWidget* pOwner, const QString& page);
+    static void ShowTopic(QWidget* pOwner, const QString& dataFolder, const QString& page);
     // The folder with the help pages: the installed data folder's "help", else the sources'.
-    static QString HelpFolder();
+    static QString HelpFolder(const QString& dataFolder);
 
 private:
-    explicit CHelpWindow(QWidget* pOwner);
+    CHelpWindow(QWidget* pOwner, const QString& helpFolder);
     QTextBrowser* m_pBrowser;
 };

@@ -5,7 +5,6 @@
 #include "gui/ChildFrame.h"
 #include "gui/DocManager.h"
 #include "gui/MainFrame.h"
-#include "gui/dialogs/RecordDialogs.h"
 #include "gui/platform/QtUi.h"
 #include "tlmath/RandGather.h"
 
@@ -16,8 +15,6 @@
 
 namespace
 {
-CKivraApp* g_pApp = nullptr;
-
 const char* const kSection = "Settings";
 constexpr int kPoolBytes = 10000;
 // The pool is topped up only once the program has been idle this many ticks of 5 ms, so
@@ -28,9 +25,7 @@ constexpr int kIdleTicksBeforeTopUp = 100;
 CKivraApp::CKivraApp(Ui& ui, Profile& profile, Folders& folders, Clock& clock)
     : m_ui(ui), m_profile(profile), m_folders(folders), m_clock(clock)
 {
-    g_pApp = this;
     m_pDocs = std::make_unique<CDocManager>(*this);
-    InstallRecordDialogs(*this);
     m_idleTimer.setInterval(5);
     connect(&m_idleTimer, &QTimer::timeout, this, &CKivraApp::OnIdle);
 }
@@ -42,12 +37,6 @@ CKivraApp::~CKivraApp()
         m_pDocs->CloseAllDocuments();
     m_pMainFrame.reset();
     m_pDocs.reset();
-    g_pApp = nullptr;
-}
-
-CKivraApp* CKivraApp::Instance()
-{
-    return g_pApp;
 }
 
 QPrinter& CKivraApp::Printer()

@@ -14,7 +14,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 class CDataStore;
@@ -24,26 +23,12 @@ class CMainFrame;
 class CRandGather;
 class QPrinter;
 
-// The record dialogs, installed by their module. Each runs its dialog modally and answers
-// false when the dialog could not be created.
-struct RecordDialogs
-{
-    std::function<bool()> selectCartridge;
-    std::function<bool()> selectConditions;
-    std::function<bool()> selectFirearm;
-    std::function<bool(CKivraDoc&)> editCartridge;
-    std::function<bool(CKivraDoc&)> editConditions;
-    std::function<bool(CKivraDoc&)> editFirearm;
-};
-
 class CKivraApp : public QObject
 {
     Q_OBJECT
 public:
     CKivraApp(Ui& ui, Profile& profile, Folders& folders, Clock& clock);
     ~CKivraApp() override;
-
-    static CKivraApp* Instance();
 
     // Start-up: main window, pool, window position, lists, variable list, then the
     // documents of the command line (one new document when there are none). False ends the
@@ -60,7 +45,6 @@ public:
     CDataStore* GetDataStore() { return m_pStore.get(); }
     CMainFrame* MainFrame() { return m_pMainFrame.get(); }
     CDocManager& Docs() { return *m_pDocs; }
-    RecordDialogs& Dialogs() { return m_dialogs; }
     QPrinter& Printer();
 
     // The document of the main window's active document window, or none.
@@ -84,7 +68,6 @@ private:
     std::unique_ptr<CDocManager> m_pDocs;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<QPrinter> m_pPrinter;
-    RecordDialogs m_dialogs;
     QRect m_rcWindow;
     QTimer m_idleTimer;
     int m_iIdleTicks = 0;

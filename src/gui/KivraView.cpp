@@ -1,16 +1,11 @@
 #include "gui/KivraView.h"
 
-#include "gui/ChildFrame.h"
-#include "gui/GraphBar.h"
-#include "gui/KivraApp.h"
-#include "gui/MainFrame.h"
 #include "gui/TableBar.h"
-#include "gui/TarViewBar.h"
 #include "gui/platform/QtCanvas.h"
-#include "views/GraphView.h"
+#include "platform/Profile.h"
+#include "platform/Ui.h"
 #include "views/PrintFrame.h"
 #include "views/Report.h"
-#include "views/TargetView.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,7 +44,8 @@ private:
 };
 } // namespace
 
-CKivraView::CKivraView(CKivraDoc& doc, QWidget* pParent) : QAbstractScrollArea(pParent), m_doc(doc)
+CKivraView::CKivraView(CKivraDoc& doc, const FrameServices& services, QWidget* pParent)
+    : QAbstractScrollArea(pParent), m_doc(doc), m_services(services)
 {
     setVerticalScrollBar(new CViewScrollBar(Qt::Vertical, *this));
     setHorizontalScrollBar(new CViewScrollBar(Qt::Horizontal, *this));
@@ -74,51 +70,9 @@ CKivraView::~CKivraView()
     m_doc.RemoveView(this);
 }
 
-namespace
+std::string CKivraView::ContactEmail() const
 {
-void DrawTargetMode(ViewContext& ctx, CKivraDoc& doc)
-{
-    TargetDrawContext target;
-    target.usable = ctx.usable;
-    target.pClick = ctx.pClick;
-    target.pUi = &ctx.ui;
-    target.iTextBottom = ctx.rcText.bottom;
-    DrawTarget(ctx.dc, doc, target);
-    ctx.rcText.bottom = target.iTextBottom;
-}
-} // namespace
-
-ModeDrawers& CKivraView::Drawers()
-{
-    static ModeDrawers drawers{&DrawGraphMode, &DrawTargetMode};
-    return drawers;
-}
-
-std::string CKivraView::ContactEmail()
-{
-    return CKivraApp::Instance()->GetProfile().GetString("Settings", "ContactEmail",
-                                                         "support@telvaro.example");
-}
-
-void CKivraView::SetBars(ViewDialog* pTable, CTarViewBar* pTarget, CGraphViewBar* pGraph)
-{
-    m_pTableBar = pTable;
-    m_pTargetBar = pTarget;
-    m_pGraphBar = pGraph;
-}
-
-void CKivraView::SetMode(int iMode)
-{
-    m_iMode = iMode;
-    if (m_pTableBar)
-        m_pTableBar->SetViewRadios(iMode);
-    if (m_pGraphBar)
-        m_pGraphBar->SetViewRadios(iMode);
-    if (m_pTargetBar)
-    {
-        m_pTargetBar->SetViewRadios(iMode);
-        m_pTargetBar->RefreshFromDocument();
-    }
+    return m_services.profile.GetString("Settings", "ContactEmail", "support@telvaro.example");
 }
 
 void CKivraView::OnInitialUpdate()
@@ -126,28 +80,16 @@ void CKivraView::OnInitialUpdate()
     UpdateScrollSizes();
 }
 
-void CKivraView::OnDocumentUpdate(CKivraDoc&, DocumentView*, int iHint)
+void CKivraView::OnDocumentUpdate(CKivraDoc&, DocumentView*, int)
 {
     viewport()->update();
-    // A change made in another window of the document reaches this window's bar as well.
-    CMainFrame* pMain = CKivraApp::Instance() ? CKivraApp::Instance()->MainFrame() : nullptr;
-    for (QWidget* p = parentWidget(); p && pMain; p = p->parentWidget())
-        if (auto* pFrame = qobject_cast<CChildFrame*>(p))
-        {
-            if (pFrame != pMain->ActiveChild() && !pFrame->IsClosing())
-                if (CViewBar* pBar = pFrame->ModeBar())
-                    pBar->ShowFields();
-            break;
-        }
-    if (iHint == HINT_FIREARM && m_pTargetBar)
-        m_pTargetBar->RefreshFromDocument();
     UpdateScrollSizes();
 }
 
 void CKivraView::UpdateScrollSizes()
 {
     const int iPageX = m_totalSize.width() / 10;
-    const int iPageY = m_iMode == VIEW_GRAPH ? 400 : m_totalSize.height() / 10;
+    const int iPageY = GetMode() == ViewMode::Graph ? 400 : m_totalSize.height() / 10;
     QScrollBar* pV = verticalScrollBar();
     pV->setPageStep(std::max(1, iPageY));
     pV->setSingleStep(std::max(1, iPageY / 10));
@@ -160,13 +102,13 @@ void CKivraView::UpdateScrollSizes()
 
 int CKivraView::PageCount() const
 {
-    return ::PageCount(m_doc, m_iMode);
+    return ::PageCount(m_doc, GetMode());
 }
 
 void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage)
 {
     CQtCanvas canvas(painter, bPrinting, Size{device.width(), device.height()});
-    ViewContext ctx(canvas, CKivraApp::Instance()->GetUi());
+    ViewContext ctx(canvas, m_services.ui);
     ctx.usable = Size{device.width(), device.height()};
     ctx.iPrintPage = iPage;
     ctx.sContactEmail = ContactEmail();
@@ -182,7 +124,8 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     Point click{m_clickPoint.x(), m_clickPoint.y()};
     if (!bPrinting)
         ctx.pClick = &click;
-    const Size total = DrawView(ctx, m_doc, m_iMode, Drawers());
+    PrepareView(ctx, m_doc, GetMode());
+    const Size total = DrawView(ctx, m_doc, GetMode());
     if (!bPrinting)
         m_clickPoint = QPoint(click.x, click.y);
     if (!bPrinting)
@@ -213,7 +156,7 @@ void CKivraView::scrollContentsBy(int, int)
 void CKivraView::mouseReleaseEvent(QMouseEvent* pEvent)
 {
     QAbstractScrollArea::mouseReleaseEvent(pEvent);
-    if (m_iMode != VIEW_TARGET || pEvent->button() != Qt::LeftButton)
+    if (GetMode() != ViewMode::Target || pEvent->button() != Qt::LeftButton)
         return;
     if (pEvent->buttons() & (Qt::RightButton | Qt::MiddleButton))
         return;
@@ -264,7 +207,7 @@ bool CKivraView::PrintDocument(QPrinter& printer)
 
 void CKivraView::OnFilePrint(bool bDirect)
 {
-    QPrinter& printer = CKivraApp::Instance()->Printer();
+    QPrinter& printer = m_services.printer();
     if (!bDirect)
     {
         QPrintDialog dialog(&printer, this);
@@ -274,13 +217,12 @@ void CKivraView::OnFilePrint(bool bDirect)
             return;
     }
     if (!PrintDocument(printer))
-        CKivraApp::Instance()->GetUi().Message("Unable to print the document.", {},
-                                               MessageIcon::Warning);
+        m_services.ui.Message("Unable to print the document.", {}, MessageIcon::Warning);
 }
 
 void CKivraView::OnFilePrintPreview()
 {
-    QPrinter& printer = CKivraApp::Instance()->Printer();
+    QPrinter& printer = m_services.printer();
     printer.setFromTo(0, 0);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Print Preview"));
@@ -295,9 +237,15 @@ void CKivraView::OnFilePrintPreview()
 
 void CKivraView::OnEditCopy()
 {
-    Ui& ui = CKivraApp::Instance()->GetUi();
+    Ui& ui = m_services.ui;
     std::string report;
     BuildReport(m_doc, report);
-    if (!ui.SetClipboardText(report))
+    // The clipboard of this system ends its lines with a line feed alone.
+    std::string text;
+    text.reserve(report.size());
+    for (char c : report)
+        if (c != '\r')
+            text += c;
+    if (!ui.SetClipboardText(text))
         ui.Message("Unable to set Clipboard data", {}, MessageIcon::Warning);
 }

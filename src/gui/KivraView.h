@@ -4,13 +4,12 @@
 // table's report to the clipboard.
 
 #include "document/KivraDoc.h"
+#include "gui/FrameServices.h"
 #include "views/ViewDraw.h"
 
 #include <QAbstractScrollArea>
 #include <QPoint>
 
-class CGraphViewBar;
-class CTarViewBar;
 class QPainter;
 class QPrinter;
 class ViewDialog;
@@ -19,13 +18,13 @@ class CKivraView : public QAbstractScrollArea, public DocumentView
 {
     Q_OBJECT
 public:
-    CKivraView(CKivraDoc& doc, QWidget* pParent);
+    CKivraView(CKivraDoc& doc, const FrameServices& services, QWidget* pParent);
     ~CKivraView() override;
 
     CKivraDoc* GetDocument() const { return &m_doc; }
-    int GetMode() const { return m_iMode; }
-    void SetMode(int iMode);
-    void SetBars(ViewDialog* pTable, CTarViewBar* pTarget, CGraphViewBar* pGraph);
+    ViewMode GetMode() const { return m_doc.GetViewMode(); }
+    // The table bar whose value fields the table's columns stand under.
+    void SetTableBar(ViewDialog* pTable) { m_pTableBar = pTable; }
 
     void OnDocumentUpdate(CKivraDoc& doc, DocumentView* pSender, int iHint) override;
     void OnInitialUpdate();
@@ -47,10 +46,8 @@ public:
     void OnFilePrintPreview();
     void OnEditCopy();
 
-    // The drawings of the modes other than the table, shared by every view.
-    static ModeDrawers& Drawers();
     // The address on the information block's contact line (a setting).
-    static std::string ContactEmail();
+    std::string ContactEmail() const;
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
@@ -64,11 +61,9 @@ private:
     void UpdateScrollSizes();
 
     CKivraDoc& m_doc;
-    int m_iMode = VIEW_TABLE;
+    FrameServices m_services;
     QSize m_totalSize{600, 200};
     QPoint m_clickPoint{-1, -1};
     int m_iCurrentPage = 0;
     ViewDialog* m_pTableBar = nullptr;
-    CTarViewBar* m_pTargetBar = nullptr;
-    CGraphViewBar* m_pGraphBar = nullptr;
 };

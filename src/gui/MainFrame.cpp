@@ -10,6 +10,10 @@
 #include "gui/KivraView.h"
 #include "gui/QtText.h"
 #include "gui/ViewBar.h"
+#include "gui/dialogs/CartridgeSelect.h"
+#include "gui/dialogs/ConditionsSelect.h"
+#include "gui/dialogs/EditDocRecords.h"
+#include "gui/dialogs/FirearmSelect.h"
 #include "gui/platform/LockKeys.h"
 
 #include <QAction>
@@ -107,8 +111,11 @@ void CMainFrame::CreateMenus()
                &CMainFrame::OnEditConditions);
     AddCommand(pEdit, "EditFirearm", "&Firearm", "Edit the current firearm",
                &CMainFrame::OnEditFirearm);
-    AddCommand(pEdit, "Copy", "Co&py", "Copy the selection and put it on the Clipboard",
-               &CMainFrame::OnEditCopy);
+    QAction* pCopy =
+        AddCommand(pEdit, "Copy", "Co&py", "Copy the selection and put it on the Clipboard",
+                   &CMainFrame::OnEditCopy, QKeySequence::Copy);
+    // A field of a bar or a dialog copies its own selection.
+    pCopy->setShortcutContext(Qt::WindowShortcut);
 
     QMenu* pView = menuBar()->addMenu(QStringLiteral("&View"));
     QAction* pStatus = AddCommand(pView, "StatusBar", "&Status Bar", "Show or hide the status bar",
@@ -119,7 +126,7 @@ void CMainFrame::CreateMenus()
         ->setCheckable(true);
     AddCommand(pView, "Table", "&Table", "View data as a table.", &CMainFrame::OnViewTable)
         ->setCheckable(true);
-    AddCommand(pView, "Target", "T&arget", "View target and hit probablity.",
+    AddCommand(pView, "Target", "T&arget", "View target and hit probability.",
                &CMainFrame::OnViewTarget)
         ->setCheckable(true);
 
@@ -202,17 +209,17 @@ CKivraDoc* CMainFrame::ActiveDocument() const
     return pChild ? &pChild->GetDocument() : nullptr;
 }
 
-void CMainFrame::SetViewMode(int iMode)
+void CMainFrame::SetViewMode(CKivraDoc& doc, ViewMode mode)
 {
-    CKivraDoc* pDoc = ActiveDocument();
-    if (!pDoc || pDoc->GetViewMode() == iMode)
-        return;
-    pDoc->SetViewMode(iMode);
-    CChildFrame* pChild = ActiveChild();
-    pChild->SetMode(iMode);
-    pChild->update();
-    pChild->GetView()->viewport()->update();
-    UpdateCommandUi();
+    // The document's windows follow its update.
+    if (doc.SetViewMode(mode).bChanged)
+        UpdateCommandUi();
+}
+
+void CMainFrame::SetViewMode(ViewMode mode)
+{
+    if (CKivraDoc* pDoc = ActiveDocument())
+        SetViewMode(*pDoc, mode);
 }
 
 void CMainFrame::SetMessageText(const QString& text)
@@ -255,14 +262,15 @@ void CMainFrame::UpdateCommandUi()
     CKivraDoc* pDoc = ActiveDocument();
     const bool bDoc = pDoc != nullptr;
     for (const char* szName : {"Close", "Save", "SaveAs", "Print", "PrintPreview", "NewWindow",
-                               "Cascade", "Tile", "ArrangeIcons", "Graphic", "Table", "Target"})
+                               "Cascade", "Tile", "ArrangeIcons", "Graphic", "Table", "Target",
+                               "EditCartridge", "EditConditions", "EditFirearm"})
         if (QAction* pAction = Action(QString::fromLatin1(szName)))
             pAction->setEnabled(bDoc);
-    const int iMode = bDoc ? pDoc->GetViewMode() : -1;
-    Action("Graphic")->setChecked(iMode == VIEW_GRAPH);
-    Action("Table")->setChecked(iMode == VIEW_TABLE);
-    Action("Target")->setChecked(iMode == VIEW_TARGET);
-    Action("Copy")->setEnabled(iMode == VIEW_TABLE);
+    const auto inMode = [pDoc](ViewMode mode) { return pDoc && pDoc->GetViewMode() == mode; };
+    Action("Graphic")->setChecked(inMode(ViewMode::Graph));
+    Action("Table")->setChecked(inMode(ViewMode::Table));
+    Action("Target")->setChecked(inMode(ViewMode::Target));
+    Action("Copy")->setEnabled(inMode(ViewMode::Table));
     Action("StatusBar")->setChecked(statusBar()->isVisible());
     UpdateRecentFiles();
     UpdateWindowMenu();
@@ -450,79 +458,66 @@ void CMainFrame::OnAppExit()
 
 // --- Edit and Select ----------------------------------------------------------------------
 
-namespace
+template <class Dialog> void CMainFrame::RunRecordDialog(CKivraDoc* pDoc, const char* szCaption)
 {
-void RunDialog(CKivraApp& app, const std::function<bool()>& fn, const char* szCaption)
-{
-    if (!fn || !fn())
-        app.GetUi().Message("Unable to create dialog box.", szCaption, MessageIcon::Error);
+    bool bShown = false;
+    if (CDataStore* pStore = m_app.GetDataStore())
+    {
+        DialogContext ctx{m_app.GetUi(), *pStore, pDoc};
+        Dialog dlg(ctx, this);
+        bShown = dlg.DoModal() != CExchangeDialog::kDialogFailed;
+    }
+    if (!bShown)
+        m_app.GetUi().Message("Unable to create dialog box.", szCaption, MessageIcon::Error);
 }
-} // namespace
 
 void CMainFrame::OnEditCartridge()
 {
-    CKivraDoc* pDoc = ActiveDocument();
-    if (!pDoc)
-    {
-        m_app.GetUi().Message("Need an active document to edit the catridge on!");
-        return;
-    }
-    auto& fn = m_app.Dialogs().editCartridge;
-    RunDialog(m_app, fn ? std::function<bool()>([&] { return fn(*pDoc); }) : nullptr,
-              "Edit Cartridge.");
+    if (CKivraDoc* pDoc = ActiveDocument())
+        RunRecordDialog<EditDocCartridge>(pDoc, "Edit Cartridge.");
+    else
+        m_app.GetUi().Message("Need an active document to edit the cartridge on!");
 }
 
 void CMainFrame::OnEditConditions()
 {
-    CKivraDoc* pDoc = ActiveDocument();
-    if (!pDoc)
-    {
+    if (CKivraDoc* pDoc = ActiveDocument())
+        RunRecordDialog<EditDocConditions>(pDoc, "Edit Conditions.");
+    else
         m_app.GetUi().Message("Need an active document to edit the conditions on!");
-        return;
-    }
-    auto& fn = m_app.Dialogs().editConditions;
-    RunDialog(m_app, fn ? std::function<bool()>([&] { return fn(*pDoc); }) : nullptr,
-              "Edit Conditions.");
 }
 
 void CMainFrame::OnEditFirearm()
 {
-    CKivraDoc* pDoc = ActiveDocument();
-    if (!pDoc)
-    {
+    if (CKivraDoc* pDoc = ActiveDocument())
+        RunRecordDialog<EditDocFirearm>(pDoc, "Edit Firearm.");
+    else
         m_app.GetUi().Message("Need an active document to edit the firearm on!");
-        return;
-    }
-    auto& fn = m_app.Dialogs().editFirearm;
-    RunDialog(m_app, fn ? std::function<bool()>([&] { return fn(*pDoc); }) : nullptr,
-              "Edit Firearm.");
 }
 
 void CMainFrame::OnEditCopy()
 {
     CChildFrame* pChild = ActiveChild();
-    if (pChild && pChild->GetDocument().GetViewMode() == VIEW_TABLE)
+    if (pChild && pChild->GetDocument().GetViewMode() == ViewMode::Table)
         pChild->GetView()->OnEditCopy();
 }
 
 void CMainFrame::OnSelectCartridge()
 {
-    RunDialog(m_app, m_app.Dialogs().selectCartridge, "Select Cartridge.");
+    RunRecordDialog<CartridgeSelect>(ActiveDocument(), "Select Cartridge.");
 }
 
 void CMainFrame::OnSelectConditions()
 {
-    if (!ActiveDocument())
-    {
+    if (CKivraDoc* pDoc = ActiveDocument())
+        RunRecordDialog<ConditionsSelect>(pDoc, "");
+    else
         m_app.GetUi().Message("Need an active document to select the conditions for!");
-        return;
-    }
-    RunDialog(m_app, m_app.Dialogs().selectConditions, "");
 }
 
 void CMainFrame::OnSelectFirearm()
 {
-    RunDialog(m_app, m_app.Dialogs().selectFirearm, "Select Firearm.");
+    RunRecordDialog<FirearmSelect>(ActiveDocument(), "Select Firearm.");
 }
 
 // --- View ---------------------------------------------------------------------------------
@@ -535,15 +530,15 @@ void CMainFrame::OnViewStatusBar()
 
 void CMainFrame::OnViewGraphic()
 {
-    SetViewMode(VIEW_GRAPH);
+    SetViewMode(ViewMode::Graph);
 }
 void CMainFrame::OnViewTable()
 {
-    SetViewMode(VIEW_TABLE);
+    SetViewMode(ViewMode::Table);
 }
 void CMainFrame::OnViewTarget()
 {
-    SetViewMode(VIEW_TARGET);
+    SetViewMode(ViewMode::Target);
 }
 
 // --- Window -------------------------------------------------------------------------------
@@ -600,7 +595,8 @@ void CMainFrame::OnApplyBar()
 
 void CMainFrame::OnHelpTopics()
 {
-    CHelpWindow::ShowTopic(this, QStringLiteral("index.html"));
+    CHelpWindow::ShowTopic(this, QString::fromStdString(m_app.GetFolders().InstalledDataFolder()),
+                           QStringLiteral("index.html"));
 }
 void CMainFrame::OnContextHelp()
 {

@@ -3,6 +3,8 @@
 // accelerators, status prompts and check and enable states, and the status bar with the
 // message pane and the CAP, NUM and SCRL indicators.
 
+#include "document/ViewMode.h"
+
 #include <QMainWindow>
 
 class CChildFrame;
@@ -23,8 +25,9 @@ public:
     CChildFrame* ActiveChild() const;
     CKivraDoc* ActiveDocument() const;
 
-    // Switches the active document to mode (0 graph, 1 table, 2 target).
-    void SetViewMode(int iMode);
+    // Switches a document, or the active one, to a view mode; the menu marks follow.
+    void SetViewMode(CKivraDoc& doc, ViewMode mode);
+    void SetViewMode(ViewMode mode);
     // The first pane of the status bar.
     void SetMessageText(const QString& text);
     QString MessageText() const;
@@ -81,6 +84,9 @@ private:
     void OnHelpTopics();
     void OnContextHelp();
     void OnAppAbout();
+    // Runs a record dialog on the document (or on none, for the Select dialogs that allow
+    // it); "Unable to create dialog box." when it cannot be shown.
+    template <class Dialog> void RunRecordDialog(CKivraDoc* pDoc, const char* szCaption);
     void OnNextPane();
     void OnPrevPane();
     void OnApplyBar();

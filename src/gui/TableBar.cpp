@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-ViewDialog::ViewDialog(QWidget* pParent) : CIndependentBar(VIEW_TABLE, 459, 60, pParent)
+ViewDialog::ViewDialog(const BarContext& context, QWidget* pParent)
+    : CIndependentBar(context, 459, 60, pParent)
 {
     auto* pValues = new QGroupBox(QStringLiteral("Independent variable values:"), this);
     pValues->setGeometry(Dlu(82, 27, 372, 31));
@@ -57,17 +58,14 @@ void ViewDialog::ShowFields()
 
 void ViewDialog::CommitField(QLineEdit* pField)
 {
-    CKivraDoc* pDoc = GetDocument();
     // A refused field has shown its message; the values stored before it are committed.
     Exchange(true);
-    IndependentVariable& entry = pDoc->GetCurrentEntry();
     for (int i = 0; i < 10; ++i)
         if (pField == m_apValue[i])
         {
-            if (m_adValues[i] != entry.GetColumnValue(i))
-                pDoc->SetColumnValue(i, m_adValues[i]);
+            GetDocument().SetColumnValue(i, m_adValues[i], this);
             return;
         }
     if (pField == m_pRange)
-        CommitRange(entry);
+        CommitRange();
 }

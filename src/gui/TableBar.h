@@ -8,7 +8,7 @@ class ViewDialog : public CIndependentBar
 {
     Q_OBJECT
 public:
-    explicit ViewDialog(QWidget* pParent);
+    ViewDialog(const BarContext& context, QWidget* pParent);
 
     void ShowFields() override;
     // Left edge of value field i (0 to 9) in the bar's coordinates; any other index: field 0.

@@ -92,21 +92,21 @@ constexpr ShapeName kShapes[] = {{"Triangle Inverted", TARGET_TRIANGLE_INVERTED}
                                  {"Rectangle", TARGET_RECTANGLE}};
 } // namespace
 
-CTarViewBar::CTarViewBar(QWidget* pParent) : CViewBar(VIEW_TARGET, 459, 127, pParent)
+CTarViewBar::CTarViewBar(const BarContext& context, QWidget* pParent)
+    : CViewBar(context, 459, 127, pParent)
 {
     // "View" holds its three mode radios in a column and the "Perspective" group below them.
-    QRadioButton* pTable = CViewBar::Radio(VIEW_TABLE);
+    QRadioButton* pTable = Radio(ViewMode::Table);
     QWidget* pView = pTable->parentWidget();
     pView->setGeometry(Dlu(4, 2, 60, 90));
     pTable->setGeometry(Dlu(6, 11, 50, 10));
-    CViewBar::Radio(VIEW_GRAPH)->setGeometry(Dlu(6, 23, 50, 10));
-    CViewBar::Radio(VIEW_TARGET)->setGeometry(Dlu(6, 35, 50, 10));
+    Radio(ViewMode::Graph)->setGeometry(Dlu(6, 23, 50, 10));
+    Radio(ViewMode::Target)->setGeometry(Dlu(6, 35, 50, 10));
     QGroupBox* pPerspective = Group("Perspective", pView, Dlu(4, 48, 52, 38));
     m_pSight = MakeRadio("Sight", pPerspective, Dlu(6, 11, 42, 10));
     m_pTargetView = MakeRadio("Target", pPerspective, Dlu(6, 23, 42, 10));
     // The mode radio of this bar's own mode changes nothing but the marks.
-    connect(CViewBar::Radio(VIEW_TARGET), &QRadioButton::clicked, this,
-            [this] { RefreshRadios(); });
+    connect(Radio(ViewMode::Target), &QRadioButton::clicked, this, [this] { RefreshRadios(); });
     connect(m_pSight, &QRadioButton::clicked, this, [this] { OnPerspective(PERSPECTIVE_SIGHT); });
     connect(m_pTargetView, &QRadioButton::clicked, this,
             [this] { OnPerspective(PERSPECTIVE_TARGET); });
@@ -176,6 +176,27 @@ CTarViewBar::CTarViewBar(QWidget* pParent) : CViewBar(VIEW_TARGET, 459, 127, pPa
     for (int i = 0; i < 2; ++i)
         connect(m_apStyle[i], &QRadioButton::clicked, this, [this, i] { OnTracerStyle(i); });
 
+    // What a commit of each control changes, in the document's units.
+    m_fields = {
+        {m_pRange, DocSetting::TargetRange, [this] { return YardsToMetres(m_dRange); }},
+        {m_pElevation, DocSetting::SightElevation,
+         [this] { return Angle(m_dElevation, AngleUnit::MOA).radians(); }},
+        {m_pWindage, DocSetting::WindageSetting,
+         [this] { return (m_dWindage / 60) * 0.017453292519943295; }},
+        {m_pHeight, DocSetting::TargetHeight, [this] { return m_dHeight * 0.0254; }},
+        {m_pWidth, DocSetting::TargetWidth, [this] { return m_dWidth * 0.0254; }},
+        {m_pPower, DocSetting::SightPower, [this] { return m_dPower; }},
+        {m_pAutoHold, DocSetting::AutoHold, [this] { return m_bAutoHold ? 1.0 : 0.0; }},
+        {m_pShots, DocSetting::ShotCount, [this] { return m_iShots; }},
+        {m_pTracer, DocSetting::TracerEnabled, [this] { return m_bTracer ? 1.0 : 0.0; }},
+        {m_pStopAtTarget, DocSetting::StopAtTarget, [this] { return m_bStopAtTarget ? 1.0 : 0.0; }},
+        {m_pAutoInc, DocSetting::AutoIncrement, [this] { return m_bAutoInc ? 1.0 : 0.0; }},
+        {m_pIncrement, DocSetting::TracerIncrement, [this] { return YardsToMetres(m_dIncrement); }},
+        {m_pStart, DocSetting::TracerStart, [this] { return YardsToMetres(m_dTracerStart); }},
+        {m_pStop, DocSetting::TracerStop, [this] { return YardsToMetres(m_dTracerStop); }},
+        {m_pManual, DocSetting::Manual, [this] { return m_bManual ? 1.0 : 0.0; }},
+    };
+
     for (QCheckBox* pBox : {m_pAutoHold, m_pTracer, m_pStopAtTarget, m_pAutoInc, m_pManual})
         connect(pBox, &QCheckBox::clicked, this, [this, pBox] { Commit(pBox); });
     for (QLineEdit* pEdit : {m_pRange, m_pWidth, m_pHeight, m_pPower, m_pShots, m_pStart, m_pStop,
@@ -199,14 +220,12 @@ QRadioButton* CTarViewBar::StyleRadio(int iStyle) const
 
 void CTarViewBar::LoadFromDocument()
 {
-    CKivraDoc* pDoc = GetDocument();
-    if (!pDoc)
-        return;
+    CKivraDoc& doc = GetDocument();
     m_bFirstExchange = false;
-    SetViewRadios(pDoc->GetViewMode());
+    MarkModeRadios();
 
-    const TargetSettings& target = pDoc->GetTarget();
-    const Firearm& firearm = pDoc->GetBallistics().GetFirearm();
+    const TargetSettings& target = doc.GetTarget();
+    const Firearm& firearm = doc.GetBallistics().GetFirearm();
     m_dRange = MetresToYards(target.m_dTargetRange);
     m_dElevation = RadiansToMoa(firearm.GetSightAngle() - firearm.GetSightAngleOffset());
     m_dWindage = RadiansToMoa(target.m_dWindageSetting);
@@ -293,43 +312,29 @@ bool CTarViewBar::Exchange(bool bStore)
 
 void CTarViewBar::ShowFields()
 {
-    if (!GetDocument())
-        return;
     Exchange(false);
 }
 
-void CTarViewBar::SetViewRadios(int iMode)
+void CTarViewBar::ShowViewMode()
 {
-    m_bTable = iMode == VIEW_TABLE;
-    m_bGraph = iMode == VIEW_GRAPH;
-    m_bTarget = iMode == VIEW_TARGET;
     if (isVisible())
-        RefreshRadios();
+        RefreshFromDocument();
     else
-        SetRadiosFromFlags();
+        MarkModeRadios();
 }
 
 void CTarViewBar::RefreshFromDocument()
 {
-    CKivraDoc* pDoc = GetDocument();
-    if (!isVisible() || !pDoc)
+    if (!isVisible())
         return;
-    const Firearm& firearm = pDoc->GetBallistics().GetFirearm();
-    m_dPower = firearm.GetPower();
-    SetUpDownPosition(m_dPower);
-    m_dElevation = RadiansToMoa(firearm.GetSightAngle() - firearm.GetSightAngleOffset());
+    LoadFromDocument();
     ShowFields();
-    RepaintView();
 }
 
 void CTarViewBar::RefreshRadios()
 {
-    SetRadiosFromFlags();
-    CKivraDoc* pDoc = GetDocument();
-    if (!pDoc)
-        return;
-    pDoc->SetViewMode(m_bGraph ? VIEW_GRAPH : m_bTarget ? VIEW_TARGET : VIEW_TABLE);
-    const TargetSettings& target = pDoc->GetTarget();
+    MarkModeRadios();
+    const TargetSettings& target = GetDocument().GetTarget();
     SetRadio(m_pSight, target.m_iPerspective == PERSPECTIVE_SIGHT);
     SetRadio(m_pTargetView, target.m_iPerspective == PERSPECTIVE_TARGET);
     // In these two sets a mark is only set; an unknown code marks nothing.
@@ -349,19 +354,12 @@ void CTarViewBar::EnableTracerFields()
 void CTarViewBar::UpdateFireButton()
 {
     // "Fire" is answered only in manual mode; otherwise it is greyed.
-    CKivraDoc* pDoc = GetDocument();
-    m_pFire->setEnabled(pDoc && pDoc->GetTarget().m_bManual);
+    m_pFire->setEnabled(GetDocument().GetTarget().m_bManual);
 }
 
 void CTarViewBar::SetUpDownPosition(double dPower)
 {
     m_iUpDownPos = std::clamp(TruncPixel(dPower * 4), kUpDownMin, kUpDownMax);
-}
-
-void CTarViewBar::SetFirearmPower(double dPower)
-{
-    // The power enters no computed value: the sighting caches and the tables stay.
-    GetDocument()->GetBallistics().SetSightPower(dPower);
 }
 
 void CTarViewBar::CommitField(QLineEdit* pField)
@@ -371,125 +369,21 @@ void CTarViewBar::CommitField(QLineEdit* pField)
 
 void CTarViewBar::Commit(QWidget* pControl)
 {
-    CKivraDoc* pDoc = GetDocument();
-    if (!pDoc || m_bInCommit)
+    if (m_bInCommit)
         return;
     m_bInCommit = true;
-    TargetSettings& target = pDoc->GetTarget();
-
-    const double dRange = m_dRange, dElevation = m_dElevation, dWindage = m_dWindage;
-    const double dHeight = m_dHeight, dWidth = m_dWidth, dPower = m_dPower;
-    const double dIncrement = m_dIncrement, dStart = m_dTracerStart, dStop = m_dTracerStop;
-    const bool bAutoHold = m_bAutoHold, bTracer = m_bTracer, bStopAtTarget = m_bStopAtTarget;
-    const bool bAutoInc = m_bAutoInc, bManual = m_bManual;
-    const int iShots = m_iShots;
-
-    const bool bStored = Exchange(true);
-    if (bStored)
+    const auto field =
+        std::find_if(m_fields.begin(), m_fields.end(),
+                     [pControl](const SettingField& f) { return f.pControl == pControl; });
+    const double dBefore = field != m_fields.end() ? field->fnValue() : 0;
+    if (Exchange(true) && field != m_fields.end())
     {
-        if (pControl == m_pRange && m_dRange != dRange)
+        const double dAfter = field->fnValue();
+        if (dAfter != dBefore)
         {
-            MarkModified();
-            pDoc->NewSeed(false);
-            target.m_dTargetRange = YardsToMetres(m_dRange);
-            RepaintView();
-        }
-        else if (pControl == m_pElevation && m_dElevation != dElevation)
-        {
-            MarkModified();
-            // The sight is changed in place; every number that depends on it is computed
-            // again: the sighting caches and the entries' cached columns and graph points.
-            Ballistics& b = pDoc->GetBallistics();
-            Firearm firearm = b.GetFirearm();
-            firearm.SetEffectiveSightAngle(Angle(m_dElevation, AngleUnit::MOA).radians());
-            b.SetFirearm(firearm); // resets the sighting caches
-            pDoc->InvalidateResults();
-            pDoc->NewSeed(false);
-            RepaintView();
-        }
-        else if (pControl == m_pWindage && m_dWindage != dWindage)
-        {
-            MarkModified();
-            pDoc->NewSeed(false);
-            target.m_dWindageSetting = (m_dWindage / 60) * 0.017453292519943295;
-            RepaintView();
-        }
-        else if (pControl == m_pHeight && m_dHeight != dHeight)
-        {
-            MarkModified();
-            target.m_dTargetHeight = m_dHeight * 0.0254;
-            RepaintView();
-        }
-        else if (pControl == m_pWidth && m_dWidth != dWidth)
-        {
-            MarkModified();
-            target.m_dTargetWidth = m_dWidth * 0.0254;
-            RepaintView();
-        }
-        else if (pControl == m_pPower && m_dPower != dPower)
-        {
-            MarkModified();
-            SetFirearmPower(m_dPower);
-            SetUpDownPosition(m_dPower);
-            RepaintView();
-        }
-        else if (pControl == m_pAutoHold && m_bAutoHold != bAutoHold)
-        {
-            MarkModified();
-            pDoc->NewSeed(false);
-            target.m_dAimWindage = 0;
-            target.m_dAimElevation = 0;
-            target.m_bAutoHold = m_bAutoHold;
-            RepaintView();
-        }
-        else if (pControl == m_pShots && m_iShots != iShots)
-        {
-            MarkModified();
-            target.SetShotCount(m_iShots);
-            RepaintView();
-        }
-        else if (pControl == m_pTracer && m_bTracer != bTracer)
-        {
-            MarkModified();
-            target.m_bTracerEnabled = m_bTracer;
-            RepaintView();
-        }
-        else if (pControl == m_pStopAtTarget && m_bStopAtTarget != bStopAtTarget)
-        {
-            MarkModified();
-            target.m_bStopAtTarget = m_bStopAtTarget;
-            RepaintView();
-        }
-        else if (pControl == m_pAutoInc && m_bAutoInc != bAutoInc)
-        {
-            MarkModified();
-            target.m_bAutoIncrement = m_bAutoInc;
-            RepaintView();
-        }
-        else if (pControl == m_pIncrement && m_dIncrement != dIncrement)
-        {
-            MarkModified();
-            target.m_dTracerIncrement = YardsToMetres(m_dIncrement);
-            RepaintView();
-        }
-        else if (pControl == m_pStart && m_dTracerStart != dStart)
-        {
-            MarkModified();
-            target.m_dTracerStart = YardsToMetres(m_dTracerStart);
-            RepaintView();
-        }
-        else if (pControl == m_pStop && m_dTracerStop != dStop)
-        {
-            MarkModified();
-            target.m_dTracerStop = YardsToMetres(m_dTracerStop);
-            RepaintView();
-        }
-        else if (pControl == m_pManual && m_bManual != bManual)
-        {
-            MarkModified();
-            target.m_bManual = m_bManual;
-            target.m_iShotsShown = m_bManual ? 0 : target.m_iShotCount;
-            RepaintView();
+            GetDocument().Set(field->setting, dAfter, -1, this);
+            if (pControl == m_pPower)
+                SetUpDownPosition(m_dPower);
         }
     }
     // These follow the bar's check boxes whatever the store did.
@@ -502,91 +396,57 @@ void CTarViewBar::Commit(QWidget* pControl)
 
 void CTarViewBar::OnPerspective(int iPerspective)
 {
-    if (CKivraDoc* pDoc = GetDocument())
-    {
-        pDoc->GetTarget().m_iPerspective = iPerspective;
-        RefreshRadios();
-        RepaintView();
-    }
+    GetDocument().SetPerspective(iPerspective, this);
+    RefreshRadios();
 }
 
 void CTarViewBar::OnHitRule(int iRule)
 {
-    if (CKivraDoc* pDoc = GetDocument())
-    {
-        if (pDoc->GetTarget().m_iHitRule != iRule)
-            MarkModified();
-        pDoc->GetTarget().m_iHitRule = iRule;
-        RefreshRadios();
-        RepaintView();
-    }
+    GetDocument().SetHitRule(iRule, this);
+    RefreshRadios();
 }
 
 void CTarViewBar::OnTracerStyle(int iStyle)
 {
-    if (CKivraDoc* pDoc = GetDocument())
-    {
-        if (pDoc->GetTarget().m_iTracerStyle != iStyle)
-            MarkModified();
-        pDoc->GetTarget().m_iTracerStyle = iStyle;
-        RefreshRadios();
-        RepaintView();
-    }
+    GetDocument().SetTracerStyle(iStyle, this);
+    RefreshRadios();
 }
 
 void CTarViewBar::OnTypeChanged()
 {
-    CKivraDoc* pDoc = GetDocument();
-    if (!pDoc || m_pType->currentIndex() < 0)
+    if (m_pType->currentIndex() < 0)
         return;
     const int iShape = m_pType->currentData().toInt();
     if (iShape != m_iShape)
     {
         m_iShape = iShape;
-        pDoc->GetTarget().m_iShape = iShape;
-        RepaintView();
+        GetDocument().SetTargetShape(iShape, this);
     }
 }
 
 void CTarViewBar::OnUpDown(int iChange)
 {
-    CKivraDoc* pDoc = GetDocument();
     const int iPos = m_iUpDownPos + iChange;
     const double p = iPos * 0.25;
-    if (!pDoc || p < 1 || p > 50)
+    if (p < 1 || p > 50)
         return;
     m_iUpDownPos = iPos;
     if (p != m_dPower)
     {
         m_dPower = p;
-        MarkModified();
-        SetFirearmPower(p);
+        GetDocument().SetSightPower(p, this);
         ShowFields();
-        if (pDoc->GetTarget().m_iPerspective == PERSPECTIVE_SIGHT)
-            RepaintView();
     }
 }
 
 void CTarViewBar::OnReshoot()
 {
-    if (CKivraDoc* pDoc = GetDocument())
-    {
-        pDoc->NewSeed(true);
-        RepaintView();
-    }
+    GetDocument().Reshoot(this);
 }
 
 void CTarViewBar::OnFire()
 {
-    CKivraDoc* pDoc = GetDocument();
-    if (!pDoc)
-        return;
-    TargetSettings& target = pDoc->GetTarget();
-    if (target.m_bManual && target.m_iShotsShown < target.m_iShotCount)
-    {
-        ++target.m_iShotsShown;
-        RepaintView();
-    }
+    GetDocument().FireShot(this);
 }
 
 bool CTarViewBar::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -2,11 +2,14 @@
 // The target bar: the perspective, the sight's power, hold and setting, the target's hit rule,
 // size, range and shape, the shots with "Reshoot", "Manual" and "Fire", and the tracer.
 //
-// It edits the document's target settings and, in place, the sight power and elevation of the
-// firearm held by the document's ballistics. It reads the document only in LoadFromDocument
-// (its first exchange) and RefreshFromDocument; everything else works on the bar's own values.
+// It changes the document's target settings and the sight's power and elevation through the
+// document's operations. It reads the document in LoadFromDocument (its first exchange, and
+// whenever it is shown again or another part of the program changed the document); between
+// those it works on the bar's own values.
 
 #include "gui/ViewBar.h"
+
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -18,18 +21,18 @@ class CTarViewBar : public CViewBar
 {
     Q_OBJECT
 public:
-    explicit CTarViewBar(QWidget* pParent);
+    CTarViewBar(const BarContext& context, QWidget* pParent);
 
     // The show direction of the exchange: the bar's values into the controls (the first time
     // after loading them from the document), then the radio marks.
     void ShowFields() override;
-    // While the bar is visible the radio marks are restored instead of a show.
-    void SetViewRadios(int iMode) override;
-    // Only while visible: power and elevation again from the firearm, show, repaint.
+    // A visible bar loads the document again and shows it; a hidden one marks its radios.
+    void ShowViewMode() override;
+    // Only while visible: every value again from the document, then shown.
     void RefreshFromDocument();
     // Every bar value from the document.
     void LoadFromDocument();
-    // The four radio sets marked again from the flags and the document.
+    // The four radio sets marked again from the document.
     void RefreshRadios();
     // Start, stop and increment enabled as the tracer's check boxes say.
     void EnableTracerFields();
@@ -67,9 +70,18 @@ public:
 
 protected:
     void CommitField(QLineEdit* pField) override;
+    void Refresh() override { RefreshFromDocument(); }
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    // A control whose commit changes one setting: the bar's value in the document's units.
+    struct SettingField
+    {
+        QWidget* pControl;
+        DocSetting setting;
+        std::function<double()> fnValue;
+    };
+
     // The field exchange in either direction; false when a store stopped at a field.
     bool Exchange(bool bStore);
     // A commit of an edit field or check box: store, then apply what changed.
@@ -82,8 +94,6 @@ private:
     void OnFire();
     void UpdateFireButton();
     void SetUpDownPosition(double dPower);
-    // The firearm held by the document's ballistics, changed in place.
-    void SetFirearmPower(double dPower);
 
     QRadioButton* m_pSight = nullptr;
     QRadioButton* m_pTargetView = nullptr;
@@ -109,6 +119,7 @@ private:
     QLineEdit* m_pIncrement = nullptr;
     QCheckBox* m_pAutoInc = nullptr;
     QRadioButton* m_apStyle[2] = {};
+    std::vector<SettingField> m_fields;
 
     // The bar's values, in the units shown.
     double m_dRange = 100;   // yards

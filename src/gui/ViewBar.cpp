@@ -1,13 +1,7 @@
 #include "gui/ViewBar.h"
 
-#include "document/KivraDoc.h"
-#include "gui/ChildFrame.h"
-#include "gui/DocManager.h"
-#include "gui/KivraApp.h"
-#include "gui/KivraView.h"
-#include "gui/MainFrame.h"
-
 #include "gui/QtComboList.h"
+#include "platform/Ui.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,12 +14,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-CViewBar::CViewBar(int iOwnMode, int iWidthDlu, int iHeightDlu, QWidget* pParent) : QWidget(pParent)
+CViewBar::CViewBar(const BarContext& context, int iWidthDlu, int iHeightDlu, QWidget* pParent)
+    : QWidget(pParent), m_doc(context.doc), m_ui(context.ui),
+      m_fnChangeViewMode(context.changeViewMode)
 {
-    m_bTable = iOwnMode == VIEW_TABLE;
-    m_bGraph = iOwnMode == VIEW_GRAPH;
-    m_bTarget = iOwnMode == VIEW_TARGET;
-
     // Dialog units: a quarter of the font's average character width across, an eighth of its
     // height down, so the bar keeps its proportions with any font.
     const QFontMetrics fm(font());
@@ -42,27 +34,36 @@ CViewBar::CViewBar(int iOwnMode, int iWidthDlu, int iHeightDlu, QWidget* pParent
     pGroup->setGeometry(Dlu(4, 2, 116, 26));
     const struct
     {
-        int iMode;
+        ViewMode mode;
         const char* szText;
         int x;
         int w;
-    } radios[] = {{VIEW_TABLE, "Table", 6, 32},
-                  {VIEW_GRAPH, "Graphic", 40, 38},
-                  {VIEW_TARGET, "Target", 80, 34}};
+    } radios[] = {{ViewMode::Table, "Table", 6, 32},
+                  {ViewMode::Graph, "Graphic", 40, 38},
+                  {ViewMode::Target, "Target", 80, 34}};
     for (const auto& r : radios)
     {
         auto* pRadio = new QRadioButton(QString::fromLatin1(r.szText), pGroup);
         pRadio->setGeometry(Dlu(r.x, 11, r.w, 12));
-        m_apRadio[r.iMode] = pRadio;
-        const int iMode = r.iMode;
-        connect(pRadio, &QRadioButton::clicked, this,
-                [iMode]
-                {
-                    if (CMainFrame* pFrame = CKivraApp::Instance()->MainFrame())
-                        pFrame->SetViewMode(iMode);
-                });
+        m_apRadio[ViewModeCode(r.mode)] = pRadio;
+        const ViewMode mode = r.mode;
+        connect(pRadio, &QRadioButton::clicked, this, [this, mode] { OnModeRadio(mode); });
     }
-    SetRadiosFromFlags();
+    MarkModeRadios();
+    m_doc.AddView(this);
+}
+
+CViewBar::~CViewBar()
+{
+    m_doc.RemoveView(this);
+}
+
+void CViewBar::OnModeRadio(ViewMode mode)
+{
+    if (m_fnChangeViewMode)
+        m_fnChangeViewMode(mode);
+    else
+        m_doc.SetViewMode(mode, this);
 }
 
 QRect CViewBar::Dlu(int x, int y, int w, int h) const
@@ -70,32 +71,30 @@ QRect CViewBar::Dlu(int x, int y, int w, int h) const
     return QRect(x * m_iBaseX / 4, y * m_iBaseY / 8, w * m_iBaseX / 4, h * m_iBaseY / 8);
 }
 
-QRadioButton* CViewBar::Radio(int iMode) const
+QRadioButton* CViewBar::Radio(ViewMode mode) const
 {
-    return iMode >= 0 && iMode < 3 ? m_apRadio[iMode] : nullptr;
+    return m_apRadio[ViewModeCode(mode)];
 }
 
-CKivraDoc* CViewBar::GetDocument() const
+void CViewBar::MarkModeRadios()
 {
-    return m_pView ? m_pView->GetDocument() : nullptr;
+    const ViewMode mode = m_doc.GetViewMode();
+    for (ViewMode m : {ViewMode::Table, ViewMode::Target, ViewMode::Graph})
+        Radio(m)->setChecked(m == mode);
 }
 
-void CViewBar::SetRadiosFromFlags()
+void CViewBar::ShowViewMode()
 {
-    m_apRadio[VIEW_TABLE]->setChecked(m_bTable);
-    m_apRadio[VIEW_TARGET]->setChecked(m_bTarget);
-    m_apRadio[VIEW_GRAPH]->setChecked(m_bGraph);
-}
-
-void CViewBar::SetViewRadios(int iMode)
-{
-    m_bTable = iMode == VIEW_TABLE;
-    m_bGraph = iMode == VIEW_GRAPH;
-    m_bTarget = iMode == VIEW_TARGET;
     if (isVisible())
         ShowFields();
     else
-        SetRadiosFromFlags();
+        MarkModeRadios();
+}
+
+void CViewBar::OnDocumentUpdate(CKivraDoc&, DocumentView*, int iHint)
+{
+    if (iHint != HINT_VIEW_MODE && isVisible())
+        Refresh();
 }
 
 QLineEdit* CViewBar::AddEdit(QWidget* pParent, const QRect& rc)
@@ -124,7 +123,7 @@ bool CViewBar::eventFilter(QObject* pWatched, QEvent* pEvent)
 void CViewBar::Commit(QLineEdit* pField)
 {
     // A message box of the store takes the focus from the field; that loss is no new commit.
-    if (m_bCommitting || !GetDocument() || !pField->isEnabled())
+    if (m_bCommitting || !pField->isEnabled())
         return;
     m_bCommitting = true;
     CommitField(pField);
@@ -144,34 +143,14 @@ void CViewBar::ApplyFocusedField()
 
 CFieldExchange CViewBar::MakeExchange(bool bStore) const
 {
-    return CFieldExchange(bStore, [](const std::string& s)
-                          { CKivraApp::Instance()->GetUi().Message(s, {}, MessageIcon::Warning); });
+    Ui& ui = m_ui;
+    return CFieldExchange(bStore,
+                          [&ui](const std::string& s) { ui.Message(s, {}, MessageIcon::Warning); });
 }
 
-void CViewBar::RepaintView() const
-{
-    if (!m_pView)
-        return;
-    m_pView->viewport()->update();
-    // The document's other windows follow: their views redraw and their bars reload.
-    CKivraDoc* pDoc = GetDocument();
-    for (CChildFrame* pFrame : CKivraApp::Instance()->Docs().Frames(pDoc))
-        if (pFrame->GetView() != m_pView)
-        {
-            pFrame->GetView()->viewport()->update();
-            if (CViewBar* pBar = pFrame->ModeBar())
-                pBar->ShowFields();
-        }
-}
-
-void CViewBar::MarkModified() const
-{
-    if (CKivraDoc* pDoc = GetDocument())
-        pDoc->SetModifiedFlag(true);
-}
-
-CIndependentBar::CIndependentBar(int iOwnMode, int iWidthDlu, int iHeightDlu, QWidget* pParent)
-    : CViewBar(iOwnMode, iWidthDlu, iHeightDlu, pParent)
+CIndependentBar::CIndependentBar(const BarContext& context, int iWidthDlu, int iHeightDlu,
+                                 QWidget* pParent)
+    : CViewBar(context, iWidthDlu, iHeightDlu, pParent)
 {
     auto* pLabel = new QLabel(QStringLiteral("Independent variable:"), this);
     pLabel->setGeometry(Dlu(128, 9, 76, 10));
@@ -187,17 +166,17 @@ CIndependentBar::CIndependentBar(int iOwnMode, int iWidthDlu, int iHeightDlu, QW
 
 IndependentVariable* CIndependentBar::ShowIndependent()
 {
-    CKivraDoc* pDoc = GetDocument();
-    if (!pDoc || pDoc->EntryCount() == 0)
+    CKivraDoc& doc = GetDocument();
+    if (doc.EntryCount() == 0)
         return nullptr;
-    IndependentVariableList& list = CKivraApp::Instance()->GetList();
+    IndependentVariableList& list = doc.GetList();
     {
         const QSignalBlocker block(m_pCombo);
         CQtComboList combo(m_pCombo);
         if (m_bFirstExchange)
         {
             m_bFirstExchange = false;
-            const int k = list.Find(pDoc->GetCurrentEntry().m_szName);
+            const int k = list.Find(doc.GetCurrentEntry().m_szName);
             if (k >= 0)
                 list.SetCurrent(k);
             m_pCombo->clear();
@@ -206,9 +185,9 @@ IndependentVariable* CIndependentBar::ShowIndependent()
         else
             combo.SelectText(list.Name(list.GetCurrent()));
     }
-    SetRadiosFromFlags();
+    MarkModeRadios();
 
-    IndependentVariable& entry = pDoc->GetCurrentEntry();
+    IndependentVariable& entry = doc.GetCurrentEntry();
     m_dRange = entry.GetFixedRange();
     if (m_dRange < 0)
     {
@@ -220,24 +199,15 @@ IndependentVariable* CIndependentBar::ShowIndependent()
     return &entry;
 }
 
-void CIndependentBar::CommitRange(IndependentVariable& entry)
+void CIndependentBar::CommitRange()
 {
-    if (m_dRange != entry.GetFixedRange())
-    {
-        entry.SetFixedRange(m_dRange);
-        RepaintView();
-        MarkModified();
-    }
+    GetDocument().SetFixedRange(m_dRange, this);
 }
 
 void CIndependentBar::OnSelectIndependent()
 {
-    CKivraDoc* pDoc = GetDocument();
-    if (!pDoc)
-        return;
     CQtComboList combo(m_pCombo);
-    pDoc->SelectIndependent(combo);
+    GetDocument().SelectIndependent(combo, this);
     ShowFields();
-    RepaintView();
-    CKivraApp::Instance()->GetUi().SetStatusText(0, "");
+    GetUi().SetStatusText(0, "");
 }

@@ -2,46 +2,59 @@
 // What the three dialog bars of a document window share: the "View" group with its three
 // mode radios, placement in dialog units of the bar's font, the field exchange with the
 // program's message boxes, and the commit of an edit field when it loses the focus.
+//
+// A bar changes its document through the document's operations alone, naming itself as
+// their sender, and shows the document again when another part of the program changed it.
 
+#include "document/KivraDoc.h"
 #include "gui/FieldExchange.h"
 
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
-class CKivraDoc;
-class CKivraView;
 class IndependentVariable;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
+class Ui;
 
-class CViewBar : public QWidget
+// What a bar works with: its document, the Ui for the exchange's messages and the status bar,
+// and the change of view mode its radios ask for (without one the document's operation alone
+// changes it).
+struct BarContext
+{
+    CKivraDoc& doc;
+    Ui& ui;
+    std::function<void(ViewMode)> changeViewMode;
+};
+
+class CViewBar : public QWidget, public DocumentView
 {
     Q_OBJECT
 public:
-    // iOwnMode: the mode whose radio the bar checks at construction. The size is the bar's
-    // template size in dialog units.
-    CViewBar(int iOwnMode, int iWidthDlu, int iHeightDlu, QWidget* pParent);
+    // The size is the bar's template size in dialog units.
+    CViewBar(const BarContext& context, int iWidthDlu, int iHeightDlu, QWidget* pParent);
+    ~CViewBar() override;
 
-    void SetView(CKivraView* pView) { m_pView = pView; }
-    CKivraView* GetView() const { return m_pView; }
-    CKivraDoc* GetDocument() const;
+    CKivraDoc& GetDocument() const { return m_doc; }
 
-    // Checks the radio of mode (1 table, 0 graph, 2 target); a visible bar then shows all
-    // its fields again from the document.
-    virtual void SetViewRadios(int iMode);
+    // The document's view mode changed: the radios are marked from it, and a visible bar
+    // shows all its fields again from the document.
+    virtual void ShowViewMode();
     // Commits the edit field that has the keyboard focus, if it is one of this bar's.
     void ApplyFocusedField();
     // Fills the bar from the document (the show direction of the exchange).
     virtual void ShowFields() = 0;
 
-    bool IsTableRadio() const { return m_bTable; }
-    bool IsGraphRadio() const { return m_bGraph; }
-    bool IsTargetRadio() const { return m_bTarget; }
-    QRadioButton* Radio(int iMode) const;
+    // Another part of the program changed the document: a visible bar shows it. The view
+    // mode's change is the window's to pass on (ShowViewMode).
+    void OnDocumentUpdate(CKivraDoc& doc, DocumentView* pSender, int iHint) override;
+
+    QRadioButton* Radio(ViewMode mode) const;
 
     QSize sizeHint() const override { return m_sizeHint; }
     QSize minimumSizeHint() const override { return QSize(0, m_sizeHint.height()); }
@@ -52,24 +65,26 @@ public:
 protected:
     // Commits one edit field: store, then compare the field's value with the document.
     virtual void CommitField(QLineEdit* pField) = 0;
+    // What a visible bar does when another part of the program changed the document.
+    virtual void Refresh() { ShowFields(); }
     // An edit field that commits when it loses the focus or on Enter in the window.
     QLineEdit* AddEdit(QWidget* pParent, const QRect& rc);
     CFieldExchange MakeExchange(bool bStore) const;
-    void RepaintView() const;
-    void MarkModified() const;
-    void SetRadiosFromFlags();
+    Ui& GetUi() const { return m_ui; }
+    // The mode radios marked as the document's view mode says.
+    void MarkModeRadios();
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
-    bool m_bTable = false;
-    bool m_bGraph = false;
-    bool m_bTarget = false;
     bool m_bFirstExchange = true;
 
 private:
     void Commit(QLineEdit* pField);
+    void OnModeRadio(ViewMode mode);
 
-    CKivraView* m_pView = nullptr;
+    CKivraDoc& m_doc;
+    Ui& m_ui;
+    std::function<void(ViewMode)> m_fnChangeViewMode;
     QRadioButton* m_apRadio[3] = {}; // by mode code
     std::vector<QLineEdit*> m_edits;
     QSize m_sizeHint;
@@ -84,7 +99,7 @@ class CIndependentBar : public CViewBar
 {
     Q_OBJECT
 public:
-    CIndependentBar(int iOwnMode, int iWidthDlu, int iHeightDlu, QWidget* pParent);
+    CIndependentBar(const BarContext& context, int iWidthDlu, int iHeightDlu, QWidget* pParent);
 
     QComboBox* IndependentBox() const { return m_pCombo; }
     QLineEdit* RangeField() const { return m_pRange; }
@@ -92,10 +107,10 @@ public:
 protected:
     // The first steps of the show: the box (filled on the first exchange, else the list's
     // current name selected), the view radios and the range with its enable state. Returns
-    // the document's current entry, or none when there is no document to show.
+    // the document's current entry, or none when there is no entry to show.
     IndependentVariable* ShowIndependent();
-    // The range's commit: a changed range goes to the entry, repaints and marks modified.
-    void CommitRange(IndependentVariable& entry);
+    // The range's commit: a changed range goes to the document.
+    void CommitRange();
 
     QLineEdit* m_pRange = nullptr;
     double m_dRange = 0; // yards; 0 while the entry has no fixed range

@@ -132,23 +132,31 @@ std::string FormatInteger(long long v)
     return std::string(buffer, r.ptr);
 }
 
+const char* ScanDecimal(const char* first, const char* last, double& out)
+{
+    const char* p = first;
+    if (p != last && *p == '+')
+        first = ++p;
+    else if (p != last && *p == '-')
+        ++p;
+    // Digits or a point must follow the sign: this refuses "inf", "nan" and a second sign
+    // before the reader could take them.
+    if (p == last || !(IsDigit(*p) || *p == '.'))
+        return nullptr;
+    double d = 0;
+    const auto r = std::from_chars(first, last, d, std::chars_format::general);
+    if (r.ec != std::errc() || !std::isfinite(d))
+        return nullptr;
+    out = d;
+    return r.ptr;
+}
+
 bool ParseNumber(std::string_view text, double& out)
 {
     text = Trim(text);
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
-        text.remove_prefix(1);
-    // Only digits, a point, a sign and an exponent: this refuses "inf", "nan" and the
-    // hexadecimal notation before the reader could take them.
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const char* p = first;
-    if (p != last && *p == '-')
-        ++p;
-    if (p == last || !(IsDigit(*p) || *p == '.'))
-        return false;
+    const char* last = text.data() + text.size();
     double d = 0;
-    const auto r = std::from_chars(first, last, d, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != last || !std::isfinite(d))
+    if (text.empty() || ScanDecimal(text.data(), last, d) != last)
         return false;
     out = d;
     return true;

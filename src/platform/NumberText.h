@@ -32,6 +32,11 @@ bool ParseNumber(std::string_view text, double& out);
 // sign and digits) that fits a long long. out is left untouched when the answer is false.
 bool ParseInteger(std::string_view text, long long& out);
 
+// Reads the longest decimal number at the start of [first, last) in the notation ParseNumber
+// takes and answers the character after it, or nullptr (out untouched) when none starts
+// there or it lies beyond the double range.
+const char* ScanDecimal(const char* first, const char* last, double& out);
+
 // Prefix scanners as strtod and strtol read, without skipping leading blanks: they read the
 // longest number at the start of the NUL-terminated text p and answer the character after it,
 // or nullptr (out untouched) when no number starts there.

@@ -1,10 +1,10 @@
 #include "tlmath/Plot.h"
 
 #include "platform/Assert.h"
+#include "platform/NumberText.h"
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 
 namespace
 {
@@ -25,8 +25,6 @@ constexpr int kArrowLength = 8;
 constexpr int kArrowHalfWidth = 4;
 // Gap between an axis and its tick labels.
 constexpr int kLabelGap = 3;
-// The tick labels' buffer, as printf writes them.
-constexpr std::size_t kLabelSize = 80;
 } // namespace
 
 void CPlot::AddGraphic(CGraphic* grphcNew)
@@ -115,9 +113,7 @@ double CPlot::NextTick(double from, double to, double& cur, std::string& label, 
             cur = t < from ? t + step : t;
     }
 
-    char buffer[kLabelSize];
-    std::snprintf(buffer, sizeof buffer, format ? format : "%.2G", cur);
-    label = buffer;
+    label = FormatNumber(format ? format : "%.2G", cur);
 
     double next = t;
     while (next <= cur || next - cur < step / 2)

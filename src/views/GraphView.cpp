@@ -1,13 +1,13 @@
 #include "views/GraphView.h"
 
 #include "document/KivraDoc.h"
+#include "platform/NumberText.h"
 #include "platform/Ui.h"
 #include "tlmath/LinePlot.h"
 #include "tlmath/Plot.h"
 #include "views/ViewContext.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace
@@ -17,18 +17,17 @@ constexpr std::size_t kXTextSize = 40;
 
 // Reports every point that cannot be computed. The scan runs from the last point to the
 // first, so the message of the lowest failing point is the one left in the status bar.
-void ReportFailedPoints(CKivraDoc& doc, const GraphDrawContext& ctx)
+void ReportFailedPoints(const CKivraDoc& doc, const GraphDrawContext& ctx)
 {
-    IndependentVariable& entry = doc.GetCurrentEntry();
-    Ballistics& b = doc.GetBallistics();
+    const IndependentVariable& entry = doc.GetCurrentEntry();
     for (int i = entry.GetGraphPoints() - 1; i >= 0; --i)
     {
-        const char* error = entry.ComputeGraphPoint(b, i);
+        const std::optional<std::string>& error = entry.Point(i).m_error;
         if (!error)
             continue;
-        char xText[kXTextSize];
-        FormatNumberC(xText, sizeof xText, entry.m_szFormat, entry.GetGraphX(i));
-        const std::string message = std::string("X value of ") + xText + ": " + error + ".";
+        const std::string xText =
+            FormatNumber(entry.m_szFormat, entry.GetGraphX(i)).substr(0, kXTextSize - 1);
+        const std::string message = "X value of " + xText + ": " + *error + ".";
         if (ctx.pUi)
             ctx.pUi->SetStatusText(0, message);
     }
@@ -46,7 +45,7 @@ bool WidenNarrowGraphRange(double& lo, double& hi)
     return true;
 }
 
-void DrawGraphs(Canvas& dc, CKivraDoc& doc, const GraphDrawContext& ctx, ViewTextState& state)
+void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, ViewTextState& state)
 {
     ReportFailedPoints(doc, ctx);
 
@@ -58,8 +57,7 @@ void DrawGraphs(Canvas& dc, CKivraDoc& doc, const GraphDrawContext& ctx, ViewTex
     CLinePlot line(sizeof(double));
     plot.AddGraphic(&line);
 
-    IndependentVariable& entry = doc.GetCurrentEntry();
-    Ballistics& b = doc.GetBallistics();
+    const IndependentVariable& entry = doc.GetCurrentEntry();
     const int dependents = entry.DependentCount();
     // Page 1 holds dependents 0 to 2, page p from 2 on the four from 4p - 5.
     const int k0 = ctx.printing && ctx.page >= 2 ? 4 * ctx.page - 5 : 0;
@@ -72,7 +70,8 @@ void DrawGraphs(Canvas& dc, CKivraDoc& doc, const GraphDrawContext& ctx, ViewTex
         for (int i = entry.GetGraphPoints() - 1; i >= 0; --i)
         {
             const double x = entry.GetGraphX(i);
-            const double y = entry.GetGraphValue(b, i, k);
+            const GraphPoint& p = entry.Point(i);
+            const double y = p.m_error ? NOT_COMPUTED : p.m_values[static_cast<std::size_t>(k)];
             if (x != NOT_COMPUTED && y != NOT_COMPUTED)
                 line.AddPoint(x, y);
         }
@@ -114,7 +113,7 @@ void DrawGraphs(Canvas& dc, CKivraDoc& doc, const GraphDrawContext& ctx, ViewTex
     state.textRect.Offset(0, graph.top + 20);
 }
 
-void DrawGraphMode(ViewContext& ctx, CKivraDoc& doc)
+void DrawGraphMode(ViewContext& ctx, const CKivraDoc& doc)
 {
     GraphDrawContext graph;
     graph.printing = ctx.bPrinting;

@@ -37,8 +37,10 @@ inline constexpr int kScreenGraphHeight = 400;
 // then. A span of exactly a tenth, and an all-zero range, stay as they are.
 bool WidenNarrowGraphRange(double& lo, double& hi);
 
-void DrawGraphs(Canvas& dc, CKivraDoc& doc, const GraphDrawContext& ctx, ViewTextState& state);
+// Draws the points the entry holds; a point not computed yet is left out of its curve.
+void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx,
+                ViewTextState& state);
 
 // The graph mode for the view's draw: DrawGraphs with the view's context, whose text rectangle
 // and font measures it updates.
-void DrawGraphMode(ViewContext& ctx, CKivraDoc& doc);
+void DrawGraphMode(ViewContext& ctx, const CKivraDoc& doc);

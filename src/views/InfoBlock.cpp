@@ -1,6 +1,7 @@
 #include "views/InfoBlock.h"
 
 #include "document/KivraDoc.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <string>
@@ -11,25 +12,23 @@ std::string SightTypeLine(const Firearm& firearm)
 {
     std::string line = "Sight type: ";
     if (firearm.GetPower() > 1.0)
-    {
-        char sz[VARIABLE_TEXT_SIZE];
-        FormatNumberC(sz, sizeof sz, "%.2f Power ", firearm.GetPower());
-        line += sz;
-    }
+        line += FormatNumber("%.2f Power ", firearm.GetPower());
     if (const char* szType = SightTypeName(firearm.GetSightType()))
         line += szType;
     return line;
 }
 } // namespace
 
-void DrawInfoBlock(ViewContext& ctx, CKivraDoc& doc, int iPageCount)
+void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewMode mode)
 {
     if (ctx.bPrinting && ctx.iPrintPage != iPageCount)
         return;
     if (doc.EntryCount() == 0)
         return;
-    IndependentVariable& entry = doc.GetCurrentEntry();
-    Ballistics& b = doc.GetBallistics();
+    const IndependentVariable& entry = doc.GetCurrentEntry();
+    const Ballistics& b = doc.GetBallistics();
+    const std::optional<EntrySummary>& summary =
+        mode == ViewMode::Table ? entry.TableSummary() : entry.GraphSummary();
     const int lh = ctx.iLineHeight;
 
     int iNameWidth = 0;
@@ -65,11 +64,13 @@ void DrawInfoBlock(ViewContext& ctx, CKivraDoc& doc, int iPageCount)
         }
         const Variable& constant = entry.Constant(k);
         ctx.Text(constant.m_szName, cell);
-        char sz[VARIABLE_TEXT_SIZE];
-        constant.Format(b, sz);
         Rect value = cell;
         value.Offset(iNameWidth, 0);
-        ctx.Text(sz, value);
+        const auto i = static_cast<std::size_t>(k);
+        if (summary && i < summary->m_constants.size())
+            ctx.Text(summary->m_constants[i], value);
+        else
+            ctx.Pending(value);
         cell.Offset(iCellWidth, 0);
         if (++iInRow >= std::max(iPerRow, 1))
             iInRow = 0;

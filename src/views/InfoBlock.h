@@ -8,4 +8,6 @@
 class CKivraDoc;
 
 // Draws the block from the text rectangle down; leaves the rectangle under the contact line.
-void DrawInfoBlock(ViewContext& ctx, CKivraDoc& doc, int iPageCount);
+// The constants' values are those the table (or, in any other mode, the graphs) left; a value
+// not computed yet shows the pending mark.
+void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewMode mode);

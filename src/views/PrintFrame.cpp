@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <ctime>
 
-int PageCount(const CKivraDoc& doc, int iMode)
+int PageCount(const CKivraDoc& doc, ViewMode mode)
 {
-    if (iMode != VIEWMODE_GRAPH || doc.EntryCount() == 0)
+    if (mode != ViewMode::Graph || doc.EntryCount() == 0)
         return 1;
     const int n = doc.GetCurrentEntry().DependentCount();
     if (n < 3)

@@ -11,7 +11,7 @@ class CKivraDoc;
 // Pages of the document in a mode: 1 for the table and the target; for the graphs three on
 // page 1, four on every later page, and a page of its own for the information block when the
 // last graph page is full.
-int PageCount(const CKivraDoc& doc, int iMode);
+int PageCount(const CKivraDoc& doc, ViewMode mode);
 
 // strftime of the local time now into at most 127 characters; empty when it cannot be done.
 std::string FormatLocalTime(const char* szFormat);

@@ -1,6 +1,8 @@
 #include "views/Report.h"
 
+#include "document/EntryComputation.h"
 #include "document/KivraDoc.h"
+#include "platform/NumberText.h"
 
 #include <cstring>
 #include <ctime>
@@ -27,10 +29,6 @@ void AppendRight(std::string& out, const std::string& text, std::size_t width)
     out += text;
 }
 
-double YardsToMetres(double yd)
-{
-    return yd * 3 * 12 * 0.0254;
-}
 } // namespace
 
 std::string ReportCreatedLine()
@@ -52,8 +50,15 @@ void BuildReport(CKivraDoc& doc, std::string& strReport)
 
 void BuildReport(CKivraDoc& doc, std::string& strReport, const std::string& strCreatedLine)
 {
-    Ballistics& b = doc.GetBallistics();
-    IndependentVariable& entry = doc.GetCurrentEntry();
+    PrepareTable(doc);
+    FormatReport(doc, strReport, strCreatedLine);
+}
+
+void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::string& strCreatedLine)
+{
+    const Ballistics& b = doc.GetBallistics();
+    const IndependentVariable& entry = doc.GetCurrentEntry();
+    const std::optional<EntrySummary>& summary = entry.TableSummary();
     std::string& out = strReport;
     char text[VARIABLE_TEXT_SIZE];
 
@@ -72,11 +77,11 @@ void BuildReport(CKivraDoc& doc, std::string& strReport, const std::string& strC
     if (dFixedRange != -1)
     {
         out += "Range: ";
-        out += FormatNumberC(text, sizeof text, "%.0f", dFixedRange);
+        out += FormatNumber("%.0f", dFixedRange);
         out += "\r\n";
     }
     AppendLeft(out, std::string(entry.m_szName) + ": ", NAME_WIDTH);
-    const int nColumns = entry.GetColumnCount();
+    const int nColumns = entry.ShownColumnCount();
     for (int c = 0; c < nColumns; ++c)
     {
         entry.FormatColumnValue(c, text, sizeof text);
@@ -85,7 +90,7 @@ void BuildReport(CKivraDoc& doc, std::string& strReport, const std::string& strC
     out += "\r\n----\r\n";
 
     // Body.
-    if (dFixedRange >= 0 && !b.CalcAtRange(YardsToMetres(dFixedRange)))
+    if (dFixedRange >= 0 && summary && summary->m_bFixedRangeFailed)
     {
         out += "\r\n!!!!!!!!!!!\r\nUNABLE TO CALCULATE BALLISTICS AT THIS RANGE!!!\r\n!!!!!!!!!!!";
     }
@@ -95,7 +100,10 @@ void BuildReport(CKivraDoc& doc, std::string& strReport, const std::string& strC
         {
             AppendLeft(out, entry.Dependent(k).m_szName, NAME_WIDTH);
             for (int c = 0; c < nColumns; ++c)
-                AppendRight(out, entry.GetCellText(b, c, k), CELL_WIDTH);
+            {
+                const auto& cell = entry.Column(c).m_cells[static_cast<std::size_t>(k)];
+                AppendRight(out, cell ? *cell : std::string(), CELL_WIDTH);
+            }
             out += "\r\n";
         }
     }
@@ -106,9 +114,10 @@ void BuildReport(CKivraDoc& doc, std::string& strReport, const std::string& strC
     {
         if (k % CONSTANTS_PER_ROW == 0)
             out += "\r\n";
-        const Variable& constant = entry.Constant(k);
-        AppendLeft(out, constant.m_szName, NAME_WIDTH);
-        AppendLeft(out, constant.Format(b, text), CELL_WIDTH);
+        AppendLeft(out, entry.Constant(k).m_szName, NAME_WIDTH);
+        const auto i = static_cast<std::size_t>(k);
+        AppendLeft(out, summary && i < summary->m_constants.size() ? summary->m_constants[i] : "",
+                   CELL_WIDTH);
     }
 
     out += "\r\n----\r\nFirearm name: ";

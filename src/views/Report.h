@@ -1,7 +1,8 @@
 #pragma once
 // The plain-text report of the table mode, which Edit > Copy places on the clipboard: the
-// records, the table of the current independent variable as the view last computed it, the
+// records, the table of the current independent variable, the
 // constants and the record notes. Lines end with "\r\n"; there is no final line break.
+// The table covers the columns the table bar shows.
 
 #include <string>
 
@@ -11,7 +12,11 @@ class CKivraDoc;
 // empty when the time cannot be had or formatted.
 std::string ReportCreatedLine();
 
-// Appends the report to strReport, with the current time in its first line.
+// Computes what the current entry's table misses and appends the report to strReport, with
+// the current time in its first line.
 void BuildReport(CKivraDoc& doc, std::string& strReport);
 // The same with a given first line (reproducible output).
 void BuildReport(CKivraDoc& doc, std::string& strReport, const std::string& strCreatedLine);
+// The report of the table as the document holds it (BuildReport computes what it misses
+// first); a cell or constant not computed is blank.
+void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::string& strCreatedLine);

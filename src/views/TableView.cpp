@@ -1,20 +1,19 @@
 #include "views/TableView.h"
 
 #include "document/KivraDoc.h"
+#include "platform/NumberText.h"
 #include "platform/Ui.h"
 
 #include <cstdio>
 
 namespace
 {
-void DrawPrintedHead(ViewContext& ctx, IndependentVariable& entry)
+void DrawPrintedHead(ViewContext& ctx, const IndependentVariable& entry)
 {
     // An exact comparison: only the "no range" marker suppresses the line.
     if (entry.GetFixedRange() != -1)
     {
-        char sz[VARIABLE_TEXT_SIZE];
-        FormatNumberC(sz, sizeof sz, "Range: %.0f", entry.GetFixedRange());
-        ctx.Text(sz, ctx.rcText);
+        ctx.Text(FormatNumber("Range: %.0f", entry.GetFixedRange()), ctx.rcText);
         ctx.NextLine();
     }
     Rect copy = ctx.rcText;
@@ -22,7 +21,7 @@ void DrawPrintedHead(ViewContext& ctx, IndependentVariable& entry)
     ctx.dc.MoveTo(ctx.rcText.left, copy.bottom);
     ctx.dc.LineTo(ctx.usable.cx, copy.bottom);
     copy.Offset(19 * ctx.iCharWidth, 0);
-    for (int c = 0; c < entry.GetColumnCount(); ++c)
+    for (int c = 0; c < entry.ShownColumnCount(); ++c)
     {
         char sz[VARIABLE_TEXT_SIZE];
         entry.FormatColumnValue(c, sz, sizeof sz);
@@ -32,30 +31,34 @@ void DrawPrintedHead(ViewContext& ctx, IndependentVariable& entry)
     ctx.NextLine();
 }
 
-void DrawColumn(ViewContext& ctx, CKivraDoc& doc, IndependentVariable& entry, int c)
+void DrawColumn(ViewContext& ctx, const IndependentVariable& entry, int c)
 {
-    Ballistics& b = doc.GetBallistics();
-    if (const char* szError = entry.ComputeColumn(b, c))
+    const TableColumn& col = entry.Column(c);
+    if (col.m_error)
     {
         char sz[VARIABLE_TEXT_SIZE + 32];
-        std::snprintf(sz, sizeof sz, "Column %d: %s.", c + 1, szError);
+        std::snprintf(sz, sizeof sz, "Column %d: %s.", c + 1, col.m_error->c_str());
         ctx.ui.SetStatusText(0, sz);
         ctx.NextLine(entry.DependentCount());
         return;
     }
     for (int k = 0; k < entry.DependentCount(); ++k)
     {
-        ctx.Text(entry.GetCellText(b, c, k), ctx.rcText);
+        const auto& cell = col.m_cells[static_cast<std::size_t>(k)];
+        if (cell)
+            ctx.Text(*cell, ctx.rcText);
+        else
+            ctx.Pending(ctx.rcText);
         ctx.NextLine();
     }
 }
 } // namespace
 
-void DrawTable(ViewContext& ctx, CKivraDoc& doc)
+void DrawTable(ViewContext& ctx, const CKivraDoc& doc)
 {
     if (doc.EntryCount() == 0)
         return;
-    IndependentVariable& entry = doc.GetCurrentEntry();
+    const IndependentVariable& entry = doc.GetCurrentEntry();
     if (ctx.bPrinting)
         DrawPrintedHead(ctx, entry);
 
@@ -69,11 +72,11 @@ void DrawTable(ViewContext& ctx, CKivraDoc& doc)
     const int w = ctx.bPrinting ? 7 * ctx.iCharWidth : ctx.FieldSpacing();
     const Rect remembered = ctx.rcText;
     int iLowest = 0;
-    for (int c = 0; c < entry.GetColumnCount(); ++c)
+    for (int c = 0; c < entry.ShownColumnCount(); ++c)
     {
         const int x = ctx.bPrinting ? 19 * ctx.iCharWidth + c * w : ctx.ColumnLeft(c);
         ctx.rcText = Rect{x, remembered.top, x + w, remembered.top + ctx.iLineHeight};
-        DrawColumn(ctx, doc, entry, c);
+        DrawColumn(ctx, entry, c);
         if (ctx.rcText.bottom > iLowest)
             iLowest = ctx.rcText.bottom;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// The table mode: the dependents of the current independent variable (rows) over its column
-// values. On the screen the columns stand under the table bar's value fields; on paper they
-// are 7 characters wide from 19 characters in, under a printed head.
+// The table mode: the dependents of the current independent variable (rows) over the values
+// of the columns the table bar shows (at most its ten fields). On the screen the columns stand
+// under the table bar's value fields; on paper they are 7 characters wide from 19 characters in,
+// under a printed head.
 
 #include "views/ViewContext.h"
 
@@ -9,5 +10,6 @@ class CKivraDoc;
 
 // Draws the printed head (only while printing), the row names and the value columns, and
 // leaves the text rectangle on the line under the lowest column. A column that cannot be
-// computed shows "Column %d: %s." in the status bar and stays blank.
-void DrawTable(ViewContext& ctx, CKivraDoc& doc);
+// computed shows "Column %d: %s." in the status bar and stays blank; a cell not computed yet
+// shows the pending mark.
+void DrawTable(ViewContext& ctx, const CKivraDoc& doc);

@@ -263,23 +263,15 @@ bool PrepareShots(TargetSettings& target, const Ballistics& b)
     return true;
 }
 
-void ShootTarget(Canvas* pDC, const TargetTransform* pTransform, TargetSettings& target,
-                 const Ballistics& ballistics, Ui* pUi)
+namespace
 {
-    Ballistics b(ballistics);
-    if (!b.CalcAtRange(target.m_dTargetRange))
-    {
-        if (pUi)
-            pUi->SetStatusText(0, "Unable to calculate ballistics for this range.");
-        return;
-    }
-    const double d = b.GetCartridge().GetCalibre();
+// Counts the hits among the shown shots and, with a canvas and a transform, draws one dot per
+// shown shot; answers the number of hits.
+int WalkShownShots(Canvas* pDC, const TargetTransform* pTransform, const TargetSettings& target,
+                   double d)
+{
     const bool bDraw = pDC && pTransform;
     const int dot = bDraw ? std::max(1, TruncPixel(pTransform->scale * d)) + 1 : 3;
-
-    if (!PrepareShots(target, b))
-        return;
-
     const double depth = CentreDepth(target);
     const double r = d / 2;
     const int shown = ShownShots(target);
@@ -297,5 +289,38 @@ void ShootTarget(Canvas* pDC, const TargetTransform* pTransform, TargetSettings&
             continue;
         pDC->Ellipse(px, py, px + dot, py + dot);
     }
+    return hits;
+}
+
+// The engine at the target range; false (with the message) when it cannot be evaluated there.
+bool AtTargetRange(Ballistics& b, const TargetSettings& target, Ui* pUi)
+{
+    if (b.CalcAtRange(target.m_dTargetRange))
+        return true;
+    if (pUi)
+        pUi->SetStatusText(0, "Unable to calculate ballistics for this range.");
+    return false;
+}
+} // namespace
+
+void ShootTarget(Canvas* pDC, const TargetTransform* pTransform, TargetSettings& target,
+                 const Ballistics& ballistics, Ui* pUi)
+{
+    Ballistics b(ballistics);
+    if (!AtTargetRange(b, target, pUi))
+        return;
+    if (!PrepareShots(target, b))
+        return;
+    const int hits = WalkShownShots(pDC, pTransform, target, b.GetCartridge().GetCalibre());
+    const int shown = ShownShots(target);
     target.m_dHitPercent = shown > 0 ? hits * 100.0 / shown : 0.0;
+}
+
+void DrawShots(Canvas& dc, const TargetTransform& transform, const TargetSettings& target,
+               const Ballistics& ballistics, Ui* pUi)
+{
+    Ballistics b(ballistics);
+    if (!AtTargetRange(b, target, pUi) || !HasImpacts(target))
+        return;
+    WalkShownShots(&dc, &transform, target, b.GetCartridge().GetCalibre());
 }

@@ -49,3 +49,8 @@ bool PrepareShots(TargetSettings& target, const Ballistics& b);
 // shot. A range that cannot be evaluated goes to the status pane of pUi and changes nothing.
 void ShootTarget(Canvas* pDC, const TargetTransform* pTransform, TargetSettings& target,
                  const Ballistics& ballistics, Ui* pUi);
+
+// Draws one dot per shown shot as they stand, without simulating or counting; a target range
+// that cannot be evaluated goes to the status pane of pUi and draws nothing.
+void DrawShots(Canvas& dc, const TargetTransform& transform, const TargetSettings& target,
+               const Ballistics& ballistics, Ui* pUi);

@@ -1,6 +1,7 @@
 #include "views/TargetView.h"
 
 #include "document/KivraDoc.h"
+#include "platform/NumberText.h"
 #include "platform/PixelMath.h"
 #include "views/SightPictures.h"
 #include "views/Tracer.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace
 {
@@ -20,17 +20,17 @@ const ColorRef kFieldGrey = Rgb(220, 220, 220);
 
 void DrawHitsText(Canvas& dc, double dHitPercent, int aw, int ah)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, " Hits: %.2f%%", dHitPercent);
+    const std::string text = FormatNumber(" Hits: %.2f%%", dHitPercent);
     Rect rect{0, 0, aw + 2 * kMargin, ah + 2 * kMargin};
     dc.DrawText(text, rect,
                 DrawTextFlags::SingleLine | DrawTextFlags::Left | DrawTextFlags::Top |
                     DrawTextFlags::NoClip | DrawTextFlags::NoPrefix);
 }
 
-void DrawTargetPerspective(Canvas& dc, CKivraDoc& doc, TargetDrawContext& context, int aw, int ah)
+void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawContext& context,
+                           int aw, int ah)
 {
-    TargetSettings& target = doc.GetTarget();
+    const TargetSettings& target = doc.GetTarget();
     const double w = target.m_dTargetWidth;
     const double h = target.m_dTargetHeight;
     TargetTransform t;
@@ -42,40 +42,67 @@ void DrawTargetPerspective(Canvas& dc, CKivraDoc& doc, TargetDrawContext& contex
     DrawHitsText(dc, target.m_dHitPercent, aw, ah);
     dc.IntersectClipRect(Rect{0, 0, aw + 2 * kMargin, ah + 2 * kMargin});
     DrawTargetShape(dc, t, target);
-    ShootTarget(&dc, &t, target, doc.GetBallistics(), context.pUi);
+    DrawShots(dc, t, target, doc.GetBallistics(), context.pUi);
 }
 
-void DrawSightPerspective(Canvas& dc, CKivraDoc& doc, TargetDrawContext& context, int aw, int ah)
+// Where the sight picture stands: its centre (the reticle) and its scale in pixels per radian.
+struct SightGeometry
 {
+    double fov = 0; // radians
+    double s = 0;   // pixels per radian
+    int cx = 0;
+    int cy = 0;
+};
+
+SightGeometry SightAt(const CKivraDoc& doc, int aw, int ah)
+{
+    const TargetSettings& target = doc.GetTarget();
+    SightGeometry g;
+    g.fov = 0.25 / doc.GetBallistics().GetFirearm().GetPower();
+    g.s = std::min(aw, ah) / g.fov;
+    // Without an aim offset the reticle sits on the aim centre, which for a triangle lies
+    // below the middle of its box.
+    const double depth = CentreDepth(target);
+    g.cx = aw / 2 + kMargin;
+    g.cy =
+        ah / 2 + kMargin +
+        TruncPixel(std::atan((depth - target.m_dTargetHeight / 2) / target.m_dTargetRange) * g.s);
+    return g;
+}
+
+// The clicked point of the sight picture moves under the reticle and the shots are fired
+// again; the click is consumed.
+void ApplySightClick(CKivraDoc& doc, TargetDrawContext& context, int aw, int ah)
+{
+    Point* pClick = context.pClick;
+    if (!pClick || pClick->x < 0 || pClick->y < 0)
+        return;
+    const Point click = *pClick;
+    *pClick = Point{-1, -1};
+    const SightGeometry g = SightAt(doc, aw, ah);
+    // A sight without a usable scale (a damaged power) cannot say where the click was.
+    if (!std::isfinite(g.s) || !(g.s > 0))
+        return;
     TargetSettings& target = doc.GetTarget();
+    target.m_dAimWindage -= (g.cx - click.x) / g.s;
+    target.m_dAimElevation -= (g.cy - click.y) / g.s;
+    doc.NewSeed(false);
+    ShootTarget(nullptr, nullptr, target, doc.GetBallistics(), context.pUi);
+}
+
+void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawContext&, int aw,
+                          int ah)
+{
+    const TargetSettings& target = doc.GetTarget();
     const Firearm& firearm = doc.GetBallistics().GetFirearm();
-    const double fov = 0.25 / firearm.GetPower(); // radians
-    const double s = std::min(aw, ah) / fov;      // pixels per radian
+    const SightGeometry g = SightAt(doc, aw, ah);
+    const double fov = g.fov;
+    const double s = g.s;
+    const int cx = g.cx;
+    const int cy = g.cy;
     const double w = target.m_dTargetWidth;
     const double h = target.m_dTargetHeight;
     const double r = target.m_dTargetRange;
-    const double depth = CentreDepth(target);
-
-    // Without an aim offset the reticle sits on the aim centre, which for a triangle lies
-    // below the middle of its box.
-    const int cx = aw / 2 + kMargin;
-    const int cy = ah / 2 + kMargin + TruncPixel(std::atan((depth - h / 2) / r) * s);
-
-    Point* pClick = context.pClick;
-    if (pClick && pClick->x >= 0 && pClick->y >= 0)
-    {
-        const Point click = *pClick;
-        *pClick = Point{-1, -1};
-        // The clicked point of the picture moves under the reticle. A sight without a usable
-        // scale (a damaged power) cannot say where the click was.
-        if (std::isfinite(s) && s > 0)
-        {
-            target.m_dAimWindage -= (cx - click.x) / s;
-            target.m_dAimElevation -= (cy - click.y) / s;
-            doc.NewSeed(false);
-            ShootTarget(nullptr, nullptr, target, doc.GetBallistics(), context.pUi);
-        }
-    }
 
     TargetTransform targetT;
     targetT.scale = std::atan(1 / r) * s; // pixels per metre at the target
@@ -107,15 +134,25 @@ void DrawSightPerspective(Canvas& dc, CKivraDoc& doc, TargetDrawContext& context
 }
 } // namespace
 
-void DrawTarget(Canvas& dc, CKivraDoc& doc, TargetDrawContext& context)
+void PrepareTarget(CKivraDoc& doc, TargetDrawContext& context)
 {
     TargetSettings& target = doc.GetTarget();
+    if (!(target.m_dTargetHeight > 0) || !(target.m_dTargetWidth > 0))
+        return;
+    ShootTarget(nullptr, nullptr, target, doc.GetBallistics(), context.pUi);
+    if (target.m_iPerspective == PERSPECTIVE_SIGHT)
+        ApplySightClick(doc, context, std::max(0, context.usable.cx - 2 * kMargin),
+                        std::max(0, context.usable.cy - 2 * kMargin));
+}
+
+void DrawTarget(Canvas& dc, const CKivraDoc& doc, TargetDrawContext& context)
+{
+    const TargetSettings& target = doc.GetTarget();
     if (!(target.m_dTargetHeight > 0) || !(target.m_dTargetWidth > 0))
         return;
     const int aw = std::max(0, context.usable.cx - 2 * kMargin);
     const int ah = std::max(0, context.usable.cy - 2 * kMargin);
 
-    ShootTarget(nullptr, nullptr, target, doc.GetBallistics(), context.pUi);
     if (target.m_iPerspective == 0)
         DrawTargetPerspective(dc, doc, context, aw, ah);
     else if (target.m_iPerspective == 1)

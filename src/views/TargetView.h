@@ -24,8 +24,13 @@ struct TargetDrawContext
     int iTextBottom = 0;
 };
 
-// Draws the target mode of the document.
-void DrawTarget(Canvas& dc, CKivraDoc& doc, TargetDrawContext& context);
+// Fires the shots the target misses (from the document's engine at the target range, into the
+// target's impacts and hit percentage) and, through the sight, applies a pending click: the
+// clicked point moves under the reticle and the shots are fired again. Runs before a draw.
+void PrepareTarget(CKivraDoc& doc, TargetDrawContext& context);
+
+// Draws the target mode of the document as its shots stand.
+void DrawTarget(Canvas& dc, const CKivraDoc& doc, TargetDrawContext& context);
 
 // The target's outline and its aim mark, with the transform in pixels per metre from the
 // top-left corner of the target's bounding box.

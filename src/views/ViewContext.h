@@ -5,6 +5,8 @@
 // fills it for every paint, preview page, printed page and exported picture; the drawing
 // routines of the three modes read it and move the text rectangle down as they draw.
 
+#include "document/IndependentVariable.h"
+#include "document/ViewMode.h"
 #include "platform/Canvas.h"
 
 #include <array>
@@ -12,18 +14,12 @@
 
 class Ui;
 
-// The three view modes, as the document stores them.
-inline constexpr int VIEWMODE_GRAPH = 0;
-inline constexpr int VIEWMODE_TABLE = 1;
-inline constexpr int VIEWMODE_TARGET = 2;
-
-// Number of value fields of the table bar, and so of table columns drawn.
-inline constexpr int TABLE_FIELDS = 10;
-
 // Every text of the views: one line, left-aligned, centred vertically, not clipped, '&' plain.
 inline constexpr unsigned VIEW_TEXT_FLAGS = DrawTextFlags::SingleLine | DrawTextFlags::Left |
                                             DrawTextFlags::VCenter | DrawTextFlags::NoClip |
                                             DrawTextFlags::NoPrefix;
+
+inline constexpr ColorRef PENDING_GREY = Rgb(170, 170, 170);
 
 struct ViewContext
 {
@@ -57,5 +53,12 @@ struct ViewContext
     void Text(const std::string& text, Rect rect, unsigned flags = VIEW_TEXT_FLAGS)
     {
         dc.DrawText(text, rect, flags);
+    }
+    // The mark of a value still being computed: "…" in light grey.
+    void Pending(Rect rect)
+    {
+        const ColorRef old = dc.SetTextColor(PENDING_GREY);
+        dc.DrawText("\u2026", rect, VIEW_TEXT_FLAGS);
+        dc.SetTextColor(old);
     }
 };

@@ -1,37 +1,73 @@
 #include "views/ViewDraw.h"
 
+#include "document/EntryComputation.h"
 #include "document/KivraDoc.h"
 #include "platform/Ui.h"
+#include "views/GraphView.h"
 #include "views/InfoBlock.h"
 #include "views/PrintFrame.h"
 #include "views/TableView.h"
+#include "views/TargetView.h"
 
-Size DrawView(ViewContext& ctx, CKivraDoc& doc, int iMode, const ModeDrawers& drawers)
+namespace
+{
+double YardsToMetres(double yd)
+{
+    return yd * 3 * 12 * 0.0254;
+}
+} // namespace
+
+TargetDrawContext TargetContextOf(const ViewContext& ctx)
+{
+    TargetDrawContext target;
+    target.usable = ctx.usable;
+    target.pClick = ctx.pClick;
+    target.pUi = &ctx.ui;
+    target.iTextBottom = ctx.rcText.bottom;
+    return target;
+}
+
+void PrepareView(ViewContext& ctx, CKivraDoc& doc, ViewMode mode)
 {
     WaitCursor wait(ctx.ui);
+    if (mode == ViewMode::Target)
+    {
+        TargetDrawContext target = TargetContextOf(ctx);
+        PrepareTarget(doc, target);
+    }
+    else if (mode == ViewMode::Table)
+        PrepareTable(doc);
+    else
+        PrepareGraph(doc);
+}
+
+Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode)
+{
     const TextMetrics tm = ctx.dc.GetTextMetrics();
     ctx.iCharWidth = tm.maxCharWidth;
     ctx.iLineHeight = tm.height;
     ctx.rcText = Rect{3, 0, 19 * ctx.iCharWidth, ctx.iLineHeight};
     ctx.bPrinting = ctx.dc.IsPrinting();
 
-    if (iMode == VIEWMODE_TARGET)
+    if (mode == ViewMode::Target)
     {
-        if (drawers.pfnTarget)
-            drawers.pfnTarget(ctx, doc);
+        TargetDrawContext target = TargetContextOf(ctx);
+        DrawTarget(ctx.dc, doc, target);
+        ctx.rcText.bottom = target.iTextBottom;
     }
     else if (doc.EntryCount() > 0)
     {
         const double dFixed = doc.GetCurrentEntry().GetFixedRange();
-        if (dFixed >= 0 && !doc.GetBallistics().CalcAtRange(dFixed * 3 * 12 * 0.0254))
+        Ballistics b = doc.GetBallistics();
+        if (dFixed >= 0 && !b.CalcAtRange(YardsToMetres(dFixed)))
             ctx.ui.SetStatusText(0, "Unable to calculate ballistics for this range.");
-        const int iPages = PageCount(doc, iMode);
+        const int iPages = PageCount(doc, mode);
         DrawPrintHeader(ctx, doc, iPages);
-        if (iMode == VIEWMODE_TABLE)
+        if (mode == ViewMode::Table)
             DrawTable(ctx, doc);
-        else if (drawers.pfnGraphs)
-            drawers.pfnGraphs(ctx, doc);
-        DrawInfoBlock(ctx, doc, iPages);
+        else
+            DrawGraphMode(ctx, doc);
+        DrawInfoBlock(ctx, doc, iPages, mode);
     }
     return Size{ctx.usable.cx - 15, ctx.rcText.bottom};
 }

@@ -1,19 +1,18 @@
 #pragma once
 // One draw of a document view, the same for the screen, print preview, printed pages and
-// exported pictures: measure the font, evaluate the entry's fixed range, then the print
-// frame, the mode's drawing and the information block. Answers the total size the view
-// scrolls over: the usable width less 15 (never wider than the window) by the bottom of what
-// was drawn.
+// exported pictures. PrepareView computes what the draw will read (the current entry's table
+// or graphs, or the target's shots and a pending click through the sight); DrawView then only
+// reads the document: it measures the font, draws the print frame, the mode's drawing and the
+// information block, and answers the total size the view scrolls over: the usable width less
+// 15 (never wider than the window) by the bottom of what was drawn.
 
 #include "views/ViewContext.h"
 
 class CKivraDoc;
+struct TargetDrawContext;
 
-// The drawings of the graph and target modes, installed by the program once they exist.
-struct ModeDrawers
-{
-    void (*pfnGraphs)(ViewContext& ctx, CKivraDoc& doc) = nullptr;
-    void (*pfnTarget)(ViewContext& ctx, CKivraDoc& doc) = nullptr;
-};
+void PrepareView(ViewContext& ctx, CKivraDoc& doc, ViewMode mode);
+Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode);
 
-Size DrawView(ViewContext& ctx, CKivraDoc& doc, int iMode, const ModeDrawers& drawers);
+// The target mode's own context for a view context.
+TargetDrawContext TargetContextOf(const ViewContext& ctx);

@@ -330,6 +330,14 @@ protected:
         doc->OnNewDocument();
         return doc;
     }
+    // Opens path as the program does: into a fresh document, kept only when it was read.
+    std::unique_ptr<CKivraDoc> Open(const std::string& path)
+    {
+        auto doc = NewDocument();
+        if (!LoadDocumentFile(*doc, path, m_ui))
+            return nullptr;
+        return doc;
+    }
     // Reads bytes into a fresh document; null when the load was refused.
     std::unique_ptr<CKivraDoc> Load(const std::vector<std::uint8_t>& bytes)
     {
@@ -441,7 +449,7 @@ TEST_F(DocumentFileTest, VersionFourLayout)
 TEST_F(DocumentFileTest, SaveOpenSaveIsByteIdentical)
 {
     auto doc = NewDocument();
-    doc->SetViewMode(VIEW_TARGET);
+    doc->SetViewMode(ViewMode::Target);
     doc->SetCurrent(4);
     TargetSettings& t = doc->GetTarget();
     t.m_dAimWindage = 1.25 * MOA;
@@ -471,7 +479,7 @@ TEST_F(DocumentFileTest, SaveOpenSaveIsByteIdentical)
     }
 
     auto loaded = Load(files[0]);
-    EXPECT_EQ(loaded->GetViewMode(), VIEW_TARGET);
+    EXPECT_EQ(loaded->GetViewMode(), ViewMode::Target);
     EXPECT_EQ(loaded->GetCurrent(), 4);
     EXPECT_NEAR(loaded->GetTarget().m_dTargetRange, 91.44 * 3, 1e-12);
     EXPECT_NEAR(loaded->GetTarget().m_dAimWindage, 1.25 * MOA, 1e-15);
@@ -490,7 +498,7 @@ TEST_F(DocumentFileTest, FixtureOfVersionOneOpens)
     auto doc = Load(FileBytes(Fixture("sample_v1_mv_pistol.kvd")));
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->GetFileVersion(), 4);
-    EXPECT_EQ(doc->GetViewMode(), VIEW_TABLE);
+    EXPECT_EQ(doc->GetViewMode(), ViewMode::Table);
     EXPECT_STREQ(doc->GetCurrentEntry().m_szName, "Muzzle Velocity (ft/S)");
     EXPECT_STREQ(doc->GetBallistics().GetFirearm().GetName(), "Service pistol");
     EXPECT_STREQ(doc->GetBallistics().GetCartridge().GetName(), ".45 ACP 185 gr JHP");
@@ -512,7 +520,7 @@ TEST_F(DocumentFileTest, OlderVersionsReadTheFieldsTheyHold)
         ASSERT_TRUE(doc);
         EXPECT_EQ(m_remaining, 0u) << "exactly the blocks the version holds";
         EXPECT_EQ(doc->GetFileVersion(), 4);
-        EXPECT_EQ(doc->GetViewMode(), version < 2 ? VIEW_TABLE : VIEW_TARGET);
+        EXPECT_EQ(doc->GetViewMode(), version < 2 ? ViewMode::Table : ViewMode::Target);
         EXPECT_EQ(doc->GetCurrent(), 3);
 
         const TargetSettings defaults;
@@ -596,7 +604,7 @@ TEST_F(DocumentFileTest, VersionZeroHeaderBitIsTheViewMode)
     OldFile file{0};
     auto doc = Load(file.Bytes());
     ASSERT_TRUE(doc);
-    EXPECT_EQ(doc->GetViewMode(), VIEW_GRAPH);
+    EXPECT_EQ(doc->GetViewMode(), ViewMode::Graph);
 }
 
 TEST_F(DocumentFileTest, CountsFromTheFileAreKeptInRange)
@@ -647,7 +655,7 @@ TEST_F(DocumentFileTest, NewerVersionsAreRefused)
     bytes[0] = 10; // version 5
     WriteFileAtomic(path, bytes.data(), bytes.size());
 
-    EXPECT_EQ(OpenDocumentFile(path, m_list, nullptr, m_ui), nullptr);
+    EXPECT_EQ(Open(path), nullptr);
     ASSERT_EQ(m_ui.messages.size(), 1u);
     EXPECT_EQ(m_ui.messages[0].text, "Unable to read this version of file.");
     EXPECT_EQ(m_ui.messages[0].caption, "Kivra");
@@ -665,7 +673,7 @@ TEST_F(DocumentFileTest, FilesAreOpenedAndSavedThroughTheirPaths)
     auto doc = NewDocument();
     doc->Entry(0).SetColumnValue(0, 123.0);
     ASSERT_TRUE(SaveDocumentFile(*doc, path, m_ui));
-    auto opened = OpenDocumentFile(path, m_list, nullptr, m_ui);
+    auto opened = Open(path);
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->Entry(0).GetColumnValue(0), 123.0);
     EXPECT_TRUE(m_ui.messages.empty());
@@ -674,12 +682,12 @@ TEST_F(DocumentFileTest, FilesAreOpenedAndSavedThroughTheirPaths)
     auto bytes = FileBytes(path);
     const std::string shortPath = TempPath("short.kvd");
     WriteFileAtomic(shortPath, bytes.data(), bytes.size() / 2);
-    EXPECT_EQ(OpenDocumentFile(shortPath, m_list, nullptr, m_ui), nullptr);
+    EXPECT_EQ(Open(shortPath), nullptr);
     ASSERT_EQ(m_ui.messages.size(), 1u);
     EXPECT_NE(m_ui.messages[0].text.find("damaged or incomplete"), std::string::npos);
 
     m_ui.messages.clear();
-    EXPECT_EQ(OpenDocumentFile(TempPath("missing.kvd"), m_list, nullptr, m_ui), nullptr);
+    EXPECT_EQ(Open(TempPath("missing.kvd")), nullptr);
     EXPECT_EQ(m_ui.messages.size(), 1u);
 
     m_ui.messages.clear();
@@ -694,7 +702,7 @@ TEST_P(DocumentFileVersions, LoadsEveryFieldItsVersionHolds)
     const std::uint32_t version = GetParam();
     auto doc = LoadWhole(HandMadeFile(version, 1));
     EXPECT_EQ(doc->GetFileVersion(), 4);
-    EXPECT_EQ(doc->GetViewMode(), version < 2 ? VIEW_TABLE : VIEW_GRAPH);
+    EXPECT_EQ(doc->GetViewMode(), version < 2 ? ViewMode::Table : ViewMode::Graph);
     EXPECT_EQ(doc->GetCurrent(), CurrentFor(version));
     EXPECT_FALSE(doc->IsModified());
 

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(DocumentTest, NewDocumentShowsTheTableOfTheListsCurrentEntry)
 {
-    EXPECT_EQ(VIEW_TABLE, m_doc.GetViewMode());
+    EXPECT_EQ(ViewMode::Table, m_doc.GetViewMode());
     EXPECT_EQ(RANGE_ENTRY, m_doc.GetCurrent());
     EXPECT_EQ(24, m_doc.EntryCount());
     EXPECT_EQ(KIVRA_FILE_VERSION, m_doc.GetFileVersion());
@@ -395,8 +395,8 @@ TEST_F(DocumentTest, AbsurdColumnValuesFailOrComputeButNeverHang)
     }
 }
 
-// Every column is computed on each draw, so a count that no table bar asks for (a damaged
-// file) is cut at MAX_TABLE_COLUMNS; the file is still read to its end.
+// A count that no table bar asks for (a damaged file) costs memory and reading time, so it is
+// cut at MAX_TABLE_COLUMNS; the file is still read to its end.
 TEST_F(DocumentTest, ColumnsStopAtTheirLimitAndTheFileIsReadPastThem)
 {
     IndependentVariable& range = m_doc.Entry(RANGE_ENTRY);

@@ -270,9 +270,8 @@ TEST_F(FactoryLists, TheSampleDocumentHoldsFactoryRecordsAsTheyAre)
         ADD_FAILURE() << record.GetName() << " is no factory record";
     };
     IndependentVariableList variables;
-    std::unique_ptr<CKivraDoc> doc =
-        OpenDocumentFile(kRes + "/samples/308-hunting.kvd", variables, nullptr, m_ui);
-    ASSERT_TRUE(doc);
+    auto doc = std::make_unique<CKivraDoc>(variables);
+    ASSERT_TRUE(LoadDocumentFile(*doc, kRes + "/samples/308-hunting.kvd", m_ui));
     EXPECT_TRUE(m_ui.messages.empty());
     const Ballistics& b = doc->GetBallistics();
     expectListed(m_cartridges, b.GetCartridge());

@@ -1,5 +1,6 @@
 #include "views/GraphView.h"
 
+#include "document/EntryComputation.h"
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
 #include "support/FakeUi.h"
@@ -32,6 +33,11 @@ protected:
     }
 
     IndependentVariable& Entry() { return m_doc.GetCurrentEntry(); }
+    void Draw()
+    {
+        PrepareGraph(m_doc);
+        DrawGraphs(m_dc, m_doc, m_ctx, m_state);
+    }
 
     // The vertical-axis titles, one per graph drawn, at the top-left of each graph rectangle.
     std::vector<CanvasCall> YTitles() const
@@ -79,7 +85,7 @@ TEST(GraphRange, NarrowRangesAreWidenedAroundTheirMean)
 
 TEST_F(GraphViewTest, ScreenStacksOneGraphPerDependentAndLeavesRoomForTheInfoBlock)
 {
-    DrawGraphs(m_dc, m_doc, m_ctx, m_state);
+    Draw();
 
     const auto titles = YTitles();
     ASSERT_EQ(titles.size(), 6u);
@@ -116,7 +122,7 @@ TEST_F(GraphViewTest, ScreenStacksOneGraphPerDependentAndLeavesRoomForTheInfoBlo
 
 TEST_F(GraphViewTest, FlatSeriesSitsInTheMiddleOfAWidenedRange)
 {
-    DrawGraphs(m_dc, m_doc, m_ctx, m_state);
+    Draw();
     // The muzzle-velocity graph (the third) is flat: its crosses lie halfway between the top
     // and bottom of the plot area, not on its bottom edge as with an automatic range.
     const int outerTop = 40 + 2 * 400;
@@ -136,7 +142,7 @@ TEST_F(GraphViewTest, FlatSeriesSitsInTheMiddleOfAWidenedRange)
 TEST_F(GraphViewTest, FailedPointsAreReportedAndLeftOut)
 {
     Entry().SetGraphFrom(0); // the trajectory cannot be evaluated at 0 yd
-    DrawGraphs(m_dc, m_doc, m_ctx, m_state);
+    Draw();
     EXPECT_EQ(m_ui.status[0], "X value of 0: Unable to calculate ballistics for this range..");
     int crossArms = 0;
     for (const auto& s : m_dc.Segments())
@@ -163,7 +169,7 @@ TEST_F(GraphViewTest, PrintedPagesHoldThreeThenFourGraphs)
         m_ctx.page = p.page;
         m_state.textRect = Rect{3, p.top, 1200, p.top + 16};
         m_state.charWidth = 0;
-        DrawGraphs(m_dc, m_doc, m_ctx, m_state);
+        Draw();
         const auto titles = YTitles();
         ASSERT_EQ(titles.size(), p.drawn.size()) << p.page;
         for (std::size_t i = 0; i < titles.size(); ++i)
@@ -194,7 +200,7 @@ TEST_F(GraphViewTest, PageTwoWithFourGraphsOnAFreshPage)
     m_ctx.page = 2;
     m_ctx.printableHeight = 1000;
     m_state.textRect = Rect{3, 0, 800, 16};
-    DrawGraphs(m_dc, m_doc, m_ctx, m_state);
+    Draw();
     const auto titles = YTitles();
     ASSERT_EQ(titles.size(), 2u);
     EXPECT_EQ(titles[0].text, VariableTable[VAR_TIME].m_szName);
@@ -208,6 +214,7 @@ TEST_F(GraphViewTest, ViewContextCarriesThePageAndTakesBackTheTextRectangle)
     ctx.iPrintPage = 2;
     ctx.usable = Size{1200, 1000};
     ctx.rcText = Rect{3, 0, 1200, 16};
+    PrepareGraph(m_doc);
     DrawGraphMode(ctx, m_doc);
     const auto titles = YTitles();
     ASSERT_EQ(titles.size(), 3u); // dependents 3 to 5
@@ -230,7 +237,7 @@ TEST_F(GraphViewTest, AbsurdRangesDrawAndReturn)
         m_dc.Clear();
         Entry().SetGraphFrom(c.from);
         Entry().SetGraphTo(c.to);
-        DrawGraphs(m_dc, m_doc, m_ctx, m_state); // must return
+        Draw(); // must return
         EXPECT_LT(m_dc.calls.size(), 20000u) << c.from << ".." << c.to;
     }
 }

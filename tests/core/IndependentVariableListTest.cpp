@@ -495,13 +495,26 @@ TEST(IndependentVariableList, EveryEntryReportsItsRowsAndConstantsInOrder)
 
             const std::size_t nConstants = e.constants.size();
             const std::size_t iFirst = iHead + 4 + nRows;
-            // The constants read the state that the report left.
+            // The constants read the state that a run of the table leaves: the fixed range
+            // evaluated, every column computed on one engine from the left, the fixed range
+            // evaluated again. The document's own engine does not move.
+            Ballistics run = b;
+            IndependentVariable fresh = list.Entry(k);
+            if (e.fixedRange >= 0)
+                run.CalcAtRange(e.fixedRange * 3 * 12 * 0.0254);
+            for (int c = 0; c < 10; ++c)
+            {
+                fresh.SetColumnValue(c, entry.GetColumnValue(c));
+                fresh.ComputeColumn(run, c);
+            }
+            if (e.fixedRange >= 0)
+                run.CalcAtRange(e.fixedRange * 3 * 12 * 0.0254);
             std::vector<std::string> rows((nConstants + 2) / 3);
             for (std::size_t i = 0; i < nConstants; ++i)
             {
                 const Variable& constant = VariableTable[e.constants[i]];
                 rows[i / 3] +=
-                    Padded(kNames[e.constants[i]], 19) + Padded(constant.Format(b, text), 7);
+                    Padded(kNames[e.constants[i]], 19) + Padded(constant.Format(run, text), 7);
             }
             for (std::size_t r = 0; r < rows.size(); ++r)
             {

@@ -175,6 +175,35 @@ void ExpectScanning()
     ASSERT_NE(ScanNumber("nan", d), nullptr);
     EXPECT_TRUE(std::isnan(d));
 
+    // The decimal scanner stops where the number ends and takes nothing but finite decimals.
+    struct Decimal
+    {
+        const char* text;
+        double v;
+        std::size_t used; // 0: no number
+    };
+    const Decimal decimals[] = {
+        {"-0.12,1.50", -0.12, 5},
+        {"+2500.0 fps", 2500, 7},
+        {"1e3x", 1000, 3},
+        {"0x10", 0, 1},
+        {"inf", 0, 0},
+        {"nan", 0, 0},
+        {"1e999", 0, 0},
+        {"+-1", 0, 0},
+        {" 1", 0, 0},
+        {"", 0, 0},
+        {"-", 0, 0},
+    };
+    for (const Decimal& c : decimals)
+    {
+        double v = -7;
+        const char* last = c.text + std::strlen(c.text);
+        const char* end = ScanDecimal(c.text, last, v);
+        EXPECT_EQ(end ? static_cast<std::size_t>(end - c.text) : 0u, c.used) << c.text;
+        EXPECT_EQ(v, c.used ? c.v : -7) << c.text;
+    }
+
     int i = -7;
     const char* text = "-12 3";
     EXPECT_EQ(ScanInteger(text, i), text + 3);

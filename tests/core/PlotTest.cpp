@@ -1,6 +1,7 @@
 #include "tlmath/Plot.h"
 #include "platform/PixelMath.h"
 #include "support/AssertCapture.h"
+#include "support/CommaLocale.h"
 #include "support/RecordingCanvas.h"
 #include "tlmath/LinePlot.h"
 #include "tlmath/Scatter.h"
@@ -138,6 +139,17 @@ TEST(Plot, NiceStepRoundsAFifteenthOfTheRange)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(CPlot::NiceStep(c.a, c.b), c.step) << c.a << ".." << c.b;
+}
+
+// The labels keep the full stop whatever the process locale.
+TEST(Plot, TickLabelsInTheCNotationUnderACommaLocale)
+{
+    CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no comma locale";
+    EXPECT_EQ(Labels(Ticks(0, 2, "%.1f")), (std::vector<std::string>{"0.0", "1.0"}));
+    EXPECT_EQ(Labels(Ticks(-0.3, 0.3)),
+              (std::vector<std::string>{"-0.2", "-0.1", "0", "0.1", "0.2"}));
 }
 
 TEST(Plot, TickSequencesSkipTheEndAndSnapToZero)

@@ -236,6 +236,7 @@ protected:
         m_context.pClick = &m_click;
         m_context.pUi = &m_ui;
         m_context.iTextBottom = 16;
+        PrepareTarget(m_doc, m_context);
         DrawTarget(m_dc, m_doc, m_context);
         return m_dc;
     }

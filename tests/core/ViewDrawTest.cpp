@@ -28,7 +28,11 @@ struct Fixture
             ctx.aiColumnLeft[static_cast<std::size_t>(i)] = 200 + 60 * i;
         ctx.sContactEmail = "info@example.org";
     }
-    Size Draw(int iMode = VIEWMODE_TABLE) { return DrawView(ctx, doc, iMode, ModeDrawers{}); }
+    Size Draw(ViewMode mode = ViewMode::Table)
+    {
+        PrepareView(ctx, doc, mode);
+        return DrawView(ctx, doc, mode);
+    }
     std::vector<CanvasCall> TextsAt(int left) const
     {
         std::vector<CanvasCall> out;
@@ -218,17 +222,18 @@ TEST(PrintFrame, PageCounts)
     struct Case
     {
         int iEntry;
-        int iMode;
+        ViewMode mode;
         int iPages;
     };
     // Dependents: entry 22 has 2, 5 has 5, 20 has 6, 15 has 8, 0 has 16, 1 has 19.
-    const Case cases[] = {{0, VIEWMODE_TABLE, 1}, {0, VIEWMODE_TARGET, 1}, {22, VIEWMODE_GRAPH, 1},
-                          {5, VIEWMODE_GRAPH, 2}, {20, VIEWMODE_GRAPH, 3}, {15, VIEWMODE_GRAPH, 3},
-                          {0, VIEWMODE_GRAPH, 5}, {1, VIEWMODE_GRAPH, 6}};
+    const Case cases[] = {{0, ViewMode::Table, 1},  {0, ViewMode::Target, 1},
+                          {22, ViewMode::Graph, 1}, {5, ViewMode::Graph, 2},
+                          {20, ViewMode::Graph, 3}, {15, ViewMode::Graph, 3},
+                          {0, ViewMode::Graph, 5},  {1, ViewMode::Graph, 6}};
     for (const Case& c : cases)
     {
         Fixture f;
         f.doc.SetCurrent(c.iEntry);
-        EXPECT_EQ(PageCount(f.doc, c.iMode), c.iPages) << c.iEntry << " " << c.iMode;
+        EXPECT_EQ(PageCount(f.doc, c.mode), c.iPages) << c.iEntry << " " << ViewModeCode(c.mode);
     }
 }

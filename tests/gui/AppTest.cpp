@@ -26,7 +26,7 @@ TEST(TableBar, NewDocumentShowsRangeWithTenColumnsAndADisabledRange)
         EXPECT_EQ(bar.ValueField(i)->text(), QString::number(50 * (i + 1)));
     EXPECT_FALSE(bar.RangeField()->isEnabled());
     EXPECT_EQ(bar.RangeField()->text(), "0");
-    EXPECT_TRUE(bar.Radio(VIEW_TABLE)->isChecked());
+    EXPECT_TRUE(bar.Radio(ViewMode::Table)->isChecked());
     EXPECT_EQ(f.Main().windowTitle(), "Kivra - [Kivra1]");
     EXPECT_FALSE(f.Doc().IsModified());
 }
@@ -149,22 +149,22 @@ TEST(Menus, ViewModesCheckMarksCopyStateAndEnterFollowTheMode)
     EXPECT_TRUE(f.Main().Action("Table")->isChecked());
     EXPECT_TRUE(f.Main().Action("Copy")->isEnabled());
     f.Command("Target");
-    EXPECT_EQ(f.Doc().GetViewMode(), VIEW_TARGET);
+    EXPECT_EQ(f.Doc().GetViewMode(), ViewMode::Target);
     EXPECT_TRUE(f.Main().Action("Target")->isChecked());
     EXPECT_FALSE(f.Main().Action("Table")->isChecked());
     EXPECT_FALSE(f.Main().Action("Copy")->isEnabled());
     EXPECT_TRUE(f.Child().TargetBar()->isVisible());
     EXPECT_FALSE(f.Child().TableBar()->isVisible());
     // A second View > Target does nothing: the bars are not even told again.
-    f.Child().TargetBar()->Radio(VIEW_TABLE)->setChecked(true);
+    f.Child().TargetBar()->Radio(ViewMode::Table)->setChecked(true);
     f.Command("Target");
-    EXPECT_TRUE(f.Child().TargetBar()->Radio(VIEW_TABLE)->isChecked());
+    EXPECT_TRUE(f.Child().TargetBar()->Radio(ViewMode::Table)->isChecked());
 
     f.Command("Graphic");
     EXPECT_FALSE(f.Main().Action("Copy")->isEnabled());
     // Every bar took the graph mode's radio, the hidden ones too.
-    EXPECT_TRUE(f.Child().TableBar()->IsGraphRadio());
-    EXPECT_TRUE(f.Child().TargetBar()->IsGraphRadio());
+    EXPECT_TRUE(f.Child().TableBar()->Radio(ViewMode::Graph)->isChecked());
+    EXPECT_TRUE(f.Child().TargetBar()->Radio(ViewMode::Graph)->isChecked());
     // Enter in graph mode applies the graph bar, not the table bar.
     f.Child().TableBar()->ValueField(0)->setText("75");
     f.Type(f.Child().GraphBar()->StopField(), "700");
@@ -172,20 +172,21 @@ TEST(Menus, ViewModesCheckMarksCopyStateAndEnterFollowTheMode)
     EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(0), 50);
 
     // The radios of a bar switch the mode as the menu does.
-    f.Child().GraphBar()->Radio(VIEW_TABLE)->click();
-    EXPECT_EQ(f.Doc().GetViewMode(), VIEW_TABLE);
+    f.Child().GraphBar()->Radio(ViewMode::Table)->click();
+    EXPECT_EQ(f.Doc().GetViewMode(), ViewMode::Table);
 }
 
-TEST(Menus, CopyPlacesTheReportWithWindowsLineEnds)
+TEST(Menus, CopyPlacesTheReportWithLinuxLineEndsAlsoOnCtrlC)
 {
     AppFixture f;
     f.Paint();
+    EXPECT_EQ(f.Main().Action("Copy")->shortcut(), QKeySequence(QKeySequence::Copy));
     f.Command("Copy");
     const std::string& text = f.ui.clipboard;
     EXPECT_EQ(text.rfind("Halvex Data Created: ", 0), 0u);
-    EXPECT_NE(text.find("\r\nRange (yds):      "), std::string::npos);
-    EXPECT_NE(text.find("\r\n----\r\n"), std::string::npos);
-    EXPECT_EQ(text.find('\n', text.find("\r\n") + 2), text.find("\r\n", text.find("\r\n") + 2) + 1);
+    EXPECT_NE(text.find("\nRange (yds):      "), std::string::npos);
+    EXPECT_NE(text.find("\n----\n"), std::string::npos);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
 }
 
 TEST(Menus, CommandsThatNeedADocumentSayWhenThereIsNone)
@@ -195,13 +196,12 @@ TEST(Menus, CommandsThatNeedADocumentSayWhenThereIsNone)
     f.Command("Close");
     AppFixture::Settle();
     ASSERT_EQ(f.Main().ActiveDocument(), nullptr);
-    f.Command("EditCartridge");
     f.Command("SelectConditions");
     EXPECT_EQ(f.ui.Texts(),
-              (std::vector<std::string>{"Need an active document to edit the catridge on!",
-                                        "Need an active document to select the conditions for!"}));
+              (std::vector<std::string>{"Need an active document to select the conditions for!"}));
     EXPECT_EQ(f.Main().windowTitle(), "Kivra");
-    EXPECT_FALSE(f.Main().Action("Copy")->isEnabled());
+    for (const char* szName : {"Copy", "EditCartridge", "EditConditions", "EditFirearm"})
+        EXPECT_FALSE(f.Main().Action(szName)->isEnabled()) << szName;
 }
 
 TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
@@ -411,13 +411,9 @@ TEST(Menus, CopyAfterTheFirstDrawGivesTheReportOfEverySample)
         ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << szName;
         std::string want = expected.readAll().toStdString();
         std::string got = f.ui.clipboard;
-        // Compare from the second line on, with the clipboard's "\r\n" as "\n".
-        std::string plain;
-        for (std::size_t i = 0; i < got.size(); ++i)
-            if (!(got[i] == '\r' && i + 1 < got.size() && got[i + 1] == '\n'))
-                plain += got[i];
-        plain += '\n';
-        EXPECT_EQ(got.find('\n'), got.find("\r\n") + 1) << szName;
+        // Compare from the second line on: the report's lines with the clipboard's line ends.
+        const std::string plain = got + '\n';
+        EXPECT_EQ(got.find('\r'), std::string::npos) << szName;
         EXPECT_EQ(plain.substr(plain.find('\n')), want.substr(want.find('\n'))) << szName;
     }
 }

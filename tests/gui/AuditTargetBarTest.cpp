@@ -11,7 +11,7 @@ namespace
 TEST(AuditTargetBar, LongValuesShowFromTheirFirstDigit)
 {
     AppFixture f;
-    f.Main().SetViewMode(VIEW_TARGET);
+    f.Main().SetViewMode(ViewMode::Target);
     AppFixture::Settle();
     CTarViewBar& bar = *f.Child().TargetBar();
     Firearm firearm = f.Doc().GetBallistics().GetFirearm();
@@ -31,7 +31,7 @@ TEST(AuditTargetBar, LongValuesShowFromTheirFirstDigit)
 TEST(AuditTargetBar, PowerKeepsTheSightingCaches)
 {
     AppFixture f;
-    f.Main().SetViewMode(VIEW_TARGET);
+    f.Main().SetViewMode(ViewMode::Target);
     AppFixture::Settle();
     CTarViewBar& bar = *f.Child().TargetBar();
     Ballistics& b = f.Doc().GetBallistics();

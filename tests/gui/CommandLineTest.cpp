@@ -85,7 +85,7 @@ TEST(CommandLine, CommandsAndTheirArguments)
         EXPECT_EQ(cmd.command, c.command) << what;
         EXPECT_EQ(cmd.files, c.files) << what;
         EXPECT_EQ(cmd.output, c.output) << what;
-        EXPECT_EQ(cmd.iMode, c.iMode) << what;
+        EXPECT_EQ(cmd.mode ? ViewModeCode(*cmd.mode) : -1, c.iMode) << what;
         EXPECT_EQ(cmd.iWidth, c.iWidth) << what;
     }
     CommandLine cmd;

@@ -4,6 +4,7 @@
 
 #include "DialogRecordFixture.h"
 
+#include "gui/FieldExchange.h"
 #include "gui/dialogs/EditDocRecords.h"
 
 #include <QCheckBox>
@@ -66,11 +67,12 @@ TEST(DialogEditDoc, CancelChangesNothing)
     EXPECT_NEAR(f.doc->GetBallistics().GetConditions().GetTemperature().fahrenheit(), 59, 1e-9);
 }
 
-// OK with an invalid field stays open, but the document takes the record as the last good
-// store left it.
-TEST(DialogEditDoc, OKWithAnInvalidFieldStillHandsTheLastGoodRecord)
+// OK with an invalid field stays open and hands nothing over; Cancel after it, or after Save to
+// List, leaves the document and every list file as they were.
+TEST(DialogEditDoc, ARefusedOKAndCancelLeaveDocumentAndListFilesAlone)
 {
     RecordFixture f;
+    const std::string before = f.Snapshot();
     EditDocCartridge dlg(f.WithDoc());
     dlg.Open();
     Type(&dlg, "editNotes", "good");
@@ -80,7 +82,11 @@ TEST(DialogEditDoc, OKWithAnInvalidFieldStillHandsTheLastGoodRecord)
     f.ui.messages.clear();
     EXPECT_NE(PressOK(dlg), QDialog::Accepted);
     EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"Please enter a number between 0 and 10000."});
-    EXPECT_STREQ(f.doc->GetBallistics().GetCartridge().GetNotes(), "good");
+    EXPECT_EQ(f.Snapshot(), before);
+    EXPECT_FALSE(f.doc->IsModified());
+    Click(&dlg, "buttonCancel");
+    EXPECT_EQ(f.Snapshot(), before);
+    EXPECT_EQ(f.store.m_cartridges.GetCount(), 0);
 }
 
 TEST(DialogEditDoc, SaveToListTwiceAddsTwoUserRecordsAndWritesTheFile)
@@ -93,6 +99,10 @@ TEST(DialogEditDoc, SaveToListTwiceAddsTwoUserRecordsAndWritesTheFile)
     dlg.Open();
     Click(&dlg, "buttonSave");
     Click(&dlg, "buttonSave");
+    // The saved records wait for OK.
+    EXPECT_EQ(f.store.m_cartridges.GetCount(), 0);
+    EXPECT_EQ(f.UserFile("user.ctg"), "");
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
     ASSERT_EQ(f.store.m_cartridges.GetCount(), 2);
     EXPECT_EQ(f.store.m_cartridges.GetCurrent(), 1);
     for (int i = 0; i < 2; ++i)
@@ -101,11 +111,7 @@ TEST(DialogEditDoc, SaveToListTwiceAddsTwoUserRecordsAndWritesTheFile)
         EXPECT_STREQ(f.store.m_cartridges[i].GetName(), "Factory load");
     }
     EXPECT_EQ(f.RecordsInFile("user.ctg"), 2);
-    // Cancel keeps the saved records, and the document is unchanged.
-    Click(&dlg, "buttonCancel");
-    EXPECT_EQ(f.store.m_cartridges.GetCount(), 2);
-    EXPECT_FALSE(f.doc->IsModified());
-    EXPECT_FALSE(f.doc->GetBallistics().GetCartridge().IsUser());
+    EXPECT_STREQ(f.doc->GetBallistics().GetCartridge().GetName(), "Factory load");
 }
 
 TEST(DialogEditDoc, SaveToListStopsOnAnInvalidField)
@@ -182,10 +188,11 @@ TEST(DialogEditDoc, CalculatorsWorkOnFactoryRecordsAndSetTheFields)
         });
     Click(&dlg, "buttonBCViaVelocity");
     EXPECT_EQ(script.opened, 1);
-    const double bc = Text(&dlg, "editBC").toDouble();
+    const double bc = dlg.GetRecord().GetBC();
     EXPECT_NEAR(bc, 0.4425, 0.001);
+    // Shown as a person writes it; the record keeps every digit, also through OK.
+    EXPECT_EQ(Text(&dlg, "editBC"), CFieldExchange::FormatNumber(bc, 4));
     EXPECT_EQ(Text(&dlg, "editNotes"), "kept");
-    EXPECT_EQ(dlg.GetRecord().GetBC(), bc);
     // Only OK hands the record over.
     EXPECT_EQ(f.doc->GetBallistics().GetCartridge().GetBC(), 0.462);
     EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
@@ -212,7 +219,8 @@ TEST(DialogEditDoc, SpreadMeanOnlyWhenAsked)
         });
     Click(&dlg, "buttonSDev");
     EXPECT_EQ(Text(&dlg, "editVelocity"), "2500");
-    EXPECT_NEAR(Text(&dlg, "editSDev").toDouble(), std::sqrt(200.0), 1e-9);
+    EXPECT_EQ(Text(&dlg, "editSDev"), "14.1");
+    EXPECT_NEAR(dlg.m_v.dVelocitySDev, std::sqrt(200.0), 1e-9);
     bUpdateMV = true;
     Click(&dlg, "buttonSDev");
     EXPECT_EQ(Text(&dlg, "editVelocity"), "2610");
@@ -274,5 +282,50 @@ TEST(DialogEditDoc, ConditionsFieldsRoundTripTheirUnits)
     EXPECT_DOUBLE_EQ(c.GetWindDirection(), 45 * 0.017453292519943295);
     EXPECT_EQ(c.GetShotsPerGroup(), 10);
     EXPECT_TRUE(c.IsDesiredGroupEnabled());
+}
+} // namespace
+
+namespace
+{
+// Values read as a person writes them, and an OK that changes no field changes no value.
+TEST(DialogEditDoc, ValuesShowRoundedAndUntouchedFieldsKeepEveryDigit)
+{
+    RecordFixture f;
+    Conditions c;
+    c.SetTemperature(Temperature(59.0000000000001, TemperatureUnit::Fahrenheit));
+    f.doc->SetConditions(c, false);
+    Cartridge k;
+    k.SetBC(0.456695556640625);
+    k.SetMuzzleVelocity(2599.07539748144 * 12 * 0.0254);
+    f.doc->SetCartridge(k, false);
+    const std::string before = f.DocumentState();
+
+    EditDocConditions cond(f.WithDoc());
+    cond.Open();
+    EXPECT_EQ(Text(&cond, "editTemperature"), "59");
+    EXPECT_EQ(Text(&cond, "editGravity"), "32.174");
+    EXPECT_EQ(Text(&cond, "editBarometer"), "29.53");
+    EXPECT_EQ(PressOK(cond), QDialog::Accepted);
+
+    EditDocCartridge cart(f.WithDoc());
+    cart.Open();
+    EXPECT_EQ(Text(&cart, "editBC"), "0.4567");
+    EXPECT_EQ(Text(&cart, "editVelocity"), "2599");
+    EXPECT_EQ(PressOK(cart), QDialog::Accepted);
+
+    EditDocFirearm gun(f.WithDoc());
+    gun.Open();
+    EXPECT_EQ(PressOK(gun), QDialog::Accepted);
+    EXPECT_EQ(f.DocumentState(), before);
+
+    // A field the user changed takes the typed value and shows it in the field's format.
+    EditDocCartridge typed(f.WithDoc());
+    typed.Open();
+    Type(&typed, "editVelocity", " 2650.50 ");
+    EXPECT_EQ(PressOK(typed), QDialog::Accepted);
+    EXPECT_EQ(Text(&typed, "editVelocity"), "2650.5");
+    EXPECT_NEAR(f.doc->GetBallistics().GetCartridge().GetMuzzleVelocity(), 2650.5 * 12 * 0.0254,
+                1e-12);
+    EXPECT_EQ(f.doc->GetBallistics().GetCartridge().GetBC(), 0.456695556640625);
 }
 } // namespace

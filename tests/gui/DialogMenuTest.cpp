@@ -88,10 +88,8 @@ TEST(DialogMenu, WithoutADocumentOnlyTheCartridgeAndFirearmListsOpen)
     for (const Command& c : kCommands)
         f.Command(c.action);
     EXPECT_EQ(script.opened, 2);
+    // The Edit items are disabled without a document.
     EXPECT_EQ(f.ui.Texts(),
-              (std::vector<std::string>{"Need an active document to select the conditions for!",
-                                        "Need an active document to edit the catridge on!",
-                                        "Need an active document to edit the conditions on!",
-                                        "Need an active document to edit the firearm on!"}));
+              (std::vector<std::string>{"Need an active document to select the conditions for!"}));
 }
 } // namespace

@@ -8,11 +8,14 @@
 #include "app/DataStore.h"
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
+#include "engine/ListFiles.h"
 #include "gui/dialogs/DialogContext.h"
 #include "platform/Folders.h"
 
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -54,6 +57,34 @@ struct RecordFixture
         for (char c : text)
             lines += c == '\n';
         return lines / 3;
+    }
+
+    // The document's three records as a list file writes them, every digit of every value.
+    std::string DocumentState() const
+    {
+        const Ballistics& b = doc->GetBallistics();
+        CCartridgeList cartridges;
+        cartridges.Add(b.GetCartridge());
+        CFirearmList firearms;
+        firearms.Add(b.GetFirearm());
+        CConditionsList conditions;
+        conditions.Add(b.GetConditions());
+        char* pBuffer = nullptr;
+        std::size_t nSize = 0;
+        std::FILE* file = open_memstream(&pBuffer, &nSize);
+        WriteList(file, cartridges, false);
+        WriteList(file, firearms, false);
+        WriteList(file, conditions, false);
+        std::fclose(file);
+        std::string text(pBuffer, nSize);
+        std::free(pBuffer);
+        return text;
+    }
+    // The document's state and the bytes of the three user files.
+    std::string Snapshot()
+    {
+        return DocumentState() + "|" + UserFile("user.ctg") + "|" + UserFile("user.gun") + "|" +
+               UserFile("user.cnd");
     }
 
     QTemporaryDir dir;

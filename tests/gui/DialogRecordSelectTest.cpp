@@ -11,6 +11,7 @@
 #include "gui/dialogs/SightAngleCalc.h"
 #include "gui/dialogs/SpreadCalculators.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -233,11 +234,12 @@ TEST(DialogRecordSelect, OKCommitsTheListChoosesTheRecordAndWritesTheUserFile)
     EXPECT_EQ(f.RecordsInFile("user.cnd"), 1);
 }
 
-// An invalid field keeps the dialog open, but the list as the last good store left it is
-// committed all the same.
-TEST(DialogRecordSelect, OKWithAnInvalidFieldStillCommitsTheList)
+// An invalid field keeps the dialog open and hands nothing over; Cancel then leaves the
+// lists, their files and the document as they were.
+TEST(DialogRecordSelect, ARefusedOKAndCancelLeaveDocumentAndListFilesAlone)
 {
     ConditionsFixture f;
+    const std::string before = f.Snapshot();
     ConditionsSelect dlg(f.WithDoc());
     dlg.Open();
     Type(&dlg, "editNotes", "first");
@@ -246,11 +248,12 @@ TEST(DialogRecordSelect, OKWithAnInvalidFieldStillCommitsTheList)
     EXPECT_NE(PressOK(dlg), QDialog::Accepted);
     EXPECT_EQ(f.ui.Texts(),
               std::vector<std::string>{"Please enter a number between -100 and 150."});
-    EXPECT_EQ(f.store.m_conditions.GetCount(), 4);
-    EXPECT_STREQ(f.doc->GetBallistics().GetConditions().GetName(), "New 01");
-    EXPECT_EQ(f.RecordsInFile("user.cnd"), 2);
+    EXPECT_EQ(f.store.m_conditions.GetCount(), 3);
+    EXPECT_EQ(f.Snapshot(), before);
     Click(&dlg, "buttonCancel");
-    EXPECT_EQ(f.store.m_conditions.GetCount(), 4);
+    EXPECT_EQ(f.store.m_conditions.GetCount(), 3);
+    EXPECT_STREQ(f.store.m_conditions[1].GetNotes(), "");
+    EXPECT_EQ(f.Snapshot(), before);
 }
 
 TEST(DialogRecordSelect, OKWithoutADocumentWritesTheListAndTouchesNoDocument)
@@ -296,7 +299,7 @@ TEST(DialogCartridgeSelect, CalibreFieldsFollowEachOther)
     CartridgeSelect dlg(f.WithDoc());
     dlg.Open();
     EXPECT_EQ(Text(&dlg, "editCaliberIn"), "0.308");
-    EXPECT_EQ(Text(&dlg, "editCaliberMm"), "7.8232");
+    EXPECT_EQ(Text(&dlg, "editCaliberMm"), "7.823");
     Type(&dlg, "editCaliberMm", "25.4");
     EXPECT_EQ(Text(&dlg, "editCaliberIn"), "1");
     // While the two follow each other the record is not written.
@@ -324,19 +327,20 @@ TEST(DialogCartridgeSelect, FiveShotGroupSizeShowsAndStoresTheAccuracy)
     EXPECT_DOUBLE_EQ(f.store.m_cartridges[0].GetAccuracyValue(), 2 * kMoa / GroupFactor[5]);
 }
 
-TEST(DialogCartridgeSelect, EveryCalculatorNeedsADocument)
+// Only the two statistical calculators (the spread of readings, the accuracy of groups) open
+// without a document.
+TEST(DialogCartridgeSelect, CalculatorsThatNeedADocumentSaySo)
 {
     RecordFixture f;
     f.store.m_cartridges.Add(Cartridge());
     CartridgeSelect dlg(f.NoDoc());
     dlg.Open();
     ModalScript script([](CExchangeDialog&) { return int(QDialog::Rejected); });
-    for (const char* b :
-         {"buttonBCViaVelocity", "buttonBCViaDrop", "buttonMVViaChrono", "buttonMVViaDrop",
-          "buttonSDev", "buttonAccViaShots", "buttonAccViaGroups"})
+    for (const char* b : {"buttonBCViaVelocity", "buttonBCViaDrop", "buttonMVViaChrono",
+                          "buttonMVViaDrop", "buttonAccViaShots"})
         Click(&dlg, b);
     EXPECT_EQ(script.opened, 0);
-    ASSERT_EQ(f.ui.messages.size(), 7u);
+    ASSERT_EQ(f.ui.messages.size(), 5u);
     for (const UiMessage& m : f.ui.messages)
     {
         EXPECT_EQ(m.text,
@@ -351,6 +355,33 @@ TEST(DialogCartridgeSelect, EveryCalculatorNeedsADocument)
     Click(&gun, "buttonCalculate");
     EXPECT_EQ(g.ui.Texts(), std::vector<std::string>{
                                 "Need an active document for conditions, and cartridge info!"});
+}
+
+TEST(DialogCartridgeSelect, TheStatisticalCalculatorsRunWithoutADocument)
+{
+    RecordFixture f;
+    f.store.m_cartridges.Add(MakeRecord<Cartridge>("Load", true));
+    CartridgeSelect dlg(f.NoDoc());
+    dlg.Open();
+    ModalScript script(
+        [](CExchangeDialog& calc)
+        {
+            const bool bGroups = calc.findChild<QLineEdit*>(QStringLiteral("editSize")) != nullptr;
+            for (const char* v : {"2600", "2620"})
+            {
+                Type(&calc, bGroups ? "editSize" : "editVelocity", bGroups ? "1" : v);
+                Click(&calc, "buttonAdd");
+            }
+            return PressOK(calc);
+        });
+    Click(&dlg, "buttonSDev");
+    Click(&dlg, "buttonAccViaGroups");
+    EXPECT_EQ(script.opened, 2);
+    EXPECT_TRUE(f.ui.messages.empty()) << f.ui.Texts()[0];
+    EXPECT_EQ(Text(&dlg, "editVelocity"), "2610");
+    EXPECT_EQ(Text(&dlg, "editSDev"), "14.1");
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_GT(f.store.m_cartridges[0].GetAccuracyValue(), 0);
 }
 
 TEST(DialogCartridgeSelect, GroupCalculatorResultBecomesTheAccuracy)
@@ -397,7 +428,8 @@ TEST(DialogCartridgeSelect, ShotCalculatorStartsFromTheDialogsVelocity)
     Click(&dlg, "buttonAccViaShots");
     EXPECT_EQ(prefilled, "2600");
     EXPECT_EQ(Text(&dlg, "editVelocity"), "2610");
-    EXPECT_NEAR(Text(&dlg, "editSDev").toDouble(), std::sqrt(200.0), 1e-9);
+    EXPECT_EQ(Text(&dlg, "editSDev"), "14.1");
+    EXPECT_NEAR(dlg.m_v.dVelocitySDev, std::sqrt(200.0), 1e-9);
     EXPECT_GT(dlg.GetList()[0].GetAccuracyValue(), 0);
 }
 
@@ -532,7 +564,115 @@ TEST(DialogFirearmSelect, SightAngleResultAddsTheOffset)
     Click(&dlg, "buttonCalculate");
     ASSERT_GT(found, 0);
     const double indicated = found / kMoa + 2;
-    EXPECT_NEAR(Text(&dlg, "editSightAngle").toDouble(), indicated, 1e-9);
+    EXPECT_NEAR(Text(&dlg, "editSightAngle").toDouble(), indicated, 5e-4);
+    EXPECT_NEAR(dlg.m_v.dSightAngle, indicated, 1e-9);
     EXPECT_NEAR(dlg.GetList()[0].GetSightAngle(), indicated * kMoa, 1e-15);
+}
+} // namespace
+
+namespace
+{
+// The document's firearm and a list record of the same name (other letter case) that holds
+// another sight angle, behind a factory record that sorts first.
+struct SameNameFixture : RecordFixture
+{
+    SameNameFixture()
+    {
+        Firearm own = MakeRecord<Firearm>("Hunting Rifle", true);
+        own.SetSightAngle(5 * kMoa);
+        doc->SetFirearm(own, false);
+        doc->SetModifiedFlag(false);
+        store.m_firearms.Add(MakeRecord<Firearm>("Magnum Revolver", false));
+        Firearm listed = MakeRecord<Firearm>("hunting rifle", true);
+        listed.SetSightAngle(9 * kMoa);
+        store.m_firearms.Add(listed);
+        store.m_firearms.SetCurrent(0);
+    }
+};
+
+TEST(DialogRecordSelect, OpensOnTheDocumentsRecordAndAnUntouchedOKKeepsIt)
+{
+    SameNameFixture f;
+    const std::string before = f.DocumentState();
+    FirearmSelect dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_EQ(Box(&dlg)->currentText(), "hunting rifle");
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_EQ(f.DocumentState(), before);
+    EXPECT_FALSE(f.doc->IsModified());
+}
+
+TEST(DialogRecordSelect, AChangedFieldOrAnotherChoiceReachesTheDocument)
+{
+    for (bool bChoose : {false, true})
+    {
+        SameNameFixture f;
+        FirearmSelect dlg(f.WithDoc());
+        dlg.Open();
+        if (bChoose)
+            Choose(Box(&dlg), "Magnum Revolver");
+        else
+            Type(&dlg, "editNotes", "rezeroed");
+        EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+        const Firearm& got = f.doc->GetBallistics().GetFirearm();
+        EXPECT_STREQ(got.GetName(), bChoose ? "Magnum Revolver" : "hunting rifle");
+        if (!bChoose)
+            EXPECT_NEAR(got.GetSightAngle(), 9 * kMoa, 1e-15);
+    }
+}
+
+// BC from 300 ft/s at 25 yd is far below the field's limits: refused, and nothing of it
+// reaches the field, the list, its file or the document.
+TEST(DialogCartridgeSelect, ACalculatedValueOutsideItsFieldIsRefused)
+{
+    RecordFixture f;
+    f.store.m_cartridges.Add(MakeRecord<Cartridge>("Load", true));
+    const std::string before = f.Snapshot();
+    CartridgeSelect dlg(f.WithDoc());
+    dlg.Open();
+    ModalScript script(
+        [](CExchangeDialog& calc)
+        {
+            Type(&calc, "editRange", "25");
+            Type(&calc, "editVelocity", "300");
+            return PressOK(calc);
+        });
+    Click(&dlg, "buttonBCViaVelocity");
+    ASSERT_EQ(script.opened, 1);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_NE(f.ui.Texts()[0].find("limits of 0.01 to 10"), std::string::npos) << f.ui.Texts()[0];
+    EXPECT_EQ(Text(&dlg, "editBC"), "0.462");
+    EXPECT_EQ(dlg.GetList()[0].GetBC(), 0.462);
+    Click(&dlg, "buttonCancel");
+    EXPECT_EQ(f.Snapshot(), before);
+}
+
+// Typing a calibre says nothing until the field is left; the other unit follows numbers only.
+TEST(DialogCartridgeSelect, CalibreIsCheckedWhenLeftNotWhileTyped)
+{
+    RecordFixture f;
+    f.store.m_cartridges.Add(MakeRecord<Cartridge>("Load", true));
+    CartridgeSelect dlg(f.WithDoc());
+    dlg.Open();
+    QApplication::setActiveWindow(&dlg);
+    QLineEdit* pIn = Find(&dlg, "editCaliberIn");
+    pIn->setFocus();
+    for (const char* typed : {".", "", ".3", ".308"})
+        Type(&dlg, "editCaliberIn", typed);
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_EQ(Text(&dlg, "editCaliberMm"), "7.823");
+    EXPECT_TRUE(pIn->hasFocus());
+
+    Type(&dlg, "editCaliberIn", "abc");
+    Find(&dlg, "editMass")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"Please enter a number."});
+    EXPECT_TRUE(pIn->hasFocus());
+    // Leaving it again unchanged, or for Cancel, says nothing more.
+    Find(&dlg, "editMass")->setFocus();
+    QApplication::processEvents();
+    Find<QPushButton>(&dlg, "buttonCancel")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.ui.messages.size(), 1u);
 }
 } // namespace

@@ -49,7 +49,9 @@ TEST(FieldExchange, ShowsNumbersWithFifteenDigitsAndIntegersPlain)
         EXPECT_EQ(pEdit->cursorPosition(), 0);
 }
 
-TEST(FieldExchange, StoreRefusesTextThatIsNoFiniteNumber)
+// A field holds one number or nothing: trailing units, a decimal comma, hexadecimal and
+// anything that is not finite are refused; blanks around the number are allowed.
+TEST(FieldExchange, StoreTakesOneWholeNumberAndRefusesEverythingElse)
 {
     struct Case
     {
@@ -58,10 +60,11 @@ TEST(FieldExchange, StoreRefusesTextThatIsNoFiniteNumber)
         double value;
     };
     const Case cases[] = {
-        {"150", true, 150},     {"  2.5e2", true, 250}, {"12abc", true, 12},
-        {"-0.75", true, -0.75}, {"", false, 0},         {"abc", false, 0},
-        {"nan", false, 0},      {"inf", false, 0},      {"-INFINITY", false, 0},
-        {"1e999", false, 0},    {"1,5", true, 1},
+        {"150", true, 150},     {"  2.5e2 ", true, 250}, {"12abc", false, 0},
+        {"-0.75", true, -0.75}, {"", false, 0},          {"abc", false, 0},
+        {"nan", false, 0},      {"inf", false, 0},       {"-INFINITY", false, 0},
+        {"1e999", false, 0},    {"1,5", false, 0},       {"300yd", false, 0},
+        {"0x1F4", false, 0},    {"1.5.3", false, 0},     {"   ", false, 0},
     };
     for (const Case& c : cases)
     {
@@ -101,6 +104,9 @@ TEST(FieldExchange, RangeAndLengthMessages)
         {"100", 1, nullptr},
         {"x", 1, "Please enter an integer."},
         {"99999999999", 3, "Please enter an integer."},
+        {"2.5", 1, "Please enter an integer."},
+        {"10 shots", 1, "Please enter an integer."},
+        {" 7 ", 1, nullptr},
         {"123456", 2, "Please enter no more than 5 characters."},
         {"12345", 2, nullptr},
     };
@@ -159,14 +165,21 @@ TEST(FieldExchange, StopKeepsEarlierValuesSkipsLaterOnesAndFocusesTheField)
     EXPECT_EQ(f.messages.size(), 1u);
 }
 
-TEST(FieldExchange, TextShowLimitsTheControlAndChecksMoveBothWays)
+TEST(FieldExchange, TextIsNeverCutShortAndChecksMoveBothWays)
 {
     Form f;
     std::string name = "Target rifle";
     CFieldExchange show(false, nullptr);
     show.Text(f.edits[0], name, 40);
-    EXPECT_EQ(f.edits[0]->maxLength(), 40);
     EXPECT_EQ(f.edits[0]->text(), "Target rifle");
+    // A pasted name too long stays whole in the field, to be refused with a message.
+    const QString pasted(41, QLatin1Char('x'));
+    f.edits[0]->setText(pasted);
+    EXPECT_EQ(f.edits[0]->text(), pasted);
+    CFieldExchange dx = f.Store();
+    EXPECT_FALSE(dx.Text(f.edits[0], name, 40));
+    EXPECT_EQ(name, "Target rifle");
+    EXPECT_EQ(f.messages, std::vector<std::string>{"Please enter no more than 40 characters."});
 
     QCheckBox box(&f.window);
     bool b = true;
@@ -191,4 +204,38 @@ TEST(FieldExchange, AValueOutsideItsRangeDoesNotReachTheDialogsValue)
     CFieldExchange dx2 = f.Store();
     EXPECT_FALSE(dx2.Number(f.edits[1], dRange, 0.1, 10000));
     EXPECT_EQ(dRange, 100);
+}
+
+TEST(FieldExchange, NumbersShowWithTheFieldsDigitsAndKeepTheirValueWhenUntouched)
+{
+    struct Case
+    {
+        double value;
+        int digits;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {59.0000000000001, 4, "59"},
+        {32.1740485564304, 5, "32.174"},
+        {0.456695556640625, 4, "0.4567"},
+        {2599.07539748144, 4, "2599"},
+        {6.1229777, 4, "6.123"},
+        {0.8604, 3, "0.8604"}, // as typed: a few digits more
+        {200000, 4, "200000"},
+        {-12.5, 4, "-12.5"},
+        {0, 4, "0"},
+        {1.0 / 3.0, 0, "0.333333333333333"},
+    };
+    for (const Case& c : cases)
+    {
+        Form f;
+        double d = c.value;
+        CFieldExchange show(false, nullptr);
+        show.Number(f.edits[0], d, -1e9, 1e9, c.digits);
+        EXPECT_EQ(f.edits[0]->text(), c.shown) << c.value;
+        double back = 0;
+        CFieldExchange store = f.Store();
+        EXPECT_TRUE(store.Number(f.edits[0], back, -1e9, 1e9, c.digits));
+        EXPECT_EQ(back, c.value) << c.value;
+    }
 }

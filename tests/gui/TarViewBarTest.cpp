@@ -28,7 +28,7 @@ struct TargetFixture : AppFixture
 {
     TargetFixture()
     {
-        Main().SetViewMode(VIEW_TARGET);
+        Main().SetViewMode(ViewMode::Target);
         Settle();
     }
     CTarViewBar& Bar() { return *Child().TargetBar(); }
@@ -75,7 +75,7 @@ TEST(TargetBar, ShowsTheDocumentsSettings)
     }
     EXPECT_EQ(pType->currentText(), "Ellipse");
 
-    EXPECT_TRUE(bar.Radio(VIEW_TARGET)->isChecked());
+    EXPECT_TRUE(bar.Radio(ViewMode::Target)->isChecked());
     EXPECT_TRUE(bar.TargetRadio()->isChecked());
     EXPECT_FALSE(bar.SightRadio()->isChecked());
     EXPECT_TRUE(bar.HitRadio(HIT_TOUCH)->isChecked());
@@ -115,8 +115,8 @@ TEST(TargetBar, CommitsConvertToTheDocumentsUnits)
     EXPECT_TRUE(f.ui.messages.empty());
 
     // A new document window loads the same values again.
-    f.Main().SetViewMode(VIEW_TABLE);
-    f.Main().SetViewMode(VIEW_TARGET);
+    f.Main().SetViewMode(ViewMode::Table);
+    f.Main().SetViewMode(ViewMode::Target);
     EXPECT_EQ(bar.RangeField()->text(), "100");
     EXPECT_EQ(bar.ElevationField()->text(), "-100");
 }
@@ -359,7 +359,7 @@ TEST(TargetBar, RadioSetsKeepTheirMarksAndOnlyTheHitRuleModifies)
     EXPECT_TRUE(f.Doc().IsModified());
     EXPECT_TRUE(bar.HitRadio(HIT_HALF_DIAMETER)->isChecked());
     EXPECT_FALSE(bar.HitRadio(HIT_TOUCH)->isChecked());
-    EXPECT_TRUE(bar.Radio(VIEW_TARGET)->isChecked());
+    EXPECT_TRUE(bar.Radio(ViewMode::Target)->isChecked());
     EXPECT_TRUE(bar.TargetRadio()->isChecked());
     EXPECT_TRUE(bar.StyleRadio(TRACER_CIRCLE)->isChecked());
 
@@ -372,8 +372,8 @@ TEST(TargetBar, RadioSetsKeepTheirMarksAndOnlyTheHitRuleModifies)
     EXPECT_EQ(f.Target().m_iTracerStyle, TRACER_CROSS);
     EXPECT_TRUE(f.Doc().IsModified());
     f.Doc().SetModifiedFlag(false);
-    f.Click(bar.Radio(VIEW_TARGET));
-    EXPECT_EQ(f.Doc().GetViewMode(), VIEW_TARGET);
+    f.Click(bar.Radio(ViewMode::Target));
+    EXPECT_EQ(f.Doc().GetViewMode(), ViewMode::Target);
     EXPECT_TRUE(bar.HitRadio(HIT_HALF_DIAMETER)->isChecked());
     EXPECT_FALSE(f.Doc().IsModified());
 
@@ -456,6 +456,7 @@ TEST(TargetPicture, DamagedSettingsDrawThroughTheQtCanvas)
                 TargetDrawContext context;
                 context.usable = Size{400, 300};
                 context.pUi = &f.ui;
+                PrepareTarget(f.Doc(), context);
                 DrawTarget(canvas, f.Doc(), context);
             }
 }
@@ -484,7 +485,8 @@ TEST(Printing, TargetPrintsOnePageWithoutHeaderOrInformation)
     ViewContext ctx(dc, f.ui);
     ctx.usable = dc.deviceSize;
     ctx.iPrintPage = 1;
-    DrawView(ctx, f.Doc(), VIEWMODE_TARGET, CKivraView::Drawers());
+    PrepareView(ctx, f.Doc(), ViewMode::Target);
+    DrawView(ctx, f.Doc(), ViewMode::Target);
     const auto texts = dc.Texts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text.rfind(" Hits: ", 0), 0u);

@@ -3,6 +3,7 @@
 #include "app/RecordFields.h"
 #include "engine/Ballistics.h"
 #include "engine/GroupFactor.h"
+#include "gui/FieldExchange.h"
 #include "gui/dialogs/FitCalculators.h"
 #include "gui/dialogs/SightAngleCalc.h"
 #include "gui/dialogs/SpreadCalculators.h"
@@ -26,6 +27,33 @@ bool RunModal(CExchangeDialog& dlg, const char* pszCaption, Ui& ui)
     }
     return iResult == QDialog::Accepted;
 }
+
+// True when the result fits its field; otherwise says so, naming the field's limits.
+bool FitsField(const char* pszLabel, double dResult, const recfields::NumberField& field, Ui& ui)
+{
+    if (recfields::IsWithin(field, dResult))
+        return true;
+    const QString text =
+        QStringLiteral("The result, %1 %2, lies outside the field's limits of %3 to %4; the "
+                       "field keeps its value.")
+            .arg(
+                QString::fromLatin1(pszLabel), CFieldExchange::FormatNumber(dResult, field.iDigits),
+                CFieldExchange::FormatNumber(field.dMin), CFieldExchange::FormatNumber(field.dMax));
+    ui.Message(text.toStdString());
+    return false;
+}
+
+// The applied results of the cartridge, each within its field's limits.
+bool ResultsFit(const Cartridge& c, const CartridgeCalcApplied& applied, Ui& ui)
+{
+    using namespace recfields;
+    return (!applied.bBC || FitsField("Ballistic Coef", c.GetBC(), BC, ui)) &&
+           (!applied.bMV ||
+            FitsField("Velocity (fps)", MpsToFps(c.GetMuzzleVelocity()), VELOCITY, ui)) &&
+           (!applied.bSDev ||
+            FitsField("Velocity SDev", MpsToFps(c.GetMuzzleVelocitySDev()), VELOCITY_SDEV, ui)) &&
+           (!applied.bAccuracy || FitsField("5-shot Group Size (MOA)", Group5Moa(c), GROUP5, ui));
+}
 } // namespace
 
 CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
@@ -36,6 +64,8 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     Ballistics b(docBallistics);
     b.SetCartridge(rCartridge);
     CartridgeCalcApplied applied;
+    // The results go to a copy first: one outside its field's limits applies nothing.
+    Cartridge result(rCartridge);
 
     switch (which)
     {
@@ -44,7 +74,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
         CalcBCViaVelocity dlg(&b, ui, pParent);
         if (RunModal(dlg, "Calculate BC from velocity.", ui))
         {
-            rCartridge.SetBC(dlg.m_dBC);
+            result.SetBC(dlg.m_dBC);
             applied.bBC = true;
         }
         break;
@@ -54,7 +84,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
         CalcBCViaDrop dlg(&b, ui, pParent);
         if (RunModal(dlg, "Calculate BC from drop.", ui))
         {
-            rCartridge.SetBC(dlg.m_dBC);
+            result.SetBC(dlg.m_dBC);
             applied.bBC = true;
         }
         break;
@@ -64,7 +94,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
         VelocityViaChrono dlg(&b, ui, pParent);
         if (RunModal(dlg, "", ui))
         {
-            rCartridge.SetMuzzleVelocity(dlg.m_dMV);
+            result.SetMuzzleVelocity(dlg.m_dMV);
             applied.bMV = true;
         }
         break;
@@ -74,7 +104,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
         VelocityViaDrop dlg(&b, ui, pParent);
         if (RunModal(dlg, "Calculate Velocity from drop.", ui))
         {
-            rCartridge.SetMuzzleVelocity(dlg.m_dMV);
+            result.SetMuzzleVelocity(dlg.m_dMV);
             applied.bMV = true;
         }
         break;
@@ -84,13 +114,13 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
         MVSDevCalc dlg(&b, ui, pParent);
         if (RunModal(dlg, "Calculate MV Standard Deviation.", ui) && dlg.m_bValid)
         {
-            rCartridge.SetMuzzleVelocitySDev(dlg.m_dSDev);
+            result.SetMuzzleVelocitySDev(dlg.m_dSDev);
             applied.bSDev = true;
             const bool bTakeMV =
                 rule == MeanMVRule::WhenAsked ? dlg.m_bUpdateMV : dlg.m_dMeanMV > 0;
             if (bTakeMV)
             {
-                rCartridge.SetMuzzleVelocity(dlg.m_dMeanMV);
+                result.SetMuzzleVelocity(dlg.m_dMeanMV);
                 applied.bMV = true;
             }
         }
@@ -104,15 +134,15 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
         {
             if (dlg.m_bUpdateMV)
             {
-                rCartridge.SetMuzzleVelocity(dlg.m_dMeanMV);
+                result.SetMuzzleVelocity(dlg.m_dMeanMV);
                 applied.bMV = true;
             }
             if (dlg.m_bUpdateSDev)
             {
-                rCartridge.SetMuzzleVelocitySDev(dlg.m_dSDev);
+                result.SetMuzzleVelocitySDev(dlg.m_dSDev);
                 applied.bSDev = true;
             }
-            rCartridge.SetAccuracyValue(dlg.m_dAccuracy);
+            result.SetAccuracyValue(dlg.m_dAccuracy);
             applied.bAccuracy = true;
         }
         break;
@@ -122,12 +152,15 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
         CCalcAccGroups dlg(&b, ui, pParent);
         if (RunModal(dlg, "Calculate Accuracy.", ui) && dlg.m_bValid)
         {
-            rCartridge.SetAccuracyValue(dlg.m_dMeanAngle / GroupFactorFor(dlg.m_iShots));
+            result.SetAccuracyValue(dlg.m_dMeanAngle / GroupFactorFor(dlg.m_iShots));
             applied.bAccuracy = true;
         }
         break;
     }
     }
+    if (!applied.Any() || !ResultsFit(result, applied, ui))
+        return {};
+    rCartridge = result;
     return applied;
 }
 
@@ -139,6 +172,9 @@ bool RunSightAngleCalculator(const Ballistics& docBallistics, const Firearm& fir
     SightAngleCalc dlg(&b, ui, pParent);
     if (!RunModal(dlg, "Calculate Sight Angle.", ui))
         return false;
-    dIndicatedMoa = recfields::RadiansToMoa(dlg.m_dAngle) + dOffsetMoa;
+    const double dIndicated = recfields::RadiansToMoa(dlg.m_dAngle) + dOffsetMoa;
+    if (!FitsField("Sight angle (MOA)", dIndicated, recfields::SIGHT_ANGLE, ui))
+        return false;
+    dIndicatedMoa = dIndicated;
     return true;
 }

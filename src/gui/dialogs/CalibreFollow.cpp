@@ -1,22 +1,19 @@
 #include "gui/dialogs/CalibreFollow.h"
 
-#include "gui/dialogs/ExchangeDialog.h"
+#include "app/RecordFields.h"
+#include "gui/FieldExchange.h"
 
 #include <QLineEdit>
 
-void FollowCalibre(CExchangeDialog& dlg, recfields::CartridgeValues& v, QLineEdit* pTyped,
-                   bool bFromInches, bool& bGuard)
+void FollowCalibre(QLineEdit* pTyped, QLineEdit* pOther, bool bFromInches)
 {
-    bGuard = true;
-    dlg.UpdateData(true);
+    double d = 0;
+    if (!CFieldExchange::ParseNumber(pTyped->text(), d))
+        return;
     if (bFromInches)
-        v.dCaliberMm = recfields::CaliberInToMm(v.dCaliberIn);
+        CFieldExchange::ShowNumber(pOther, recfields::CaliberInToMm(d),
+                                   recfields::CALIBER_MM.iDigits);
     else
-        v.dCaliberIn = recfields::CaliberMmToIn(v.dCaliberMm);
-    const QString typed = pTyped->text();
-    const int iCaret = pTyped->cursorPosition();
-    dlg.UpdateData(false);
-    pTyped->setText(typed);
-    pTyped->setCursorPosition(iCaret);
-    bGuard = false;
+        CFieldExchange::ShowNumber(pOther, recfields::CaliberMmToIn(d),
+                                   recfields::CALIBER_IN.iDigits);
 }

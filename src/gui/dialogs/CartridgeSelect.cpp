@@ -2,7 +2,9 @@
 
 #include "app/DataStore.h"
 #include "document/KivraDoc.h"
+#include "engine/Ballistics.h"
 #include "gui/FieldExchange.h"
+#include "gui/QtText.h"
 #include "gui/dialogs/CalibreFollow.h"
 #include "gui/dialogs/DialogLayout.h"
 #include "platform/Ui.h"
@@ -16,8 +18,9 @@
 #include <QVBoxLayout>
 
 CartridgeSelect::CartridgeSelect(const DialogContext& ctx, QWidget* pParent)
-    : CRecordSelect<Cartridge>(ctx.ui, ctx.store.m_cartridges, ctx.store.m_iShowCartridges, false,
-                               pParent),
+    : CRecordSelect<Cartridge>(ctx.ui, ctx.store.m_cartridges,
+                               ctx.pDoc ? &ctx.pDoc->GetBallistics().GetCartridge() : nullptr,
+                               ctx.store.m_iShowCartridges, false, pParent),
       m_ctx(ctx)
 {
     setWindowTitle(QStringLiteral("Select Cartridge/Edit Cartridge List"));
@@ -60,15 +63,15 @@ CartridgeSelect::CartridgeSelect(const DialogContext& ctx, QWidget* pParent)
 
 void CartridgeSelect::ExchangeFields(CFieldExchange& dx)
 {
-    dx.Number(m_c.pCaliberIn, m_v.dCaliberIn, 0, 20);
-    dx.Number(m_c.pCaliberMm, m_v.dCaliberMm, 0, 508);
-    dx.Number(m_c.pBC, m_v.dBC, 0.01, 10);
-    dx.Number(m_c.pMass, m_v.dMass, 0, 10000);
-    dx.Number(m_c.pVelocity, m_v.dVelocity, 500, 10000);
+    dx.Number(m_c.pCaliberIn, m_v.dCaliberIn, recfields::CALIBER_IN);
+    dx.Number(m_c.pCaliberMm, m_v.dCaliberMm, recfields::CALIBER_MM);
+    dx.Number(m_c.pBC, m_v.dBC, recfields::BC);
+    dx.Number(m_c.pMass, m_v.dMass, recfields::MASS);
+    dx.Number(m_c.pVelocity, m_v.dVelocity, recfields::VELOCITY);
     dx.Text(m_c.pName, m_v.sName, recfields::NAME_LENGTH);
     dx.Text(m_c.pNotes, m_v.sNotes, recfields::NOTES_LENGTH);
-    dx.Number(m_c.pSDev, m_v.dVelocitySDev, 0, 200);
-    dx.Number(m_c.pGroup5, m_v.dGroup5, 0, 20);
+    dx.Number(m_c.pSDev, m_v.dVelocitySDev, recfields::VELOCITY_SDEV);
+    dx.Number(m_c.pGroup5, m_v.dGroup5, recfields::GROUP5);
 }
 
 void CartridgeSelect::LoadFieldValues()
@@ -90,44 +93,56 @@ void CartridgeSelect::SetKindStates(bool bFactory)
         b.pButton->setEnabled(!bFactory);
 }
 
-void CartridgeSelect::CommitList()
+void CartridgeSelect::CommitList(bool bToDocument)
 {
-    m_ctx.store.TakeCartridges(m_list, m_ctx.pDoc);
+    m_ctx.store.TakeCartridges(m_list, bToDocument ? m_ctx.pDoc : nullptr);
     m_ctx.store.m_iShowCartridges = m_iShowFlags;
 }
 
 void CartridgeSelect::OnNameEdited()
 {
-    // The record takes the new name at once, and its box entry follows.
-    UpdateData(true);
+    // The record takes the new name at once, and its box entry follows; the other fields wait
+    // for their own commit. A name too long is refused when it is committed.
+    Cartridge* pCurrent = Current();
+    const std::string sName = FromQ(m_c.pName->text());
+    if (!pCurrent || sName.size() > static_cast<std::size_t>(recfields::NAME_LENGTH))
+        return;
+    m_v.sName = sName;
+    pCurrent->SetName(sName.c_str());
     const int iEntry = m_pRecordBox->currentIndex();
     if (iEntry >= 0)
         m_pRecordBox->removeItem(iEntry);
-    const int iCurrent = ListCurrent();
-    if (iCurrent < 0)
-        return;
-    m_pRecordBox->setCurrentIndex(AddBoxEntry(m_v.sName, iCurrent));
+    m_pRecordBox->setCurrentIndex(AddBoxEntry(pCurrent->GetName(), ListCurrent()));
 }
 
 void CartridgeSelect::OnCalibreEdited(bool bFromInches)
 {
-    FollowCalibre(*this, m_v, bFromInches ? m_c.pCaliberIn : m_c.pCaliberMm, bFromInches,
-                  m_bUpdatingGuard);
+    if (bFromInches)
+        FollowCalibre(m_c.pCaliberIn, m_c.pCaliberMm, true);
+    else
+        FollowCalibre(m_c.pCaliberMm, m_c.pCaliberIn, false);
 }
 
 void CartridgeSelect::OnCalculator(CartridgeCalculator which)
 {
     if (!UpdateData(true) || !Current())
         return;
-    if (!m_ctx.pDoc)
+    // The spread of chronograph readings and the accuracy of groups are statistics of the
+    // cartridge alone: without a document they work under the standard conditions.
+    const bool bStatistical =
+        which == CartridgeCalculator::MVSDev || which == CartridgeCalculator::AccuracyViaGroups;
+    if (!m_ctx.pDoc && !bStatistical)
     {
         GetUi().Message(
             "Need an active document for firearm, conditions, and muzzle velocity info!");
         return;
     }
+    const Ballistics standard;
     const CartridgeCalcApplied applied =
-        RunCartridgeCalculator(which, m_ctx.pDoc->GetBallistics(), *Current(), m_v.dVelocity,
-                               MeanMVRule::WhenPositive, GetUi(), this);
-    if (applied.Any())
-        UpdateData(false);
+        RunCartridgeCalculator(which, m_ctx.pDoc ? m_ctx.pDoc->GetBallistics() : standard,
+                               *Current(), m_v.dVelocity, MeanMVRule::WhenPositive, GetUi(), this);
+    if (!applied.Any())
+        return;
+    MarkChanged();
+    UpdateData(false);
 }

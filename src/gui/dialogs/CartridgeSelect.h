@@ -22,8 +22,7 @@ protected:
     void LoadFieldValues() override;
     void StoreFieldValues() override;
     void SetKindStates(bool bFactory) override;
-    bool ExtraStepsSuspended() const override { return m_bUpdatingGuard; }
-    void CommitList() override;
+    void CommitList(bool bToDocument) override;
 
 private:
     void OnNameEdited();
@@ -32,6 +31,4 @@ private:
 
     DialogContext m_ctx;
     CartridgeControls m_c;
-    // Set while the two calibre fields follow each other: the record is not written then.
-    bool m_bUpdatingGuard = false;
 };

@@ -1,6 +1,8 @@
 #include "gui/dialogs/ConditionsSelect.h"
 
 #include "app/DataStore.h"
+#include "document/KivraDoc.h"
+#include "engine/Ballistics.h"
 #include "gui/FieldExchange.h"
 #include "gui/dialogs/DialogLayout.h"
 
@@ -13,8 +15,9 @@
 #include <QVBoxLayout>
 
 ConditionsSelect::ConditionsSelect(const DialogContext& ctx, QWidget* pParent)
-    : CRecordSelect<Conditions>(ctx.ui, ctx.store.m_conditions, ctx.store.m_iShowConditions, true,
-                                pParent),
+    : CRecordSelect<Conditions>(ctx.ui, ctx.store.m_conditions,
+                                ctx.pDoc ? &ctx.pDoc->GetBallistics().GetConditions() : nullptr,
+                                ctx.store.m_iShowConditions, true, pParent),
       m_ctx(ctx)
 {
     setWindowTitle(QStringLiteral("Select Conditions/Edit Conditions List"));
@@ -40,6 +43,7 @@ ConditionsSelect::ConditionsSelect(const DialogContext& ctx, QWidget* pParent)
     ConnectOKCancel();
     connect(m_pNew, &QPushButton::clicked, this, [this] { OnNew(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(m_c.pEnabled, &QCheckBox::clicked, this, [this] { MarkChanged(); });
 
     RegisterEdits({m_c.pName, m_c.pTemperature, m_c.pAltitude, m_c.pIncline, m_c.pGravity,
                    m_c.pWindSpeed, m_c.pWindSpeedError, m_c.pWindAngle, m_c.pBarometer,
@@ -50,16 +54,16 @@ void ConditionsSelect::ExchangeFields(CFieldExchange& dx)
 {
     dx.Text(m_c.pName, m_v.sName, recfields::NAME_LENGTH);
     dx.Text(m_c.pNotes, m_v.sNotes, recfields::NOTES_LENGTH);
-    dx.Number(m_c.pTemperature, m_v.dTemperature, -100, 150);
-    dx.Number(m_c.pWindAngle, m_v.dWindAngle, -360, 360);
-    dx.Number(m_c.pWindSpeed, m_v.dWindSpeed, 0, 200);
-    dx.Number(m_c.pAltitude, m_v.dAltitude, -10000, 200000);
-    dx.Number(m_c.pBarometer, m_v.dBarometer, 0, 100);
-    dx.Number(m_c.pGravity, m_v.dGravity, 0.1, 320);
-    dx.Number(m_c.pIncline, m_v.dIncline, -85, 85);
-    dx.Number(m_c.pWindSpeedError, m_v.dWindSpeedError, 0, 20);
+    dx.Number(m_c.pTemperature, m_v.dTemperature, recfields::TEMPERATURE);
+    dx.Number(m_c.pWindAngle, m_v.dWindAngle, recfields::WIND_ANGLE);
+    dx.Number(m_c.pWindSpeed, m_v.dWindSpeed, recfields::WIND_SPEED);
+    dx.Number(m_c.pAltitude, m_v.dAltitude, recfields::ALTITUDE);
+    dx.Number(m_c.pBarometer, m_v.dBarometer, recfields::BAROMETER);
+    dx.Number(m_c.pGravity, m_v.dGravity, recfields::GRAVITY);
+    dx.Number(m_c.pIncline, m_v.dIncline, recfields::INCLINE);
+    dx.Number(m_c.pWindSpeedError, m_v.dWindSpeedError, recfields::WIND_SPEED_ERROR);
     dx.Integer(m_c.pShotsPerGroup, m_v.iShotsPerGroup, 2, 100);
-    dx.Number(m_c.pGroupSize, m_v.dDesiredGroupSize, 0, 100);
+    dx.Number(m_c.pGroupSize, m_v.dDesiredGroupSize, recfields::GROUP_SIZE);
     dx.Integer(m_c.pGroupSimulations, m_v.iGroupSimulations, 200, 10000);
     dx.Check(m_c.pEnabled, m_v.bDesiredGroup);
 }
@@ -80,8 +84,8 @@ void ConditionsSelect::SetKindStates(bool bFactory)
     m_c.pEnabled->setEnabled(!bFactory);
 }
 
-void ConditionsSelect::CommitList()
+void ConditionsSelect::CommitList(bool bToDocument)
 {
-    m_ctx.store.TakeConditions(m_list, m_ctx.pDoc);
+    m_ctx.store.TakeConditions(m_list, bToDocument ? m_ctx.pDoc : nullptr);
     m_ctx.store.m_iShowConditions = m_iShowFlags;
 }

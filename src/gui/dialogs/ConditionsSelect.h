@@ -20,7 +20,7 @@ protected:
     void LoadFieldValues() override;
     void StoreFieldValues() override;
     void SetKindStates(bool bFactory) override;
-    void CommitList() override;
+    void CommitList(bool bToDocument) override;
 
 private:
     DialogContext m_ctx;

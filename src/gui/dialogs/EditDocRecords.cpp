@@ -30,6 +30,27 @@ double FixedPower(int iSightType)
     return 0;
 }
 
+// "Save to List": the fields stored, a user copy of the record kept for OK.
+template <class T> void KeepForList(CExchangeDialog& dlg, T& record, std::vector<T>& saved)
+{
+    if (!dlg.UpdateData(true))
+        return;
+    record.SetUser(true);
+    saved.push_back(record);
+}
+
+// OK: the kept copies join the list, whose user file is then written.
+template <class T>
+void AddSaved(const std::vector<T>& saved, CRecordList<T>& list, CDataStore& store,
+              bool (CDataStore::*pSave)())
+{
+    if (saved.empty())
+        return;
+    for (const T& record : saved)
+        list.Add(record);
+    (store.*pSave)();
+}
+
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
 {
     auto* pRow = new QHBoxLayout;
@@ -65,9 +86,9 @@ EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
     connect(m_pSave, &QPushButton::clicked, this, [this] { OnSaveToList(); });
 
     connect(m_c.pCaliberIn, &QLineEdit::textEdited, this,
-            [this] { FollowCalibre(*this, m_v, m_c.pCaliberIn, true, m_bUpdatingGuard); });
+            [this] { FollowCalibre(m_c.pCaliberIn, m_c.pCaliberMm, true); });
     connect(m_c.pCaliberMm, &QLineEdit::textEdited, this,
-            [this] { FollowCalibre(*this, m_v, m_c.pCaliberMm, false, m_bUpdatingGuard); });
+            [this] { FollowCalibre(m_c.pCaliberMm, m_c.pCaliberIn, false); });
     CartridgeControls::ButtonCalc buttons[CartridgeControls::kButtons];
     m_c.Buttons(buttons);
     for (const auto& b : buttons)
@@ -79,36 +100,32 @@ EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
 
 void EditDocCartridge::DoDataExchange(CFieldExchange& dx)
 {
-    dx.Number(m_c.pBC, m_v.dBC, 0.01, 10);
-    dx.Number(m_c.pCaliberIn, m_v.dCaliberIn, 0, 20);
-    dx.Number(m_c.pCaliberMm, m_v.dCaliberMm, 0, 508);
+    dx.Number(m_c.pBC, m_v.dBC, recfields::BC);
+    dx.Number(m_c.pCaliberIn, m_v.dCaliberIn, recfields::CALIBER_IN);
+    dx.Number(m_c.pCaliberMm, m_v.dCaliberMm, recfields::CALIBER_MM);
     dx.Text(m_c.pName, m_v.sName, recfields::NAME_LENGTH);
     dx.Text(m_c.pNotes, m_v.sNotes, recfields::NOTES_LENGTH);
-    dx.Number(m_c.pMass, m_v.dMass, 0, 10000);
-    dx.Number(m_c.pVelocity, m_v.dVelocity, 500, 10000);
-    dx.Number(m_c.pGroup5, m_v.dGroup5, 0, 20);
-    dx.Number(m_c.pSDev, m_v.dVelocitySDev, 0, 200);
-    if (dx.IsStore() && dx.Ok() && !m_bUpdatingGuard)
+    dx.Number(m_c.pMass, m_v.dMass, recfields::MASS);
+    dx.Number(m_c.pVelocity, m_v.dVelocity, recfields::VELOCITY);
+    dx.Number(m_c.pGroup5, m_v.dGroup5, recfields::GROUP5);
+    dx.Number(m_c.pSDev, m_v.dVelocitySDev, recfields::VELOCITY_SDEV);
+    if (dx.IsStore() && dx.Ok())
         recfields::StoreCartridge(m_v, m_record);
 }
 
 void EditDocCartridge::OnOK()
 {
-    const bool bValid = UpdateData(true);
-    // The document takes the record even after a failed field, as the last good store left it.
+    if (!UpdateData(true))
+        return;
     if (m_ctx.pDoc)
         m_ctx.pDoc->SetCartridge(m_record, false);
-    if (bValid)
-        EndOK();
+    AddSaved(m_saved, m_ctx.store.m_cartridges, m_ctx.store, &CDataStore::SaveUserCartridges);
+    EndOK();
 }
 
 void EditDocCartridge::OnSaveToList()
 {
-    if (!UpdateData(true))
-        return;
-    m_record.SetUser(true);
-    m_ctx.store.m_cartridges.Add(m_record);
-    m_ctx.store.SaveUserCartridges();
+    KeepForList(*this, m_record, m_saved);
 }
 
 void EditDocCartridge::OnCalculator(CartridgeCalculator which)
@@ -167,16 +184,16 @@ void EditDocConditions::DoDataExchange(CFieldExchange& dx)
 {
     dx.Text(m_c.pName, m_v.sName, recfields::NAME_LENGTH);
     dx.Text(m_c.pNotes, m_v.sNotes, recfields::NOTES_LENGTH);
-    dx.Number(m_c.pAltitude, m_v.dAltitude, -10000, 200000);
-    dx.Number(m_c.pBarometer, m_v.dBarometer, 0, 100);
-    dx.Number(m_c.pTemperature, m_v.dTemperature, -100, 150);
-    dx.Number(m_c.pWindAngle, m_v.dWindAngle, -360, 360);
-    dx.Number(m_c.pWindSpeed, m_v.dWindSpeed, 0, 200);
-    dx.Number(m_c.pGravity, m_v.dGravity, 0.1, 320);
-    dx.Number(m_c.pIncline, m_v.dIncline, -85, 85);
-    dx.Number(m_c.pWindSpeedError, m_v.dWindSpeedError, 0, 20);
+    dx.Number(m_c.pAltitude, m_v.dAltitude, recfields::ALTITUDE);
+    dx.Number(m_c.pBarometer, m_v.dBarometer, recfields::BAROMETER);
+    dx.Number(m_c.pTemperature, m_v.dTemperature, recfields::TEMPERATURE);
+    dx.Number(m_c.pWindAngle, m_v.dWindAngle, recfields::WIND_ANGLE);
+    dx.Number(m_c.pWindSpeed, m_v.dWindSpeed, recfields::WIND_SPEED);
+    dx.Number(m_c.pGravity, m_v.dGravity, recfields::GRAVITY);
+    dx.Number(m_c.pIncline, m_v.dIncline, recfields::INCLINE);
+    dx.Number(m_c.pWindSpeedError, m_v.dWindSpeedError, recfields::WIND_SPEED_ERROR);
     dx.Integer(m_c.pShotsPerGroup, m_v.iShotsPerGroup, 2, 100);
-    dx.Number(m_c.pGroupSize, m_v.dDesiredGroupSize, 0, 100);
+    dx.Number(m_c.pGroupSize, m_v.dDesiredGroupSize, recfields::GROUP_SIZE);
     dx.Check(m_c.pEnabled, m_v.bDesiredGroup);
     dx.Integer(m_c.pGroupSimulations, m_v.iGroupSimulations, 200, 10000);
     if (dx.IsStore() && dx.Ok())
@@ -185,20 +202,17 @@ void EditDocConditions::DoDataExchange(CFieldExchange& dx)
 
 void EditDocConditions::OnOK()
 {
-    const bool bValid = UpdateData(true);
+    if (!UpdateData(true))
+        return;
     if (m_ctx.pDoc)
         m_ctx.pDoc->SetConditions(m_record, false);
-    if (bValid)
-        EndOK();
+    AddSaved(m_saved, m_ctx.store.m_conditions, m_ctx.store, &CDataStore::SaveUserConditions);
+    EndOK();
 }
 
 void EditDocConditions::OnSaveToList()
 {
-    if (!UpdateData(true))
-        return;
-    m_record.SetUser(true);
-    m_ctx.store.m_conditions.Add(m_record);
-    m_ctx.store.SaveUserConditions();
+    KeepForList(*this, m_record, m_saved);
 }
 
 // --- EditDocFirearm ----------------------------------------------------------------------
@@ -248,7 +262,7 @@ EditDocFirearm::EditDocFirearm(const DialogContext& ctx, QWidget* pParent)
 
 void EditDocFirearm::DoDataExchange(CFieldExchange& dx)
 {
-    if (!dx.IsStore())
+    if (!dx.IsStore() && !dx.IsCheckOnly())
     {
         // Iron sights have no magnification and the ELCAN a fixed one.
         const double dFixed = FixedPower(m_record.GetSightType());
@@ -258,10 +272,10 @@ void EditDocFirearm::DoDataExchange(CFieldExchange& dx)
     }
     dx.Text(m_pName, m_v.sName, recfields::NAME_LENGTH);
     dx.Text(m_pNotes, m_v.sNotes, recfields::NOTES_LENGTH);
-    dx.Number(m_pSightHeight, m_v.dSightHeight, 0, 50);
-    dx.Number(m_pOffset, m_v.dOffset, -100, 420);
-    dx.Number(m_pSightAngle, m_v.dSightAngle, 0, 420);
-    dx.Number(m_pPower, m_v.dPower, 1, 50);
+    dx.Number(m_pSightHeight, m_v.dSightHeight, recfields::SIGHT_HEIGHT);
+    dx.Number(m_pOffset, m_v.dOffset, recfields::SIGHT_OFFSET);
+    dx.Number(m_pSightAngle, m_v.dSightAngle, recfields::SIGHT_ANGLE);
+    dx.Number(m_pPower, m_v.dPower, recfields::POWER);
     if (dx.IsStore() && dx.Ok())
         recfields::StoreFirearm(m_v, m_record);
     if (!dx.IsStore() && m_bFillSightTypes)
@@ -274,20 +288,17 @@ void EditDocFirearm::DoDataExchange(CFieldExchange& dx)
 
 void EditDocFirearm::OnOK()
 {
-    const bool bValid = UpdateData(true);
+    if (!UpdateData(true))
+        return;
     if (m_ctx.pDoc)
         m_ctx.pDoc->SetFirearm(m_record, true);
-    if (bValid)
-        EndOK();
+    AddSaved(m_saved, m_ctx.store.m_firearms, m_ctx.store, &CDataStore::SaveUserFirearms);
+    EndOK();
 }
 
 void EditDocFirearm::OnSaveToList()
 {
-    if (!UpdateData(true))
-        return;
-    m_record.SetUser(true);
-    m_ctx.store.m_firearms.Add(m_record);
-    m_ctx.store.SaveUserFirearms();
+    KeepForList(*this, m_record, m_saved);
 }
 
 void EditDocFirearm::OnSightTypeChosen()

@@ -1,8 +1,10 @@
 #pragma once
 // "Edit Cartridge", "Edit Conditions", "Edit Firearm": edit a working copy of one of the
-// active document's records. OK hands the copy to the document; "Save to List" appends it to
-// the data store's list as a user record and rewrites the user file, and leaves the document
-// alone. Nothing is read-only because of a factory flag here.
+// active document's records. OK hands the copy to the document; "Save to List" keeps a copy as
+// a user record for the data store's list, leaving the document alone. The copies kept join
+// the list and its user file is written when the dialog ends with OK: a refused OK and Cancel
+// leave the document and the list files as they were. Nothing is read-only because of a
+// factory flag here.
 
 #include "app/RecordFields.h"
 #include "engine/Cartridge.h"
@@ -12,6 +14,8 @@
 #include "gui/dialogs/ConditionsControls.h"
 #include "gui/dialogs/DialogContext.h"
 #include "gui/dialogs/ExchangeDialog.h"
+
+#include <vector>
 
 class QComboBox;
 
@@ -34,10 +38,10 @@ private:
 
     DialogContext m_ctx;
     Cartridge m_record;
+    // The records "Save to List" kept, in the order saved.
+    std::vector<Cartridge> m_saved;
     CartridgeControls m_c;
     QPushButton* m_pSave;
-    // Set while the two calibre fields follow each other: the record is not written then.
-    bool m_bUpdatingGuard = false;
 };
 
 class EditDocConditions : public CExchangeDialog
@@ -58,6 +62,8 @@ private:
 
     DialogContext m_ctx;
     Conditions m_record;
+    // The records "Save to List" kept, in the order saved.
+    std::vector<Conditions> m_saved;
     ConditionsControls m_c;
     QPushButton* m_pSave;
 };
@@ -82,6 +88,8 @@ private:
 
     DialogContext m_ctx;
     Firearm m_record;
+    // The records "Save to List" kept, in the order saved.
+    std::vector<Firearm> m_saved;
     // The sight type box is filled at the first show of the fields only.
     bool m_bFillSightTypes = true;
     QLineEdit* m_pName;

@@ -8,10 +8,13 @@
 #include "gui/dialogs/DialogLayout.h"
 #include "platform/Ui.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace
 {
@@ -66,6 +69,27 @@ void CExchangeDialog::Initialise()
         pBox->addStrut(QFontMetrics(title).horizontalAdvance(windowTitle()) + 120);
     }
     OnInitDialog();
+    for (QLineEdit* pEdit : findChildren<QLineEdit*>())
+    {
+        // After the focus has settled: the check must see where it went.
+        connect(pEdit, &QLineEdit::editingFinished, this,
+                [this, pEdit]
+                { QTimer::singleShot(0, pEdit, [this, pEdit] { CheckLeftEdit(pEdit); }); });
+    }
+}
+
+void CExchangeDialog::CheckLeftEdit(QLineEdit* pEdit)
+{
+    if (!isVisible() || pEdit->isReadOnly() || !CFieldExchange::IsEditedSinceCheck(pEdit))
+        return;
+    // OK, New and the calculators store the fields themselves, Cancel discards them; a
+    // message box of their own owns the focus.
+    QWidget* pFocus = QApplication::focusWidget();
+    if (qobject_cast<QAbstractButton*>(pFocus) || !pFocus || pFocus->window() != this)
+        return;
+    CFieldExchange dx =
+        CFieldExchange::CheckOnly(pEdit, [this](const std::string& text) { m_ui.Message(text); });
+    DoDataExchange(dx);
 }
 
 bool CExchangeDialog::UpdateData(bool bSaveAndValidate)

@@ -3,7 +3,9 @@
 // controls with the field exchange. Every record dialog and calculator derives from it.
 //
 // The values are shown when the dialog opens; OK stores them and closes only when every field
-// is valid. Validation messages go through the Ui service, so tests read them from a fake.
+// is valid. A field the user changed is also checked when the focus leaves it for another
+// field (a button checks or discards the fields itself). Validation messages go through the
+// Ui service, so tests read them from a fake.
 
 #include <QDialog>
 
@@ -11,6 +13,7 @@
 
 class CFieldExchange;
 class QGridLayout;
+class QLineEdit;
 class QPushButton;
 class Ui;
 
@@ -66,6 +69,8 @@ protected:
 private:
     // Runs the opening steps once, before the dialog is first shown.
     void Initialise();
+    // The check of one edit after the focus left it.
+    void CheckLeftEdit(QLineEdit* pEdit);
     // QDialog::accept from the default button or Enter goes through OnOK.
     void accept() override { OnOK(); }
 

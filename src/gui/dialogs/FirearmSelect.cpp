@@ -2,6 +2,7 @@
 
 #include "app/DataStore.h"
 #include "document/KivraDoc.h"
+#include "engine/Ballistics.h"
 #include "gui/FieldExchange.h"
 #include "gui/dialogs/CalculatorLaunch.h"
 #include "gui/dialogs/DialogLayout.h"
@@ -18,8 +19,9 @@
 #include <QVBoxLayout>
 
 FirearmSelect::FirearmSelect(const DialogContext& ctx, QWidget* pParent)
-    : CRecordSelect<Firearm>(ctx.ui, ctx.store.m_firearms, ctx.store.m_iShowFirearms, true,
-                             pParent),
+    : CRecordSelect<Firearm>(ctx.ui, ctx.store.m_firearms,
+                             ctx.pDoc ? &ctx.pDoc->GetBallistics().GetFirearm() : nullptr,
+                             ctx.store.m_iShowFirearms, true, pParent),
       m_ctx(ctx)
 {
     setWindowTitle(QStringLiteral("Select Firearm/Edit Firearm List"));
@@ -69,10 +71,10 @@ void FirearmSelect::ExchangeFields(CFieldExchange& dx)
 {
     dx.Text(m_pName, m_v.sName, recfields::NAME_LENGTH);
     dx.Text(m_pNotes, m_v.sNotes, recfields::NOTES_LENGTH);
-    dx.Number(m_pSightHeight, m_v.dSightHeight, 0, 50);
-    dx.Number(m_pSightAngle, m_v.dSightAngle, 0, 420);
-    dx.Number(m_pOffset, m_v.dOffset, -100, 420);
-    dx.Number(m_pPower, m_v.dPower, 1, 50);
+    dx.Number(m_pSightHeight, m_v.dSightHeight, recfields::SIGHT_HEIGHT);
+    dx.Number(m_pSightAngle, m_v.dSightAngle, recfields::SIGHT_ANGLE);
+    dx.Number(m_pOffset, m_v.dOffset, recfields::SIGHT_OFFSET);
+    dx.Number(m_pPower, m_v.dPower, recfields::POWER);
 }
 
 void FirearmSelect::LoadFieldValues()
@@ -106,9 +108,9 @@ void FirearmSelect::SetKindStates(bool bFactory)
         SetEditReadOnly(m_pPower, bFactory);
 }
 
-void FirearmSelect::CommitList()
+void FirearmSelect::CommitList(bool bToDocument)
 {
-    m_ctx.store.TakeFirearms(m_list, m_ctx.pDoc);
+    m_ctx.store.TakeFirearms(m_list, bToDocument ? m_ctx.pDoc : nullptr);
     m_ctx.store.m_iShowFirearms = m_iShowFlags;
 }
 
@@ -117,6 +119,7 @@ void FirearmSelect::OnSightTypeChosen()
     const int iType = SelectedSightType(m_pSightType);
     if (iType < 0)
         return;
+    MarkChanged();
     UpdateData(true);
     if (Firearm* p = Current())
         p->SetSightType(iType);
@@ -136,6 +139,7 @@ void FirearmSelect::OnCalculate()
     if (!RunSightAngleCalculator(m_ctx.pDoc->GetBallistics(), *Current(), m_v.dOffset, dIndicated,
                                  GetUi(), this))
         return;
+    MarkChanged();
     Current()->SetSightAngle(recfields::MoaToRadians(dIndicated));
     UpdateData(false);
 }

@@ -23,7 +23,7 @@ protected:
     void StoreFieldValues() override;
     void SetKindStates(bool bFactory) override;
     void OnRefilled() override;
-    void CommitList() override;
+    void CommitList(bool bToDocument) override;
 
 private:
     void OnSightTypeChosen();

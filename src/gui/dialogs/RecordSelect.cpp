@@ -45,15 +45,36 @@ void CRecordSelectBase::CreateSharedControls(QVBoxLayout* pMain)
 void CRecordSelectBase::RegisterEdits(std::initializer_list<QLineEdit*> edits)
 {
     m_edits.insert(m_edits.end(), edits.begin(), edits.end());
+    for (QLineEdit* pEdit : edits)
+        connect(pEdit, &QLineEdit::textEdited, this, [this] { MarkChanged(); });
+}
+
+void CRecordSelectBase::OnInitDialog()
+{
+    const int iDoc = FindDocumentRecord();
+    if (iDoc >= 0)
+    {
+        SetListCurrent(iDoc);
+        // The document's record is shown even when its kind was hidden.
+        m_iShowFlags |= RecordIsUser(iDoc) ? recbox::SHOW_USER : recbox::SHOW_FACTORY;
+    }
+    CExchangeDialog::OnInitDialog();
+    m_iOpenIndex = SelectedListIndex();
+    m_bOpenedOnDocument = iDoc >= 0 && m_iOpenIndex == iDoc;
+    m_bChanged = false;
 }
 
 void CRecordSelectBase::DoDataExchange(CFieldExchange& dx)
 {
-    const bool bExtra = !ExtraStepsSuspended();
-    if (!dx.IsStore() && bExtra)
+    if (dx.IsCheckOnly())
+    {
+        ExchangeFields(dx);
+        return;
+    }
+    if (!dx.IsStore())
         ShowExtraSteps();
     ExchangeFields(dx);
-    if (dx.IsStore() && dx.Ok() && bExtra)
+    if (dx.IsStore() && dx.Ok())
         StoreExtraSteps();
 }
 
@@ -191,6 +212,7 @@ void CRecordSelectBase::OnShowFlagClicked(int iBit)
 
 void CRecordSelectBase::OnNew()
 {
+    MarkChanged();
     // A field that does not validate keeps its message but does not stop the new record.
     UpdateData(true);
     CreateNewRecord();
@@ -203,6 +225,7 @@ void CRecordSelectBase::OnDelete()
     const int iCurrent = ListCurrent();
     if (iEntry < 0 || iCurrent < 0)
         return;
+    MarkChanged();
     m_pRecordBox->removeItem(iEntry);
     DeleteRecord(iCurrent);
     m_bRefillFlag = true;
@@ -211,9 +234,13 @@ void CRecordSelectBase::OnDelete()
 
 void CRecordSelectBase::OnOK()
 {
-    const bool bValid = UpdateData(true);
-    // The list is handed over even when a field failed, as the last good store left it.
-    CommitList();
-    if (bValid)
-        EndOK();
+    // A refused field leaves the lists, their files and the document as they were.
+    if (!UpdateData(true))
+        return;
+    // Opened on the document's own record and left as it was, the document keeps its record:
+    // the list's record of that name may hold other values.
+    const bool bUnchanged =
+        m_bOpenedOnDocument && !m_bChanged && SelectedListIndex() == m_iOpenIndex;
+    CommitList(!bUnchanged);
+    EndOK();
 }

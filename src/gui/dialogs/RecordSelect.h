@@ -3,8 +3,13 @@
 // lists, a drop-down record box narrowed by the "User defined" and "Factory defined" check
 // boxes, the values of the chosen record in edits (read-only for factory records), New and
 // Delete for user records, and OK, which hands the edited list back to the data store.
+//
+// The dialog opens on the list's record that bears the document's record's name (letter case
+// aside), when there is one; OK then hands the chosen record to the document only when the user
+// chose another record or changed something. A refused OK and Cancel hand nothing over.
 
 #include "engine/RecordList.h"
+#include "engine/RecordsText.h"
 #include "gui/dialogs/ExchangeDialog.h"
 
 #include <string>
@@ -46,13 +51,18 @@ protected:
     virtual void SetKindStates(bool bFactory) = 0;
     // After the record box has been filled again.
     virtual void OnRefilled() {}
-    // True while the kind's own handler moves the fields without touching the record.
-    virtual bool ExtraStepsSuspended() const { return false; }
-    // Hands the working list and the show flags to the data store.
-    virtual void CommitList() = 0;
+    // Hands the working list and the show flags to the data store, and the chosen record to
+    // the document when bToDocument.
+    virtual void CommitList(bool bToDocument) = 0;
+    // The index of the list's record named as the document's record, or -1.
+    virtual int FindDocumentRecord() const = 0;
 
     void DoDataExchange(CFieldExchange& dx) override;
+    void OnInitDialog() override;
     void OnOK() override;
+
+    // Something of the records changed: OK gives the chosen record to the document.
+    void MarkChanged() { m_bChanged = true; }
 
     // Creates the record box and the two check boxes, connects them and puts them at the top
     // of the dialog's main layout.
@@ -89,6 +99,10 @@ private:
 
     bool m_bSortedBox;
     std::vector<QLineEdit*> m_edits;
+    // The record chosen when the dialog opened, and whether the user changed any record.
+    int m_iOpenIndex = -1;
+    bool m_bOpenedOnDocument = false;
+    bool m_bChanged = false;
 };
 
 // The list operations of one record kind.
@@ -98,10 +112,26 @@ public:
     const CRecordList<T>& GetList() const { return m_list; }
 
 protected:
-    CRecordSelect(Ui& ui, const CRecordList<T>& list, int iShowFlags, bool bSortedBox,
-                  QWidget* pParent)
-        : CRecordSelectBase(ui, iShowFlags, bSortedBox, pParent), m_list(list)
+    // pDocRecord: the document's record of this kind, or null without a document.
+    CRecordSelect(Ui& ui, const CRecordList<T>& list, const T* pDocRecord, int iShowFlags,
+                  bool bSortedBox, QWidget* pParent)
+        : CRecordSelectBase(ui, iShowFlags, bSortedBox, pParent), m_list(list),
+          m_pDocRecord(pDocRecord)
     {
+    }
+
+    int FindDocumentRecord() const override
+    {
+        if (!m_pDocRecord)
+            return -1;
+        const auto named = [&](int i)
+        { return RecordText::CompareNoCase(m_list[i].GetName(), m_pDocRecord->GetName()) == 0; };
+        if (m_list.IsValidIndex(m_list.GetCurrent()) && named(m_list.GetCurrent()))
+            return m_list.GetCurrent();
+        for (int i = 0; i < m_list.GetCount(); ++i)
+            if (named(i))
+                return i;
+        return -1;
     }
 
     int RecordCount() const override { return m_list.GetCount(); }
@@ -134,4 +164,5 @@ protected:
     }
 
     CRecordList<T> m_list;
+    const T* m_pDocRecord;
 };

@@ -1,0 +1,171 @@
+#include "document/EntryComputation.h"
+
+#include "document/KivraDoc.h"
+#include "document/RecordKeeper.h"
+
+namespace
+{
+double YardsToMetres(double yd)
+{
+    return yd * 3 * 12 * 0.0254;
+}
+
+// Steps of a plan whose result the entry does not hold yet.
+template <typename IsComputed> std::vector<int> MissingSteps(const EntryPlan& plan, IsComputed done)
+{
+    std::vector<int> steps;
+    for (int j = 0; j < plan.Count(); ++j)
+        if (!done(plan.Index(j)))
+            steps.push_back(j);
+    return steps;
+}
+} // namespace
+
+EntryPlan::EntryPlan(const CKivraDoc& doc, std::vector<int> indices, std::vector<double> xs)
+    : m_indices(std::move(indices)), m_xs(std::move(xs))
+{
+    const IndependentVariable& entry = doc.GetCurrentEntry();
+    m_independent = entry;
+    m_dependents = entry.Dependents();
+    m_constants = entry.Constants();
+    m_dFixedRange = entry.GetFixedRange();
+
+    Ballistics b = doc.GetBallistics();
+    if (m_dFixedRange >= 0)
+        m_bFixedRangeFailed = !b.CalcAtRange(YardsToMetres(m_dFixedRange));
+    m_starts.reserve(m_xs.size());
+    for (double x : m_xs)
+    {
+        m_starts.push_back(b);
+        // Only the setter moves what the next step meets: the getters fill caches that
+        // putting the records back forgets.
+        RecordKeeper keep(b);
+        m_independent.Set(b, x);
+    }
+    if (m_dFixedRange >= 0)
+        b.CalcAtRange(YardsToMetres(m_dFixedRange));
+    m_end = b;
+}
+
+EntryPlan EntryPlan::ForTable(const CKivraDoc& doc)
+{
+    const IndependentVariable& entry = doc.GetCurrentEntry();
+    std::vector<int> indices;
+    std::vector<double> xs;
+    for (int c = 0; c < entry.ShownColumnCount(); ++c)
+    {
+        indices.push_back(c);
+        xs.push_back(entry.ColumnValueAt(c));
+    }
+    return EntryPlan(doc, std::move(indices), std::move(xs));
+}
+
+EntryPlan EntryPlan::ForGraph(const CKivraDoc& doc)
+{
+    const IndependentVariable& entry = doc.GetCurrentEntry();
+    std::vector<int> indices;
+    std::vector<double> xs;
+    for (int i = entry.GetGraphPoints() - 1; i >= 0; --i)
+    {
+        indices.push_back(i);
+        xs.push_back(entry.GetGraphX(i));
+    }
+    return EntryPlan(doc, std::move(indices), std::move(xs));
+}
+
+ColumnResult EntryPlan::Cells(int j) const
+{
+    ColumnResult result;
+    Ballistics b = m_starts[static_cast<std::size_t>(j)];
+    RecordKeeper keep(b);
+    if (const char* szError = m_independent.Set(b, X(j)))
+    {
+        result.m_error = szError;
+        return result;
+    }
+    result.m_cells.resize(m_dependents.size());
+    // From the last dependent to the first, all at the state the setter left.
+    for (std::size_t k = m_dependents.size(); k-- > 0;)
+    {
+        char text[VARIABLE_TEXT_SIZE];
+        VariableTable[m_dependents[k]].Format(b, text);
+        result.m_cells[k] = text;
+    }
+    return result;
+}
+
+PointResult EntryPlan::Values(int j) const
+{
+    PointResult result;
+    Ballistics b = m_starts[static_cast<std::size_t>(j)];
+    RecordKeeper keep(b);
+    if (const char* szError = m_independent.Set(b, X(j)))
+    {
+        result.m_error = szError;
+        return result;
+    }
+    result.m_values.resize(m_dependents.size());
+    for (std::size_t k = m_dependents.size(); k-- > 0;)
+        result.m_values[k] = VariableTable[m_dependents[k]].Get(b);
+    return result;
+}
+
+EntrySummary EntryPlan::Summary() const
+{
+    EntrySummary summary;
+    summary.m_bFixedRangeFailed = m_bFixedRangeFailed;
+    Ballistics b = m_end;
+    for (int id : m_constants)
+    {
+        char text[VARIABLE_TEXT_SIZE];
+        VariableTable[id].Format(b, text);
+        summary.m_constants.emplace_back(text);
+    }
+    return summary;
+}
+
+bool TableComplete(const CKivraDoc& doc)
+{
+    const IndependentVariable& entry = doc.GetCurrentEntry();
+    if (!entry.TableSummary())
+        return false;
+    for (int c = 0; c < entry.ShownColumnCount(); ++c)
+        if (!entry.Column(c).IsComputed())
+            return false;
+    return true;
+}
+
+bool GraphComplete(const CKivraDoc& doc)
+{
+    const IndependentVariable& entry = doc.GetCurrentEntry();
+    if (!entry.GraphSummary())
+        return false;
+    for (int i = 0; i < entry.GetGraphPoints(); ++i)
+        if (!entry.Point(i).IsComputed())
+            return false;
+    return true;
+}
+
+void PrepareTable(CKivraDoc& doc)
+{
+    if (doc.EntryCount() == 0 || TableComplete(doc))
+        return;
+    const EntryPlan plan = EntryPlan::ForTable(doc);
+    IndependentVariable& entry = doc.GetCurrentEntry();
+    for (int j : MissingSteps(plan, [&](int c) { return entry.Column(c).IsComputed(); }))
+        entry.StoreColumn(plan.Index(j), plan.X(j), plan.Cells(j));
+    if (!entry.TableSummary())
+        entry.StoreTableSummary(plan.Summary());
+}
+
+void PrepareGraph(CKivraDoc& doc)
+{
+    if (doc.EntryCount() == 0 || GraphComplete(doc))
+        return;
+    const EntryPlan plan = EntryPlan::ForGraph(doc);
+    IndependentVariable& entry = doc.GetCurrentEntry();
+    for (int j : MissingSteps(plan, [&](int i) { return entry.Point(i).IsComputed(); }))
+        entry.StorePoint(plan.Index(j), plan.X(j), plan.Values(j));
+    if (!entry.GraphSummary())
+        entry.StoreGraphSummary(plan.Summary());
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The one computation of the current entry's table and graphs. It works on copies of the
+// document's engine and never changes the document: a plan copies what it needs, and each
+// column or point is computed from the engine state it would meet in a run from left to right
+// (the table) or from the last point to the first (the graphs), so any of them can be computed
+// alone, on any thread, and give the same bits as that run.
+//
+// The run: the engine is evaluated at the entry's fixed range (when it has one); then each
+// column's or point's setter works on it and the records are put back (the range stays where
+// the setter left it). The dependents are read right after their setter. The summary reads the
+// constants where the run ends, with the fixed range evaluated once more.
+
+#include "document/EntryResults.h"
+#include "document/Variable.h"
+#include "engine/Ballistics.h"
+
+#include <span>
+#include <vector>
+
+class CKivraDoc;
+class IndependentVariable;
+
+class EntryPlan
+{
+public:
+    // The shown columns of the document's current entry, from the left.
+    static EntryPlan ForTable(const CKivraDoc& doc);
+    // The graph points of the document's current entry, from the last to the first.
+    static EntryPlan ForGraph(const CKivraDoc& doc);
+
+    // Steps of the run; step j is column or point Index(j), at independent value X(j).
+    int Count() const { return static_cast<int>(m_indices.size()); }
+    int Index(int j) const { return m_indices[static_cast<std::size_t>(j)]; }
+    double X(int j) const { return m_xs[static_cast<std::size_t>(j)]; }
+
+    // The results of step j and the summary, each on its own engine copy: safe to call from
+    // several threads at once.
+    ColumnResult Cells(int j) const;
+    PointResult Values(int j) const;
+    EntrySummary Summary() const;
+
+private:
+    EntryPlan(const CKivraDoc& doc, std::vector<int> indices, std::vector<double> xs);
+
+    Variable m_independent;
+    std::span<const int> m_dependents;
+    std::span<const int> m_constants;
+    double m_dFixedRange = -1;
+    bool m_bFixedRangeFailed = false;
+    std::vector<int> m_indices;
+    std::vector<double> m_xs;
+    std::vector<Ballistics> m_starts; // the engine where each step begins
+    Ballistics m_end;                 // where the run ends, fixed range evaluated again
+};
+
+// Computes, one after the other, what the current entry's table or graphs miss and keeps it in
+// the entry. Printing, Edit > Copy, the report and the benchmarks call these before they read.
+void PrepareTable(CKivraDoc& doc);
+void PrepareGraph(CKivraDoc& doc);
+
+// Whether the current entry's table (or graphs) and summary are all computed.
+bool TableComplete(const CKivraDoc& doc);
+bool GraphComplete(const CKivraDoc& doc);

@@ -1,0 +1,29 @@
+#pragma once
+// What a computation of an entry's table or graph hands back: one result per column or point,
+// and what the information block and the report read after them.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A table column: the setter's error, or one formatted text per dependent (dependent order).
+struct ColumnResult
+{
+    std::optional<std::string> m_error;
+    std::vector<std::string> m_cells;
+};
+
+// A graph point: the setter's error, or one value per dependent (dependent order).
+struct PointResult
+{
+    std::optional<std::string> m_error;
+    std::vector<double> m_values;
+};
+
+// The engine as the table or the graphs leave it, with the entry's fixed range evaluated again:
+// whether that evaluation failed, and the entry's constants formatted there (constant order).
+struct EntrySummary
+{
+    bool m_bFixedRangeFailed = false;
+    std::vector<std::string> m_constants;
+};
