@@ -41,8 +41,9 @@ protected:
         const std::string path = (m_dir / "doc.kvd").string();
         WriteFileAtomic(path, bytes.data(), bytes.size());
         m_ui.messages.clear();
-        auto doc = OpenDocumentFile(path, m_list, nullptr, m_ui);
-        if (doc)
+        CKivraDoc doc(m_list);
+        doc.OnNewDocument();
+        if (LoadDocumentFile(doc, path, m_ui))
             return m_ui.messages.empty() ? "" : "opened with " + m_ui.messages[0].text;
         return m_ui.messages.size() == 1 ? m_ui.messages[0].text : "no single message";
     }
