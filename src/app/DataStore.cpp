@@ -20,9 +20,17 @@ constexpr std::size_t MAX_LISTED_PROBLEMS = 10;
 // read is told in problems.
 template <class List> bool ReadListFile(const std::string& path, List& list, ListProblems& problems)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string error;
+    std::FILE* file = OpenRegularFile(path, error);
     if (!file)
+    {
+        // Something that exists but cannot be read as a file is told; the file is kept
+        // beside the list at the next save like a damaged one.
+        std::error_code ignored;
+        if (std::filesystem::exists(path, ignored))
+            problems.push_back(error);
         return false;
+    }
     ReadList(file, list, &problems);
     std::fclose(file);
     return true;
@@ -78,8 +86,7 @@ void CDataStore::LoadList(List& list, const char* factoryName, const char* userN
     const std::string user = GetDataFolder() + userName;
     List mine;
     problems.clear();
-    if (!ReadListFile(user, mine, problems))
-        return;
+    ReadListFile(user, mine, problems);
     for (int i = 0; i < mine.GetCount(); ++i)
     {
         mine[i].SetUser(true);

@@ -469,8 +469,20 @@ int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
     if (bWindow)
     {
         // Files opened from the desktop go to the program that is already running.
-        if (!files.isEmpty() && CInstanceLink::HandOver(files))
-            return 0;
+        if (!files.isEmpty())
+        {
+            switch (CInstanceLink::HandOver(files))
+            {
+            case CInstanceLink::HandOverResult::Taken:
+                return 0;
+            case CInstanceLink::HandOverResult::Refused:
+                std::fprintf(stderr, "kivra: the running program has too many files waiting to "
+                                     "open; try again later\n");
+                return 1;
+            case CInstanceLink::HandOverResult::NoProgram:
+                break;
+            }
+        }
         CQtUi ui;
         CKivraApp app(ui, profile, folders, clock);
         if (!app.InitInstance(files))

@@ -346,11 +346,40 @@ void Archive::SaveToFile(const std::string& path) const
     WriteFileAtomic(path, m_bytes.data(), m_bytes.size());
 }
 
+std::FILE* OpenRegularFile(const std::string& path, std::string& error)
+{
+    // Opened without waiting: a pipe would otherwise wait for a writer for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+    {
+        error = "Unable to open " + path + ": " + SystemErrorText(errno) + ".";
+        return nullptr;
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        ::close(fd);
+        error = "Unable to open " + path + ": it is not a regular file.";
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file)
+    {
+        error = "Unable to open " + path + ": " + SystemErrorText(errno) + ".";
+        ::close(fd);
+    }
+    return file;
+}
+
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string error;
+    std::FILE* file = OpenRegularFile(path, error);
     if (!file)
-        throw ArchiveError("Unable to open " + path + ": " + SystemErrorText(errno) + ".");
+        throw ArchiveError(error);
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[65536];
     std::size_t got;

@@ -92,8 +92,13 @@ private:
     bool m_bFiniteOnly = false;
 };
 
-// Reads a whole file; throws ArchiveError when it cannot be opened or read, or when it holds
-// more than maxBytes.
+// Opens path for reading only when it is a regular file: a pipe, a device or a folder is
+// refused at once (a pipe would wait for a writer). Null, with a message naming path in error,
+// when it cannot be opened or is no regular file.
+std::FILE* OpenRegularFile(const std::string& path, std::string& error);
+
+// Reads a whole regular file; throws ArchiveError when it cannot be opened or read, is no
+// regular file, or holds more than maxBytes.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path,
                                         std::size_t maxBytes = static_cast<std::size_t>(-1));
 
@@ -109,8 +114,9 @@ void WriteFileAtomic(const std::string& path, const void* data, std::size_t size
 // leads to, a replaced file's permissions carry over (from the moment the temporary file is
 // created), and a file with more than one name (hard links) is written in place from the
 // complete, synced temporary file so that every name sees the new contents. A target the user
-// may not write, and one that is no regular file (a device, a pipe, a folder), is refused. A committed save removes the temporary files that earlier saves
-// of the same target left behind when they were killed.
+// may not write, and one that is no regular file (a device, a pipe, a folder), is refused. A
+// committed save removes the temporary files that earlier saves of the same target left behind when
+// they were killed.
 class AtomicFile
 {
 public:

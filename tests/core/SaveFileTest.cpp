@@ -115,6 +115,28 @@ TEST_F(SaveFileTest, ATargetThatIsNoRegularFileIsRefused)
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
 }
 
+// Reading takes regular files only: a pipe would wait for a writer for ever.
+TEST_F(SaveFileTest, OnlyRegularFilesAreRead)
+{
+    const std::string fifo = Path("pipe.kvd");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(m_dir / "folder.kvd");
+    for (const std::string& path : {fifo, Path("folder.kvd"), std::string("/dev/null")})
+    {
+        try
+        {
+            ReadFileBytes(path);
+            ADD_FAILURE() << path << " was read";
+        }
+        catch (const ArchiveError& error)
+        {
+            EXPECT_EQ(std::string(error.what()), "Unable to open " + path + ": it is not a regular file.");
+        }
+    }
+    Save(Path("doc.kvd"), "data");
+    EXPECT_EQ(ReadFileBytes(Path("doc.kvd")).size(), 4u);
+}
+
 TEST_F(SaveFileTest, ASaveRemovesTheLeftoversOfKilledSavesOfTheSameFile)
 {
     const std::string path = Path("doc.kvd");
