@@ -1,9 +1,12 @@
 #include "app/CalcFits.h"
 
 #include "engine/Ballistics.h"
+#include "tlmath/Units.h"
 
 namespace calc
 {
+using namespace Units;
+
 double FitBCViaVelocity(Ballistics& b, double dRangeYards, double dVelocityFps)
 {
     return b.SolveBCFromVelocity(YardsToMetres(dRangeYards), FpsToMps(dVelocityFps));

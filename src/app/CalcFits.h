@@ -20,34 +20,4 @@ double FitMVViaDrop(Ballistics& b, double dHeight1Inches, double dHeight2Inches,
 // Sight angle (radians) that puts the bullet at a height above the line of sight at a range.
 double FitSightAngle(Ballistics& b, double dRangeYards, double dHeightInches);
 
-// The conversions of the calculator entries.
-inline double YardsToMetres(double d)
-{
-    return d * 3 * 12 * 0.0254;
-}
-inline double FeetToMetres(double d)
-{
-    return d * 12 * 0.0254;
-}
-inline double InchesToMetres(double d)
-{
-    return d * 0.0254;
-}
-// ft/s to m/s: a length in feet over a time of one second.
-inline double FpsToMps(double d)
-{
-    return d * 12 * 0.0254 / 1.0;
-}
-inline double MpsToFps(double d)
-{
-    return d / 0.0254 / 12;
-}
-inline double RadiansToMoa(double d)
-{
-    return d * 57.29577951308232 * 60;
-}
-inline double MoaToRadians(double d)
-{
-    return d / 60 * 0.017453292519943295;
-}
 } // namespace calc

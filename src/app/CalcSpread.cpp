@@ -3,11 +3,14 @@
 #include "app/CalcFits.h"
 #include "engine/Ballistics.h"
 #include "tlmath/TLStats.h"
+#include "tlmath/Units.h"
 
 #include <cmath>
 
 namespace calc
 {
+using namespace Units;
+
 namespace
 {
 // A reading taken at the chronograph, ft/s, turned into the muzzle velocity (ft/s) that
@@ -39,8 +42,8 @@ MVSDevResult CalcMVSDev(Ballistics& b, const std::vector<double>& readingsFps, d
     for (double v : readingsFps)
         stats.Add(ChronoToMuzzleFps(b, dDistanceFeet, v));
     if (bUpdateMV)
-        r.dMeanMV = stats.Mean() * 12 * 0.0254;
-    r.dSDev = std::sqrt(stats.Variance()) * 12 * 0.0254;
+        r.dMeanMV = FpsToMps(stats.Mean());
+    r.dSDev = FpsToMps(std::sqrt(stats.Variance()));
     r.bValid = true;
     return r;
 }
@@ -80,18 +83,18 @@ ShotAccuracyResult CalcShotAccuracy(Ballistics& b, const std::vector<ShotLine>& 
             v = b.SolveMVFromChrono(dChrono, v);
         SetMuzzleVelocity(b, v);
         const double dHeight = b.Height().meters();
-        const double dY = shot.dY + (dHeight0 - dHeight) / 0.0254;
-        impacts.Add(shot.dX * 0.0254, dY * 0.0254);
+        const double dY = shot.dY + MetresToInches(dHeight0 - dHeight);
+        impacts.Add(InchesToMetres(shot.dX), InchesToMetres(dY));
     }
 
     const Coord2 sd = impacts.StdDev();
-    const double sx = sd.x / 0.0254 / 12 / 3;
-    const double sy = sd.y / 0.0254 / 12 / 3;
+    const double sx = MetresToYards(sd.x);
+    const double sy = MetresToYards(sd.y);
     r.dAccuracy = std::atan(std::sqrt(sx * sx + sy * sy) / dRangeYards);
     if (bUpdateMV)
-        r.dMeanMV = velocities.Mean() * 12 * 0.0254;
+        r.dMeanMV = FpsToMps(velocities.Mean());
     if (bUpdateSDev)
-        r.dSDev = std::sqrt(velocities.Variance()) * 12 * 0.0254;
+        r.dSDev = FpsToMps(std::sqrt(velocities.Variance()));
     r.outcome = AccuracyOutcome::Valid;
     return r;
 }

@@ -4,24 +4,11 @@
 #include "engine/Conditions.h"
 #include "engine/Firearm.h"
 #include "tlmath/Physics.h"
+#include "tlmath/Units.h"
 
 namespace recfields
 {
-namespace
-{
-constexpr double kRadToDeg = 57.29577951308232;
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kPaPerInHg = 3386.3881578947367;
-
-double MpsToMph(double d)
-{
-    return d / 0.0254 / 12 * 0.6818181818181818;
-}
-double MphToMps(double d)
-{
-    return d * 5280 / 3600 * 12 * 0.0254;
-}
-} // namespace
+using namespace Units;
 
 double Group5Moa(const Cartridge& c)
 {
@@ -31,10 +18,10 @@ double Group5Moa(const Cartridge& c)
 CartridgeValues ShowCartridge(const Cartridge& c)
 {
     CartridgeValues v;
-    v.dCaliberIn = c.GetCalibre() / 0.0254;
-    v.dCaliberMm = c.GetCalibre() * 1000;
+    v.dCaliberIn = MetresToInches(c.GetCalibre());
+    v.dCaliberMm = MetresToMillimetres(c.GetCalibre());
     v.dBC = c.GetBC();
-    v.dMass = c.GetMass() * 2.204623 * 7000;
+    v.dMass = KgToGrains(c.GetMass());
     v.dVelocity = MpsToFps(c.GetMuzzleVelocity());
     v.sName = c.GetName();
     v.sNotes = c.GetNotes();
@@ -47,11 +34,11 @@ void StoreCartridge(const CartridgeValues& v, Cartridge& c)
 {
     const CartridgeValues shown = ShowCartridge(c);
     if (v.dCaliberIn != shown.dCaliberIn)
-        c.SetCalibre(v.dCaliberIn * 0.0254);
+        c.SetCalibre(InchesToMetres(v.dCaliberIn));
     if (v.dBC != shown.dBC)
         c.SetBC(v.dBC);
     if (v.dMass != shown.dMass)
-        c.SetMass(v.dMass / 7000 / 2.204623);
+        c.SetMass(GrainsToKg(v.dMass));
     if (v.dVelocity != shown.dVelocity)
         c.SetMuzzleVelocity(FpsToMps(v.dVelocity));
     c.SetName(v.sName.c_str());
@@ -68,12 +55,12 @@ ConditionsValues ShowConditions(const Conditions& c)
     v.sName = c.GetName();
     v.sNotes = c.GetNotes();
     v.dTemperature = c.GetTemperature().fahrenheit();
-    v.dWindAngle = c.GetWindDirection() * kRadToDeg;
+    v.dWindAngle = RadiansToDegrees(c.GetWindDirection());
     v.dWindSpeed = MpsToMph(c.GetWindSpeed());
-    v.dAltitude = c.GetAltitude() / 0.0254 / 12;
-    v.dBarometer = c.GetBarometer() / kPaPerInHg;
-    v.dGravity = c.GetGravity() * 100 / 2.54 / 12;
-    v.dIncline = c.GetIncline() * kRadToDeg;
+    v.dAltitude = MetresToFeet(c.GetAltitude());
+    v.dBarometer = PaToInHg(c.GetBarometer());
+    v.dGravity = Mps2ToFps2(c.GetGravity());
+    v.dIncline = RadiansToDegrees(c.GetIncline());
     v.dWindSpeedError = MpsToMph(c.GetWindSpeedError90());
     v.iShotsPerGroup = c.GetShotsPerGroup();
     v.dDesiredGroupSize = RadiansToMoa(c.GetDesiredGroupSize());
@@ -92,17 +79,17 @@ void StoreConditions(const ConditionsValues& v, Conditions& c)
     // The wind is a speed and an angle set as a pair: the angle first, keeping the speed,
     // then the speed with the new angle.
     if (v.dWindAngle != shown.dWindAngle)
-        c.SetWind(c.GetWindSpeed(), v.dWindAngle * kDegToRad);
+        c.SetWind(c.GetWindSpeed(), DegreesToRadians(v.dWindAngle));
     if (v.dWindSpeed != shown.dWindSpeed)
         c.SetWind(MphToMps(v.dWindSpeed), c.GetWindDirection());
     if (v.dAltitude != shown.dAltitude)
-        c.SetAltitude(v.dAltitude * 12 * 0.0254);
+        c.SetAltitude(FeetToMetres(v.dAltitude));
     if (v.dBarometer != shown.dBarometer)
-        c.SetBarometer(v.dBarometer * kPaPerInHg);
+        c.SetBarometer(InHgToPa(v.dBarometer));
     if (v.dGravity != shown.dGravity)
-        c.SetGravity(v.dGravity * 12 * 2.54 / 100);
+        c.SetGravity(Fps2ToMps2(v.dGravity));
     if (v.dIncline != shown.dIncline)
-        c.SetIncline(v.dIncline * kDegToRad);
+        c.SetIncline(DegreesToRadians(v.dIncline));
     if (v.dWindSpeedError != shown.dWindSpeedError)
         c.SetWindSpeedError90(MphToMps(v.dWindSpeedError));
     c.SetShotsPerGroup(v.iShotsPerGroup);
@@ -117,7 +104,7 @@ FirearmValues ShowFirearm(const Firearm& f)
     FirearmValues v;
     v.sName = f.GetName();
     v.sNotes = f.GetNotes();
-    v.dSightHeight = f.GetSightHeight() / 0.0254;
+    v.dSightHeight = MetresToInches(f.GetSightHeight());
     v.dSightAngle = RadiansToMoa(f.GetSightAngle());
     v.dOffset = RadiansToMoa(f.GetSightAngleOffset());
     v.dPower = f.GetPower();
@@ -130,7 +117,7 @@ void StoreFirearm(const FirearmValues& v, Firearm& f)
     f.SetName(v.sName.c_str());
     f.SetNotes(v.sNotes.c_str());
     if (v.dSightHeight != shown.dSightHeight)
-        f.SetSightHeight(v.dSightHeight * 0.0254);
+        f.SetSightHeight(InchesToMetres(v.dSightHeight));
     if (v.dSightAngle != shown.dSightAngle)
         f.SetSightAngle(MoaToRadians(v.dSightAngle));
     if (v.dOffset != shown.dOffset)

@@ -102,33 +102,6 @@ void StoreConditions(const ConditionsValues& v, Conditions& c);
 FirearmValues ShowFirearm(const Firearm& f);
 void StoreFirearm(const FirearmValues& v, Firearm& f);
 
-// The two calibre fields follow each other.
-inline double CaliberInToMm(double dInches)
-{
-    return dInches * 0.0254 * 1000;
-}
-inline double CaliberMmToIn(double dMillimetres)
-{
-    return dMillimetres / 1000 / 0.0254;
-}
-
-// Single conversions that the calculator results need.
-inline double MpsToFps(double d)
-{
-    return d / 0.0254 / 12;
-}
-inline double FpsToMps(double d)
-{
-    return d * 12 * 0.0254;
-}
-inline double RadiansToMoa(double d)
-{
-    return d * 57.29577951308232 * 60;
-}
-inline double MoaToRadians(double d)
-{
-    return d / 60 * 0.017453292519943295;
-}
 // The expected 5-shot group of a cartridge, MOA.
 double Group5Moa(const Cartridge& c);
 

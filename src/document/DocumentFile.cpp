@@ -2,6 +2,7 @@
 
 #include "document/KivraDoc.h"
 #include "platform/Ui.h"
+#include "tlmath/Units.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,36 +12,13 @@
 namespace
 {
 // Highest version this program reads; it always writes this one.
-constexpr std::uint32_t NEWEST_VERSION = 4;
+constexpr std::uint32_t NEWEST_VERSION = KIVRA_FILE_VERSION;
 // A header beyond this version was written by no program of this kind, however much later:
 // the file is something else.
 constexpr std::uint32_t LATEST_PLAUSIBLE_VERSION = 255;
 
 // The target block keeps angles in MOA and lengths in yards and inches.
-double MoaToRadians(double moa)
-{
-    return moa / 60 * 0.017453292519943295;
-}
-double RadiansToMoa(double rad)
-{
-    return rad * 57.29577951308232 * 60;
-}
-double YardsToMetres(double yd)
-{
-    return yd * 3 * 12 * 0.0254;
-}
-double MetresToYards(double m)
-{
-    return m / 0.0254 / 12 / 3;
-}
-double InchesToMetres(double in)
-{
-    return in * 0.0254;
-}
-double MetresToInches(double m)
-{
-    return m / 0.0254;
-}
+using namespace Units;
 
 // A count from the file, held within [lo, hi].
 int ClampCount(std::uint32_t value, int lo, int hi)

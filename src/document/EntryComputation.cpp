@@ -2,14 +2,10 @@
 
 #include "document/KivraDoc.h"
 #include "document/RecordKeeper.h"
+#include "tlmath/Units.h"
 
 namespace
 {
-double YardsToMetres(double yd)
-{
-    return yd * 3 * 12 * 0.0254;
-}
-
 // Steps of a plan whose result the entry does not hold yet.
 template <typename IsComputed> std::vector<int> MissingSteps(const EntryPlan& plan, IsComputed done)
 {
@@ -32,7 +28,7 @@ EntryPlan::EntryPlan(const CKivraDoc& doc, std::vector<int> indices, std::vector
 
     Ballistics b = doc.GetBallistics();
     if (m_dFixedRange >= 0)
-        m_bFixedRangeFailed = !b.CalcAtRange(YardsToMetres(m_dFixedRange));
+        m_bFixedRangeFailed = !b.CalcAtRange(Units::YardsToMetres(m_dFixedRange));
     m_starts.reserve(m_xs.size());
     for (double x : m_xs)
     {
@@ -43,7 +39,7 @@ EntryPlan::EntryPlan(const CKivraDoc& doc, std::vector<int> indices, std::vector
         m_independent.Set(b, x);
     }
     if (m_dFixedRange >= 0)
-        b.CalcAtRange(YardsToMetres(m_dFixedRange));
+        b.CalcAtRange(Units::YardsToMetres(m_dFixedRange));
     m_end = b;
 }
 

@@ -154,7 +154,10 @@ void CKivraDoc::Store(DocSetting setting, double v, int iColumn)
 {
     TargetSettings& t = m_target;
     IndependentVariable& entry = GetCurrentEntry();
-    const int n = static_cast<int>(v);
+    // The whole-number settings take the value truncated; one beyond the range of int (what a
+    // field of another setting may hold) stands for none, as converting it would be undefined.
+    constexpr double kIntLimit = 2147483648.0;
+    const int n = v > -kIntLimit && v < kIntLimit ? static_cast<int>(v) : 0;
     const bool b = v != 0;
     switch (setting)
     {

@@ -41,6 +41,7 @@ public:
     virtual void OnDocumentUpdate(CKivraDoc& doc, DocumentView* pSender, int iHint) = 0;
 };
 
+// The version of the document file this program writes, and the newest one it reads.
 inline constexpr int KIVRA_FILE_VERSION = 4;
 
 class CKivraDoc

@@ -3,6 +3,7 @@
 // in memory; the target bar and the document file convert to MOA, yards and inches.
 
 #include "tlmath/Physics.h"
+#include "tlmath/Units.h"
 
 #include <cstdint>
 #include <vector>
@@ -44,15 +45,15 @@ struct TargetSettings
     int m_iHitRule = HIT_TOUCH;
     int m_iPerspective = PERSPECTIVE_TARGET;
     int m_iTracerStyle = TRACER_CIRCLE;
-    double m_dAimWindage = 0;           // radians
-    double m_dAimElevation = 0;         // radians
-    double m_dTargetRange = 91.44;      // metres (100 yd)
-    double m_dWindageSetting = 0;       // radians
-    double m_dTargetHeight = 0.254;     // metres (10 in)
-    double m_dTargetWidth = 0.254;      // metres (10 in)
-    double m_dTracerStart = 9.144;      // metres (10 yd)
-    double m_dTracerStop = 914.4;       // metres (1000 yd)
-    double m_dTracerIncrement = 0.9144; // metres (1 yd)
+    double m_dAimWindage = 0;   // radians
+    double m_dAimElevation = 0; // radians
+    double m_dTargetRange = Units::YardsToMetres(100);
+    double m_dWindageSetting = 0; // radians
+    double m_dTargetHeight = Units::InchesToMetres(10);
+    double m_dTargetWidth = Units::InchesToMetres(10);
+    double m_dTracerStart = Units::YardsToMetres(10);
+    double m_dTracerStop = Units::YardsToMetres(1000);
+    double m_dTracerIncrement = Units::YardsToMetres(1);
     bool m_bAutoHold = true;
     bool m_bTracerEnabled = false;
     bool m_bStopAtTarget = true;

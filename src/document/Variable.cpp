@@ -3,63 +3,16 @@
 #include "engine/Ballistics.h"
 #include "engine/GroupFactor.h"
 #include "platform/NumberText.h"
+#include "tlmath/Units.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-// Unit conversions of the display boundary. The order of the operations is fixed (yards to
-// metres as × 3 × 12 × 0.0254, back as ÷ 0.0254 ÷ 12 ÷ 3) so that values typed, stored and
-// shown again agree to the last bit with the other parts of the program.
+// Values are shown and typed in customary units and stored in SI.
 namespace
 {
-constexpr double DEG_PER_RAD = 57.29577951308232;
-constexpr double RAD_PER_DEG = 0.017453292519943295;
-constexpr double PA_PER_INHG = 3386.3881578947367;
-constexpr double MPH_PER_FPS = 0.6818181818181818;
-// The wind error is entered and shown as a 90% bound, stored as a standard deviation.
-constexpr double WIND_ERROR_SIGMAS = 1.645;
-
-double MetresToYards(double m)
-{
-    return m / 0.0254 / 12 / 3;
-}
-double YardsToMetres(double yd)
-{
-    return yd * 3 * 12 * 0.0254;
-}
-double MetresToInches(double m)
-{
-    return m / 0.0254;
-}
-double InchesToMetres(double in)
-{
-    return in * 0.0254;
-}
-double MpsToFps(double v)
-{
-    return v / 0.0254 / 12;
-}
-double FpsToMps(double v)
-{
-    return v * 12 * 0.0254;
-}
-double RadiansToMoa(double a)
-{
-    return a * DEG_PER_RAD * 60;
-}
-double MoaToRadians(double moa)
-{
-    return (moa / 60) * RAD_PER_DEG;
-}
-double MpsToMph(double v)
-{
-    return v / 0.0254 / 12 * MPH_PER_FPS;
-}
-double MphToMps(double v)
-{
-    return v * 5280 / 3600 * 12 * 0.0254;
-}
+using namespace Units;
 
 // Written so that a NaN is outside every range.
 bool Within(double x, double lo, double hi)
@@ -119,7 +72,7 @@ double GetHeightMoa(Ballistics& b)
 }
 double GetHeightMils(Ballistics& b)
 {
-    return b.HeightAngle() * 1000;
+    return RadiansToMils(b.HeightAngle());
 }
 double GetWindageIn(Ballistics& b)
 {
@@ -131,16 +84,15 @@ double GetWindageMoa(Ballistics& b)
 }
 double GetWindageMils(Ballistics& b)
 {
-    return b.WindageAngle() * 1000;
+    return RadiansToMils(b.WindageAngle());
 }
 double GetTime(Ballistics& b)
 {
     return b.GetTime();
 }
-// The program's own foot-pound: 0.7376, not 0.737562.
 double GetEnergy(Ballistics& b)
 {
-    return b.Energy() * 0.7376;
+    return JoulesToFootPounds(b.Energy());
 }
 double GetPowerFactor(Ballistics& b)
 {
@@ -180,7 +132,7 @@ double GetBc(Ballistics& b)
 }
 double GetMass(Ballistics& b)
 {
-    return b.GetCartridge().GetMass() * 2.204623 * 7000;
+    return KgToGrains(b.GetCartridge().GetMass());
 }
 double GetSightHeight(Ballistics& b)
 {
@@ -196,15 +148,15 @@ double GetSaOffset(Ballistics& b)
 }
 double GetGravity(Ballistics& b)
 {
-    return b.GetConditions().GetGravity() * 100 / 2.54 / 12;
+    return Mps2ToFps2(b.GetConditions().GetGravity());
 }
 double GetBarometer(Ballistics& b)
 {
-    return b.GetConditions().GetBarometer() / PA_PER_INHG;
+    return PaToInHg(b.GetConditions().GetBarometer());
 }
 double GetIncline(Ballistics& b)
 {
-    return b.GetConditions().GetIncline() * DEG_PER_RAD;
+    return RadiansToDegrees(b.GetConditions().GetIncline());
 }
 double GetWind(Ballistics& b)
 {
@@ -212,19 +164,19 @@ double GetWind(Ballistics& b)
 }
 double GetWindError(Ballistics& b)
 {
-    return MpsToMph(b.GetConditions().GetWindSpeedError() * WIND_ERROR_SIGMAS);
+    return MpsToMph(WindSigmaToError90(b.GetConditions().GetWindSpeedError()));
 }
 double GetWindDir(Ballistics& b)
 {
-    return b.GetConditions().GetWindDirection() * DEG_PER_RAD;
+    return RadiansToDegrees(b.GetConditions().GetWindDirection());
 }
 double GetTemperature(Ballistics& b)
 {
-    return b.GetConditions().GetTemperature().t * 9 / 5 - 459.67;
+    return KelvinToFahrenheit(b.GetConditions().GetTemperature().t);
 }
 double GetAltitude(Ballistics& b)
 {
-    return b.GetConditions().GetAltitude() / 0.0254 / 12;
+    return MetresToFeet(b.GetConditions().GetAltitude());
 }
 double GetAccuracy(Ballistics& b)
 {
@@ -244,7 +196,7 @@ double GetGroupMoa(Ballistics& b)
 }
 double GetGroupMils(Ballistics& b)
 {
-    return b.GroupAngle().radians() * 1000;
+    return RadiansToMils(b.GroupAngle().radians());
 }
 double GetMvSdev(Ballistics& b)
 {
@@ -364,7 +316,7 @@ const char* SetMass(Ballistics& b, double x)
 {
     if (!Within(x, 1, 10000))
         return "Invalid value for bullet weight.";
-    ChangeCartridge(b, [&](Cartridge& c) { c.SetMass(x / 7000 / 2.204623); });
+    ChangeCartridge(b, [&](Cartridge& c) { c.SetMass(GrainsToKg(x)); });
     return nullptr;
 }
 
@@ -396,7 +348,7 @@ const char* SetGravity(Ballistics& b, double x)
 {
     if (!Within(x, 0.1, 320))
         return "Invalid value for gravity.";
-    ChangeConditions(b, [&](Conditions& c) { c.SetGravity(x * 12 * 2.54 / 100); });
+    ChangeConditions(b, [&](Conditions& c) { c.SetGravity(Fps2ToMps2(x)); });
     return nullptr;
 }
 
@@ -404,7 +356,7 @@ const char* SetBarometer(Ballistics& b, double x)
 {
     if (!Within(x, 0, 200))
         return "Invalid value for air pressure.";
-    ChangeConditions(b, [&](Conditions& c) { c.SetBarometer(x * PA_PER_INHG); });
+    ChangeConditions(b, [&](Conditions& c) { c.SetBarometer(InHgToPa(x)); });
     return nullptr;
 }
 
@@ -412,7 +364,7 @@ const char* SetIncline(Ballistics& b, double x)
 {
     if (!Within(x, -85, 85))
         return "Invalid value for incline.";
-    ChangeConditions(b, [&](Conditions& c) { c.SetIncline(x * RAD_PER_DEG); });
+    ChangeConditions(b, [&](Conditions& c) { c.SetIncline(DegreesToRadians(x)); });
     return nullptr;
 }
 
@@ -429,7 +381,7 @@ const char* SetWindError(Ballistics& b, double x)
     if (!Within(x, 0, 20))
         return "Invalid value for wind speed error.";
     ChangeConditions(b,
-                     [&](Conditions& c) { c.SetWindSpeedError(MphToMps(x) / WIND_ERROR_SIGMAS); });
+                     [&](Conditions& c) { c.SetWindSpeedError(WindError90ToSigma(MphToMps(x))); });
     return nullptr;
 }
 
@@ -437,7 +389,7 @@ const char* SetWindDir(Ballistics& b, double x)
 {
     if (!Within(x, -360, 360))
         return "Invalid value for wind direction.";
-    ChangeConditions(b, [&](Conditions& c) { c.SetWind(c.GetWindSpeed(), x * RAD_PER_DEG); });
+    ChangeConditions(b, [&](Conditions& c) { c.SetWind(c.GetWindSpeed(), DegreesToRadians(x)); });
     return nullptr;
 }
 
@@ -449,7 +401,7 @@ const char* SetTemperature(Ballistics& b, double x)
                      [&](Conditions& c)
                      {
                          Temperature t;
-                         t.t = (x + 459.67) * 5 / 9;
+                         t.t = FahrenheitToKelvin(x);
                          c.SetTemperature(t);
                      });
     return nullptr;
@@ -459,7 +411,7 @@ const char* SetAltitude(Ballistics& b, double x)
 {
     if (!Within(x, -2000, 100000))
         return "Invalid value for altitude.";
-    ChangeConditions(b, [&](Conditions& c) { c.SetAltitude(x * 12 * 0.0254); });
+    ChangeConditions(b, [&](Conditions& c) { c.SetAltitude(FeetToMetres(x)); });
     return nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/Cartridge.h"
 #include "engine/Conditions.h"
 #include "engine/Firearm.h"
+#include "engine/PointMass.h"
 #include "tlmath/Physics.h"
 
 #include <cstdint>
@@ -49,6 +50,20 @@ public:
     void SetVersion(std::uint32_t version) { m_uVersion = version; }
 
     // ---- Trajectory -----------------------------------------------------------------------
+    // The model of velocity, time and drop at a range: the zone model (the default) or a
+    // point-mass integration with a standard drag function, which reads the cartridge's BC as
+    // a coefficient of that function. Setting it recalculates and resets the sighting caches;
+    // returns the result of Recalculate.
+    DragModel GetDragModel() const { return m_DragModel; }
+    bool SetDragModel(DragModel model)
+    {
+        m_DragModel = model;
+        m_PointMass.SetFunction(GetDragFunction(model));
+        const bool ok = Recalculate();
+        ResetSighting();
+        return ok;
+    }
+
     // Rebuilds the zone constants from the cartridge and the conditions, then evaluates the
     // current range; returns the result of that evaluation.
     bool Recalculate();
@@ -151,4 +166,7 @@ private:
     double m_dMidrangeHeight = 0.0;   // m; -2 x sight height when reset
     double m_dGroupSize = -1.0;       // m; -1 = not computed
     double m_dHitProbability = -1.0;  // 0..1; -1 = not computed
+    DragModel m_DragModel = DragModel::Zone;
+    // The drag-table flight of the current load, integrated on demand.
+    PointMassTrajectory m_PointMass;
 };

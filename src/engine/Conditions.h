@@ -4,6 +4,7 @@
 
 #include "engine/RecordIdentity.h"
 #include "tlmath/Physics.h"
+#include "tlmath/Units.h"
 
 #include <cstdint>
 
@@ -12,10 +13,6 @@ class Archive;
 class Conditions : public RecordIdentity
 {
 public:
-    // The wind speed error is entered and shown as a 90% bound and stored as the standard
-    // deviation of a normal distribution: bound / 1.645.
-    static constexpr double WIND_ERROR_90 = 1.645;
-
     Conditions();
     // Restores the defaults, names included.
     void SetDefaults();
@@ -46,8 +43,8 @@ public:
     double GetWindSpeedError() const { return m_dWindSpeedError; }
     void SetWindSpeedError(double sdev) { m_dWindSpeedError = sdev; }
     // Wind speed error as a 90% bound, m/s.
-    double GetWindSpeedError90() const { return m_dWindSpeedError * WIND_ERROR_90; }
-    void SetWindSpeedError90(double bound) { m_dWindSpeedError = bound / WIND_ERROR_90; }
+    double GetWindSpeedError90() const { return Units::WindSigmaToError90(m_dWindSpeedError); }
+    void SetWindSpeedError90(double bound) { m_dWindSpeedError = Units::WindError90ToSigma(bound); }
 
     int GetShotsPerGroup() const { return m_iShotsPerGroup; }
     void SetShotsPerGroup(int shots) { m_iShotsPerGroup = shots; }

@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "tlmath/Physics.h"
+#include "tlmath/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,83 +12,8 @@
 
 namespace
 {
-// File units to SI and back, with the constants and the order of operations of the units
-// library.
-using namespace Physics;
-
-double InchesToMetres(double in)
-{
-    return in * METRES_PER_INCH;
-}
-double MetresToInches(double m)
-{
-    return m / METRES_PER_INCH;
-}
-double FeetToMetres(double ft)
-{
-    return ft * INCHES_PER_FOOT * METRES_PER_INCH;
-}
-double MetresToFeet(double m)
-{
-    return m / METRES_PER_INCH / INCHES_PER_FOOT;
-}
-double FpsToMps(double fps)
-{
-    return fps * INCHES_PER_FOOT * METRES_PER_INCH;
-}
-double MpsToFps(double mps)
-{
-    return mps / METRES_PER_INCH / INCHES_PER_FOOT;
-}
-double MphToMps(double mph)
-{
-    return mph * FEET_PER_MILE / 3600 * INCHES_PER_FOOT * METRES_PER_INCH;
-}
-double MpsToMph(double mps)
-{
-    return mps / METRES_PER_INCH / INCHES_PER_FOOT * MPH_PER_FPS;
-}
-double GrainsToKg(double gr)
-{
-    return gr / GRAINS_PER_POUND / POUNDS_PER_KG;
-}
-double KgToGrains(double kg)
-{
-    return kg * POUNDS_PER_KG * GRAINS_PER_POUND;
-}
-double MoaToRadians(double moa)
-{
-    return Angle(moa, AngleUnit::MOA).radians();
-}
-double RadiansToMoa(double rad)
-{
-    return Angle(rad).moa();
-}
-double DegreesToRadians(double deg)
-{
-    return deg * RAD_PER_DEGREE;
-}
-double RadiansToDegrees(double rad)
-{
-    return rad * DEGREES_PER_RAD;
-}
-// Gravity in ft/s² through centimetres, as the list files have always been written.
-double FtPerS2ToMps2(double g)
-{
-    return g * 12 * 2.54 / 100;
-}
-double Mps2ToFtPerS2(double g)
-{
-    return g * 100 / 2.54 / 12;
-}
-double InHgToPa(double inHg)
-{
-    return inHg * PA_PER_INHG;
-}
-double PaToInHg(double pa)
-{
-    return pa / PA_PER_INHG;
-}
+// File units to SI and back.
+using namespace Units;
 
 // The largest list file read: a list of many thousand records takes a few hundred kilobytes.
 constexpr std::size_t MAX_LIST_BYTES = 64u << 20;
@@ -418,12 +344,6 @@ private:
     std::string m_text;
 };
 
-// As Temperature::SetFahrenheit computes it, without its check: a file may hold any value.
-double FahrenheitToKelvin(double f)
-{
-    return (459.67 + f) * 5 / 9;
-}
-
 // The wind error is written as its 90% bound and held as a standard deviation.
 double WindError90Back(double mph)
 {
@@ -469,7 +389,7 @@ bool ListReader::Parse(const RecordLines& lines, Cartridge& record, std::string&
     record.SetMass(GrainsToKg(v.Number(0, 0)));
     record.SetBC(v.Number(1, 0));
     record.SetMuzzleVelocity(FpsToMps(v.Number(2, 0)));
-    record.SetCalibre(v.Number(4, 0) / 1000);
+    record.SetCalibre(MillimetresToMetres(v.Number(4, 0)));
     record.SetMuzzleVelocitySDev(FpsToMps(v.Number(5, 0)));
     record.SetAccuracyValue(MoaToRadians(v.Number(6, 0)));
     return true;
@@ -488,9 +408,10 @@ bool ListReader::Parse(const RecordLines& lines, Conditions& record, std::string
     record.SetName(lines.name.c_str());
     record.SetNotes(lines.notes.c_str());
     record.SetUser(v.Whole(7, 0) != 0);
-    record.SetGravity(FtPerS2ToMps2(v.Number(0, 0)));
+    record.SetGravity(Fps2ToMps2(v.Number(0, 0)));
     record.SetIncline(DegreesToRadians(v.Number(1, 0)));
     record.SetAltitude(FeetToMetres(v.Number(2, 0)));
+    // Set as it stands, without the checked setter: a file may hold any value.
     Temperature t;
     t.t = FahrenheitToKelvin(v.Number(3, 0));
     record.SetTemperature(t);
@@ -568,9 +489,7 @@ std::string FormatValues(const Cartridge& r)
         .Number(r.GetBC(), Same, Same, 4)
         .Number(r.GetMuzzleVelocity(), MpsToFps, FpsToMps, 1)
         .Whole(r.IsUser() ? 1 : 0)
-        .Number(
-            r.GetCalibre(), [](double m) { return m * 1000; }, [](double mm) { return mm / 1000; },
-            4)
+        .Number(r.GetCalibre(), MetresToMillimetres, MillimetresToMetres, 4)
         .Number(r.GetMuzzleVelocitySDev(), MpsToFps, FpsToMps, 2)
         .Number(r.GetAccuracyValue(), RadiansToMoa, MoaToRadians, 2)
         .Text();
@@ -579,18 +498,10 @@ std::string FormatValues(const Cartridge& r)
 std::string FormatValues(const Conditions& r)
 {
     return ValueLineWriter()
-        .Number(r.GetGravity(), Mps2ToFtPerS2, FtPerS2ToMps2, 6)
+        .Number(r.GetGravity(), Mps2ToFps2, Fps2ToMps2, 6)
         .Number(r.GetIncline(), RadiansToDegrees, DegreesToRadians, 6)
         .Number(r.GetAltitude(), MetresToFeet, FeetToMetres, 6)
-        .Number(
-            r.GetTemperature().kelvin(),
-            [](double k)
-            {
-                Temperature t;
-                t.t = k;
-                return t.fahrenheit();
-            },
-            FahrenheitToKelvin, 6)
+        .Number(r.GetTemperature().kelvin(), KelvinToFahrenheit, FahrenheitToKelvin, 6)
         .Number(r.GetWindSpeed(), MpsToMph, MphToMps, 6)
         .Number(r.GetWindDirection(), RadiansToDegrees, DegreesToRadians, 6)
         .Number(r.GetBarometer(), PaToInHg, InHgToPa, 6)

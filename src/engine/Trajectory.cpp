@@ -193,6 +193,8 @@ void Ballistics::SetDefaults()
     m_dF = 0.0;
     m_dG = 0.0;
     m_dCorrectedBC = 0.0;
+    m_DragModel = DragModel::Zone;
+    m_PointMass.SetFunction(nullptr);
     ResetSighting();
     Recalculate(); // range 0 is not evaluated: the failure is expected
     m_uVersion = 0;
@@ -248,6 +250,21 @@ bool Ballistics::Recalculate()
 
 bool Ballistics::CalcAtRange(double range)
 {
+    if (m_PointMass.IsActive())
+    {
+        // The point-mass flight reads the air as the zone model does, through the corrected BC.
+        const PointMassLoad load{
+            m_Cartridge.GetMuzzleVelocity(), m_dCorrectedBC,
+            49.0223 * std::sqrt(m_Conditions.GetTemperature().fahrenheit() + 459.67) * 0.3048,
+            m_Conditions.GetGravity()};
+        PointMassState s;
+        const bool ok = m_PointMass.At(load, range, s);
+        m_dRange = range;
+        m_dVelocity = s.dVelocity;
+        m_dTime = s.dTime;
+        m_dDrop = s.dDrop;
+        return ok;
+    }
     const Zone z{m_Cartridge.GetMuzzleVelocity(), m_dCorrectedBC, m_dG, m_dF, m_dN};
     ZoneState s{};
     BaseConstants base{};

@@ -2,7 +2,7 @@
 
 #include "document/KivraDoc.h"
 #include "platform/PixelMath.h"
-#include "tlmath/Physics.h"
+#include "tlmath/Units.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,18 +24,7 @@ namespace
 constexpr int kUpDownMin = 4;
 constexpr int kUpDownMax = 200;
 
-double MetresToYards(double m)
-{
-    return m / 0.0254 / 12 / 3;
-}
-double YardsToMetres(double y)
-{
-    return y * 3 * 12 * 0.0254;
-}
-double RadiansToMoa(double r)
-{
-    return r * 57.29577951308232 * 60;
-}
+using namespace Units;
 
 // An auto-exclusive radio cannot be unchecked directly while it is the checked one of its set.
 void SetRadio(QRadioButton* pRadio, bool bChecked)
@@ -179,12 +168,10 @@ CTarViewBar::CTarViewBar(const BarContext& context, QWidget* pParent)
     // What a commit of each control changes, in the document's units.
     m_fields = {
         {m_pRange, DocSetting::TargetRange, [this] { return YardsToMetres(m_dRange); }},
-        {m_pElevation, DocSetting::SightElevation,
-         [this] { return Angle(m_dElevation, AngleUnit::MOA).radians(); }},
-        {m_pWindage, DocSetting::WindageSetting,
-         [this] { return (m_dWindage / 60) * 0.017453292519943295; }},
-        {m_pHeight, DocSetting::TargetHeight, [this] { return m_dHeight * 0.0254; }},
-        {m_pWidth, DocSetting::TargetWidth, [this] { return m_dWidth * 0.0254; }},
+        {m_pElevation, DocSetting::SightElevation, [this] { return MoaToRadians(m_dElevation); }},
+        {m_pWindage, DocSetting::WindageSetting, [this] { return MoaToRadians(m_dWindage); }},
+        {m_pHeight, DocSetting::TargetHeight, [this] { return InchesToMetres(m_dHeight); }},
+        {m_pWidth, DocSetting::TargetWidth, [this] { return InchesToMetres(m_dWidth); }},
         {m_pPower, DocSetting::SightPower, [this] { return m_dPower; }},
         {m_pAutoHold, DocSetting::AutoHold, [this] { return m_bAutoHold ? 1.0 : 0.0; }},
         {m_pShots, DocSetting::ShotCount, [this] { return m_iShots; }},
@@ -229,8 +216,8 @@ void CTarViewBar::LoadFromDocument()
     m_dRange = MetresToYards(target.m_dTargetRange);
     m_dElevation = RadiansToMoa(firearm.GetSightAngle() - firearm.GetSightAngleOffset());
     m_dWindage = RadiansToMoa(target.m_dWindageSetting);
-    m_dHeight = target.m_dTargetHeight / 0.0254;
-    m_dWidth = target.m_dTargetWidth / 0.0254;
+    m_dHeight = MetresToInches(target.m_dTargetHeight);
+    m_dWidth = MetresToInches(target.m_dTargetWidth);
     m_dPower = firearm.GetPower();
     m_bAutoHold = target.m_bAutoHold;
     m_iShots = target.m_iShotCount;

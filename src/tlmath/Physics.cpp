@@ -17,28 +17,28 @@ void Length::Set(double value, LengthUnit unit)
     switch (unit)
     {
     case LengthUnit::Millimetre:
-        m_dMetres = value / 1000;
+        m_dMetres = Units::MillimetresToMetres(value);
         break;
     case LengthUnit::Centimetre:
-        m_dMetres = value / 100;
+        m_dMetres = Units::CentimetresToMetres(value);
         break;
     case LengthUnit::Metre:
         m_dMetres = value;
         break;
     case LengthUnit::Inch:
-        m_dMetres = value * 0.0254;
+        m_dMetres = Units::InchesToMetres(value);
         break;
     case LengthUnit::Foot:
-        m_dMetres = value * 12 * 0.0254;
+        m_dMetres = Units::FeetToMetres(value);
         break;
     case LengthUnit::Yard:
-        m_dMetres = value * 3 * 12 * 0.0254;
+        m_dMetres = Units::YardsToMetres(value);
         break;
     case LengthUnit::StatuteMile:
-        m_dMetres = value * 5280 * 12 * 0.0254;
+        m_dMetres = Units::MilesToMetres(value);
         break;
     case LengthUnit::NauticalMile:
-        m_dMetres = value * 1852;
+        m_dMetres = Units::NauticalMilesToMetres(value);
         break;
     default:
         TL_ASSERT(0);
@@ -92,10 +92,10 @@ void Angle::Set(double value, AngleUnit unit)
         SetDegrees(value);
         break;
     case AngleUnit::Mil:
-        m_dRadians = value / 1000;
+        m_dRadians = Units::MilsToRadians(value);
         break;
     case AngleUnit::MOA:
-        SetDegrees(value / 60);
+        m_dRadians = Units::MoaToRadians(value);
         break;
     default:
         TL_ASSERT(0);
@@ -116,10 +116,10 @@ void Time::Set(double value, TimeUnit unit)
         m_dSeconds = value;
         break;
     case TimeUnit::Minute:
-        m_dSeconds = value * 60;
+        m_dSeconds = Units::MinutesToSeconds(value);
         break;
     case TimeUnit::Hour:
-        m_dSeconds = value * 3600;
+        m_dSeconds = Units::HoursToSeconds(value);
         break;
     default:
         TL_ASSERT(0);
@@ -140,16 +140,16 @@ void Mass::Set(double value, MassUnit unit)
         m_dKilograms = value;
         break;
     case MassUnit::Gram:
-        m_dKilograms = value / 1000;
+        m_dKilograms = Units::GramsToKg(value);
         break;
     case MassUnit::Grain:
-        m_dKilograms = value / 7000 / 2.204623;
+        m_dKilograms = Units::GrainsToKg(value);
         break;
     case MassUnit::Ounce:
-        m_dKilograms = value * 0.0625 / 2.204623;
+        m_dKilograms = Units::OuncesToKg(value);
         break;
     case MassUnit::Pound:
-        m_dKilograms = value / 2.204623;
+        m_dKilograms = Units::PoundsToKg(value);
         break;
     default:
         TL_ASSERT(0);
@@ -190,14 +190,14 @@ void Temperature::Set(double value, TemperatureUnit unit)
     {
         const double c = value;
         TL_ASSERT(c >= -OFFSET_C);
-        t = 273.15 + c;
+        t = Units::CelsiusToKelvin(c);
         break;
     }
     case TemperatureUnit::Rankine:
     {
         const double r = value;
         TL_ASSERT(r >= 0.0);
-        t = 5 * r / 9;
+        t = Units::RankineToKelvin(r);
         break;
     }
     case TemperatureUnit::Fahrenheit:
@@ -212,7 +212,7 @@ void Temperature::Set(double value, TemperatureUnit unit)
 void Temperature::SetFahrenheit(double f)
 {
     TL_ASSERT(f >= -OFFSET_F);
-    t = (459.67 + f) * 5 / 9;
+    t = Units::FahrenheitToKelvin(f);
 }
 
 Pressure::Pressure(double value, PressureUnit unit)
@@ -229,20 +229,20 @@ void Pressure::Set(double value, PressureUnit unit)
         m_dPascals = value;
         break;
     case PressureUnit::PSI:
-        m_dPascals = value * 6894.7;
+        m_dPascals = Units::PsiToPa(value);
         break;
     case PressureUnit::Atmosphere:
-        m_dPascals = value * 101325;
+        m_dPascals = Units::AtmospheresToPa(value);
         break;
     case PressureUnit::MillimetreHg:
     case PressureUnit::Torr:
-        m_dPascals = value * 133.32236842105263;
+        m_dPascals = Units::MmHgToPa(value);
         break;
     case PressureUnit::InchWater:
-        m_dPascals = value * 249.1;
+        m_dPascals = Units::InchesWaterToPa(value);
         break;
     case PressureUnit::InchHg:
-        m_dPascals = value * 3386.3881578947367;
+        m_dPascals = Units::InHgToPa(value);
         break;
     default:
         TL_ASSERT(0);
@@ -254,8 +254,8 @@ namespace Physics
 {
 const Acceleration& StandardGravity()
 {
-    static const Acceleration g = Length(9.80665, LengthUnit::Metre) / Time(1.0, TimeUnit::Second) /
-                                  Time(1.0, TimeUnit::Second);
+    static const Acceleration g = Length(Units::STANDARD_GRAVITY, LengthUnit::Metre) /
+                                  Time(1.0, TimeUnit::Second) / Time(1.0, TimeUnit::Second);
     return g;
 }
 

@@ -5,6 +5,8 @@
 // and the order of the operations are fixed: a value written in one unit and read back must
 // reproduce the stored SI value bit for bit, and every table must agree with the engine.
 
+#include "tlmath/Units.h"
+
 #include <cmath>
 
 // Unit codes. The numeric values are part of the file formats and must not change.
@@ -64,26 +66,9 @@ enum class PressureUnit : int
     InchHg = 7
 };
 
-namespace Physics
-{
-inline constexpr double METRES_PER_INCH = 0.0254;
-inline constexpr double INCHES_PER_FOOT = 12.0;
-inline constexpr double FEET_PER_YARD = 3.0;
-inline constexpr double FEET_PER_MILE = 5280.0;
-inline constexpr double GRAINS_PER_POUND = 7000.0;
-// The library's pound: 1/2.204623 kg, not the legal 2.20462262.
-inline constexpr double POUNDS_PER_KG = 2.204623;
-inline constexpr double PA_PER_INHG = 3386.3881578947367; // 101325 / 29.92
-inline constexpr double PA_PER_MMHG = 133.32236842105263; // 101325 / 760
-inline constexpr double RAD_PER_DEGREE = 0.017453292519943295;
-inline constexpr double DEGREES_PER_RAD = 57.29577951308232;
-inline constexpr double MPH_PER_FPS = 0.6818181818181818; // 3600 / 5280
-inline constexpr double FOOT_POUNDS_PER_JOULE = 0.7376;
-} // namespace Physics
-
 // Offsets of the Celsius and Fahrenheit scales from absolute zero.
-inline constexpr double OFFSET_C = 273.15;
-inline constexpr double OFFSET_F = 459.67;
+inline constexpr double OFFSET_C = Units::KELVIN_AT_0_C;
+inline constexpr double OFFSET_F = Units::RANKINE_AT_0_F;
 
 class Time;
 class Velocity;
@@ -99,9 +84,9 @@ public:
     void Set(double value, LengthUnit unit);
 
     constexpr double meters() const { return m_dMetres; }
-    double inches() const { return m_dMetres / 0.0254; }
-    double feet() const { return m_dMetres / 0.0254 / 12; }
-    double yards() const { return m_dMetres / 0.0254 / 12 / 3; }
+    double inches() const { return Units::MetresToInches(m_dMetres); }
+    double feet() const { return Units::MetresToFeet(m_dMetres); }
+    double yards() const { return Units::MetresToYards(m_dMetres); }
 
     constexpr Length operator+(const Length& o) const { return Length(m_dMetres + o.m_dMetres); }
     constexpr Length operator-(const Length& o) const { return Length(m_dMetres - o.m_dMetres); }
@@ -146,12 +131,12 @@ public:
     Angle(double value, AngleUnit unit);
 
     void Set(double value, AngleUnit unit);
-    void SetDegrees(double degrees) { m_dRadians = degrees * 0.017453292519943295; }
+    void SetDegrees(double degrees) { m_dRadians = Units::DegreesToRadians(degrees); }
 
     constexpr double radians() const { return m_dRadians; }
-    double degrees() const { return m_dRadians * 57.29577951308232; }
-    double moa() const { return degrees() * 60; }
-    double mils() const { return m_dRadians * 1000; }
+    double degrees() const { return Units::RadiansToDegrees(m_dRadians); }
+    double moa() const { return Units::RadiansToMoa(m_dRadians); }
+    double mils() const { return Units::RadiansToMils(m_dRadians); }
 
     constexpr Angle operator+(const Angle& o) const { return Angle(m_dRadians + o.m_dRadians); }
     constexpr Angle operator-(const Angle& o) const { return Angle(m_dRadians - o.m_dRadians); }
@@ -183,8 +168,8 @@ public:
 
     void Set(double value, MassUnit unit);
     constexpr double kilograms() const { return m_dKilograms; }
-    double grains() const { return m_dKilograms * 2.204623 * 7000; }
-    double pounds() const { return m_dKilograms * 2.204623; }
+    double grains() const { return Units::KgToGrains(m_dKilograms); }
+    double pounds() const { return Units::KgToPounds(m_dKilograms); }
 
 private:
     double m_dKilograms = 0.0;
@@ -204,8 +189,8 @@ public:
     void SetFahrenheit(double f);
 
     double kelvin() const { return t; }
-    double fahrenheit() const { return t * 9 / 5 - 459.67; }
-    double celsius() const { return t - OFFSET_C; }
+    double fahrenheit() const { return Units::KelvinToFahrenheit(t); }
+    double celsius() const { return Units::KelvinToCelsius(t); }
 
     double t = 0.0; // kelvin
 };
@@ -219,7 +204,7 @@ public:
 
     void Set(double value, PressureUnit unit);
     constexpr double pascals() const { return m_dPascals; }
-    double inHg() const { return m_dPascals / 3386.3881578947367; }
+    double inHg() const { return Units::PaToInHg(m_dPascals); }
 
     constexpr Pressure operator-(const Pressure& o) const
     {
@@ -237,12 +222,12 @@ public:
     constexpr explicit Velocity(double metresPerSecond) : m_dMps(metresPerSecond) {}
 
     constexpr double mps() const { return m_dMps; }
-    double fps() const { return m_dMps / 0.0254 / 12; }
-    double mph() const { return m_dMps / 0.0254 / 12 * 0.6818181818181818; }
+    double fps() const { return Units::MpsToFps(m_dMps); }
+    double mph() const { return Units::MpsToMph(m_dMps); }
 
     // m/s from feet per second and from miles per hour, in the library's order of operations.
-    static Velocity FromFps(double fps) { return Velocity(fps * 12 * 0.0254); }
-    static Velocity FromMph(double mph) { return Velocity(mph * 5280 / 3600 * 12 * 0.0254); }
+    static Velocity FromFps(double fps) { return Velocity(Units::FpsToMps(fps)); }
+    static Velocity FromMph(double mph) { return Velocity(Units::MphToMps(mph)); }
 
     Acceleration operator/(const Time& t) const;
 
@@ -260,8 +245,8 @@ public:
     constexpr explicit Acceleration(double metresPerSecond2) : m_dMps2(metresPerSecond2) {}
 
     constexpr double mps2() const { return m_dMps2; }
-    double fps2() const { return m_dMps2 * 100 / 2.54 / 12; }
-    static Acceleration FromFps2(double fps2) { return Acceleration(fps2 * 12 * 2.54 / 100); }
+    double fps2() const { return Units::Mps2ToFps2(m_dMps2); }
+    static Acceleration FromFps2(double fps2) { return Acceleration(Units::Fps2ToMps2(fps2)); }
 
 private:
     double m_dMps2 = 0.0;

@@ -1,6 +1,7 @@
 #include "views/SightPictures.h"
 
 #include "platform/PixelMath.h"
+#include "tlmath/Units.h"
 
 #include <array>
 #include <cstdint>
@@ -8,9 +9,9 @@
 namespace
 {
 constexpr int kPictureSize = 300;
-constexpr double kMil = 0.001; // radians
+constexpr double kMil = Units::MilsToRadians(1);
 // Two minutes of angle, the red dot's radius.
-constexpr double kTwoMoa = (2.0 / 60) * 0.017453292519943295;
+constexpr double kTwoMoa = Units::MoaToRadians(2);
 
 const ColorRef kElcanGreen = Rgb(40, 215, 128);
 const ColorRef kDotRed = Rgb(255, 0, 0);

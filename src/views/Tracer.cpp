@@ -4,14 +4,15 @@
 #include "engine/Ballistics.h"
 #include "platform/Canvas.h"
 #include "platform/PixelMath.h"
+#include "tlmath/Units.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr double kHalfMoa = (0.5 / 60) * 0.017453292519943295; // radians
-constexpr double kNearest = 0.1;                               // metres: no mark nearer than this
+constexpr double kHalfMoa = Units::MoaToRadians(0.5);
+constexpr double kNearest = 0.1; // metres: no mark nearer than this
 
 void AutoRanges(const TargetSettings& target, bool bFront, double end, std::vector<double>& out)
 {

@@ -3,19 +3,12 @@
 #include "document/EntryComputation.h"
 #include "document/KivraDoc.h"
 #include "platform/Ui.h"
+#include "tlmath/Units.h"
 #include "views/GraphView.h"
 #include "views/InfoBlock.h"
 #include "views/PrintFrame.h"
 #include "views/TableView.h"
 #include "views/TargetView.h"
-
-namespace
-{
-double YardsToMetres(double yd)
-{
-    return yd * 3 * 12 * 0.0254;
-}
-} // namespace
 
 TargetDrawContext TargetContextOf(const ViewContext& ctx)
 {
@@ -59,7 +52,7 @@ Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode)
     {
         const double dFixed = doc.GetCurrentEntry().GetFixedRange();
         Ballistics b = doc.GetBallistics();
-        if (dFixed >= 0 && !b.CalcAtRange(YardsToMetres(dFixed)))
+        if (dFixed >= 0 && !b.CalcAtRange(Units::YardsToMetres(dFixed)))
             ctx.ui.SetStatusText(0, "Unable to calculate ballistics for this range.");
         const int iPages = PageCount(doc, mode);
         DrawPrintHeader(ctx, doc, iPages);

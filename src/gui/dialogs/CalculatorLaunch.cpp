@@ -8,6 +8,7 @@
 #include "gui/dialogs/SightAngleCalc.h"
 #include "gui/dialogs/SpreadCalculators.h"
 #include "platform/Ui.h"
+#include "tlmath/Units.h"
 
 #include <QDialog>
 
@@ -47,6 +48,7 @@ bool FitsField(const char* pszLabel, double dResult, const recfields::NumberFiel
 bool ResultsFit(const Cartridge& c, const CartridgeCalcApplied& applied, Ui& ui)
 {
     using namespace recfields;
+    using Units::MpsToFps;
     return (!applied.bBC || FitsField("Ballistic Coef", c.GetBC(), BC, ui)) &&
            (!applied.bMV ||
             FitsField("Velocity (fps)", MpsToFps(c.GetMuzzleVelocity()), VELOCITY, ui)) &&
@@ -172,7 +174,7 @@ bool RunSightAngleCalculator(const Ballistics& docBallistics, const Firearm& fir
     SightAngleCalc dlg(&b, ui, pParent);
     if (!RunModal(dlg, "Calculate Sight Angle.", ui))
         return false;
-    const double dIndicated = recfields::RadiansToMoa(dlg.m_dAngle) + dOffsetMoa;
+    const double dIndicated = Units::RadiansToMoa(dlg.m_dAngle) + dOffsetMoa;
     if (!FitsField("Sight angle (MOA)", dIndicated, recfields::SIGHT_ANGLE, ui))
         return false;
     dIndicatedMoa = dIndicated;

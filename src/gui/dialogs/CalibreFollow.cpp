@@ -2,6 +2,7 @@
 
 #include "app/RecordFields.h"
 #include "gui/FieldExchange.h"
+#include "tlmath/Units.h"
 
 #include <QLineEdit>
 
@@ -11,9 +12,9 @@ void FollowCalibre(QLineEdit* pTyped, QLineEdit* pOther, bool bFromInches)
     if (!CFieldExchange::ParseNumber(pTyped->text(), d))
         return;
     if (bFromInches)
-        CFieldExchange::ShowNumber(pOther, recfields::CaliberInToMm(d),
+        CFieldExchange::ShowNumber(pOther, Units::InchesToMillimetres(d),
                                    recfields::CALIBER_MM.iDigits);
     else
-        CFieldExchange::ShowNumber(pOther, recfields::CaliberMmToIn(d),
+        CFieldExchange::ShowNumber(pOther, Units::MillimetresToInches(d),
                                    recfields::CALIBER_IN.iDigits);
 }

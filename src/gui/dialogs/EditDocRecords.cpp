@@ -8,6 +8,7 @@
 #include "gui/dialogs/DialogLayout.h"
 #include "gui/dialogs/SightTypeBox.h"
 #include "platform/Ui.h"
+#include "tlmath/Units.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,9 +148,9 @@ void EditDocCartridge::OnCalculator(CartridgeCalculator which)
     if (applied.bBC)
         m_v.dBC = m_record.GetBC();
     if (applied.bMV)
-        m_v.dVelocity = recfields::MpsToFps(m_record.GetMuzzleVelocity());
+        m_v.dVelocity = Units::MpsToFps(m_record.GetMuzzleVelocity());
     if (applied.bSDev)
-        m_v.dVelocitySDev = recfields::MpsToFps(m_record.GetMuzzleVelocitySDev());
+        m_v.dVelocitySDev = Units::MpsToFps(m_record.GetMuzzleVelocitySDev());
     if (applied.bAccuracy)
         m_v.dGroup5 = recfields::Group5Moa(m_record);
     UpdateData(false);
@@ -325,6 +326,6 @@ void EditDocFirearm::OnCalculate()
                                  GetUi(), this))
         return;
     m_v.dSightAngle = dIndicated;
-    m_record.SetSightAngle(recfields::MoaToRadians(dIndicated));
+    m_record.SetSightAngle(Units::MoaToRadians(dIndicated));
     UpdateData(false);
 }

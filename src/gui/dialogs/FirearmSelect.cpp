@@ -8,6 +8,7 @@
 #include "gui/dialogs/DialogLayout.h"
 #include "gui/dialogs/SightTypeBox.h"
 #include "platform/Ui.h"
+#include "tlmath/Units.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,6 +141,6 @@ void FirearmSelect::OnCalculate()
                                  GetUi(), this))
         return;
     MarkChanged();
-    Current()->SetSightAngle(recfields::MoaToRadians(dIndicated));
+    Current()->SetSightAngle(Units::MoaToRadians(dIndicated));
     UpdateData(false);
 }

@@ -1,0 +1,70 @@
+#pragma once
+// The drag models of the trajectory: the zone model's own closed form, or a point-mass
+// integration with one of the two standard drag functions (drag coefficient against Mach).
+
+#include <cstdint>
+
+// The stored numbers are part of the document file.
+enum class DragModel : std::uint32_t
+{
+    Zone = 0,
+    G1 = 1,
+    G7 = 2
+};
+
+// The model of a stored number; false for a number that names none.
+bool DragModelFromNumber(std::uint32_t number, DragModel& model);
+
+// "Zone model", "G1 table", "G7 table".
+const char* DragModelName(DragModel model);
+
+struct DragPoint
+{
+    double dMach;
+    double dCd;
+};
+
+// A drag function: points in ascending Mach, linear between them, the end values held
+// outside. Segment i runs from point i to point i + 1; the last one, from the last point on,
+// is flat, and so is segment -1 below the first point.
+class DragFunction
+{
+public:
+    static constexpr int MAX_POINTS = 128;
+
+    // At most MAX_POINTS points are taken.
+    DragFunction(const DragPoint* points, int count);
+
+    int GetCount() const { return m_nPoints; }
+    double GetMach(int i) const { return m_dMach[i]; }
+    // d Cd / d Mach on a segment.
+    double GetSlope(int seg) const { return seg < 0 ? 0.0 : m_dSlope[seg]; }
+    // The jump of that slope at point i.
+    double GetKink(int i) const { return m_dKink[i]; }
+
+    // The drag coefficient at a Mach number. seg is a hint kept between calls: successive
+    // calls at nearby Mach numbers walk it a step or two. On return it is the segment of mach.
+    double At(double mach, int& seg) const
+    {
+        if (seg < -1 || seg >= m_nPoints)
+            seg = -1;
+        while (seg < m_nPoints - 1 && !(mach < m_dMach[seg + 1]))
+            ++seg;
+        while (seg >= 0 && mach < m_dMach[seg])
+            --seg;
+        if (seg < 0)
+            return m_dBelow;
+        return m_dBase[seg] + m_dSlope[seg] * mach;
+    }
+
+private:
+    int m_nPoints = 0;
+    double m_dBelow = 0.0;
+    double m_dMach[MAX_POINTS];
+    double m_dBase[MAX_POINTS]; // Cd = base + slope x Mach on the segment
+    double m_dSlope[MAX_POINTS];
+    double m_dKink[MAX_POINTS];
+};
+
+// The standard function of a drag-table model; null for the zone model.
+const DragFunction* GetDragFunction(DragModel model);

@@ -1,0 +1,269 @@
+// Integration of the point-mass flight: the classical fourth-order Runge-Kutta method with the
+// range x as the independent variable, and the cubic Hermite interpolant of each step's ends as
+// the state between them.
+//
+// Step length. Along x the horizontal velocity decays as dvx/dx = -k Cd u, so vx / (k Cd u) is
+// the length over which the flight changes; a step is a fixed fraction of it (and at most a
+// fixed length, which only a flight with little or no drag reaches). The drag function has a
+// kink at every table point, where the derivatives of the right-hand side jump; a step that
+// would cross a point is cut to end on it (predicted from the speed's slope), so that every
+// step integrates a smooth function. The per-step error is then of fifth order in the step's
+// fraction of the flight's length, and the integration error over any flight to 2000 yd stays
+// below a hundredth of the required bound (the tests compare against a fine fixed-step
+// integration in time).
+
+#include "engine/PointMass.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// rho0 x pi / (8 x 144), rho0 in lb/ft³: with a BC in lb/in² the deceleration is
+// K / BC x Cd x u² per foot.
+constexpr double K = 0.0764742 * 3.141592653589793 / (8 * 144);
+constexpr double FOOT = 0.3048;
+constexpr double MIN_SPEED = 100 * FOOT;
+// A step's share of the flight's length, and the longest step.
+constexpr double STEP_FRACTION = 0.06;
+constexpr double MAX_STEP = 50.0; // m
+// A step that would end within this share of its length short of a table point, or that
+// crosses one, is made to end on the point instead: to within this share of the step's change
+// of speed.
+constexpr double KINK_SLACK = 0.1;
+constexpr double KINK_LANDING = 1e-3;
+// A table point nearer than this share of the step is the one the step starts on.
+constexpr double KINK_HERE = 1e-3;
+} // namespace
+
+PointMassTrajectory::PointMassTrajectory(const PointMassTrajectory& other) noexcept
+{
+    *this = other;
+}
+
+PointMassTrajectory& PointMassTrajectory::operator=(const PointMassTrajectory& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    m_pFunction = other.m_pFunction;
+    m_Load = other.m_Load;
+    m_bLoaded = other.m_bLoaded;
+    m_bFlies = other.m_bFlies;
+    m_bEnded = other.m_bEnded;
+    m_dDragFactor = other.m_dDragFactor;
+    m_dMachPerSpeed = other.m_dMachPerSpeed;
+    m_nNodes = other.m_nNodes;
+    std::copy(other.m_Nodes, other.m_Nodes + other.m_nNodes, m_Nodes);
+    return *this;
+}
+
+void PointMassTrajectory::SetFunction(const DragFunction* function)
+{
+    m_pFunction = function;
+    m_bLoaded = false;
+    m_nNodes = 0;
+}
+
+void PointMassTrajectory::Derive(Node& n) const
+{
+    n.u = std::sqrt(n.vx * n.vx + n.vy * n.vy);
+    n.cd = m_pFunction->At(n.u * m_dMachPerSpeed, n.seg);
+    const double d = m_dDragFactor * n.cd * n.u; // deceleration / speed, per second
+    n.ivx = 1 / n.vx;
+    n.dvx = -d;
+    n.dvy = (-d * n.vy - m_Load.dGravity) * n.ivx;
+}
+
+void PointMassTrajectory::Start(const PointMassLoad& load)
+{
+    m_Load = load;
+    m_bLoaded = true;
+    m_bEnded = false;
+    m_nNodes = 0;
+    const double v0 = load.dMuzzleVelocity;
+    const double bc = load.dCorrectedBC;
+    m_bFlies = v0 >= MIN_SPEED && std::isfinite(v0) && bc > 0 && load.dSpeedOfSound > 0 &&
+               std::isfinite(load.dSpeedOfSound) && std::isfinite(load.dGravity);
+    if (!m_bFlies)
+        return;
+    m_dDragFactor = K / bc / FOOT;
+    m_dMachPerSpeed = 1 / load.dSpeedOfSound;
+    Node n{0.0, 0.0, 0.0, v0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -1};
+    Derive(n);
+    m_Nodes[m_nNodes++] = n;
+}
+
+double PointMassTrajectory::NominalStep(const Node& n) const
+{
+    // The drag k Cd u changes with the speed both directly and through Cd, which in the
+    // transonic segments changes many times faster than the speed: the length is
+    // vx / (k u max(Cd, |Cd + M dCd/dM|)).
+    const double m = n.u * m_dMachPerSpeed;
+    const double c = std::max(n.cd, std::fabs(n.cd + m_pFunction->GetSlope(n.seg) * m));
+    const double h = STEP_FRACTION * n.vx / (m_dDragFactor * n.u * c);
+    return h < MAX_STEP ? h : MAX_STEP;
+}
+
+double PointMassTrajectory::KinkSpeed(const Node& n, double h, double& dx) const
+{
+    const double du = (n.vx * n.dvx + n.vy * n.dvy) / n.u;
+    if (!(du != 0))
+        return -1;
+    const DragFunction& f = *m_pFunction;
+    const int last = f.GetCount() - 1;
+    const double a = m_Load.dSpeedOfSound;
+    // A kink of slope jump J inside a step of length h makes a local error of at most
+    // k J |dM/dx| u h² / 72 in the speed (the Simpson error of a ramp); a kink whose share of
+    // the speed stays below this is left inside the step.
+    const double negligible = 1e-9 * 72 / (m_dDragFactor * std::fabs(du) * m_dMachPerSpeed * h * h);
+    // The speed's curvature along x from the drag term, which dominates it: the slope of
+    // -k Cd u against the speed, times the speed's slope.
+    const double ddu = -m_dDragFactor * (f.GetSlope(n.seg) * n.u * m_dMachPerSpeed + n.cd) * du;
+    const int dir = du < 0 ? -1 : 1;
+    for (int k = du < 0 ? std::min(n.seg, last) : n.seg + 1; k >= 0 && k <= last; k += dir)
+    {
+        const double uk = f.GetMach(k) * a;
+        const double gap = uk - n.u;
+        // gap = du dx + ddu dx² / 2, solved for the root nearest 0.
+        const double disc = du * du + 2 * ddu * gap;
+        dx = disc > 0 ? 2 * gap / (du + dir * std::sqrt(disc)) : gap / du;
+        if (!(dx < (1 + KINK_SLACK) * h))
+            return -1;
+        if (dx > KINK_HERE * h && f.GetKink(k) > negligible)
+            return uk;
+    }
+    return -1;
+}
+
+PointMassTrajectory::Node PointMassTrajectory::Step(const Node& from, double h) const
+{
+    auto at = [&](const Node& k, double w)
+    {
+        Node n{from.x + w,
+               from.t + w * k.ivx,
+               from.y + w * k.vy * k.ivx,
+               from.vx + w * k.dvx,
+               from.vy + w * k.dvy,
+               0.0,
+               0.0,
+               0.0,
+               0.0,
+               0.0,
+               k.seg};
+        Derive(n);
+        return n;
+    };
+    const double h2 = h / 2;
+    const Node& k1 = from;
+    const Node k2 = at(k1, h2);
+    const Node k3 = at(k2, h2);
+    const Node k4 = at(k3, h);
+    const double s = h / 6;
+    Node n{from.x + h,
+           from.t + s * (k1.ivx + 2 * (k2.ivx + k3.ivx) + k4.ivx),
+           from.y + s * (k1.vy * k1.ivx + 2 * (k2.vy * k2.ivx + k3.vy * k3.ivx) + k4.vy * k4.ivx),
+           from.vx + s * (k1.dvx + 2 * (k2.dvx + k3.dvx) + k4.dvx),
+           from.vy + s * (k1.dvy + 2 * (k2.dvy + k3.dvy) + k4.dvy),
+           0.0,
+           0.0,
+           0.0,
+           0.0,
+           0.0,
+           k4.seg};
+    Derive(n);
+    return n;
+}
+
+PointMassTrajectory::Node PointMassTrajectory::Advance(const Node& from) const
+{
+    const double h = NominalStep(from);
+    double dx = h;
+    const double uk = KinkSpeed(from, h, dx);
+    if (uk < 0)
+        return Step(from, h);
+    // End on the table point: the predicted length, corrected by secants on the speed.
+    Node n = Step(from, dx);
+    for (int i = 0; i < 4 && std::fabs(n.u - uk) > KINK_LANDING * std::fabs(from.u - uk); ++i)
+    {
+        if (!(n.u != from.u))
+            break;
+        dx *= (from.u - uk) / (from.u - n.u);
+        n = Step(from, dx);
+    }
+    return n;
+}
+
+bool PointMassTrajectory::Ends(const Node& n) const
+{
+    return !(n.u >= MIN_SPEED) || !(-n.vy <= n.vx) || !std::isfinite(n.t) || !std::isfinite(n.y);
+}
+
+void PointMassTrajectory::Interpolate(const Node& a, const Node& b, double x, PointMassState& state,
+                                      bool& ok) const
+{
+    const double h = b.x - a.x;
+    const double s = (x - a.x) / h;
+    const double r = 1 - s;
+    const double h00 = (1 + 2 * s) * r * r;
+    const double h10 = s * r * r * h;
+    const double h01 = s * s * (3 - 2 * s);
+    const double h11 = -s * s * r * h;
+    auto hermite = [&](double p0, double m0, double p1, double m1)
+    { return h00 * p0 + h10 * m0 + h01 * p1 + h11 * m1; };
+    const double t = hermite(a.t, a.ivx, b.t, b.ivx);
+    const double y = hermite(a.y, a.vy * a.ivx, b.y, b.vy * b.ivx);
+    const double vx = hermite(a.vx, a.dvx, b.vx, b.dvx);
+    const double vy = hermite(a.vy, a.dvy, b.vy, b.dvy);
+    const double u = std::sqrt(vx * vx + vy * vy);
+    state = {u, t, -y};
+    ok = u >= MIN_SPEED && -vy <= vx;
+}
+
+bool PointMassTrajectory::At(const PointMassLoad& load, double range, PointMassState& state)
+{
+    state = {load.dMuzzleVelocity, 0.0, 0.0};
+    if (!(range > 0) || std::isinf(range) || !m_pFunction)
+        return false;
+    if (!m_bLoaded || !(load == m_Load))
+        Start(load);
+    if (!m_bFlies)
+        return false;
+
+    while (m_Nodes[m_nNodes - 1].x < range && !m_bEnded && m_nNodes < MAX_STEPS)
+    {
+        m_Nodes[m_nNodes] = Advance(m_Nodes[m_nNodes - 1]);
+        m_bEnded = Ends(m_Nodes[m_nNodes]);
+        ++m_nNodes;
+    }
+
+    bool ok = false;
+    const Node& last = m_Nodes[m_nNodes - 1];
+    if (range <= last.x)
+    {
+        // The first step whose end is at or beyond the range.
+        const Node* end = std::lower_bound(m_Nodes + 1, m_Nodes + m_nNodes, range,
+                                           [](const Node& n, double x) { return n.x < x; });
+        Interpolate(*(end - 1), *end, range, state, ok);
+        return ok;
+    }
+    if (m_bEnded)
+        return false;
+
+    // Beyond the stored steps: integrate on without storing.
+    Node a = last;
+    for (;;)
+    {
+        const Node b = Advance(a);
+        if (b.x >= range)
+        {
+            Interpolate(a, b, range, state, ok);
+            return ok;
+        }
+        if (Ends(b))
+        {
+            state = {load.dMuzzleVelocity, 0.0, 0.0};
+            return false;
+        }
+        a = b;
+    }
+}
