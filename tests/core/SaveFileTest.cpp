@@ -130,7 +130,8 @@ TEST_F(SaveFileTest, OnlyRegularFilesAreRead)
         }
         catch (const ArchiveError& error)
         {
-            EXPECT_EQ(std::string(error.what()), "Unable to open " + path + ": it is not a regular file.");
+            EXPECT_EQ(std::string(error.what()),
+                      "Unable to open " + path + ": it is not a regular file.");
         }
     }
     Save(Path("doc.kvd"), "data");
