@@ -1,8 +1,11 @@
 // Hot paths of the engine: the closed-form evaluation at a range, the copies the solvers make
 // and the solvers themselves. Targets: a copy allocates nothing; a one-zone CalcAtRange costs
-// at most three times its bare pow calls; every solver call stays below 10 ms.
+// at most three times its bare pow calls; an 11-row range card (0 to 1000 yd by 100, default
+// load) costs at most 1.5 times the libm calls it needs (BM_Baseline_RangeCardLibm); every
+// solver call stays below 10 ms.
 
 #include "engine/Ballistics.h"
+#include "engine/ZonePlan.h"
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +113,65 @@ void BM_Baseline_OneZonePow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Baseline_OneZonePow);
+
+// A range card: every 100 yd from the muzzle to 1000 yd, with the height and the drift of each
+// row.
+void BM_RangeCard11(benchmark::State& state)
+{
+    double ranges[11];
+    for (int row = 0; row <= 10; ++row)
+        ranges[row] = Yards(100.0 * row);
+    Ballistics b;
+    for (auto _ : state)
+        for (const double& range : ranges)
+        {
+            benchmark::DoNotOptimize(b.CalcAtRange(range));
+            benchmark::DoNotOptimize(b.Height());
+            benchmark::DoNotOptimize(b.Windage());
+        }
+    state.counters["velocity at 1000 yd"] = b.GetVelocity();
+}
+BENCHMARK(BM_RangeCard11);
+
+// The libm calls the card needs: for each row past the muzzle, the velocity and the time of
+// the zone the row ends in (x^(1/N) or exp, and (V0/V)^(1 - N)), on the inputs of the card.
+void BM_Baseline_RangeCardLibm(benchmark::State& state)
+{
+    struct Call
+    {
+        bool bExp;
+        double dBase, dPower; // velocity call
+        double dRatio, dTimePower;
+    };
+    Call calls[10];
+    Ballistics b;
+    const double muzzle = b.GetCartridge().GetMuzzleVelocity();
+    const int first = ZoneModel::FindRow(muzzle);
+    for (int row = 1; row <= 10; ++row)
+    {
+        b.CalcAtRange(Yards(100.0 * row));
+        const double v = b.GetVelocity();
+        const int zone = ZoneModel::FindRow(v);
+        const double v0 = zone == first ? muzzle : ZoneModel::Table()[zone - 1].dBound;
+        const double n = ZoneModel::Table()[zone].dN;
+        Call& c = calls[row - 1];
+        c.bExp = n == 0;
+        c.dBase = c.bExp ? std::log(v / v0) : std::pow(v / v0, n);
+        c.dPower = c.bExp ? 0.0 : 1 / n;
+        c.dRatio = v0 / v;
+        c.dTimePower = 1 - n;
+    }
+    for (auto _ : state)
+        for (Call& c : calls)
+        {
+            benchmark::DoNotOptimize(c);
+            const double v = c.bExp ? std::exp(c.dBase) : std::pow(c.dBase, c.dPower);
+            benchmark::DoNotOptimize(v);
+            const double t = std::pow(c.dRatio, c.dTimePower);
+            benchmark::DoNotOptimize(t);
+        }
+}
+BENCHMARK(BM_Baseline_RangeCardLibm);
 
 void BM_CopyBallistics(benchmark::State& state)
 {

@@ -115,7 +115,7 @@ GroupAngleResult CalcGroupAngle(Ballistics& b, const std::vector<GroupLine>& gro
     }
     CStats angles;
     for (const GroupLine& g : groups)
-        angles.Add(std::atan(g.dSize / (g.dRange * 36)));
+        angles.Add(std::atan(g.dSize / YardsToInches(g.dRange)));
     r.dMeanAngle = angles.Mean();
     r.outcome = AccuracyOutcome::Valid;
     return r;

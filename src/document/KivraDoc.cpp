@@ -1,6 +1,8 @@
 #include "document/KivraDoc.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <optional>
 
 CKivraDoc::CKivraDoc(IndependentVariableList& list, CRandGather* pPool)
@@ -81,6 +83,14 @@ SettingRule RuleOf(DocSetting setting)
     }
     return {true, false, HINT_TARGET};
 }
+// A count or code held in a double, brought into the range of int first (NaN counts as 0):
+// a change record or an undo step may carry any number.
+int ToInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int>(std::clamp(v, double(INT_MIN), double(INT_MAX)));
+}
 } // namespace
 
 double CKivraDoc::Get(DocSetting setting, int iColumn)
@@ -154,10 +164,7 @@ void CKivraDoc::Store(DocSetting setting, double v, int iColumn)
 {
     TargetSettings& t = m_target;
     IndependentVariable& entry = GetCurrentEntry();
-    // The whole-number settings take the value truncated; one beyond the range of int (what a
-    // field of another setting may hold) stands for none, as converting it would be undefined.
-    constexpr double kIntLimit = 2147483648.0;
-    const int n = v > -kIntLimit && v < kIntLimit ? static_cast<int>(v) : 0;
+    const int n = ToInt(v);
     const bool b = v != 0;
     switch (setting)
     {
@@ -222,10 +229,10 @@ void CKivraDoc::Store(DocSetting setting, double v, int iColumn)
         t.m_iShotsShown = b ? 0 : t.m_iShotCount;
         break;
     case DocSetting::ShotsShown:
-        t.m_iShotsShown = n;
+        t.m_iShotsShown = std::clamp(n, 0, t.m_iShotCount);
         break;
     case DocSetting::Seed:
-        t.m_ulSeed = static_cast<std::uint32_t>(v);
+        t.m_ulSeed = v >= 0 && v <= 4294967295.0 ? static_cast<std::uint32_t>(v) : 0;
         t.NewSeed(false);
         break;
     case DocSetting::TracerEnabled:

@@ -17,6 +17,8 @@
 #include "engine/Conditions.h"
 #include "engine/Firearm.h"
 #include "engine/PointMass.h"
+#include "engine/SightTerms.h"
+#include "engine/ZonePlan.h"
 #include "tlmath/Physics.h"
 
 #include <cstdint>
@@ -169,4 +171,8 @@ private:
     DragModel m_DragModel = DragModel::Zone;
     // The drag-table flight of the current load, integrated on demand.
     PointMassTrajectory m_PointMass;
+    // What the zone model's evaluations of the current load share (Trajectory.cpp).
+    ZonePlan m_Plan;
+    // The sight and wind factors of Height and Windage.
+    SightTerms m_Sight;
 };

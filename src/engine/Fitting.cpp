@@ -3,6 +3,7 @@
 // one sight setting. Each fit is a bisection on the sought value with the trajectory model.
 
 #include "engine/Ballistics.h"
+#include "tlmath/Units.h"
 
 #include <cmath>
 #include <utility>
@@ -52,11 +53,11 @@ bool Bisect(double& u, double dStep, EndFn bEnd, ProbeFn probe)
 constexpr double MAX_BC = 9.999;
 constexpr double BC_FIRST_STEP = 5.0;
 constexpr double BC_LAST_STEP = 0.0001;
-constexpr double MIN_VELOCITY_READING = 33.528; // 110 ft/s
-constexpr double CHRONO_NEAR_MUZZLE = 0.1;      // metres
-constexpr double CHRONO_FIRST_STEP = 2500.0;    // m/s
-constexpr double CHRONO_LAST_STEP = 0.0254;     // m/s, 1 inch per second
-constexpr double DROPS_LAST_STEP = 0.1;         // m/s
+constexpr double MIN_VELOCITY_READING = Units::FpsToMps(110);
+constexpr double CHRONO_NEAR_MUZZLE = 0.1;                    // metres
+constexpr double CHRONO_FIRST_STEP = 2500.0;                  // m/s
+constexpr double CHRONO_LAST_STEP = Units::InchesToMetres(1); // m/s: an inch a second
+constexpr double DROPS_LAST_STEP = 0.1;                       // m/s
 // One inch at 1000 yards: how close the angle fit must bring the height.
 constexpr double HEIGHT_FIT_TOLERANCE = 2.777777777777778e-5;
 

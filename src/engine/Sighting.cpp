@@ -5,32 +5,25 @@
 // apply an angle.
 
 #include "engine/Ballistics.h"
+#include "tlmath/Units.h"
 
 #include <cmath>
 
 namespace
 {
-double Degrees(double degrees)
-{
-    return Angle(degrees, AngleUnit::Degree).radians();
-}
+using namespace Units;
 
-// Largest extra elevation a bisection tries: 128 MOA.
-const double MAX_SIGHT_ANGLE = Degrees(2.1333333333333333);
-// Angle resolutions: 0.01 MOA for the near zero, 0.05 MOA for the others.
-const double RESOLUTION_NEAR_ZERO = Degrees(0.00016666666666666666);
-const double RESOLUTION = Degrees(0.0008333333333333334);
+// Largest extra elevation a bisection tries.
+constexpr double MAX_SIGHT_ANGLE = MoaToRadians(128);
+// Angle resolutions of the near zero and of the others.
+constexpr double RESOLUTION_NEAR_ZERO = MoaToRadians(0.01);
+constexpr double RESOLUTION = MoaToRadians(0.05);
 
 // Guards against searches that would never end. A sound trajectory needs a few hundred steps
 // at most; only absurd inputs (no gravity, an infinite BC, a huge sight height) reach these,
 // and the search then reports that it found nothing.
 constexpr int MAX_MIDRANGE_STEPS = 5000;
 constexpr int MAX_FAR_ZERO_STEPS = 5000;
-
-double ToYards(double metres)
-{
-    return metres / 0.0254 / 12 / 3;
-}
 } // namespace
 
 double Ballistics::MidrangeHeight()
@@ -120,20 +113,20 @@ double Ballistics::NearZero()
         return 0.0;
     // Closed form of the model; D in yards against F in feet as the model has it.
     const double q = std::sqrt(m_Firearm.GetSightHeight() / h + 1);
-    const double d = ToYards(MidrangeDistance());
+    const double d = MetresToYards(MidrangeDistance());
     const double f = m_dF;
-    return 3 * ((1 - q) / (1 / f - q / d)) * 12 * 0.0254;
+    return YardsToMetres((1 - q) / (1 / f - q / d));
 }
 
 double Ballistics::PointBlankRange()
 {
     const double h = MidrangeHeight();
-    if (h / 0.0254 > 0.01)
+    if (MetresToInches(h) > 0.01)
     {
         const double s = std::sqrt((m_Firearm.GetSightHeight() / h + 1) * 0.5);
-        const double d = ToYards(MidrangeDistance());
+        const double d = MetresToYards(MidrangeDistance());
         const double f = m_dF;
-        return 3 * ((s + 1) / (s / d + 1 / f)) * 12 * 0.0254;
+        return YardsToMetres((s + 1) / (s / d + 1 / f));
     }
     if (h >= 0)
         return MidrangeDistance();
@@ -216,7 +209,7 @@ double Ballistics::SetMidrangeHeight(double height)
 
 double Ballistics::SetMidrangeDistance(double distance)
 {
-    if (std::fabs(MidrangeDistance() - distance) <= 0.0254)
+    if (std::fabs(MidrangeDistance() - distance) <= InchesToMetres(1))
         return GetSightAngle();
     const auto q = [this](double a)
     { return QuantityAt(*this, SightQuantity::MidrangeDistance, a); };

@@ -72,6 +72,11 @@ constexpr double MetresToYards(double m)
 {
     return m / METRES_PER_INCH / INCHES_PER_FOOT / FEET_PER_YARD;
 }
+// Straight to inches with the 36 inches of a yard, for ratios of inches to yards.
+constexpr double YardsToInches(double yd)
+{
+    return yd * (FEET_PER_YARD * INCHES_PER_FOOT);
+}
 constexpr double MilesToMetres(double mi)
 {
     return mi * FEET_PER_MILE * INCHES_PER_FOOT * METRES_PER_INCH;

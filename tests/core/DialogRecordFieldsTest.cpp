@@ -1,6 +1,7 @@
 // The record dialogs' field values: shown in the user's units and stored back into the same
 // SI values, and the chronograph correction of the spread calculator.
 
+#include "app/Barometer.h"
 #include "app/CalcSpread.h"
 #include "app/RecordBox.h"
 #include "app/RecordFields.h"
@@ -101,5 +102,22 @@ TEST(CalcSpread, ChronographReadingsDownrangeAreCorrectedToTheMuzzle)
     EXPECT_LT(downrange.dMeanMV - atMuzzle.dMeanMV, 30 * 12 * 0.0254);
     EXPECT_GT(downrange.dSDev, 0);
     EXPECT_FALSE(calc::CalcMVSDev(b, {}, 0, true).bValid);
+}
+} // namespace
+
+namespace
+{
+// A station reading becomes the sea-level value of the standard atmosphere: the reading
+// itself at sea level, the standard 29.92 from the standard atmosphere's pressure at 5000 ft
+// (24.896 inHg) and 10000 ft (20.577 inHg), higher than the reading above sea level and lower
+// below it.
+TEST(Barometer, StationPressureBecomesTheSeaLevelValue)
+{
+    EXPECT_DOUBLE_EQ(barometer::SeaLevelFromStation(29.53, 0), 29.53);
+    EXPECT_NEAR(barometer::SeaLevelFromStation(24.896, 5000), 29.921, 0.005);
+    EXPECT_NEAR(barometer::SeaLevelFromStation(20.577, 10000), 29.921, 0.005);
+    EXPECT_NEAR(barometer::SeaLevelFromStation(23.1, 7000), 29.937, 0.005);
+    EXPECT_LT(barometer::SeaLevelFromStation(30, -500), 30);
+    EXPECT_EQ(barometer::SeaLevelFromStation(10, 150000), 0);
 }
 } // namespace

@@ -436,3 +436,137 @@ TEST_F(DocumentTest, ColumnsStopAtTheirLimitAndTheFileIsReadPastThem)
     EXPECT_EQ(MAX_TABLE_COLUMNS, sims.GetColumnValue(MAX_TABLE_COLUMNS - 1));
     EXPECT_STREQ("Marker", doc.GetBallistics().GetFirearm().GetName());
 }
+
+// Each operation does what its setting asks for: a modification or not, the shots simulated
+// again or kept, the sighting and the tables forgotten or kept, and the views told with the
+// setting's hint. Its change record takes it back; the same value again changes nothing.
+TEST_F(DocumentTest, OperationsDoWhatTheirSettingAsksAndKnowWhatTheyChanged)
+{
+    struct Case
+    {
+        DocSetting setting;
+        double dValue;
+        bool bModifies;
+        bool bSimulatesAgain;
+        bool bForgetsTables;
+        int iHint;
+    };
+    const Case cases[] = {
+        {DocSetting::ViewMode, ViewModeCode(ViewMode::Target), false, false, false, HINT_VIEW_MODE},
+        {DocSetting::ColumnValue, 123, true, false, false, HINT_NONE},
+        {DocSetting::GraphFrom, 10, true, false, false, HINT_NONE},
+        {DocSetting::GraphTo, 900, true, false, false, HINT_NONE},
+        {DocSetting::GraphPoints, 25, true, false, false, HINT_NONE},
+        {DocSetting::SightElevation, 0.002, true, true, true, HINT_FIREARM},
+        {DocSetting::SightPower, 4, true, false, false, HINT_FIREARM},
+        {DocSetting::TargetRange, 200, true, true, false, HINT_TARGET},
+        {DocSetting::WindageSetting, 0.001, true, true, false, HINT_TARGET},
+        {DocSetting::AutoHold, 0, true, true, false, HINT_TARGET},
+        {DocSetting::ShotCount, 50, true, true, false, HINT_TARGET},
+        {DocSetting::TargetHeight, 0.3, true, false, false, HINT_TARGET},
+        {DocSetting::TargetWidth, 0.2, true, false, false, HINT_TARGET},
+        {DocSetting::Manual, 1, true, false, false, HINT_TARGET},
+        {DocSetting::TracerEnabled, 1, true, false, false, HINT_TARGET},
+        {DocSetting::StopAtTarget, 0, true, false, false, HINT_TARGET},
+        {DocSetting::AutoIncrement, 0, true, false, false, HINT_TARGET},
+        {DocSetting::TracerIncrement, 2, true, false, false, HINT_TARGET},
+        {DocSetting::TracerStart, 20, true, false, false, HINT_TARGET},
+        {DocSetting::TracerStop, 500, true, false, false, HINT_TARGET},
+        {DocSetting::HitRule, HIT_FULL_DIAMETER, true, false, false, HINT_TARGET},
+        {DocSetting::TracerStyle, TRACER_CROSS, true, false, false, HINT_TARGET},
+        {DocSetting::Perspective, PERSPECTIVE_SIGHT, false, false, false, HINT_TARGET},
+        {DocSetting::TargetShape, TARGET_TRIANGLE, false, false, false, HINT_TARGET},
+    };
+    for (const Case& c : cases)
+    {
+        const int what = static_cast<int>(c.setting);
+        CKivraDoc doc(m_list);
+        RecordingView view;
+        doc.AddView(&view);
+        Ballistics& b = doc.GetBallistics();
+        IndependentVariable& entry = doc.GetCurrentEntry();
+        ShowTableBar(entry);
+        ASSERT_EQ(entry.ComputeColumn(b, 0), nullptr) << what;
+        ASSERT_GT(b.FarZero(), 0.0) << what;
+        doc.GetTarget().m_bDirty = false;
+        const std::uint32_t seed = doc.GetTarget().m_ulSeed;
+        const double dOld = doc.Get(c.setting, 3);
+
+        const DocChange change = doc.Set(c.setting, c.dValue, 3);
+        EXPECT_TRUE(change.bChanged) << what;
+        EXPECT_EQ(change.dOld, dOld) << what;
+        EXPECT_EQ(change.dNew, c.dValue) << what;
+        EXPECT_EQ(doc.Get(c.setting, 3), c.dValue) << what;
+        EXPECT_EQ(doc.IsModified(), c.bModifies) << what;
+        EXPECT_EQ(doc.GetTarget().m_bDirty, c.bSimulatesAgain) << what;
+        EXPECT_EQ(doc.GetTarget().m_ulSeed, seed) << what;
+        EXPECT_EQ(b.GetCachedFarZero() == 0.0, c.bForgetsTables) << what;
+        EXPECT_EQ(entry.Column(0).m_cells.empty() || !entry.Column(0).IsComputed(),
+                  c.bForgetsTables)
+            << what;
+        EXPECT_EQ(view.hints, std::vector<int>{c.iHint}) << what;
+
+        // The same value again: nothing happens and nobody is told.
+        doc.SetModifiedFlag(false);
+        EXPECT_FALSE(doc.Set(c.setting, c.dValue, 3).bChanged) << what;
+        EXPECT_FALSE(doc.IsModified()) << what;
+        EXPECT_EQ(view.hints.size(), 1u) << what;
+
+        // The old value applied again takes the change back.
+        EXPECT_TRUE(doc.Set(change.setting, change.dOld, change.iColumn).bChanged) << what;
+        EXPECT_EQ(doc.Get(c.setting, 3), dOld) << what;
+    }
+}
+
+TEST_F(DocumentTest, HoldManualFireAndReshootDoWhatTheTargetBarShows)
+{
+    SteadyClock clock;
+    CRandGather pool(10000, clock);
+    pool.Fill();
+    CKivraDoc doc(m_list, &pool);
+    TargetSettings& t = doc.GetTarget();
+    RecordingView view;
+    doc.AddView(&view);
+
+    // Holding by hand starts from the centre; manual mode shows no shot until one is fired.
+    t.m_dAimWindage = t.m_dAimElevation = 0.01;
+    doc.Set(DocSetting::AutoHold, 0);
+    EXPECT_EQ(t.m_dAimWindage, 0.0);
+    EXPECT_EQ(t.m_dAimElevation, 0.0);
+    doc.Set(DocSetting::ShotCount, 2);
+    EXPECT_EQ(t.m_impacts.size(), 2u);
+    doc.Set(DocSetting::Manual, 1);
+    EXPECT_EQ(t.m_iShotsShown, 0);
+    doc.SetModifiedFlag(false);
+    for (int expected : {1, 2, 2})
+    {
+        doc.FireShot();
+        EXPECT_EQ(t.m_iShotsShown, expected);
+    }
+    doc.Set(DocSetting::Manual, 0);
+    EXPECT_EQ(t.m_iShotsShown, 2);
+    doc.FireShot();
+    EXPECT_EQ(t.m_iShotsShown, 2);
+
+    // "Reshoot" draws a new seed from the pool; neither it nor firing modifies the document.
+    doc.SetModifiedFlag(false);
+    t.m_bDirty = false;
+    const std::uint32_t seed = t.m_ulSeed;
+    const DocChange reshoot = doc.Reshoot();
+    EXPECT_EQ(reshoot.setting, DocSetting::Seed);
+    EXPECT_EQ(reshoot.dOld, seed);
+    EXPECT_EQ(reshoot.dNew, t.m_ulSeed);
+    EXPECT_TRUE(t.m_bDirty);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(view.hints.back(), HINT_TARGET);
+
+    // Whatever number a change record carries, counts stay within their limits.
+    doc.Set(DocSetting::ShotsShown, 1e300);
+    EXPECT_EQ(t.m_iShotsShown, 2);
+    doc.Set(DocSetting::GraphPoints, 1e300);
+    EXPECT_EQ(doc.GetCurrentEntry().GetGraphPoints(), 100);
+    doc.Set(DocSetting::GraphPoints, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(doc.GetCurrentEntry().GetGraphPoints(), 2);
+    doc.Set(DocSetting::Seed, -1);
+    EXPECT_EQ(t.m_ulSeed, 0u);
+}

@@ -15,6 +15,8 @@
 
 #include "tlmath/RandGather.h"
 
+#include <cstdlib>
+
 TEST(TableBar, NewDocumentShowsRangeWithTenColumnsAndADisabledRange)
 {
     AppFixture f;
@@ -226,6 +228,16 @@ TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
     emit pBox->activated(i);
     EXPECT_EQ(frames[0]->TableBar()->IndependentBox()->currentText(), "Wind (mph)");
     EXPECT_EQ(frames[0]->TableBar()->RangeField()->text(), "100");
+    // The view mode is the document's: both windows show it.
+    f.Command("Graphic");
+    EXPECT_EQ(doc.GetViewMode(), ViewMode::Graph);
+    for (CChildFrame* pFrame : frames)
+    {
+        EXPECT_TRUE(pFrame->GraphBar()->isVisible());
+        EXPECT_FALSE(pFrame->TableBar()->isVisible());
+        EXPECT_EQ(pFrame->GetView()->GetMode(), ViewMode::Graph);
+    }
+    f.Command("Table");
     // Closing one of two windows asks nothing.
     frames[1]->close();
     AppFixture::Settle();
@@ -468,10 +480,39 @@ TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
 {
     AppFixture f;
     ViewDialog& table = *f.Child().TableBar();
-    for (const char* szValue : {"1e300", "-1e300", "-5", "0", "1e-300", "20000", "4.9e-324"})
+    // Each value is taken, and its column either fails with its reason or shows its cells.
+    const struct
     {
-        f.Type(table.ValueField(2), szValue);
+        const char* szValue;
+        const char* szShown;
+        const char* szError; // none: the column computes
+    } ranges[] = {
+        {"1e300", "1e+300", "Unable to calculate ballistics for this range."},
+        {"-1e300", "-1e+300", "Range must be greater than or equal to 0."},
+        {"-5", "-5", "Range must be greater than or equal to 0."},
+        {"0", "0", "Unable to calculate ballistics for this range."},
+        {"1e-300", "1e-300", nullptr},
+        {"20000", "20000", "Unable to calculate ballistics for this range."},
+        {"4.9e-324", "4.94065645841247e-324", nullptr},
+    };
+    for (const auto& r : ranges)
+    {
+        f.Type(table.ValueField(2), r.szValue);
         f.Paint();
+        const TableColumn& column = f.Doc().GetCurrentEntry().Column(2);
+        EXPECT_EQ(column.m_dValue, std::strtod(r.szValue, nullptr)) << r.szValue;
+        EXPECT_EQ(table.ValueField(2)->text(), r.szShown) << r.szValue;
+        if (r.szError)
+        {
+            EXPECT_EQ(column.m_error.value_or(""), r.szError) << r.szValue;
+            EXPECT_EQ(f.ui.status[0], std::string("Column 3: ") + r.szError + ".") << r.szValue;
+        }
+        else
+        {
+            EXPECT_FALSE(column.m_error) << r.szValue;
+            ASSERT_FALSE(column.m_cells.empty()) << r.szValue;
+            EXPECT_EQ(column.m_cells[0].value_or(""), "0.00") << r.szValue;
+        }
     }
     QComboBox* pBox = table.IndependentBox();
     const int i = pBox->findText("B.C.");
@@ -480,6 +521,8 @@ TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
     f.Type(table.RangeField(), "10000");
     f.Type(table.ValueField(0), "1e308");
     f.Paint();
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetFixedRange(), 10000);
+    EXPECT_EQ(f.ui.status[0], "Column 1: Invalid value for ballistic coefficient..");
 
     f.Command("Graphic");
     CGraphViewBar& graph = *f.Child().GraphBar();
@@ -489,7 +532,16 @@ TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
     f.Paint();
     f.Type(graph.StopField(), "-1e308");
     f.Paint();
+    const IndependentVariable& entry = f.Doc().GetCurrentEntry();
+    EXPECT_EQ(entry.GetGraphFrom(), -1e308);
+    EXPECT_EQ(entry.GetGraphTo(), 1e308);
+    EXPECT_EQ(entry.GetGraphPoints(), 100);
+    EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"Start must be less than the stop."});
+    EXPECT_EQ(f.ui.status[0].rfind("X value of ", 0), 0u) << f.ui.status[0];
+
     f.Command("Target");
     f.Paint();
-    SUCCEED();
+    EXPECT_EQ(f.Doc().GetViewMode(), ViewMode::Target);
+    EXPECT_TRUE(f.Child().TargetBar()->isVisible());
+    EXPECT_EQ(f.Doc().GetTarget().m_dHitPercent, 100.0);
 }

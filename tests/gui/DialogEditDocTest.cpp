@@ -7,6 +7,8 @@
 #include "gui/FieldExchange.h"
 #include "gui/dialogs/EditDocRecords.h"
 
+#include <QLabel>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -327,5 +329,34 @@ TEST(DialogEditDoc, ValuesShowRoundedAndUntouchedFieldsKeepEveryDigit)
     EXPECT_NEAR(f.doc->GetBallistics().GetCartridge().GetMuzzleVelocity(), 2650.5 * 12 * 0.0254,
                 1e-12);
     EXPECT_EQ(f.doc->GetBallistics().GetCartridge().GetBC(), 0.456695556640625);
+}
+} // namespace
+
+namespace
+{
+// The barometer helper turns a station reading at the dialog's altitude into the sea-level
+// value; the wind and barometer fields say which way round and which pressure they want.
+TEST(DialogEditDoc, StationPressureBecomesTheBarometerAtTheTypedAltitude)
+{
+    RecordFixture f;
+    EditDocConditions dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_NE(Find(&dlg, "editWindAngle")->toolTip().indexOf("90 is a wind from the left"), -1);
+    EXPECT_NE(Find(&dlg, "editBarometer")->statusTip().indexOf("corrected to sea level"), -1);
+    Type(&dlg, "editAltitude", "5000");
+    QString shownAltitude;
+    ModalScript script(
+        [&](CExchangeDialog& calc)
+        {
+            shownAltitude = Find<QLabel>(&calc, "labelAltitude")->text();
+            Type(&calc, "editStationPressure", "24.896");
+            return PressOK(calc);
+        });
+    Click(&dlg, "buttonFromStation");
+    EXPECT_EQ(shownAltitude, "read at 5000 ft above sea level");
+    EXPECT_EQ(Text(&dlg, "editBarometer"), "29.92");
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_NEAR(f.doc->GetBallistics().GetConditions().GetBarometer() / 3386.3881578947367, 29.9213,
+                1e-3);
 }
 } // namespace

@@ -1,6 +1,7 @@
 // What the user sees of the record dialogs and calculators: Tab moves through every dialog top
 // to bottom and, within a row, left to right; fields line up, read-only values look read-only,
-// long texts show from their beginning, captions are not cut short.
+// long texts show from their beginning, captions are not cut short, every dialog fits a small
+// screen.
 
 #include "DialogRecordFixture.h"
 
@@ -12,6 +13,7 @@
 #include "gui/dialogs/FitCalculators.h"
 #include "gui/dialogs/SightAngleCalc.h"
 #include "gui/dialogs/SpreadCalculators.h"
+#include "gui/dialogs/StationPressureCalc.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -155,7 +157,8 @@ TEST(DialogLayout, LongTextsShowTheirBeginning)
     EXPECT_EQ(Find(&dlg, "editNotes")->cursorPosition(), 0);
 }
 
-TEST(DialogLayout, EveryCaptionFitsItsDialog)
+// An 800 x 600 screen shows every dialog whole, with its title bar and frame.
+TEST(DialogLayout, EveryCaptionFitsItsDialogAndEveryDialogFitsASmallScreen)
 {
     RecordFixture f;
     Ballistics b;
@@ -174,10 +177,13 @@ TEST(DialogLayout, EveryCaptionFitsItsDialog)
     dialogs.emplace_back(new EditDocCartridge(f.WithDoc()));
     dialogs.emplace_back(new EditDocConditions(f.WithDoc()));
     dialogs.emplace_back(new EditDocFirearm(f.WithDoc()));
+    dialogs.emplace_back(new StationPressureCalc(5000, f.ui));
     for (auto& p : dialogs)
     {
         p->Open();
         p->adjustSize();
+        EXPECT_LE(p->width(), 790) << p->windowTitle().toStdString();
+        EXPECT_LE(p->height(), 560) << p->windowTitle().toStdString();
         QFont title = p->font();
         title.setBold(true);
         // Room for the caption and, beside it, the title bar's icon and buttons.

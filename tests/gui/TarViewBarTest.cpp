@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -456,8 +459,20 @@ TEST(TargetPicture, DamagedSettingsDrawThroughTheQtCanvas)
                 TargetDrawContext context;
                 context.usable = Size{400, 300};
                 context.pUi = &f.ui;
+                f.ui.status[0].clear();
                 PrepareTarget(f.Doc(), context);
                 DrawTarget(canvas, f.Doc(), context);
+                // What the user sees: a hit percentage that is one, the picture's height to
+                // scroll over, the settings as they were, and a range that cannot be evaluated
+                // said in the status bar.
+                EXPECT_GE(t.m_dHitPercent, 0.0);
+                EXPECT_LE(t.m_dHitPercent, 100.0);
+                EXPECT_EQ(context.iTextBottom, 280);
+                EXPECT_EQ(std::memcmp(&t.m_dTargetWidth, &d.width, sizeof d.width), 0);
+                EXPECT_EQ(std::memcmp(&t.m_dTargetRange, &d.range, sizeof d.range), 0);
+                EXPECT_EQ(t.m_iPerspective, perspective);
+                if (std::isnan(d.range))
+                    EXPECT_EQ(f.ui.status[0], "Unable to calculate ballistics for this range.");
             }
 }
 
@@ -492,5 +507,83 @@ TEST(Printing, TargetPrintsOnePageWithoutHeaderOrInformation)
     EXPECT_EQ(texts[0].text.rfind(" Hits: ", 0), 0u);
     EXPECT_EQ(texts[0].args, (std::vector<int>{0, 0, 2000, 3000}));
     EXPECT_EQ(dc.Calls("Ellipse").size(), 102u); // outline, aim mark, 100 shots
+}
+// A bar needs only its document and a Ui: two bars on one document behave as the bars of
+// two windows of it, without a running program.
+struct LoneBars
+{
+    // Commits a field as leaving it does.
+    static void Commit(QLineEdit* pField, const QString& text)
+    {
+        pField->setText(text);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(pField, &out);
+    }
+
+    FakeUi ui;
+    IndependentVariableList list;
+    CKivraDoc doc{list};
+};
+
+TEST(LoneTargetBar, CommitsThroughTheDocumentAndTheOtherBarFollows)
+{
+    LoneBars f;
+    f.doc.SetViewMode(ViewMode::Target);
+    CTarViewBar first({f.doc, f.ui, {}}, nullptr);
+    CTarViewBar second({f.doc, f.ui, {}}, nullptr);
+    for (CTarViewBar* pBar : {&first, &second})
+    {
+        pBar->show();
+        pBar->ShowFields();
+    }
+    EXPECT_EQ(second.RangeField()->text(), "100");
+
+    LoneBars::Commit(first.RangeField(), "300");
+    EXPECT_EQ(f.doc.GetTarget().m_dTargetRange, 300 * 3 * 12 * 0.0254);
+    EXPECT_TRUE(f.doc.IsModified());
+    EXPECT_EQ(second.RangeField()->text(), "300");
+    first.UpButton()->click();
+    EXPECT_EQ(f.doc.GetBallistics().GetFirearm().GetPower(), 10.25);
+    EXPECT_EQ(second.PowerField()->text(), "10.25");
+    first.HitRadio(HIT_FULL_DIAMETER)->click();
+    EXPECT_EQ(f.doc.GetTarget().m_iHitRule, HIT_FULL_DIAMETER);
+    EXPECT_TRUE(second.HitRadio(HIT_FULL_DIAMETER)->isChecked());
+
+    // A refused value says why through the Ui and changes nothing.
+    LoneBars::Commit(second.HeightField(), "500");
+    EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"Please enter a number between 0.1 and 240."});
+    EXPECT_EQ(f.doc.GetTarget().m_dTargetHeight, 0.254);
+
+    // Without a program to ask, the mode radios change the document's mode themselves.
+    second.Radio(ViewMode::Table)->click();
+    EXPECT_EQ(f.doc.GetViewMode(), ViewMode::Table);
+}
+
+TEST(LoneTableBar, ValuesAndTheIndependentVariableReachTheOtherBar)
+{
+    LoneBars f;
+    ViewDialog first({f.doc, f.ui, {}}, nullptr);
+    ViewDialog second({f.doc, f.ui, {}}, nullptr);
+    for (ViewDialog* pBar : {&first, &second})
+    {
+        pBar->show();
+        pBar->ShowFields();
+    }
+    LoneBars::Commit(first.ValueField(3), "275");
+    EXPECT_EQ(f.doc.GetCurrentEntry().GetColumnValue(3), 275);
+    EXPECT_EQ(second.ValueField(3)->text(), "275");
+
+    QComboBox* pBox = first.IndependentBox();
+    const int i = pBox->findText("B.C.");
+    ASSERT_GE(i, 0);
+    pBox->setCurrentIndex(i);
+    emit pBox->activated(i);
+    EXPECT_STREQ(f.doc.GetCurrentEntry().m_szName, "B.C.");
+    EXPECT_EQ(second.IndependentBox()->currentText(), "B.C.");
+    EXPECT_EQ(second.RangeField()->text(), "100");
+    LoneBars::Commit(second.RangeField(), "250");
+    EXPECT_EQ(f.doc.GetCurrentEntry().GetFixedRange(), 250);
+    EXPECT_EQ(first.RangeField()->text(), "250");
+    EXPECT_TRUE(f.ui.messages.empty());
 }
 } // namespace

@@ -29,21 +29,6 @@ bool RunModal(CExchangeDialog& dlg, const char* pszCaption, Ui& ui)
     return iResult == QDialog::Accepted;
 }
 
-// True when the result fits its field; otherwise says so, naming the field's limits.
-bool FitsField(const char* pszLabel, double dResult, const recfields::NumberField& field, Ui& ui)
-{
-    if (recfields::IsWithin(field, dResult))
-        return true;
-    const QString text =
-        QStringLiteral("The result, %1 %2, lies outside the field's limits of %3 to %4; the "
-                       "field keeps its value.")
-            .arg(
-                QString::fromLatin1(pszLabel), CFieldExchange::FormatNumber(dResult, field.iDigits),
-                CFieldExchange::FormatNumber(field.dMin), CFieldExchange::FormatNumber(field.dMax));
-    ui.Message(text.toStdString());
-    return false;
-}
-
 // The applied results of the cartridge, each within its field's limits.
 bool ResultsFit(const Cartridge& c, const CartridgeCalcApplied& applied, Ui& ui)
 {
@@ -57,6 +42,20 @@ bool ResultsFit(const Cartridge& c, const CartridgeCalcApplied& applied, Ui& ui)
            (!applied.bAccuracy || FitsField("5-shot Group Size (MOA)", Group5Moa(c), GROUP5, ui));
 }
 } // namespace
+
+bool FitsField(const char* pszLabel, double dResult, const recfields::NumberField& field, Ui& ui)
+{
+    if (recfields::IsWithin(field, dResult))
+        return true;
+    const QString text =
+        QStringLiteral("The result, %1 %2, lies outside the field's limits of %3 to %4; the "
+                       "field keeps its value.")
+            .arg(
+                QString::fromLatin1(pszLabel), CFieldExchange::FormatNumber(dResult, field.iDigits),
+                CFieldExchange::FormatNumber(field.dMin), CFieldExchange::FormatNumber(field.dMax));
+    ui.Message(text.toStdString());
+    return false;
+}
 
 CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
                                             const Ballistics& docBallistics, Cartridge& rCartridge,

@@ -3,6 +3,8 @@
 // The calculator works on a copy of the document's ballistics holding that record, so the
 // document itself never changes here.
 
+#include "app/RecordFields.h"
+
 class Ballistics;
 class Cartridge;
 class Firearm;
@@ -51,3 +53,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
 // returns true with dIndicatedMoa = the angle found, in MOA, + dOffsetMoa.
 bool RunSightAngleCalculator(const Ballistics& docBallistics, const Firearm& firearm,
                              double dOffsetMoa, double& dIndicatedMoa, Ui& ui, QWidget* pParent);
+
+// True when a calculated result fits the field it is for; otherwise says so, naming the
+// field's limits, and the field keeps its value.
+bool FitsField(const char* pszLabel, double dResult, const recfields::NumberField& field, Ui& ui);

@@ -5,6 +5,19 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+// The hint a field shows under the pointer and in the status bar.
+void SetPrompt(QWidget* pControl, const QString& text)
+{
+    pControl->setToolTip(text);
+    pControl->setStatusTip(text);
+}
+} // namespace
 
 int ConditionsControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
 {
@@ -17,8 +30,23 @@ int ConditionsControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
     pWindSpeed = AddEdit(pParent, pGrid, iRow++, 0, "Wind Speed (MPH):", "editWindSpeed");
     pWindSpeedError =
         AddEdit(pParent, pGrid, iRow++, 0, "Wind Speed Error (MPH):", "editWindSpeedError");
-    pWindAngle = AddEdit(pParent, pGrid, iRow++, 0, "Wind Angle (degrees):", "editWindAngle");
-    pBarometer = AddEdit(pParent, pGrid, iRow++, 0, "Barometer (inches of Hg):", "editBarometer");
+    pWindAngle = AddEdit(pParent, pGrid, iRow, 0, "Wind Angle (degrees):", "editWindAngle");
+    const QString wind = QStringLiteral(
+        "The direction the wind blows from: 90 is a wind from the left, which drifts the bullet "
+        "to the right; 270 is a wind from the right; 0 blows from behind, 180 in the face.");
+    SetPrompt(pWindAngle, wind);
+    auto* pWindHint = new QLabel(QStringLiteral("90: from the left, 270: from the right"), pParent);
+    pWindHint->setObjectName(QStringLiteral("labelWindHint"));
+    pGrid->addWidget(pWindHint, iRow++, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    pBarometer = AddEdit(pParent, pGrid, iRow, 0, "Barometer (inches of Hg):", "editBarometer");
+    SetPrompt(pBarometer,
+              QStringLiteral("The barometer corrected to sea level, as weather reports give it, "
+                             "not the reading at the shooting place: \"From station\" converts "
+                             "such a reading at the altitude above."));
+    pFromStation = MakeButton(pParent, "From station...", "buttonFromStation");
+    SetPrompt(pFromStation, QStringLiteral("Convert a station pressure read at this altitude into "
+                                           "the sea-level barometer"));
+    pGrid->addWidget(pFromStation, iRow++, 2, Qt::AlignLeft | Qt::AlignVCenter);
     pShotsPerGroup = AddEdit(pParent, pGrid, iRow++, 0, "Shots per group:", "editShotsPerGroup");
 
     auto* pBox = new QGroupBox(QStringLiteral("Desired Groups"), pParent);

@@ -4,6 +4,7 @@
 // Notes.
 
 class QCheckBox;
+class QPushButton;
 class QGridLayout;
 class QLineEdit;
 class QWidget;
@@ -19,6 +20,8 @@ struct ConditionsControls
     QLineEdit* pWindSpeedError = nullptr;
     QLineEdit* pWindAngle = nullptr;
     QLineEdit* pBarometer = nullptr;
+    // Beside the barometer: the helper that turns a station reading into it.
+    QPushButton* pFromStation = nullptr;
     QLineEdit* pShotsPerGroup = nullptr;
     QCheckBox* pEnabled = nullptr;
     QLineEdit* pGroupSize = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/Ballistics.h"
 #include "gui/FieldExchange.h"
 #include "gui/dialogs/DialogLayout.h"
+#include "gui/dialogs/StationPressureCalc.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +45,12 @@ ConditionsSelect::ConditionsSelect(const DialogContext& ctx, QWidget* pParent)
     connect(m_pNew, &QPushButton::clicked, this, [this] { OnNew(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDelete(); });
     connect(m_c.pEnabled, &QCheckBox::clicked, this, [this] { MarkChanged(); });
+    connect(m_c.pFromStation, &QPushButton::clicked, this,
+            [this]
+            {
+                if (FillBarometerFromStation(m_c.pAltitude, m_c.pBarometer, GetUi(), this))
+                    MarkChanged();
+            });
 
     RegisterEdits({m_c.pName, m_c.pTemperature, m_c.pAltitude, m_c.pIncline, m_c.pGravity,
                    m_c.pWindSpeed, m_c.pWindSpeedError, m_c.pWindAngle, m_c.pBarometer,
@@ -82,6 +89,7 @@ void ConditionsSelect::StoreFieldValues()
 void ConditionsSelect::SetKindStates(bool bFactory)
 {
     m_c.pEnabled->setEnabled(!bFactory);
+    m_c.pFromStation->setEnabled(!bFactory);
 }
 
 void ConditionsSelect::CommitList(bool bToDocument)

@@ -33,7 +33,9 @@ int LabelColumnWidth(const QGridLayout* pGrid)
 
 int NumberEditWidth(const QWidget* pEdit)
 {
-    return pEdit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 17 + 12;
+    // The fields show their values with a few significant digits: eleven characters hold
+    // the longest of them ("-0.000012345") with room to spare.
+    return pEdit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 11 + 12;
 }
 
 QLineEdit* AddEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn,

@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// The width of every number edit: a 15-digit value with its sign and point, unscrolled.
+// The width of every number edit: a value as the fields show it, with its sign and point.
 int NumberEditWidth(const QWidget* pEdit);
 
 // A label in iColumn and its number edit in iColumn + 1 of row iRow.

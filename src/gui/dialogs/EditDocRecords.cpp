@@ -7,6 +7,7 @@
 #include "gui/dialogs/CalibreFollow.h"
 #include "gui/dialogs/DialogLayout.h"
 #include "gui/dialogs/SightTypeBox.h"
+#include "gui/dialogs/StationPressureCalc.h"
 #include "platform/Ui.h"
 #include "tlmath/Units.h"
 
@@ -179,6 +180,8 @@ EditDocConditions::EditDocConditions(const DialogContext& ctx, QWidget* pParent)
     pMain->setSizeConstraint(QLayout::SetFixedSize);
     ConnectOKCancel();
     connect(m_pSave, &QPushButton::clicked, this, [this] { OnSaveToList(); });
+    connect(m_c.pFromStation, &QPushButton::clicked, this,
+            [this] { FillBarometerFromStation(m_c.pAltitude, m_c.pBarometer, GetUi(), this); });
 }
 
 void EditDocConditions::DoDataExchange(CFieldExchange& dx)

@@ -1,0 +1,57 @@
+#pragma once
+// The trigonometric factors of the height and the wind drift: tan of the sight angle, cos of
+// the sight angle plus the incline and sin of the wind direction. They change only with the
+// angles, so an engine keeps them for the angles it last saw; for any other angle they are
+// computed on the spot, so a factor is always that of the angle asked for.
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+class SightTerms
+{
+public:
+    // Keeps the factors of these angles (radians), computing only those whose angles changed.
+    void Update(double sightAngle, double incline, double windDirection)
+    {
+        const std::uint64_t a = std::bit_cast<std::uint64_t>(sightAngle);
+        const std::uint64_t i = std::bit_cast<std::uint64_t>(incline);
+        const std::uint64_t w = std::bit_cast<std::uint64_t>(windDirection);
+        if (a != m_keyAngle)
+            m_dTan = std::tan(sightAngle);
+        if (a != m_keyAngle || i != m_keyIncline)
+            m_dCos = std::cos(sightAngle + incline);
+        if (w != m_keyWind)
+            m_dSin = std::sin(windDirection);
+        m_keyAngle = a;
+        m_keyIncline = i;
+        m_keyWind = w;
+    }
+
+    double Tan(double sightAngle) const
+    {
+        return std::bit_cast<std::uint64_t>(sightAngle) == m_keyAngle ? m_dTan
+                                                                      : std::tan(sightAngle);
+    }
+    double Cos(double sightAngle, double incline) const
+    {
+        return std::bit_cast<std::uint64_t>(sightAngle) == m_keyAngle &&
+                       std::bit_cast<std::uint64_t>(incline) == m_keyIncline
+                   ? m_dCos
+                   : std::cos(sightAngle + incline);
+    }
+    double Sin(double windDirection) const
+    {
+        return std::bit_cast<std::uint64_t>(windDirection) == m_keyWind ? m_dSin
+                                                                        : std::sin(windDirection);
+    }
+
+private:
+    // The factors of angles of +0.
+    std::uint64_t m_keyAngle = 0;
+    std::uint64_t m_keyIncline = 0;
+    std::uint64_t m_keyWind = 0;
+    double m_dTan = 0.0;
+    double m_dCos = 1.0;
+    double m_dSin = 0.0;
+};

@@ -1,0 +1,320 @@
+#include "engine/ZonePlan.h"
+
+#include <bit>
+#include <cmath>
+
+namespace ZoneModel
+{
+// Bounds are built from feet per second. The K values keep F continuous across the bounds to
+// within 0.01%.
+const Row* Table()
+{
+    static const Row rows[ROWS] = {
+        {(Length(1400, LengthUnit::Foot) / Time(1, TimeUnit::Second)).mps(), 166, 0.5},
+        {(Length(1200, LengthUnit::Foot) / Time(1, TimeUnit::Second)).mps(), 6211, 0},
+        {(Length(900, LengthUnit::Foot) / Time(1, TimeUnit::Second)).mps(), 1.0733e13, -3},
+        {(Length(0, LengthUnit::Foot) / Time(1, TimeUnit::Second)).mps(), 14723, 0},
+    };
+    return rows;
+}
+
+int FindRow(double v)
+{
+    const Row* rows = Table();
+    for (int i = 0; i < ROWS; ++i)
+        if (rows[i].dBound < v)
+            return i;
+    return -1;
+}
+
+double ToFeet(double metres)
+{
+    return metres / 0.0254 / 12;
+}
+
+Base ComputeBase(const Cartridge& cartridge, const Conditions& conditions)
+{
+    // A pressure 1 inHg above standard acts like a temperature 17.5 F colder.
+    const double t = conditions.GetTemperature().fahrenheit();
+    const double dp = (Pressure(conditions.GetBarometer()) - Physics::StandardBarometer()).inHg();
+    const double teff = t - 17.5 * dp;
+    const double h = conditions.GetAltitude() / 0.0254 / 12; // feet
+    // The Rankine offset of the atmosphere model is 459.69 (the library's is 459.67): at
+    // 59 F, 29.53 inHg and sea level the factor is exactly 1.
+    const double bcc =
+        cartridge.GetBC() * std::exp(h / 31654) * (teff + 459.69) / (518.69 - 0.00354845 * h);
+    // G carries the factor 54 = 12 x 9 / 2 of the drop formula, whose range is in yards.
+    const double g = conditions.GetGravity() * 100 / 2.54 / 12; // ft/s²
+    return {bcc, std::sqrt(54 * g)};
+}
+
+// V0f² / (V0f^(2 - N) / K / BCc), which equals K x BCc x V0f^N.
+double RetardationCoefficient(const Row& row, double v0, double bcc)
+{
+    const double v0f = ToFeet(v0);
+    return v0f * v0f / (std::pow(v0f, 2 - row.dN) / row.dK / bcc);
+}
+} // namespace ZoneModel
+
+using namespace ZoneModel;
+
+namespace
+{
+std::uint64_t Bits(double d)
+{
+    return std::bit_cast<std::uint64_t>(d);
+}
+
+// Whether keys hold the bits of values; stores them when they do not.
+template <int N> bool Matches(std::uint64_t (&keys)[N], const double (&values)[N])
+{
+    std::uint64_t differ = 0;
+    for (int i = 0; i < N; ++i)
+        differ |= keys[i] ^ Bits(values[i]);
+    if (differ == 0)
+        return true;
+    for (int i = 0; i < N; ++i)
+        keys[i] = Bits(values[i]);
+    return false;
+}
+
+// Relative margin of the exit tests. Near its limit the velocity changes by at least 2^-20 /
+// |N| of itself (2^-20 in the exponential zone), far beyond the few units in the last place by
+// which pow, exp and log may be off; so a range past the limit is one whose evaluated velocity
+// is below the bound.
+constexpr double EXIT_MARGIN = 1.0 / (1 << 20);
+} // namespace
+
+const Base& ZonePlan::BaseFor(const Cartridge& cartridge, const Conditions& conditions)
+{
+    const double inputs[5] = {cartridge.GetBC(), conditions.GetTemperature().kelvin(),
+                              conditions.GetBarometer(), conditions.GetAltitude(),
+                              conditions.GetGravity()};
+    if (!Matches(m_keyBase, inputs) || !m_bBase)
+    {
+        m_base = ComputeBase(cartridge, conditions);
+        m_bBase = true;
+        for (int k = 1; k < ROWS; ++k)
+            m_legs[k].bValid = false;
+    }
+    return m_base;
+}
+
+void ZonePlan::Prepare(const Zone& first, const Cartridge& cartridge, const Conditions& conditions)
+{
+    BaseFor(cartridge, conditions);
+    const double inputs[5] = {first.dV0, first.dCorrectedBC, first.dG, first.dF, first.dN};
+    if (Matches(m_keyFirst, inputs) && m_legs[0].bValid)
+        return;
+    const int iRow = m_legs[0].iRow;
+    m_legs[0] = MakeLeg(first);
+    // The zones after the first depend only on the first zone's row and the base constants.
+    if (m_legs[0].iRow != iRow)
+        for (int k = 1; k < ROWS; ++k)
+            m_legs[k].bValid = false;
+}
+
+ZonePlan::Leg ZonePlan::MakeLeg(const Zone& z)
+{
+    Leg leg{};
+    leg.iRow = FindRow(z.dV0);
+    leg.dV0 = z.dV0;
+    leg.dV0f = ToFeet(z.dV0);
+    leg.dF = z.dF;
+    leg.dN = z.dN;
+    leg.dInvN = 1 / z.dN;
+    leg.dBC = z.dCorrectedBC;
+    if (leg.iRow >= 0)
+    {
+        const Row& row = Table()[leg.iRow];
+        leg.dKBC = row.dK * z.dCorrectedBC;
+        leg.dBound = row.dBound;
+    }
+    leg.dTimeScale = (z.dF / leg.dV0f) / (1 - z.dN);
+    leg.dTimePower = 1 - z.dN;
+    leg.dDropScale = z.dG / leg.dV0f;
+    leg.bValid = true;
+    leg.exit = Exit::Unknown;
+    return leg;
+}
+
+void ZonePlan::Complete(int k)
+{
+    Leg& leg = m_legs[k];
+    const Row& row = Table()[leg.iRow];
+    const double n = leg.dN;
+    const double vb = leg.dBound;
+
+    double feet;
+    if (n != 0)
+        feet = (std::pow(leg.dV0f, n) - std::pow(ToFeet(vb), n)) * (leg.dBC / n * row.dK);
+    else
+        feet = std::log(leg.dV0 / vb) * leg.dBC * row.dK;
+    const double r1 = feet * 12 * 0.0254;
+    leg.dExitRange = r1;
+    leg.dExitTime = leg.dTimeScale * (std::pow(leg.dV0 / vb, leg.dTimePower) - 1);
+
+    // The drop formula takes the zone's range in yards against F in feet; the mixture belongs
+    // to the model.
+    const double ry = r1 / 0.0254 / 12 / 3;
+    const double fp = leg.dF - (0.00006 * ry + 0.75) * n * ry;
+    const double d = leg.dDropScale / (1 / ry - 1 / fp);
+    const double drop = 0.0254 * (d * d);
+    leg.dExitDrop = drop;
+    // The slope at the end of the zone carries on through the rest of the range.
+    const double q = ry / fp;
+    leg.dSlopeScale = 2 * (drop / r1);
+    leg.dSlopeShape = 1 + 0.78 * n * (q * q);
+    leg.dSlopeDiv = 1 - q;
+
+    leg.bNext = FindRow(vb) >= 0 && k + 1 < ROWS;
+    leg.bComplete = true;
+}
+
+void ZonePlan::BuildNext(int k)
+{
+    const double vb = m_legs[k].dBound;
+    const Row& next = Table()[FindRow(vb)];
+    m_legs[k + 1] = MakeLeg({vb, m_base.dCorrectedBC, m_base.dG,
+                             RetardationCoefficient(next, vb, m_base.dCorrectedBC), next.dN});
+}
+
+bool ZonePlan::Leaves(const Leg& leg, double r)
+{
+    const double rf = ToFeet(r);
+    switch (leg.exit)
+    {
+    case Exit::Below:
+        return 1 - leg.dN * rf / leg.dF < leg.dExitLimit;
+    case Exit::Above:
+        return 1 - leg.dN * rf / leg.dF > leg.dExitLimit;
+    case Exit::Decay:
+        return -rf / leg.dKBC < leg.dExitLimit;
+    default:
+        return false;
+    }
+}
+
+void ZonePlan::FindExit(Leg& leg)
+{
+    leg.exit = Exit::None;
+    const double v0 = leg.dV0;
+    const double vb = leg.dBound;
+    const double n = leg.dN;
+    if (!(std::isfinite(v0) && vb > 0 && v0 > vb))
+        return;
+    // The limit of the variable the velocity is formed from, and the range in feet at which
+    // that variable reaches it.
+    double feet;
+    if (n == 0)
+    {
+        if (!(leg.dKBC > 0 && std::isfinite(leg.dKBC)))
+            return;
+        // v = V0 exp(w) falls below the bound where w < log(bound / V0).
+        leg.dExitLimit = std::log(vb / v0) - EXIT_MARGIN;
+        leg.exit = Exit::Decay;
+        feet = -leg.dExitLimit * leg.dKBC;
+    }
+    else
+    {
+        const double an = std::fabs(n);
+        if (!(an >= 0.1 && an <= 10 && leg.dF > 0 && std::isfinite(leg.dF)))
+            return;
+        // v = V0 x^(1/N) falls below the bound on the far side of x = (bound / V0)^N.
+        const double x = std::pow(vb / v0, n);
+        if (!(x > 1e-300 && x < 1e300))
+            return;
+        leg.dExitLimit = x * (n > 0 ? 1 - EXIT_MARGIN : 1 + EXIT_MARGIN);
+        leg.exit = n > 0 ? Exit::Below : Exit::Above;
+        feet = (1 - leg.dExitLimit) * leg.dF / n;
+    }
+    // With F and K x BCc positive the variable moves one way with the range, each operation
+    // being monotonic, so every range from one that passes the test on passes it too. The
+    // estimate is moved out until it passes.
+    double r = feet * 12 * 0.0254;
+    double step = r * 0x1p-40;
+    for (int i = 0; i < 60 && r > 0 && std::isfinite(r); ++i)
+    {
+        if (Leaves(leg, r))
+        {
+            leg.dSureExit = r;
+            return;
+        }
+        r += step;
+        step *= 2;
+    }
+    leg.exit = Exit::None;
+}
+
+bool ZonePlan::Evaluate(double r, State& s)
+{
+    const double v0 = m_legs[0].dV0;
+    s = {v0, 0.0, 0.0};
+    // A NaN or infinite range has no trajectory.
+    if (!(r > 0) || std::isinf(r) || m_legs[0].iRow < 0)
+        return false;
+
+    double aRange[ROWS]; // the part of the range each zone starts with
+    double rest = r;
+    int k = 0;
+    double v = 0.0;
+    double rf = 0.0; // the rest of the range in feet
+    for (;;)
+    {
+        if (k > 0 && (!(rest > 0) || std::isinf(rest)))
+            return false;
+        aRange[k] = rest;
+        Leg& leg = m_legs[k];
+        if (leg.bComplete && leg.exit == Exit::Unknown)
+            FindExit(leg);
+        const bool bLeaves =
+            leg.exit != Exit::None && leg.exit != Exit::Unknown && rest >= leg.dSureExit;
+        if (!bLeaves)
+        {
+            rf = ToFeet(rest);
+            if (leg.dN != 0)
+            {
+                const double x = 1 - leg.dN * rf / leg.dF;
+                v = x > 0 ? leg.dV0 * std::pow(x, leg.dInvN) : 0.0;
+            }
+            else
+                v = leg.dV0 * std::exp(-rf / leg.dKBC);
+        }
+        if (!bLeaves && v >= leg.dBound)
+            break;
+        // The bullet reaches the zone's lower bound first.
+        if (!leg.bComplete)
+            Complete(k);
+        if (!leg.bNext)
+            return false;
+        if (!m_legs[k + 1].bValid)
+            BuildNext(k);
+        rest = leg.dExitRange < rest ? rest - leg.dExitRange : rest;
+        ++k;
+    }
+
+    // The zone the range ends in. The drop does not wait for the time's pow.
+    const Leg& last = m_legs[k];
+    double t = last.dTimeScale * (std::pow(last.dV0 / v, last.dTimePower) - 1) + 0.0;
+    const double ry = rf / 3;
+    const double fp = last.dF - (0.00006 * ry + 0.75) * last.dN * ry;
+    const double d = last.dDropScale / (1 / ry - 1 / fp);
+    double drop = 0.0 + 0.0254 * (d * d);
+    const bool bOk = v >= 30.48; // 100 ft/s
+    if (k > 0 && !bOk)
+        return false;
+
+    // The zones the bullet has left, latest first.
+    for (int j = k - 1; j >= 0; --j)
+    {
+        const Leg& leg = m_legs[j];
+        t = leg.dExitTime + t;
+        double slope = 0.0;
+        if (leg.dExitRange != aRange[j])
+            slope =
+                leg.dSlopeScale * (aRange[j] - leg.dExitRange) * leg.dSlopeShape / leg.dSlopeDiv;
+        drop = (slope + drop) + leg.dExitDrop;
+    }
+    s = {v, t, drop};
+    return bOk;
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The closed-form power-law drag model and what an engine keeps of it between evaluations.
+//
+// Within a velocity zone the retardation coefficient F grows as a power N of the velocity, so
+// velocity, time of flight and drop at any range follow in closed form. When the bullet slows
+// past the zone's lower bound before the range, the evaluation goes on from the bound with the
+// next zone's constants and the pieces are joined.
+//
+// Everything about a zone that does not depend on the range (its constants, the range to its
+// lower bound, the time and drop it adds when the bullet leaves it, the limit beyond which a
+// range surely leaves it) is worked out once per load, the first time an evaluation needs it,
+// and kept in the plan. An evaluation then does only the work of the zone its range ends in.
+// Every value is formed with the same expressions in the same order as a direct evaluation,
+// so the results are the same to the last bit.
+
+#include "engine/Cartridge.h"
+#include "engine/Conditions.h"
+
+#include <cstdint>
+
+namespace ZoneModel
+{
+inline constexpr int ROWS = 4;
+
+struct Row
+{
+    double dBound; // lower bound of the zone, m/s
+    double dK;     // F = K x BCc x V^N, V in ft/s
+    double dN;
+};
+
+// The zone table, fastest zone first. A velocity exactly on a bound belongs to the slower zone.
+const Row* Table();
+// The row of a starting velocity (m/s): -1 when there is none (0, negative or NaN).
+int FindRow(double v);
+
+double ToFeet(double metres);
+
+// Constants that depend only on the cartridge's BC and the conditions.
+struct Base
+{
+    double dCorrectedBC;
+    double dG; // sqrt(ft)/s
+};
+Base ComputeBase(const Cartridge& cartridge, const Conditions& conditions);
+
+// F for a zone row starting at velocity v0 (m/s).
+double RetardationCoefficient(const Row& row, double v0, double bcc);
+
+// Constants of a zone that starts at velocity dV0 (m/s).
+struct Zone
+{
+    double dV0;
+    double dCorrectedBC;
+    double dG;
+    double dF;
+    double dN;
+};
+
+// Velocity (m/s), time (s) and drop (m) at a range.
+struct State
+{
+    double dVelocity;
+    double dTime;
+    double dDrop;
+};
+} // namespace ZoneModel
+
+class ZonePlan
+{
+public:
+    // The base constants of the records, built anew only when one of their inputs has changed
+    // since the last call (the continuations built on the old ones are then dropped).
+    const ZoneModel::Base& BaseFor(const Cartridge& cartridge, const Conditions& conditions);
+    // Brings the plan up to date with the records and the engine's first zone (its zone
+    // constants and muzzle velocity). Records may have been changed in place since the last
+    // call: whatever depends on a changed input is built anew.
+    void Prepare(const ZoneModel::Zone& first, const Cartridge& cartridge,
+                 const Conditions& conditions);
+
+    // Velocity, time and drop at range r metres: false for a range of 0 or less (or NaN or
+    // infinite), when the bullet would be slower than 100 ft/s there and when the evaluation
+    // cannot go on; a failure within a continuation leaves {muzzle velocity, 0, 0}.
+    bool Evaluate(double r, ZoneModel::State& s);
+
+private:
+    // How a range that surely leaves the zone is recognised without evaluating the velocity:
+    // a test on the variable the velocity is formed from, turned into the range from which
+    // on it passes.
+    enum class Exit : std::uint8_t
+    {
+        Unknown, // not worked out yet
+        None,    // no such test: the velocity is evaluated
+        Below,   // power zone with N > 0: x = 1 - N x rf / F below dExitLimit
+        Above,   // power zone with N < 0: x above dExitLimit
+        Decay    // exponential zone: -rf / (K x BCc) below dExitLimit
+    };
+
+    struct Leg
+    {
+        // Constants of the zone.
+        double dV0;        // m/s
+        double dV0f;       // ft/s
+        double dF;         // feet
+        double dN;         //
+        double dInvN;      // 1 / N
+        double dBC;        // corrected BC
+        double dKBC;       // K x BCc (exponential zone)
+        double dBound;     // lower bound, m/s
+        double dTimeScale; // (F / V0f) / (1 - N)
+        double dTimePower; // 1 - N
+        double dDropScale; // G / V0f
+        double dExitLimit;
+        double dSureExit; // m: from this range on, the test passes
+        int iRow;         // -1: no zone
+        bool bValid;      // the constants above belong to the current load
+        bool bComplete;   // the exit values below are known
+        bool bNext;       // a slower zone follows
+        Exit exit;
+        // What the zone adds when the bullet leaves it at its lower bound.
+        double dExitRange;  // m
+        double dExitTime;   // s
+        double dExitDrop;   // m
+        double dSlopeScale; // 2 x (drop / exit range)
+        double dSlopeShape; // 1 + 0.78 N q²
+        double dSlopeDiv;   // 1 - q
+    };
+
+    static Leg MakeLeg(const ZoneModel::Zone& z);
+    // Works out the exit values of leg k.
+    void Complete(int k);
+    // Builds the constants of the leg after leg k, which has a slower zone after it.
+    void BuildNext(int k);
+    // Works out the exit test of a completed leg.
+    static void FindExit(Leg& leg);
+    // The exit test on the variable the velocity is formed from, at range r metres.
+    static bool Leaves(const Leg& leg, double r);
+
+    Leg m_legs[ZoneModel::ROWS] = {};
+    ZoneModel::Base m_base{};
+    // The inputs the plan was made from, bit for bit.
+    std::uint64_t m_keyFirst[5] = {};
+    std::uint64_t m_keyBase[5] = {};
+    bool m_bBase = false;
+};
