@@ -192,6 +192,8 @@ int ExportPng(CKivraApp& app, const CommandLine& cmd)
     const bool bFit = cmd.iWidth == 0;
     pClient->resize(bFit ? 1000 : cmd.iWidth, bFit ? 700 : cmd.iHeight);
     pClient->show();
+    // The picture shows the complete results, never the marks of values still computing.
+    pFrame->GetView()->WaitForResults();
     QPixmap picture = pClient->grab();
     if (bFit)
     {
