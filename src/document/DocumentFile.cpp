@@ -13,6 +13,9 @@ namespace
 {
 // Highest version this program reads; it always writes this one.
 constexpr std::uint32_t NEWEST_VERSION = KIVRA_FILE_VERSION;
+// A header beyond this version was written by no program of this kind, however much later:
+// the file is something else.
+constexpr std::uint32_t LATEST_PLAUSIBLE_VERSION = 255;
 
 // The target block keeps angles in MOA and lengths in yards and inches.
 using namespace Units;
@@ -142,8 +145,12 @@ void StoreDocument(CKivraDoc& doc, Archive& ar)
 
 DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
 {
+    // Every number a document holds is finite; one that is not is damage.
+    ar.RefuseNonFinite();
     const std::uint32_t header = ar.ReadU32();
     const std::uint32_t version = header >> 1;
+    if (version > LATEST_PLAUSIBLE_VERSION)
+        throw NotADocumentError("The file is not a Kivra document.");
     if (version > NEWEST_VERSION)
         return DocumentLoad::NewerVersion;
     doc.SetFileVersion(static_cast<int>(version));
@@ -172,6 +179,9 @@ DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
     Ballistics& ballistics = doc.GetBallistics();
     ballistics.SetVersion(version);
     ballistics.Serialize(ar);
+    // The data ends where the last field of its version ends: bytes beyond it mean the file
+    // was read with the wrong layout (a damaged header or count).
+    ar.RequireEnd();
     doc.SetFileVersion(static_cast<int>(NEWEST_VERSION));
     return DocumentLoad::Loaded;
 }
@@ -205,6 +215,11 @@ bool LoadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui)
     {
         if (!ReadDocument(doc, ar, ui))
             return false;
+    }
+    catch (const NotADocumentError&)
+    {
+        ui.Message("Unable to read " + path + ": the file is not a Kivra document.");
+        return false;
     }
     catch (const ArchiveError&)
     {
