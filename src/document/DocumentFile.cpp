@@ -16,6 +16,9 @@ namespace
 // the records.
 constexpr std::uint32_t NEWEST_VERSION = KIVRA_DRAG_FILE_VERSION;
 constexpr std::uint32_t DRAG_VERSION = KIVRA_DRAG_FILE_VERSION;
+// A header beyond this version was written by no program of this kind, however much later:
+// the file is something else.
+constexpr std::uint32_t LATEST_PLAUSIBLE_VERSION = 255;
 
 std::uint32_t VersionFor(DragModel model)
 {
@@ -154,8 +157,12 @@ void StoreDocument(CKivraDoc& doc, Archive& ar)
 
 DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
 {
+    // Every number a document holds is finite; one that is not is damage.
+    ar.RefuseNonFinite();
     const std::uint32_t header = ar.ReadU32();
     const std::uint32_t version = header >> 1;
+    if (version > LATEST_PLAUSIBLE_VERSION)
+        throw NotADocumentError("The file is not a Kivra document.");
     if (version > NEWEST_VERSION)
         return DocumentLoad::NewerVersion;
     doc.SetFileVersion(static_cast<int>(version));
@@ -191,6 +198,9 @@ DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
             throw ArchiveError("The file names an unknown drag model.");
         ballistics.SetDragModel(model);
     }
+    // The data ends where the last field of its version ends: bytes beyond it mean the file
+    // was read with the wrong layout (a damaged header or count).
+    ar.RequireEnd();
     doc.SetFileVersion(static_cast<int>(VersionFor(ballistics.GetDragModel())));
     return DocumentLoad::Loaded;
 }
@@ -224,6 +234,11 @@ bool LoadDocumentFile(CKivraDoc& doc, const std::string& path, Ui& ui)
     {
         if (!ReadDocument(doc, ar, ui))
             return false;
+    }
+    catch (const NotADocumentError&)
+    {
+        ui.Message("Unable to read " + path + ": the file is not a Kivra document.");
+        return false;
     }
     catch (const ArchiveError&)
     {

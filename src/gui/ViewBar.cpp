@@ -183,7 +183,7 @@ IndependentVariable* CIndependentBar::ShowIndependent()
             list.FillIndependentCombo(combo);
         }
         else
-            combo.SelectText(list.Name(list.GetCurrent()));
+            combo.SelectText(list.Name(doc.GetCurrent()));
     }
     MarkModeRadios();
 

@@ -105,8 +105,9 @@ public:
     QLineEdit* RangeField() const { return m_pRange; }
 
 protected:
-    // The first steps of the show: the box (filled on the first exchange, else the list's
-    // current name selected), the view radios and the range with its enable state. Returns
+    // The first steps of the show: the box (filled on the first exchange, else the name of
+    // the document's current entry selected; the list is shared by every document), the view
+    // radios and the range with its enable state. Returns
     // the document's current entry, or none when there is no entry to show.
     IndependentVariable* ShowIndependent();
     // The range's commit: a changed range goes to the document.

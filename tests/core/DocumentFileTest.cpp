@@ -686,6 +686,14 @@ TEST_F(DocumentFileTest, DragModelDocumentsAreVersionFive)
     EXPECT_THROW(Load(bytes), ArchiveError);
     bytes.resize(zone.size() + 2);
     EXPECT_THROW(Load(bytes), ArchiveError);
+    // The model's number is the last field: a version-5 file with more, or a version-4 file
+    // that carries one, is damaged.
+    bytes = Store(*doc);
+    bytes.push_back(0);
+    EXPECT_THROW(Load(bytes), ArchiveError);
+    bytes.pop_back();
+    bytes[0] = 8;
+    EXPECT_THROW(Load(bytes), ArchiveError);
 }
 
 TEST_F(DocumentFileTest, NewerVersionsAreRefused)
