@@ -33,9 +33,14 @@ void DrawCornerText(Canvas& dc, const std::string& text, int aw, int ah, unsigne
                     DrawTextFlags::NoPrefix);
 }
 
-void DrawHitsText(Canvas& dc, double dHitPercent, int aw, int ah)
+// The hit percentage, or "Shooting…" while the shots are still being fired.
+void DrawHitsText(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
 {
-    DrawCornerText(dc, FormatNumber(" Hits: %.2f%%", dHitPercent), aw, ah, DrawTextFlags::Left);
+    const TargetSettings& target = doc.GetTarget();
+    const std::string text = ShotsPending(target, doc.GetBallistics())
+                                 ? std::string(" Shooting\u2026")
+                                 : FormatNumber(" Hits: %.2f%%", target.m_dHitPercent);
+    DrawCornerText(dc, text, aw, ah, DrawTextFlags::Left);
 }
 
 // Which way the wind drifts the bullet, in the top right corner: a wind from the left (90
@@ -53,7 +58,7 @@ void DrawDriftMark(Canvas& dc, const Conditions& conditions, int aw, int ah)
 void DrawTexts(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
 {
     dc.RemoveClip();
-    DrawHitsText(dc, doc.GetTarget().m_dHitPercent, aw, ah);
+    DrawHitsText(dc, doc, aw, ah);
     DrawDriftMark(dc, doc.GetBallistics().GetConditions(), aw, ah);
 }
 
