@@ -13,15 +13,37 @@
 
 namespace
 {
-// Reads one list file into list when it opens; a missing file is no error.
-template <class List> bool ReadListFile(const std::string& path, List& list)
+// The most damaged places one message lists.
+constexpr std::size_t MAX_LISTED_PROBLEMS = 10;
+
+// Reads one list file into list when it opens; a missing file is no error. What could not be
+// read is told in problems.
+template <class List> bool ReadListFile(const std::string& path, List& list, ListProblems& problems)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string error;
+    std::FILE* file = OpenRegularFile(path, error);
     if (!file)
+    {
+        // Something that exists but cannot be read as a file is told; the file is kept
+        // beside the list at the next save like a damaged one.
+        std::error_code ignored;
+        if (std::filesystem::exists(path, ignored))
+            problems.push_back(error);
         return false;
-    ReadList(file, list);
+    }
+    ReadList(file, list, &problems);
     std::fclose(file);
     return true;
+}
+
+std::string ProblemsMessage(const std::string& path, const ListProblems& problems)
+{
+    std::string text = "Some records of " + path + " could not be read and were left out:";
+    for (std::size_t i = 0; i < problems.size() && i < MAX_LISTED_PROBLEMS; ++i)
+        text += "\n" + problems[i];
+    if (problems.size() > MAX_LISTED_PROBLEMS)
+        text += "\n(and " + std::to_string(problems.size() - MAX_LISTED_PROBLEMS) + " more)";
+    return text;
 }
 } // namespace
 
@@ -49,9 +71,66 @@ char* CDataStore::GetDataFolder(char* buffer, std::size_t size)
 template <class List>
 void CDataStore::LoadList(List& list, const char* factoryName, const char* userName)
 {
-    if (!ReadListFile(JoinPath(m_folders.CurrentDirectory(), factoryName), list))
-        ReadListFile(JoinPath(m_folders.InstalledDataFolder(), factoryName), list);
-    ReadListFile(GetDataFolder() + userName, list);
+    ListProblems problems;
+    std::string factory = JoinPath(m_folders.CurrentDirectory(), factoryName);
+    if (!ReadListFile(factory, list, problems))
+    {
+        factory = JoinPath(m_folders.InstalledDataFolder(), factoryName);
+        ReadListFile(factory, list, problems);
+    }
+    if (!problems.empty())
+        m_ui.Message(ProblemsMessage(factory, problems), kAppTitle, MessageIcon::Warning);
+
+    // Every record of the user file is the user's, whatever its flag says: it is written
+    // back to the same file.
+    const std::string user = GetDataFolder() + userName;
+    List mine;
+    problems.clear();
+    ReadListFile(user, mine, problems);
+    for (int i = 0; i < mine.GetCount(); ++i)
+    {
+        mine[i].SetUser(true);
+        list.Add(mine[i]);
+    }
+    const int current = list.GetCurrent();
+    list.Sort();
+    list.SetCurrent(current);
+    if (!problems.empty())
+    {
+        m_damagedUserFiles.insert(userName);
+        m_ui.Message(ProblemsMessage(user, problems) +
+                         "\nThe file is kept as it is beside the list when the list is next saved.",
+                     kAppTitle, MessageIcon::Warning);
+    }
+}
+
+bool CDataStore::KeepDamagedUserFile(const char* fileName)
+{
+    if (!m_damagedUserFiles.count(fileName))
+        return true;
+    // The first free name of fileName.bak, fileName.bak2, ...: an earlier copy is never
+    // replaced.
+    const std::string path = GetDataFolder() + fileName;
+    std::string copy = path + ".bak";
+    for (int n = 2; n < 100 && std::filesystem::exists(copy); ++n)
+        copy = path + ".bak" + std::to_string(n);
+    try
+    {
+        const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+        WriteFileAtomic(copy, bytes.data(), bytes.size());
+    }
+    catch (const ArchiveError& error)
+    {
+        m_ui.Message(std::string(error.what()) + "\nThe list is not saved, so that the records " +
+                         path + " holds and that could not be read are not lost.",
+                     kSystemErrorCaption, MessageIcon::Warning);
+        return false;
+    }
+    m_damagedUserFiles.erase(fileName);
+    m_ui.Message("The records of " + path +
+                     " that could not be read are kept in the file as it was, " + copy + ".",
+                 kAppTitle, MessageIcon::Information);
+    return true;
 }
 
 void CDataStore::LoadLists()
@@ -67,6 +146,8 @@ bool CDataStore::SaveUserList(const List& list, const char* fileName, const char
 {
     // The records go to a temporary file beside the user file, which replaces it only when the
     // whole list was written: a failed or cancelled save never leaves a shortened list behind.
+    if (!KeepDamagedUserFile(fileName))
+        return false;
     AtomicFile file(GetDataFolder() + fileName);
     for (;;)
     {

@@ -7,6 +7,7 @@
 #include "engine/RecordList.h"
 
 #include <cstddef>
+#include <set>
 #include <string>
 
 class CKivraDoc;
@@ -25,8 +26,11 @@ public:
     char* GetDataFolder(char* buffer, std::size_t size);
 
     // Fills the lists at start-up: conditions, firearms, cartridges, each from its factory
-    // file (current directory first, else the installed data folder) and then its user file.
-    // Missing or unreadable files are skipped silently.
+    // file (current directory first, else the installed data folder) and then its user file,
+    // whose records are all the user's. Missing files are skipped silently; records that
+    // cannot be read are told, one message per file. A user file with such records is copied
+    // beside itself (user.ctg.bak, or .bak2 and so on when that name is taken) before the
+    // list is first written over it.
     void LoadLists();
 
     // Write the user records of one list to its user file, offering Retry on failure. The file
@@ -52,6 +56,7 @@ public:
 
 private:
     template <class List> void LoadList(List& list, const char* factoryName, const char* userName);
+    bool KeepDamagedUserFile(const char* fileName);
     template <class List>
     bool SaveUserList(const List& list, const char* fileName, const char* openFailure,
                       const char* writeFailure, const char* caption);
@@ -60,6 +65,8 @@ private:
     const Folders& m_folders;
     std::string m_dataFolder;
     bool m_bDataFolderKnown = false;
+    // User files read with records that could not be read, not yet copied aside.
+    std::set<std::string> m_damagedUserFiles;
 };
 
 // File names of the lists.

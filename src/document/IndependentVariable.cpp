@@ -12,6 +12,12 @@ namespace
 {
 const std::string EMPTY_TEXT;
 
+// Whether a result computed at x belongs to a column or point at v: the same bits, so that a
+// NaN value (a damaged file) keeps its results too.
+bool SameValue(double v, double x)
+{
+    return std::memcmp(&v, &x, sizeof v) == 0;
+}
 } // namespace
 
 void GraphPoint::Reset()
@@ -116,8 +122,7 @@ void IndependentVariable::StoreColumn(int c, double x, const ColumnResult& resul
     if (c < 0 || c >= GetColumnCount())
         return;
     TableColumn& col = ColumnAt(c);
-    // A plain != : a NaN column is never taken as unchanged, as in SetColumnValue.
-    if (col.m_dValue != x && !(col.m_dValue != col.m_dValue && x != x))
+    if (!SameValue(col.m_dValue, x))
         return;
     col.m_error = result.m_error;
     for (std::size_t k = 0; k < col.m_cells.size(); ++k)
@@ -278,7 +283,7 @@ void IndependentVariable::StorePoint(int i, double x, const PointResult& result)
     if (i < 0 || i >= static_cast<int>(m_points.size()))
         return;
     GraphPoint& p = m_points[static_cast<std::size_t>(i)];
-    if (p.m_dX != x)
+    if (!SameValue(p.m_dX, x))
         return;
     p.m_error = result.m_error;
     for (std::size_t k = 0; k < p.m_values.size(); ++k)

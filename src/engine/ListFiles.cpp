@@ -5,184 +5,425 @@
 #include "tlmath/Units.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <string_view>
 
 namespace
 {
-bool IsSpace(char c)
+// File units to SI and back.
+using namespace Units;
+
+// The largest list file read: a list of many thousand records takes a few hundred kilobytes.
+constexpr std::size_t MAX_LIST_BYTES = 64u << 20;
+
+bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
-// The values line of a list file is read like scanf reads "%lf %lf %d ...": each conversion
-// skips leading whitespace, a blank in the format matches any run of whitespace (so a carriage
-// return before the line feed is ignored), and scanning stops at the first conversion that does
-// not match. Only the "C" locale's notation is accepted, whatever the process's locale.
-class ValueScanner
+bool IsBlankLine(const std::string& line)
+{
+    return std::all_of(line.begin(), line.end(), IsBlank);
+}
+
+// The lines of the rest of the file, split at line feeds, carriage return and line feed
+// pairs, and lone carriage returns. False when the file is too large or cannot be read.
+bool ReadLines(std::FILE* file, std::vector<std::string>& lines)
+{
+    std::string text;
+    char chunk[65536];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+    {
+        if (text.size() + got > MAX_LIST_BYTES)
+            return false;
+        text.append(chunk, got);
+    }
+    if (std::ferror(file))
+        return false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != '\n' && text[i] != '\r')
+            continue;
+        lines.emplace_back(text, start, i - start);
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.emplace_back(text, start);
+    return true;
+}
+
+// A piece of a damaged line as a message quotes it: short, and without control characters.
+std::string Quoted(std::string_view text)
+{
+    constexpr std::size_t MOST = 24;
+    std::string quoted = "\"";
+    for (char c : text.substr(0, MOST))
+        quoted += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    if (text.size() > MOST)
+        quoted += "...";
+    return quoted + '"';
+}
+
+// The numbers of a values line. types holds one letter per field a line may have, 'd' for a
+// number and 'i' for a whole number; counts the numbers of fields a complete line of the
+// kind's file versions holds. Every field must be one finite number in the "C" locale's
+// notation, separated from the next by blanks.
+class ValuesLine
 {
 public:
-    explicit ValueScanner(const char* text) : m_p(text) {}
-
-    // Number of conversions that matched, or -1 when the text ended before the first one
-    // (scanf's EOF).
-    int Count() const { return m_iCount; }
-
-    bool Double(double& out)
+    ValuesLine(std::string_view line, std::string_view types, std::initializer_list<int> counts)
     {
-        if (!Start())
-            return false;
-        const char* p = ScanNumber(m_p, out);
-        if (!p)
-            return Stop();
-        m_p = p;
-        ++m_iCount;
-        return true;
+        std::vector<std::string_view> fields;
+        std::size_t i = 0;
+        while (i < line.size())
+        {
+            while (i < line.size() && IsBlank(line[i]))
+                ++i;
+            std::size_t end = i;
+            while (end < line.size() && !IsBlank(line[end]))
+                ++end;
+            if (end > i)
+                fields.push_back(line.substr(i, end - i));
+            i = end;
+        }
+        m_iCount = static_cast<int>(fields.size());
+        if (std::find(counts.begin(), counts.end(), m_iCount) == counts.end())
+        {
+            m_error = "the values line holds " + std::to_string(m_iCount) +
+                      (m_iCount == 1 ? " value" : " values") + " instead of ";
+            for (const int* p = counts.begin(); p != counts.end(); ++p)
+                m_error += (p == counts.begin()     ? ""
+                            : p + 1 == counts.end() ? " or "
+                                                    : ", ") +
+                           std::to_string(*p);
+            return;
+        }
+        for (std::size_t k = 0; k < fields.size(); ++k)
+        {
+            double value = 0;
+            long long whole = 0;
+            if (types[k] == 'i')
+            {
+                if (!ParseInteger(fields[k], whole))
+                {
+                    m_error = Quoted(fields[k]) + " is not a whole number";
+                    return;
+                }
+                // A count beyond the int range is held at its end rather than overflowing.
+                value = static_cast<double>(std::clamp<long long>(
+                    whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            }
+            else if (!ParseNumber(fields[k], value))
+            {
+                m_error = Quoted(fields[k]) + " is not a number";
+                return;
+            }
+            m_values.push_back(value);
+        }
     }
 
-    bool Int(int& out)
+    bool Ok() const { return m_error.empty(); }
+    const std::string& Error() const { return m_error; }
+    int Count() const { return m_iCount; }
+    // Field k, or fallback when the line is of a version without it.
+    double Number(int k, double fallback) const
     {
-        if (!Start())
-            return false;
-        const char* p = ScanInteger(m_p, out);
-        if (!p)
-            return Stop();
-        m_p = p;
-        ++m_iCount;
-        return true;
+        return k < static_cast<int>(m_values.size()) ? m_values[static_cast<std::size_t>(k)]
+                                                     : fallback;
+    }
+    int Whole(int k, int fallback) const { return static_cast<int>(Number(k, fallback)); }
+
+private:
+    std::vector<double> m_values;
+    std::string m_error;
+    int m_iCount = 0;
+};
+
+// The lines of one record: the name, then (after any blank lines) the values, then the notes,
+// which may be blank and may be missing at the end of the file.
+struct RecordLines
+{
+    std::string name;
+    std::string values;
+    std::string notes;
+    std::size_t valuesLine = 0; // index in the file's lines
+};
+
+// What reading a record from a line gave.
+enum class Outcome
+{
+    End,     // only blank lines were left
+    Read,    // a record
+    Damaged, // a record that could not be read
+};
+
+class ListReader
+{
+public:
+    explicit ListReader(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
+
+    // Reads the records from the lines into the list. Each record that cannot be read is
+    // skipped, and reading goes on at the next line that starts a readable record.
+    template <class List> void ReadInto(List& list, ListProblems& problems)
+    {
+        using Record = std::remove_cvref_t<decltype(list[0])>;
+        std::size_t pos = 0;
+        // While a damaged record is being skipped: the line where the next record would start
+        // had the damaged one been whole. Lines between are part of the damage.
+        std::size_t expected = 0;
+        bool skipping = false;
+        for (;;)
+        {
+            pos = SkipBlankLines(pos);
+            const std::size_t start = pos;
+            RecordLines lines;
+            std::string why;
+            Record record;
+            Outcome outcome = Take(pos, lines, why);
+            if (outcome == Outcome::End)
+                break;
+            if (outcome == Outcome::Read && Parse(lines, record, why))
+            {
+                if (list.Add(record) < 0)
+                {
+                    problems.push_back("line " + std::to_string(start + 1) +
+                                       ": not enough memory for the rest of the list");
+                    break;
+                }
+                Check(start, lines, problems);
+                skipping = false;
+                continue;
+            }
+            if (!skipping || start == expected)
+            {
+                problems.push_back("line " + std::to_string(lines.valuesLine + 1) + ": " + why);
+                expected = SkipBlankLines(pos);
+                skipping = true;
+            }
+            if (outcome == Outcome::Damaged)
+                break; // the file ended inside the record
+            pos = start + 1;
+        }
     }
 
 private:
-    // Skips the whitespace before a conversion; false once scanning has stopped or the text
-    // has ended.
-    bool Start()
+    std::size_t SkipBlankLines(std::size_t pos) const
     {
-        if (m_bStopped)
-            return false;
-        while (IsSpace(*m_p))
-            ++m_p;
-        if (*m_p == '\0')
-        {
-            if (m_iCount == 0)
-                m_iCount = -1;
-            m_bStopped = true;
-            return false;
-        }
-        return true;
-    }
-    bool Stop()
-    {
-        m_bStopped = true;
-        return false;
+        while (pos < m_lines.size() && IsBlankLine(m_lines[pos]))
+            ++pos;
+        return pos;
     }
 
-    const char* m_p;
-    int m_iCount = 0;
-    bool m_bStopped = false;
+    // The lines of the record that starts at pos (a line that is not blank); pos moves past
+    // them. Damaged when the file ends before the values line.
+    Outcome Take(std::size_t& pos, RecordLines& lines, std::string& why) const
+    {
+        if (pos >= m_lines.size())
+            return Outcome::End;
+        lines.name = m_lines[pos];
+        lines.valuesLine = pos;
+        pos = SkipBlankLines(pos + 1);
+        if (pos >= m_lines.size())
+        {
+            why = "the file ends after the name " + Quoted(lines.name);
+            return Outcome::Damaged;
+        }
+        lines.valuesLine = pos;
+        lines.values = m_lines[pos++];
+        if (pos < m_lines.size())
+            lines.notes = m_lines[pos++];
+        return Outcome::Read;
+    }
+
+    // A record read whole, with a name or notes that the record cannot hold as they are.
+    static void Check(std::size_t start, const RecordLines& lines, ListProblems& problems)
+    {
+        CheckText(lines.name, RecordText::NAME_SIZE, "name", start, problems);
+        CheckText(lines.notes, RecordText::NOTES_SIZE, "notes", lines.valuesLine + 1, problems);
+    }
+    static void CheckText(std::string text, std::size_t size, const char* what, std::size_t line,
+                          ListProblems& problems)
+    {
+        const std::string where = "line " + std::to_string(line + 1) + ": the " + what;
+        if (text.find('\0') != std::string::npos)
+        {
+            problems.push_back(where + " holds a zero byte; it was cut there");
+            return;
+        }
+        RecordText::Trim(text.data());
+        if (std::strlen(text.c_str()) > size - 1)
+            problems.push_back(where + " is longer than " + std::to_string(size - 1) +
+                               " characters; it was cut");
+    }
+
+    static bool Parse(const RecordLines& lines, Firearm& record, std::string& why);
+    static bool Parse(const RecordLines& lines, Cartridge& record, std::string& why);
+    static bool Parse(const RecordLines& lines, Conditions& record, std::string& why);
+
+    std::vector<std::string> m_lines;
 };
 
-// A values line in the "C" locale's notation: printf's "%.Nf" and "%d", fields separated by
-// single blanks, ended by a line feed.
-class ValueLine
+// The text of one value of a record in the file's unit: the fewest decimals, at least
+// minDecimals, whose text reads back as the very value the record holds, so that a record
+// survives being written and read again unchanged. toFile turns the held value into the file's
+// unit; back turns a value read from the file into the one the record then holds.
+template <class ToFile, class Back>
+std::string FileNumber(double held, ToFile toFile, Back back, int minDecimals)
+{
+    // The shortest text of the file value or of one of its nearest neighbours (the unit
+    // conversions round) that reads back as target.
+    auto exact = [&](double target, std::string& text)
+    {
+        const double inFile = toFile(target);
+        double candidates[7] = {inFile};
+        for (int k = 1; k < 7; k += 2)
+        {
+            candidates[k] = std::nextafter(candidates[k > 1 ? k - 2 : 0], HUGE_VAL);
+            candidates[k + 1] = std::nextafter(candidates[k > 1 ? k - 1 : 0], -HUGE_VAL);
+        }
+        for (int decimals = minDecimals; decimals <= 17; ++decimals)
+        {
+            std::string previous;
+            for (double candidate : candidates)
+            {
+                text = FormatFixed(candidate, decimals);
+                if (text == previous)
+                    continue;
+                previous = text;
+                double read = 0;
+                if (ParseNumber(text, read) && back(read) == target)
+                    return true;
+            }
+        }
+        return false;
+    };
+    std::string text;
+    if (!std::isfinite(held) || exact(held, text))
+        return std::isfinite(held) ? text : FormatRoundTrip(held);
+    // No decimal text reads back as this value: settle on the value that the shortest text
+    // reads back as, which the next write then gives the same text for.
+    text = FormatRoundTrip(toFile(held));
+    double read = 0;
+    std::string settled;
+    if (ParseNumber(text, read) && std::isfinite(back(read)) && exact(back(read), settled))
+        return settled;
+    return text;
+}
+
+double Same(double v)
+{
+    return v;
+}
+
+// A values line: fields separated by single blanks, ended by a line feed.
+class ValueLineWriter
 {
 public:
-    ValueLine& Fixed(double value, int precision)
+    template <class ToFile, class Back>
+    ValueLineWriter& Number(double held, ToFile toFile, Back back, int minDecimals)
     {
-        Separate();
-        m_text += FormatFixed(value, precision);
-        return *this;
+        return Field(FileNumber(held, toFile, back, minDecimals));
     }
-    ValueLine& Int(int value)
-    {
-        Separate();
-        m_text += FormatInteger(value);
-        return *this;
-    }
+    ValueLineWriter& Whole(long long value) { return Field(FormatInteger(value)); }
     std::string Text() const { return m_text + '\n'; }
 
 private:
-    void Separate()
+    ValueLineWriter& Field(const std::string& text)
     {
         if (!m_text.empty())
             m_text += ' ';
+        m_text += text;
+        return *this;
     }
     std::string m_text;
 };
 
-// File units to SI and back.
-using namespace Units;
-
-// Longest values lines the reader takes, line feed excluded.
-constexpr int VALUES_LINE = 79;
-constexpr int CONDITIONS_VALUES_LINE = 127;
-
-// Reads one line of at most limit characters, or through the line feed (kept), like fgets.
-// False at the end of the file when nothing was read.
-bool ReadLine(std::FILE* file, char* buffer, int limit)
+// The wind error is written as its 90% bound and held as a standard deviation.
+double WindError90Back(double mph)
 {
-    return std::fgets(buffer, limit + 1, file) != nullptr;
+    Conditions held;
+    held.SetWindSpeedError90(MphToMps(mph));
+    return held.GetWindSpeedError90();
 }
 
-// The notes line: like ReadLine, but a line of exactly the longest length the notes may have
-// also takes its line ending, so that it does not turn into the next record's name.
-bool ReadNotesLine(std::FILE* file, char* buffer)
+bool ListReader::Parse(const RecordLines& lines, Firearm& record, std::string& why)
 {
-    const int limit = static_cast<int>(RecordText::NOTES_SIZE) - 1;
-    if (!ReadLine(file, buffer, limit))
-        return false;
-    const std::size_t length = std::strlen(buffer);
-    if (length == static_cast<std::size_t>(limit) && buffer[length - 1] != '\n')
+    // Sight height, sight angle, user flag; the offset, the sight type and the power came
+    // later, in that order.
+    const ValuesLine v(lines.values, "ddidid", {3, 4, 5, 6});
+    if (!v.Ok())
     {
-        int c = std::getc(file);
-        if (c == '\r')
-        {
-            // Only one character can be put back: a carriage return without its line feed is
-            // dropped, as the next name's trimming would drop it anyway.
-            c = std::getc(file);
-        }
-        if (c != '\n' && c != EOF)
-            std::ungetc(c, file);
+        why = v.Error();
+        return false;
     }
+    record.SetName(lines.name.c_str());
+    record.SetNotes(lines.notes.c_str());
+    record.SetUser(v.Whole(2, 0) != 0);
+    record.SetSightHeight(InchesToMetres(v.Number(0, 0)));
+    record.SetSightAngle(MoaToRadians(v.Number(1, 0)));
+    record.SetSightAngleOffset(MoaToRadians(v.Number(3, 0)));
+    record.SetSightType(v.Whole(4, SIGHT_SCOPE_PLAIN));
+    record.SetPower(v.Number(5, 10));
     return true;
 }
 
-// Blank lines between the name and the values are allowed: skip whitespace, put back the first
-// other character.
-void SkipWhitespace(std::FILE* file)
+bool ListReader::Parse(const RecordLines& lines, Cartridge& record, std::string& why)
 {
-    int c;
-    do
-        c = std::getc(file);
-    while (c != EOF && IsSpace(static_cast<char>(c)));
-    if (c != EOF)
-        std::ungetc(c, file);
+    // Mass, BC, velocity, user flag, calibre; older files lack the spread and the accuracy,
+    // as a pair.
+    const ValuesLine v(lines.values, "dddiddd", {5, 7});
+    if (!v.Ok())
+    {
+        why = v.Error();
+        return false;
+    }
+    record.SetName(lines.name.c_str());
+    record.SetNotes(lines.notes.c_str());
+    record.SetUser(v.Whole(3, 0) != 0);
+    record.SetMass(GrainsToKg(v.Number(0, 0)));
+    record.SetBC(v.Number(1, 0));
+    record.SetMuzzleVelocity(FpsToMps(v.Number(2, 0)));
+    record.SetCalibre(MillimetresToMetres(v.Number(4, 0)));
+    record.SetMuzzleVelocitySDev(FpsToMps(v.Number(5, 0)));
+    record.SetAccuracyValue(MoaToRadians(v.Number(6, 0)));
+    return true;
 }
 
-// The three lines of a record as read: name, values (at most VALUES characters) and notes.
-template <int VALUES> struct RecordLines
+bool ListReader::Parse(const RecordLines& lines, Conditions& record, std::string& why)
 {
-    char name[RecordText::NAME_SIZE];
-    char values[VALUES + 1];
-    char notes[RecordText::NOTES_SIZE];
-
-    bool Read(std::FILE* file, bool valuesRequired)
+    // 8 fields in the oldest files, the wind error and shots per group came next, the desired
+    // group settings last.
+    const ValuesLine v(lines.values, "dddddddididii", {8, 10, 13});
+    if (!v.Ok())
     {
-        if (!ReadLine(file, name, static_cast<int>(RecordText::NAME_SIZE) - 1))
-            return false;
-        SkipWhitespace(file);
-        values[0] = '\0';
-        if (!ReadLine(file, values, VALUES) && valuesRequired)
-            return false;
-        return ReadNotesLine(file, notes);
+        why = v.Error();
+        return false;
     }
-
-    // Gives an accepted record its name, notes and user flag.
-    void Label(RecordIdentity& record, int user) const
-    {
-        record.SetName(name);
-        record.SetNotes(notes);
-        record.SetUser(user != 0);
-    }
-};
+    record.SetName(lines.name.c_str());
+    record.SetNotes(lines.notes.c_str());
+    record.SetUser(v.Whole(7, 0) != 0);
+    record.SetGravity(Fps2ToMps2(v.Number(0, 0)));
+    record.SetIncline(DegreesToRadians(v.Number(1, 0)));
+    record.SetAltitude(FeetToMetres(v.Number(2, 0)));
+    // Set as it stands, without the checked setter: a file may hold any value.
+    Temperature t;
+    t.t = FahrenheitToKelvin(v.Number(3, 0));
+    record.SetTemperature(t);
+    record.SetWind(MphToMps(v.Number(4, 0)), DegreesToRadians(v.Number(5, 0)));
+    record.SetBarometer(InHgToPa(v.Number(6, 0)));
+    record.SetWindSpeedError90(MphToMps(v.Number(8, 0)));
+    record.SetShotsPerGroup(v.Whole(9, 5));
+    record.SetDesiredGroupSize(MoaToRadians(v.Number(10, 1)));
+    record.SetDesiredGroupEnabled(v.Whole(11, 0) != 0);
+    record.SetGroupSimulations(v.Whole(12, 500));
+    return true;
+}
 
 int WriteLines(std::FILE* file, const char* name, const std::string& values, const char* notes)
 {
@@ -199,19 +440,20 @@ int WriteLines(std::FILE* file, const char* name, const std::string& values, con
     return 1;
 }
 
-template <class List> int ReadWholeList(std::FILE* file, List& list)
+template <class List> int ReadWholeList(std::FILE* file, List& list, ListProblems* problems)
 {
-    for (;;)
-    {
-        typename std::remove_reference_t<decltype(list[0])> record;
-        if (ReadRecord(file, record) != 1)
-            break;
-        if (list.Add(record) < 0)
-            break;
-    }
+    ListProblems found;
+    std::vector<std::string> lines;
+    if (!ReadLines(file, lines))
+        found.push_back("the file cannot be read whole (larger than " +
+                        std::to_string(MAX_LIST_BYTES >> 20) + " MB, or a read error)");
+    else
+        ListReader(std::move(lines)).ReadInto(list, found);
     const int current = list.GetCurrent();
     list.Sort();
     list.SetCurrent(current);
+    if (problems)
+        *problems = std::move(found);
     return 0;
 }
 
@@ -230,138 +472,46 @@ template <class List> int WriteWholeList(std::FILE* file, const List& list, bool
 
 std::string FormatValues(const Firearm& r)
 {
-    return ValueLine()
-        .Fixed(MetresToInches(r.GetSightHeight()), 6)
-        .Fixed(RadiansToMoa(r.GetSightAngle()), 6)
-        .Int(r.IsUser() ? 1 : 0)
-        .Fixed(RadiansToMoa(r.GetSightAngleOffset()), 6)
-        .Int(r.GetSightType())
-        .Fixed(r.GetPower(), 6)
+    return ValueLineWriter()
+        .Number(r.GetSightHeight(), MetresToInches, InchesToMetres, 6)
+        .Number(r.GetSightAngle(), RadiansToMoa, MoaToRadians, 6)
+        .Whole(r.IsUser() ? 1 : 0)
+        .Number(r.GetSightAngleOffset(), RadiansToMoa, MoaToRadians, 6)
+        .Whole(r.GetSightType())
+        .Number(r.GetPower(), Same, Same, 6)
         .Text();
 }
 
 std::string FormatValues(const Cartridge& r)
 {
-    return ValueLine()
-        .Fixed(KgToGrains(r.GetMass()), 1)
-        .Fixed(r.GetBC(), 4)
-        .Fixed(MpsToFps(r.GetMuzzleVelocity()), 1)
-        .Int(r.IsUser() ? 1 : 0)
-        .Fixed(MetresToMillimetres(r.GetCalibre()), 4)
-        .Fixed(MpsToFps(r.GetMuzzleVelocitySDev()), 2)
-        .Fixed(RadiansToMoa(r.GetAccuracyValue()), 2)
+    return ValueLineWriter()
+        .Number(r.GetMass(), KgToGrains, GrainsToKg, 1)
+        .Number(r.GetBC(), Same, Same, 4)
+        .Number(r.GetMuzzleVelocity(), MpsToFps, FpsToMps, 1)
+        .Whole(r.IsUser() ? 1 : 0)
+        .Number(r.GetCalibre(), MetresToMillimetres, MillimetresToMetres, 4)
+        .Number(r.GetMuzzleVelocitySDev(), MpsToFps, FpsToMps, 2)
+        .Number(r.GetAccuracyValue(), RadiansToMoa, MoaToRadians, 2)
         .Text();
 }
 
 std::string FormatValues(const Conditions& r)
 {
-    return ValueLine()
-        .Fixed(Mps2ToFps2(r.GetGravity()), 6)
-        .Fixed(RadiansToDegrees(r.GetIncline()), 6)
-        .Fixed(MetresToFeet(r.GetAltitude()), 6)
-        .Fixed(r.GetTemperature().fahrenheit(), 6)
-        .Fixed(MpsToMph(r.GetWindSpeed()), 6)
-        .Fixed(RadiansToDegrees(r.GetWindDirection()), 6)
-        .Fixed(PaToInHg(r.GetBarometer()), 6)
-        .Int(r.IsUser() ? 1 : 0)
-        .Fixed(MpsToMph(r.GetWindSpeedError90()), 6)
-        .Int(r.GetShotsPerGroup())
-        .Fixed(RadiansToMoa(r.GetDesiredGroupSize()), 6)
-        .Int(r.IsDesiredGroupEnabled() ? 1 : 0)
-        .Int(r.GetGroupSimulations())
+    return ValueLineWriter()
+        .Number(r.GetGravity(), Mps2ToFps2, Fps2ToMps2, 6)
+        .Number(r.GetIncline(), RadiansToDegrees, DegreesToRadians, 6)
+        .Number(r.GetAltitude(), MetresToFeet, FeetToMetres, 6)
+        .Number(r.GetTemperature().kelvin(), KelvinToFahrenheit, FahrenheitToKelvin, 6)
+        .Number(r.GetWindSpeed(), MpsToMph, MphToMps, 6)
+        .Number(r.GetWindDirection(), RadiansToDegrees, DegreesToRadians, 6)
+        .Number(r.GetBarometer(), PaToInHg, InHgToPa, 6)
+        .Whole(r.IsUser() ? 1 : 0)
+        .Number(r.GetWindSpeedError90(), MpsToMph, WindError90Back, 6)
+        .Whole(r.GetShotsPerGroup())
+        .Number(r.GetDesiredGroupSize(), RadiansToMoa, MoaToRadians, 6)
+        .Whole(r.IsDesiredGroupEnabled() ? 1 : 0)
+        .Whole(r.GetGroupSimulations())
         .Text();
-}
-
-int ReadRecord(std::FILE* file, Firearm& record)
-{
-    RecordLines<VALUES_LINE> lines;
-    if (!lines.Read(file, false))
-        return -1;
-
-    // "%lf %lf %d %lf %d %lf": the last three fields came later and may be missing.
-    double height = 0, angle = 0, offset = 0, power = 10;
-    int user = 0, sightType = SIGHT_SCOPE_PLAIN;
-    ValueScanner scan(lines.values);
-    scan.Double(height) && scan.Double(angle) && scan.Int(user) && scan.Double(offset) &&
-        scan.Int(sightType) && scan.Double(power);
-    if (scan.Count() < 3)
-        return -1;
-
-    lines.Label(record, user);
-    record.SetSightHeight(InchesToMetres(height));
-    record.SetSightAngle(MoaToRadians(angle));
-    record.SetSightAngleOffset(MoaToRadians(offset));
-    record.SetSightType(sightType);
-    record.SetPower(power);
-    return 1;
-}
-
-int ReadRecord(std::FILE* file, Cartridge& record)
-{
-    RecordLines<VALUES_LINE> lines;
-    if (!lines.Read(file, false))
-        return -1;
-
-    // "%lf %lf %lf %d %lf %lf %lf": older files lack the spread and the accuracy, as a pair.
-    double mass = 0, bc = 0, velocity = 0, calibre = 0, sdev = 0, accuracy = 0;
-    int user = 0;
-    ValueScanner scan(lines.values);
-    scan.Double(mass) && scan.Double(bc) && scan.Double(velocity) && scan.Int(user) &&
-        scan.Double(calibre) && scan.Double(sdev) && scan.Double(accuracy);
-    if (scan.Count() != 5 && scan.Count() != 7)
-        return -1;
-
-    lines.Label(record, user);
-    record.SetMass(GrainsToKg(mass));
-    record.SetBC(bc);
-    record.SetMuzzleVelocity(FpsToMps(velocity));
-    record.SetCalibre(MillimetresToMetres(calibre));
-    record.SetMuzzleVelocitySDev(FpsToMps(sdev));
-    record.SetAccuracyValue(MoaToRadians(accuracy));
-    return 1;
-}
-
-int ReadRecord(std::FILE* file, Conditions& record)
-{
-    RecordLines<CONDITIONS_VALUES_LINE> lines;
-    if (!lines.Read(file, true))
-        return -1;
-
-    // "%lf %lf %lf %lf %lf %lf %lf %d %lf %d %lf %d %d": 8 fields in the oldest files, the
-    // wind error and shots per group came next, the desired group settings last.
-    double gravity = 0, incline = 0, altitude = 0, temperature = 0, windSpeed = 0,
-           windDirection = 0, barometer = 0, windError = 0, desiredSize = 1;
-    int user = 0, shots = 5, desiredEnabled = 0, simulations = 500;
-    ValueScanner scan(lines.values);
-    scan.Double(gravity) && scan.Double(incline) && scan.Double(altitude) &&
-        scan.Double(temperature) && scan.Double(windSpeed) && scan.Double(windDirection) &&
-        scan.Double(barometer) && scan.Int(user) && scan.Double(windError) && scan.Int(shots) &&
-        scan.Double(desiredSize) && scan.Int(desiredEnabled) && scan.Int(simulations);
-    const int count = scan.Count();
-    if (count != 8 && count != 10 && count != 13)
-        return -1;
-    if (count < 13)
-    {
-        desiredSize = 1;
-        desiredEnabled = 0;
-        simulations = 500;
-    }
-
-    lines.Label(record, user);
-    record.SetGravity(Fps2ToMps2(gravity));
-    record.SetIncline(DegreesToRadians(incline));
-    record.SetAltitude(FeetToMetres(altitude));
-    Temperature t;
-    t.SetFahrenheit(temperature);
-    record.SetTemperature(t);
-    record.SetWind(MphToMps(windSpeed), DegreesToRadians(windDirection));
-    record.SetBarometer(InHgToPa(barometer));
-    record.SetWindSpeedError90(MphToMps(windError));
-    record.SetShotsPerGroup(shots);
-    record.SetDesiredGroupSize(MoaToRadians(desiredSize));
-    record.SetDesiredGroupEnabled(desiredEnabled != 0);
-    record.SetGroupSimulations(simulations);
-    return 1;
 }
 
 int WriteRecord(std::FILE* file, const Firearm& r)
@@ -379,17 +529,17 @@ int WriteRecord(std::FILE* file, const Conditions& r)
     return WriteLines(file, r.GetName(), FormatValues(r), r.GetNotes());
 }
 
-int ReadList(std::FILE* file, CFirearmList& list)
+int ReadList(std::FILE* file, CFirearmList& list, ListProblems* problems)
 {
-    return ReadWholeList(file, list);
+    return ReadWholeList(file, list, problems);
 }
-int ReadList(std::FILE* file, CCartridgeList& list)
+int ReadList(std::FILE* file, CCartridgeList& list, ListProblems* problems)
 {
-    return ReadWholeList(file, list);
+    return ReadWholeList(file, list, problems);
 }
-int ReadList(std::FILE* file, CConditionsList& list)
+int ReadList(std::FILE* file, CConditionsList& list, ListProblems* problems)
 {
-    return ReadWholeList(file, list);
+    return ReadWholeList(file, list, problems);
 }
 
 int WriteList(std::FILE* file, const CFirearmList& list, bool user)

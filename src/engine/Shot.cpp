@@ -36,6 +36,7 @@ CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed)
     m_dDropFactor = std::cos(dSightAngle + conditions.GetIncline());
     m_dSightHeight = m_ballistics.GetFirearm().GetSightHeight();
     m_dWindSine = std::sin(conditions.GetWindDirection());
+    m_grid.Build(m_ballistics);
 }
 
 CShot::~CShot() = default;
@@ -66,15 +67,22 @@ Coord2 CShot::Fire()
     const double dWind = m_aWind[k];
     m_ballistics.m_Conditions.SetWind(dWind, m_ballistics.m_Conditions.GetWindDirection());
     const double dVelocity = m_aVelocity[k];
-    m_ballistics.m_Cartridge.SetMuzzleVelocity(dVelocity);
-    // The state at R is all that is needed; a failed evaluation (bullet below 100 ft/s)
-    // still leaves the computed state, which the shot uses as it is.
-    m_ballistics.Recalculate();
-    m_ballistics.ResetSighting();
+    double dTime = 0.0;
+    double dDrop = 0.0;
+    if (!m_grid.At(dVelocity, dTime, dDrop))
+    {
+        m_ballistics.m_Cartridge.SetMuzzleVelocity(dVelocity);
+        // The state at R is all that is needed; a failed evaluation (bullet below 100 ft/s)
+        // still leaves the computed state, which the shot uses as it is.
+        m_ballistics.Recalculate();
+        m_ballistics.ResetSighting();
+        dTime = m_ballistics.GetTime();
+        dDrop = m_ballistics.GetDrop();
+    }
 
     // Windage() and Height() of the copy, term for term in the same order.
-    const double dWindage = dWind * (m_ballistics.GetTime() - R / dVelocity) * m_dWindSine;
-    const double dHeight = m_dSightRise - m_dDropFactor * m_ballistics.GetDrop() - m_dSightHeight;
+    const double dWindage = dWind * (dTime - R / dVelocity) * m_dWindSine;
+    const double dHeight = m_dSightRise - m_dDropFactor * dDrop - m_dSightHeight;
     impact += Coord2(dWindage, dHeight);
     return impact;
 }

@@ -5,6 +5,7 @@
 // (vertical) and the error of the wind speed (horizontal).
 
 #include "engine/Ballistics.h"
+#include "engine/VelocityGrid.h"
 #include "tlmath/Physics.h"
 #include "tlmath/Rand.h"
 
@@ -38,6 +39,8 @@ private:
     RandomNormal m_randWind;       // wind speed, m/s
     RandomNormal m_randDispersion; // angle off the mean point, radians
     Random m_randDirection;        // direction of that offset, 0..pi
+    // A drag-table model's time and drop at the range against the muzzle velocity.
+    VelocityGrid m_grid;
 
     // The draws of the next shots, made ahead in batches: each generator gives its values in
     // the order the shots take them, so the shots are those of one draw after the other.

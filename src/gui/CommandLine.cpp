@@ -12,26 +12,37 @@
 #include "gui/platform/QtUi.h"
 #include "platform/Version.h"
 
+#include "platform/Archive.h"
+#include "platform/NumberText.h"
+
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QPixmap>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScrollBar>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
 
 namespace
 {
 // Settings are read but never written by commands that show no window: a picture or a
-// printout must not move the user's window or change the recent files.
+// printout must not move the user's window or change the recent files. Nor do they take the
+// main window's saved place and size: a picture has its own size.
 class CReadOnlyProfile : public Profile
 {
 public:
     explicit CReadOnlyProfile(const Profile& inner) : m_inner(inner) {}
     int GetInt(const std::string& section, const std::string& key, int iDefault) const override
     {
+        if (section == "Settings" && key.starts_with("Win"))
+            return iDefault;
         return m_inner.GetInt(section, key, iDefault);
     }
     void WriteInt(const std::string&, const std::string&, int) override {}
@@ -94,13 +105,79 @@ bool ParseMode(const char* sz, std::optional<ViewMode>& mode)
     return true;
 }
 
+// WIDTHxHEIGHT, each a whole number of 100 to 10000 pixels.
 bool ParseSize(const char* sz, int& w, int& h)
 {
-    char x = 0;
-    char rest = 0;
-    if (std::sscanf(sz, "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X'))
+    const std::string_view text(sz);
+    const std::size_t x = text.find_first_of("xX");
+    long long width = 0;
+    long long height = 0;
+    if (x == std::string_view::npos || !ParseInteger(text.substr(0, x), width) ||
+        !ParseInteger(text.substr(x + 1), height))
         return false;
-    return w >= 100 && h >= 100 && w <= 10000 && h <= 10000;
+    if (width < 100 || height < 100 || width > 10000 || height > 10000)
+        return false;
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return true;
+}
+
+// Refuses (with a message) an output file that is the document being read.
+bool OutputIsInput(const CommandLine& cmd)
+{
+    std::error_code error;
+    if (cmd.files.empty() || !std::filesystem::equivalent(cmd.files[0], cmd.output, error))
+        return false;
+    std::fprintf(stderr, "kivra: %s is the document itself; choose another output file\n",
+                 cmd.output.c_str());
+    return true;
+}
+
+// True when the PDF file at path was written to its end.
+bool IsCompletePdf(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes;
+    try
+    {
+        bytes = ReadFileBytes(path);
+    }
+    catch (const ArchiveError&)
+    {
+        return false;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return text.starts_with("%PDF-") &&
+           text.substr(text.size() - std::min<std::size_t>(text.size(), 64)).find("%%EOF") !=
+               std::string_view::npos;
+}
+
+// Why a printout cannot start: no printer at all, or none of the name asked for.
+bool PrinterMissing(const CommandLine& cmd)
+{
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    if (cmd.command == CommandLine::PrintTo)
+    {
+        if (names.contains(QString::fromLocal8Bit(cmd.printer.c_str())))
+            return false;
+        std::fprintf(stderr, "kivra: no printer named %s%s%s\n", cmd.printer.c_str(),
+                     names.isEmpty() ? "; no printer is set up" : "; the printers are: ",
+                     qPrintable(names.join(QStringLiteral(", "))));
+        return true;
+    }
+    if (names.isEmpty())
+    {
+        std::fprintf(stderr, "kivra: unable to print: no printer is set up\n");
+        return true;
+    }
+    if (QPrinterInfo::defaultPrinter().isNull())
+    {
+        std::fprintf(stderr,
+                     "kivra: unable to print: no default printer is chosen; use --print-to with "
+                     "one of: %s\n",
+                     qPrintable(names.join(QStringLiteral(", "))));
+        return true;
+    }
+    return false;
 }
 
 int ExportPng(CKivraApp& app, const CommandLine& cmd)
@@ -115,6 +192,8 @@ int ExportPng(CKivraApp& app, const CommandLine& cmd)
     const bool bFit = cmd.iWidth == 0;
     pClient->resize(bFit ? 1000 : cmd.iWidth, bFit ? 700 : cmd.iHeight);
     pClient->show();
+    // The picture shows the complete results, never the marks of values still computing.
+    pFrame->GetView()->WaitForResults();
     QPixmap picture = pClient->grab();
     if (bFit)
     {
@@ -128,9 +207,49 @@ int ExportPng(CKivraApp& app, const CommandLine& cmd)
     }
     pClient->hide();
     pFrame->setWidget(pClient);
-    if (!picture.save(QString::fromStdString(cmd.output), "PNG"))
+    // Encoded in memory and saved like a document: the old picture stays until the new one
+    // is on the disk whole.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.isNull() || !picture.save(&buffer, "PNG"))
     {
-        std::fprintf(stderr, "kivra: cannot write %s\n", cmd.output.c_str());
+        std::fprintf(stderr, "kivra: unable to draw the picture for %s\n", cmd.output.c_str());
+        return 1;
+    }
+    try
+    {
+        WriteFileAtomic(cmd.output, png.constData(), static_cast<std::size_t>(png.size()));
+    }
+    catch (const ArchiveError& error)
+    {
+        std::fprintf(stderr, "kivra: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
+// Prints into the PDF file of cmd through a temporary file beside it, which replaces the
+// output only when it was written to its end.
+int ExportPdf(CChildFrame& frame, QPrinter& printer, const CommandLine& cmd)
+{
+    AtomicFile file(cmd.output);
+    if (!file.Open())
+    {
+        std::fprintf(stderr, "kivra: %s\n", file.Error().c_str());
+        return 1;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QFile::decodeName(file.TemporaryPath().c_str()));
+    printer.setDocName(QStringLiteral("Kivra"));
+    if (!frame.GetView()->PrintDocument(printer) || !IsCompletePdf(file.TemporaryPath()))
+    {
+        std::fprintf(stderr, "kivra: unable to write %s\n", cmd.output.c_str());
+        return 1;
+    }
+    if (!file.Commit())
+    {
+        std::fprintf(stderr, "kivra: %s\n", file.Error().c_str());
         return 1;
     }
     return 0;
@@ -147,12 +266,11 @@ int PrintOrExport(CKivraApp& app, const CommandLine& cmd)
         return ExportPng(app, cmd);
     QPrinter& printer = app.Printer();
     if (cmd.command == CommandLine::ExportPdf)
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(cmd.output));
-    }
-    else if (cmd.command == CommandLine::PrintTo)
-        printer.setPrinterName(QString::fromStdString(cmd.printer));
+        return ExportPdf(*pFrame, printer, cmd);
+    if (PrinterMissing(cmd))
+        return 1;
+    if (cmd.command == CommandLine::PrintTo)
+        printer.setPrinterName(QString::fromLocal8Bit(cmd.printer.c_str()));
     if (!printer.isValid())
     {
         std::fprintf(stderr, "kivra: no printer available\n");
@@ -353,8 +471,20 @@ int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
     if (bWindow)
     {
         // Files opened from the desktop go to the program that is already running.
-        if (!files.isEmpty() && CInstanceLink::HandOver(files))
-            return 0;
+        if (!files.isEmpty())
+        {
+            switch (CInstanceLink::HandOver(files))
+            {
+            case CInstanceLink::HandOverResult::Taken:
+                return 0;
+            case CInstanceLink::HandOverResult::Refused:
+                std::fprintf(stderr, "kivra: the running program has too many files waiting to "
+                                     "open; try again later\n");
+                return 1;
+            case CInstanceLink::HandOverResult::NoProgram:
+                break;
+            }
+        }
         CQtUi ui;
         CKivraApp app(ui, profile, folders, clock);
         if (!app.InitInstance(files))
@@ -362,6 +492,9 @@ int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
         new CInstanceLink(app);
         return QApplication::exec();
     }
+    if ((cmd.command == CommandLine::ExportPdf || cmd.command == CommandLine::ExportPng) &&
+        OutputIsInput(cmd))
+        return 1;
     CConsoleUi ui;
     CReadOnlyProfile readOnly(profile);
     CKivraApp app(ui, readOnly, folders, clock);

@@ -1,6 +1,7 @@
 #include "gui/KivraView.h"
 
 #include "gui/TableBar.h"
+#include "gui/ViewComputation.h"
 #include "gui/platform/QtCanvas.h"
 #include "platform/Profile.h"
 #include "platform/Ui.h"
@@ -45,7 +46,8 @@ private:
 } // namespace
 
 CKivraView::CKivraView(CKivraDoc& doc, const FrameServices& services, QWidget* pParent)
-    : QAbstractScrollArea(pParent), m_doc(doc), m_services(services)
+    : QAbstractScrollArea(pParent), m_doc(doc), m_services(services),
+      m_pCompute(new CViewComputation(doc, this))
 {
     setVerticalScrollBar(new CViewScrollBar(Qt::Vertical, *this));
     setHorizontalScrollBar(new CViewScrollBar(Qt::Horizontal, *this));
@@ -82,6 +84,7 @@ void CKivraView::OnInitialUpdate()
 
 void CKivraView::OnDocumentUpdate(CKivraDoc&, DocumentView*, int)
 {
+    m_pCompute->Restart();
     viewport()->update();
     UpdateScrollSizes();
 }
@@ -124,8 +127,13 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     Point click{m_clickPoint.x(), m_clickPoint.y()};
     if (!bPrinting)
         ctx.pClick = &click;
-    PrepareView(ctx, m_doc, GetMode());
-    const Size total = DrawView(ctx, m_doc, GetMode());
+    // The screen draws what is ready and asks for the rest; paper waits for everything.
+    const ViewMode iMode = GetMode();
+    // A click through the sight fires at once: it moves the aim the shots start from.
+    const bool bClick = iMode == ViewMode::Target && m_clickPoint.x() >= 0 && m_clickPoint.y() >= 0;
+    if (bPrinting || bClick || m_pCompute->Request(iMode))
+        PrepareView(ctx, m_doc, iMode);
+    const Size total = DrawView(ctx, m_doc, iMode);
     if (!bPrinting)
         m_clickPoint = QPoint(click.x, click.y);
     if (!bPrinting)
@@ -184,8 +192,15 @@ void CKivraView::PrintPage(QPainter& painter, QPrinter& printer, int iPage)
     Draw(painter, true, page.size(), iPage);
 }
 
+bool CKivraView::WaitForResults()
+{
+    return m_pCompute->Wait(GetMode());
+}
+
 bool CKivraView::PrintDocument(QPrinter& printer)
 {
+    if (!WaitForResults())
+        return false;
     const int iPages = PageCount();
     int iFrom = printer.fromPage();
     int iTo = printer.toPage();
@@ -238,6 +253,8 @@ void CKivraView::OnFilePrintPreview()
 void CKivraView::OnEditCopy()
 {
     Ui& ui = m_services.ui;
+    if (!m_pCompute->Wait(ViewMode::Table))
+        return;
     std::string report;
     BuildReport(m_doc, report);
     // The clipboard of this system ends its lines with a line feed alone.

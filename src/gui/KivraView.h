@@ -10,6 +10,7 @@
 #include <QAbstractScrollArea>
 #include <QPoint>
 
+class CViewComputation;
 class QPainter;
 class QPrinter;
 class ViewDialog;
@@ -45,6 +46,10 @@ public:
     void OnFilePrint(bool bDirect);
     void OnFilePrintPreview();
     void OnEditCopy();
+    // Waits (with the progress shown) until what the current mode shows is computed; false
+    // when the computation was cancelled.
+    bool WaitForResults();
+    CViewComputation& Computation() const { return *m_pCompute; }
 
     // The address on the information block's contact line (a setting).
     std::string ContactEmail() const;
@@ -62,6 +67,7 @@ private:
 
     CKivraDoc& m_doc;
     FrameServices m_services;
+    CViewComputation* m_pCompute;
     QSize m_totalSize{600, 200};
     QPoint m_clickPoint{-1, -1};
     int m_iCurrentPage = 0;

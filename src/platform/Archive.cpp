@@ -1,10 +1,15 @@
 #include "platform/Archive.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -33,6 +38,110 @@ std::size_t FieldLength(const char* field, std::size_t fieldSize)
 std::string SystemErrorText(int error)
 {
     return std::error_code(error, std::generic_category()).message();
+}
+
+// The file a save through path replaces: path itself, or the file its symbolic links lead
+// to, so that a save keeps the link and changes what it points at.
+std::string ResolveLinks(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    fs::path current = path;
+    for (int hop = 0; hop < 40; ++hop)
+    {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error)) || error)
+            break;
+        const fs::path link = fs::read_symlink(current, error);
+        if (error)
+            break;
+        current = link.is_absolute() ? link : current.parent_path() / link;
+    }
+    return current.string();
+}
+
+// Renames the complete temporary file over the target and makes the rename itself durable.
+bool Rename(const std::string& temp, const std::string& target, int& error)
+{
+    if (std::rename(temp.c_str(), target.c_str()) != 0)
+    {
+        error = errno;
+        return false;
+    }
+    std::string folder = std::filesystem::path(target).parent_path().string();
+    if (folder.empty())
+        folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0)
+    {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
+// Writes the complete, synced temporary file into the target in place (for a file with more
+// than one name). Should this fail midway, the temporary file still holds the whole new
+// contents and is left for the user.
+bool CopyInPlace(const std::string& temp, const std::string& target, int& error)
+{
+    std::vector<std::uint8_t> bytes;
+    try
+    {
+        bytes = ReadFileBytes(temp);
+    }
+    catch (const ArchiveError&)
+    {
+        error = EIO;
+        return false;
+    }
+    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+    {
+        error = errno;
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size())
+    {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+        {
+            error = n < 0 ? errno : EIO;
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    if (!synced)
+        error = errno;
+    return ::close(fd) == 0 && synced;
+}
+
+// The temporary files earlier saves of target left behind when they were killed: the
+// target's name, the marker and a suffix of twelve hexadecimal digits.
+void RemoveStaleTemporaries(const std::string& target)
+{
+    namespace fs = std::filesystem;
+    const fs::path path(target);
+    const std::string prefix = path.filename().string() + ".tmp";
+    std::error_code error;
+    fs::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 12 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        if (name.find_first_not_of("0123456789abcdef", prefix.size()) != std::string::npos)
+            continue;
+        std::error_code ignored;
+        if (fs::is_regular_file(fs::symlink_status(it->path(), ignored)))
+            fs::remove(it->path(), ignored);
+    }
 }
 
 // A name beside the target that no other writer uses: the target's name, a marker and a
@@ -172,6 +281,8 @@ double Archive::ReadF64()
     m_stPos += 8;
     double value;
     std::memcpy(&value, &bits, sizeof value);
+    if (m_bFiniteOnly && !std::isfinite(value))
+        throw ArchiveError("A number of the file is not finite.");
     return value;
 }
 
@@ -224,16 +335,51 @@ void Archive::RequireRemaining(std::size_t count, std::size_t itemSize) const
         throw ArchiveError("Unexpected end of file.");
 }
 
+void Archive::RequireEnd() const
+{
+    if (Remaining() != 0)
+        throw ArchiveError("The file holds more data than its fields.");
+}
+
 void Archive::SaveToFile(const std::string& path) const
 {
     WriteFileAtomic(path, m_bytes.data(), m_bytes.size());
 }
 
+std::FILE* OpenRegularFile(const std::string& path, std::string& error)
+{
+    // Opened without waiting: a pipe would otherwise wait for a writer for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+    {
+        error = "Unable to open " + path + ": " + SystemErrorText(errno) + ".";
+        return nullptr;
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        ::close(fd);
+        error = "Unable to open " + path + ": it is not a regular file.";
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file)
+    {
+        error = "Unable to open " + path + ": " + SystemErrorText(errno) + ".";
+        ::close(fd);
+    }
+    return file;
+}
+
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string error;
+    std::FILE* file = OpenRegularFile(path, error);
     if (!file)
-        throw ArchiveError("Unable to open " + path + ": " + SystemErrorText(errno) + ".");
+        throw ArchiveError(error);
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[65536];
     std::size_t got;
@@ -258,18 +404,20 @@ void WriteFileAtomic(const std::string& path, const void* data, std::size_t size
     AtomicFile file(path);
     std::FILE* stream = file.Open();
     if (!stream)
-        throw ArchiveError("Unable to create a file in the folder of " + path + ": " +
-                           SystemErrorText(errno) + ".");
+        throw ArchiveError(file.Error());
     if (size && std::fwrite(data, 1, size, stream) != size)
     {
         file.Discard();
-        throw ArchiveError("Unable to write " + path + ".");
+        throw ArchiveError("Unable to write " + path + ": " + SystemErrorText(errno) + ".");
     }
     if (!file.Commit())
-        throw ArchiveError("Unable to write " + path + ".");
+        throw ArchiveError(file.Error());
 }
 
-AtomicFile::AtomicFile(std::string targetPath) : m_target(std::move(targetPath)) {}
+AtomicFile::AtomicFile(std::string targetPath)
+    : m_requested(std::move(targetPath)), m_target(ResolveLinks(m_requested))
+{
+}
 
 AtomicFile::~AtomicFile()
 {
@@ -281,35 +429,87 @@ std::FILE* AtomicFile::Open()
     if (m_pFile)
     {
         // Start again from an empty file under the same temporary name.
-        m_pFile = std::freopen(m_temp.c_str(), "wb", m_pFile);
-        if (!m_pFile)
-            Discard();
-        return m_pFile;
+        if (std::fflush(m_pFile) == 0 && ftruncate(fileno(m_pFile), 0) == 0)
+        {
+            std::rewind(m_pFile);
+            std::clearerr(m_pFile);
+            return m_pFile;
+        }
+        Discard();
     }
     if (!m_temp.empty())
         std::remove(m_temp.c_str());
+    m_temp.clear();
+    m_error.clear();
+
+    // The file being replaced decides the new file's permissions; a file the user may not
+    // write is not replaced behind its back.
+    struct stat old
+    {
+    };
+    m_bReplacing = ::stat(m_target.c_str(), &old) == 0;
+    m_bInPlace = false;
+    if (m_bReplacing && !S_ISREG(old.st_mode))
+    {
+        // A device, a pipe or a folder is never replaced by a file.
+        m_error = "Unable to save " + m_requested + ": it is not a regular file.";
+        return nullptr;
+    }
+    if (m_bReplacing)
+    {
+        // The write bits say read-only even to a user whom the system would let write.
+        if ((old.st_mode & 0222) == 0 || ::access(m_target.c_str(), W_OK) != 0)
+        {
+            m_error = "Unable to save " + m_requested + ": the file is read-only.";
+            return nullptr;
+        }
+        // Other names of the same file would keep the old contents after a rename: such a
+        // file is written in place, from a complete copy.
+        m_bInPlace = old.st_nlink > 1;
+    }
     m_pFile = CreateTemporary(m_target, m_temp);
+    if (!m_pFile)
+    {
+        m_error = "Unable to create a file in the folder of " + m_requested + ": " +
+                  SystemErrorText(errno) + ".";
+        return nullptr;
+    }
+    // Never readable by more people than the file it replaces, not even while it is written.
+    if (m_bReplacing)
+        ::fchmod(fileno(m_pFile), old.st_mode & 07777);
     return m_pFile;
 }
 
 bool AtomicFile::Commit()
 {
     if (!m_pFile)
+    {
+        if (m_error.empty())
+            m_error = "Unable to write " + m_requested + ".";
         return false;
+    }
     bool ok = std::fflush(m_pFile) == 0 && std::ferror(m_pFile) == 0;
+    ok = ok && ::fsync(fileno(m_pFile)) == 0;
+    int error = ok ? 0 : errno;
     ok = (std::fclose(m_pFile) == 0) && ok;
+    if (!ok && !error)
+        error = errno;
     m_pFile = nullptr;
     if (ok)
     {
-        std::error_code error;
-        std::filesystem::rename(m_temp, m_target, error);
-        ok = !error;
+        ok = m_bInPlace ? CopyInPlace(m_temp, m_target, error) : Rename(m_temp, m_target, error);
     }
-    if (ok)
-        m_temp.clear();
-    else
+    if (!ok)
+    {
+        m_error = "Unable to write " + m_requested + ": " + SystemErrorText(error) + ".";
         Discard();
-    return ok;
+        return false;
+    }
+    if (m_bInPlace)
+        std::remove(m_temp.c_str());
+    m_temp.clear();
+    RemoveStaleTemporaries(m_target);
+    return true;
 }
 
 void AtomicFile::Discard()

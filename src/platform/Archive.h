@@ -35,6 +35,13 @@ public:
     static constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
 
     bool IsLoading() const { return m_bLoading; }
+
+    // From now on a double read that is not finite (a NaN or an infinity) throws ArchiveError,
+    // as damage: for formats whose numbers are all finite.
+    void RefuseNonFinite() { m_bFiniteOnly = true; }
+    // Throws ArchiveError unless every byte has been read: for formats whose fields end where
+    // the data ends.
+    void RequireEnd() const;
     bool IsStoring() const { return !m_bLoading; }
 
     // Storing. Each throws ArchiveError on a loading archive.
@@ -82,21 +89,34 @@ private:
     std::vector<std::uint8_t> m_bytes;
     std::size_t m_stPos = 0;
     bool m_bLoading = false;
+    bool m_bFiniteOnly = false;
 };
 
-// Reads a whole file; throws ArchiveError when it cannot be opened or read, or when it holds
-// more than maxBytes.
+// Opens path for reading only when it is a regular file: a pipe, a device or a folder is
+// refused at once (a pipe would wait for a writer). Null, with a message naming path in error,
+// when it cannot be opened or is no regular file.
+std::FILE* OpenRegularFile(const std::string& path, std::string& error);
+
+// Reads a whole regular file; throws ArchiveError when it cannot be opened or read, is no
+// regular file, or holds more than maxBytes.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path,
                                         std::size_t maxBytes = static_cast<std::size_t>(-1));
 
-// Writes data to a temporary file in the folder of path and renames it over path only after
-// the whole write, the flush and the close succeeded. On any failure the temporary file is
-// removed, the old file at path is left as it was, and ArchiveError is thrown.
+// Writes data to path through an AtomicFile: the old file at path is replaced only after the
+// whole write succeeded. On any failure the old file is left as it was and ArchiveError is
+// thrown with the reason.
 void WriteFileAtomic(const std::string& path, const void* data, std::size_t size);
 
-// A temporary file beside a target file, for writers that produce their output piece by piece
-// (the text list files). Open() creates a new, empty temporary file in the target's folder;
-// Commit() closes it and renames it over the target; anything not committed is removed.
+// A save of a target file, for writers that produce their output piece by piece. Open()
+// creates a new, empty temporary file beside the target; Commit() checks every write, syncs
+// the file to the disk and renames it over the target; anything not committed is removed.
+// The save keeps what the target is: through a symbolic link it replaces the file the link
+// leads to, a replaced file's permissions carry over (from the moment the temporary file is
+// created), and a file with more than one name (hard links) is written in place from the
+// complete, synced temporary file so that every name sees the new contents. A target the user
+// may not write, and one that is no regular file (a device, a pipe, a folder), is refused. A
+// committed save removes the temporary files that earlier saves of the same target left behind when
+// they were killed.
 class AtomicFile
 {
 public:
@@ -105,20 +125,27 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // Creates (or re-creates, empty) the temporary file; returns the stream or null on failure.
+    // Creates (or empties again) the temporary file; returns the stream, or null with Error().
     std::FILE* Open();
     std::FILE* Stream() const { return m_pFile; }
-    // Flushes, closes and renames over the target. Returns false, and removes the temporary
-    // file, when any of these fails or the stream has seen a write error.
+    // Flushes, syncs, closes and puts the file in place. Returns false, with Error(), and
+    // removes the temporary file when any of these fails or the stream has seen an error.
     bool Commit();
     // Closes and removes the temporary file; the target is untouched.
     void Discard();
 
+    // The reason of the last failure, a sentence naming the target.
+    const std::string& Error() const { return m_error; }
+    // The file that is replaced (symbolic links followed).
     const std::string& TargetPath() const { return m_target; }
     const std::string& TemporaryPath() const { return m_temp; }
 
 private:
+    std::string m_requested;
     std::string m_target;
     std::string m_temp;
+    std::string m_error;
     std::FILE* m_pFile = nullptr;
+    bool m_bReplacing = false;
+    bool m_bInPlace = false;
 };

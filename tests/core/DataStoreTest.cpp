@@ -311,7 +311,7 @@ TEST_F(DataStoreTest, UserFileHoldsTheUserRecordsInListOrder)
                                     "Factory 5.56\n55.0 0.2500 3200.0 0 5.7000\n\n";
     WriteFile(factory, factoryText);
     // A user file edited on another system: line ends CR LF, a record without notes, and one
-    // whose flag says factory, which is read but never written back.
+    // whose flag says factory, which is the user's all the same (it is written back).
     WriteFile(user, "Mine 6.5\r\n140.0 0.6000 2700.0 1 6.7000 8.00 0.30\r\nfast\r\n"
                     "Flagged factory\r\n100.0 0.3000 3000.0 0 6.0000\r\n\r\n"
                     "Mine 9mm\r\n115.0 0.1500 1150.0 1 9.0200\r\n\r\n");
@@ -338,9 +338,11 @@ TEST_F(DataStoreTest, UserFileHoldsTheUserRecordsInListOrder)
     store.TakeCartridges(edited, nullptr);
 
     EXPECT_TRUE(m_ui.messages.empty());
-    EXPECT_EQ(FileText(user), "Mine 6.5\n140.0 0.6000 2700.0 1 6.7000 8.00 0.30\nfast\n"
-                              "Mine 9mm\n115.0 0.1500 1150.0 1 9.0200 0.00 0.00\n\n"
-                              "Default\n168.0 0.4620 2500.0 1 10.0000 10.00 0.45\n\n");
+    EXPECT_EQ(FileText(user),
+              "Flagged factory\n100.0 0.3000 3000.0 1 6.0000 0.00 0.00\n\n"
+              "Mine 6.5\n140.0 0.6000 2700.0 1 6.7000 8.00 0.30\nfast\n"
+              "Mine 9mm\n115.0 0.1500 1150.0 1 9.0200 0.00 0.00\n\n"
+              "Default\n168.0 0.4620 2500.0 1 10.0000 10.00 0.4525463966631256\n\n");
     EXPECT_EQ(FileText(factory), factoryText) << "factory records are never written";
     EXPECT_EQ(store.m_cartridges.GetCurrent(), 2);
 }

@@ -67,8 +67,10 @@ std::string Printf(const char* format, auto... values)
 TEST(ListFiles, DefaultRecordsWriteTheirValuesLines)
 {
     EXPECT_EQ(FormatValues(Firearm()), "1.500000 10.000000 1 0.000000 64 10.000000\n");
-    EXPECT_EQ(FormatValues(Cartridge()), "168.0 0.4620 2500.0 1 7.8232 10.00 0.45\n");
-    EXPECT_EQ(FormatValues(Conditions()), "32.174049 0.000000 0.000000 59.000000 10.000000 "
+    // The default accuracy and gravity are no round numbers in the files' units: they take
+    // the digits that read back as the same doubles.
+    EXPECT_EQ(FormatValues(Cartridge()), "168.0 0.4620 2500.0 1 7.8232 10.00 0.4525463966631256\n");
+    EXPECT_EQ(FormatValues(Conditions()), "32.17404855643044 0.000000 0.000000 59.000000 10.000000 "
                                           "90.000000 29.530000 1 2.000000 5 1.000000 0 500\n");
 
     TextFile out;
@@ -76,7 +78,8 @@ TEST(ListFiles, DefaultRecordsWriteTheirValuesLines)
     c.SetName("  Match 168 ");
     c.SetNotes(nullptr);
     ASSERT_EQ(WriteRecord(out.file, c), 1);
-    EXPECT_EQ(out.Contents(), "Match 168\n168.0 0.4620 2500.0 1 7.8232 10.00 0.45\n\n");
+    EXPECT_EQ(out.Contents(),
+              "Match 168\n168.0 0.4620 2500.0 1 7.8232 10.00 0.4525463966631256\n\n");
 }
 
 TEST(ListFiles, NumbersIgnoreACommaDecimalLocale)
@@ -88,7 +91,7 @@ TEST(ListFiles, NumbersIgnoreACommaDecimalLocale)
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
     ASSERT_STREQ(probe, "1,5");
 
-    EXPECT_EQ(FormatValues(Cartridge()), "168.0 0.4620 2500.0 1 7.8232 10.00 0.45\n");
+    EXPECT_EQ(FormatValues(Cartridge()), "168.0 0.4620 2500.0 1 7.8232 10.00 0.4525463966631256\n");
     auto list = ReadText<CFirearmList>("Rifle\n1.25 3.5 0 0.5 65 12.5\nnotes\n");
     ASSERT_EQ(list.GetCount(), 1);
     EXPECT_DOUBLE_EQ(list[0].GetSightHeight(), 1.25 * 0.0254);
@@ -156,10 +159,10 @@ TEST(ListFiles, FieldCountsOfTheCartridgeLine)
     };
     for (const Case& c : cases)
     {
-        // A good record after the tested one shows whether reading went on.
+        // A good record after the tested one is read whether the tested one is or not.
         auto list =
             ReadText<CCartridgeList>(std::string("A\n") + c.values + "\nn\nB\n1 1 1 1 1\nn\n");
-        EXPECT_EQ(list.GetCount(), c.loads ? 2 : 0) << c.values;
+        EXPECT_EQ(list.GetCount(), c.loads ? 2 : 1) << c.values;
         if (c.loads && std::string(c.values).size() < 30)
         {
             EXPECT_EQ(list[0].GetMuzzleVelocitySDev(), 0.0);
@@ -247,23 +250,25 @@ TEST(ListFiles, ToleratesCarriageReturnsAndBlankLines)
     EXPECT_EQ(list.GetCurrent(), 1);
 }
 
-TEST(ListFiles, MalformedRecordEndsTheFileAndTheRestIsSorted)
+TEST(ListFiles, MalformedRecordIsSkippedAndTheRestIsSorted)
 {
     auto list = ReadText<CCartridgeList>("b .308\n150 0.4 2800 0 7.8232\n\n"
                                          "A .308\n150 0.4 2800 0 7.8232\n\n"
                                          "small\n40 0.1 1000 0 5.6\n\n"
                                          "broken\nnot numbers\n\n"
-                                         "after\n40 0.1 1000 0 5.6\n\n");
-    ASSERT_EQ(list.GetCount(), 3);
+                                         "after\n40 0.1 1000 0 5.7\n\n");
+    ASSERT_EQ(list.GetCount(), 4);
     EXPECT_STREQ(list[0].GetName(), "small");
-    EXPECT_STREQ(list[1].GetName(), "A .308");
-    EXPECT_STREQ(list[2].GetName(), "b .308");
-    EXPECT_EQ(list.GetCurrent(), 2) << "the index of the last record added";
+    EXPECT_STREQ(list[1].GetName(), "after");
+    EXPECT_STREQ(list[2].GetName(), "A .308");
+    EXPECT_STREQ(list[3].GetName(), "b .308");
+    EXPECT_EQ(list.GetCurrent(), 3) << "the index of the last record added";
 
-    // End of the file inside a record: the conditions need their values line, every kind its
-    // notes line.
+    // End of the file inside a record: every kind needs its values line; the last notes may
+    // be missing.
     EXPECT_EQ(ReadText<CConditionsList>("Name only\n").GetCount(), 0);
-    EXPECT_EQ(ReadText<CFirearmList>("Gun\n1.5 10 1\n").GetCount(), 0);
+    EXPECT_EQ(ReadText<CFirearmList>("Gun\n").GetCount(), 0);
+    EXPECT_EQ(ReadText<CFirearmList>("Gun\n1.5 10 1\n").GetCount(), 1);
     EXPECT_EQ(ReadText<CFirearmList>("Gun\n1.5 10 1\nlast notes").GetCount(), 1);
     EXPECT_EQ(ReadText<CFirearmList>("").GetCount(), 0);
 }
@@ -331,7 +336,7 @@ TEST(ListFiles, WriteFailuresAreReported)
     std::fclose(full);
 }
 
-TEST(ListFiles, ScansNumbersLikeTheCLibrary)
+TEST(ListFiles, EachValueIsOneFiniteNumber)
 {
     struct Case
     {
@@ -340,9 +345,19 @@ TEST(ListFiles, ScansNumbersLikeTheCLibrary)
         bool loads;
     };
     const Case cases[] = {
-        {"+1.5 10 1", 1.5, true}, {"-1.5 10 1", -1.5, true}, {"1e1 10 1", 10.0, true},
-        {".5 10 1", 0.5, true},   {"0x1p1 10 1", 2.0, true}, {"1e999 10 1", INFINITY, true},
-        {"1,5 10 1", 0.0, false}, {"+-1 10 1", 0.0, false},  {"1.5 10 99999999999", 1.5, true},
+        {"+1.5 10 1", 1.5, true},
+        {"-1.5 10 1", -1.5, true},
+        {"1e1 10 1", 10.0, true},
+        {".5 10 1", 0.5, true},
+        {"0x1p1 10 1", 0, false},
+        {"1e999 10 1", 0, false},
+        {"nan 10 1", 0, false},
+        {"inf 10 1", 0, false},
+        {"1,5 10 1", 0.0, false},
+        {"+-1 10 1", 0.0, false},
+        {"1.5.3 10 1", 0, false},
+        {"1.5 10 1.0", 0, false},
+        {"1.5 10 99999999999", 1.5, true},
     };
     for (const Case& c : cases)
     {
@@ -429,54 +444,101 @@ TEST(ListFiles, ReadValuesAreConvertedBitForBit)
     EXPECT_FALSE(k.IsUser());
 }
 
-TEST(ListFiles, WrittenLinesAreThoseOfPrintf)
+// Every value is written with the digits that read back as the very double the record holds:
+// a record survives a save and a restart unchanged, and a file written, read and written
+// again is the same file byte for byte.
+TEST(ListFiles, WrittenValuesReadBackAsTheSameDoubles)
 {
+    // Values typed in the files' units, converted as the readers convert them.
     Firearm f;
-    f.SetSightHeight(0.04123);
-    f.SetSightAngle(0.0031);
-    f.SetSightAngleOffset(-0.0007);
-    f.SetUser(false);
+    f.SetSightHeight(1.623 * 0.0254);
+    f.SetSightAngle(Moa(10.657));
+    f.SetSightAngleOffset(Moa(-2.4063));
+    f.SetUser(true);
     f.SetSightType(2);
     f.SetPower(2.5);
-    EXPECT_EQ(FormatValues(f),
-              Printf("%lf %lf %d %lf %d %lf\n", 0.04123 / 0.0254, 0.0031 * 57.29577951308232 * 60,
-                     0, -0.0007 * 57.29577951308232 * 60, 2, 2.5));
 
     Cartridge c;
-    c.SetMass(0.0123);
+    c.SetMass(189.82 / 7000 / 2.204623);
     c.SetBC(0.28765);
-    c.SetMuzzleVelocity(888.8);
-    c.SetCalibre(0.00912);
-    c.SetMuzzleVelocitySDev(5.55);
-    c.SetAccuracyValue(0.00021);
-    EXPECT_EQ(FormatValues(c),
-              Printf("%.1f %.4f %.1f %d %.4f %.2f %.2f\n", 0.0123 * 2.204623 * 7000, 0.28765,
-                     888.8 / 0.0254 / 12, 1, 0.00912 * 1000, 5.55 / 0.0254 / 12,
-                     0.00021 * 57.29577951308232 * 60));
+    c.SetMuzzleVelocity(2916.01 * 12 * 0.0254);
+    c.SetCalibre(9.12 / 1000);
+    c.SetMuzzleVelocitySDev(8.167 * 12 * 0.0254);
+    c.SetAccuracyValue(Moa(0.8604));
 
     Conditions k;
-    k.SetGravity(9.79);
-    k.SetIncline(-0.11);
-    k.SetAltitude(2345.6);
+    k.SetGravity(32.11 * 12 * 2.54 / 100);
+    k.SetIncline(-6.3025 * DEG);
+    k.SetAltitude(7695.5 * 12 * 0.0254);
     Temperature t;
     t.SetFahrenheit(101.3);
     k.SetTemperature(t);
-    k.SetWind(6.7, 4.2);
-    k.SetBarometer(87654.3);
+    k.SetWind(14.987 * 5280 / 3600 * 12 * 0.0254, 240.64 * DEG);
+    k.SetBarometer(25.8843 * 3386.3881578947367);
     k.SetUser(true);
-    k.SetWindSpeedError90(1.9);
+    k.SetWindSpeedError90(4.25 * 5280 / 3600 * 12 * 0.0254);
     k.SetShotsPerGroup(3);
-    k.SetDesiredGroupSize(0.0009);
+    k.SetDesiredGroupSize(Moa(3.0939));
     k.SetDesiredGroupEnabled(true);
     k.SetGroupSimulations(321);
-    const double kelvin = (459.67 + 101.3) * 5 / 9;
-    EXPECT_EQ(FormatValues(k),
-              Printf("%lf %lf %lf %lf %lf %lf %lf %d %lf %d %lf %d %d\n", 9.79 * 100 / 2.54 / 12,
-                     -0.11 * 57.29577951308232, 2345.6 / 0.0254 / 12, kelvin * 9 / 5 - 459.67,
-                     6.7 / 0.0254 / 12 * 0.6818181818181818, 4.2 * 57.29577951308232,
-                     87654.3 / 3386.3881578947367, 1,
-                     1.9 / 1.645 * 1.645 / 0.0254 / 12 * 0.6818181818181818, 3,
-                     0.0009 * 57.29577951308232 * 60, 1, 321));
+
+    // They keep their short texts.
+    EXPECT_EQ(FormatValues(f), "1.623000 10.657000 1 -2.406300 2 2.500000\n");
+    EXPECT_EQ(FormatValues(c), "189.82 0.28765 2916.01 1 9.1200 8.167 0.8604\n");
+    EXPECT_EQ(FormatValues(k), "32.110000 -6.302500 7695.500000 101.300000 14.987000 240.640000 "
+                               "25.884300 1 4.250000 3 3.093900 1 321\n");
+
+    auto roundTrip = [](const auto& record)
+    {
+        using List = CRecordList<std::remove_cvref_t<decltype(record)>>;
+        List list;
+        list.Add(record);
+        TextFile first;
+        EXPECT_EQ(WriteList(first.file, list, true), 0);
+        const std::string text = first.Contents();
+        List back = ReadText<List>(text);
+        EXPECT_EQ(back.GetCount(), 1);
+        TextFile second;
+        EXPECT_EQ(WriteList(second.file, back, true), 0);
+        EXPECT_EQ(second.Contents(), text);
+        return back.GetCount() == 1 ? back[0] : record;
+    };
+    const Firearm f2 = roundTrip(f);
+    EXPECT_EQ(f2.GetSightHeight(), f.GetSightHeight());
+    EXPECT_EQ(f2.GetSightAngle(), f.GetSightAngle());
+    EXPECT_EQ(f2.GetSightAngleOffset(), f.GetSightAngleOffset());
+    EXPECT_EQ(f2.GetPower(), f.GetPower());
+    const Cartridge c2 = roundTrip(c);
+    EXPECT_EQ(c2.GetMass(), c.GetMass());
+    EXPECT_EQ(c2.GetBC(), c.GetBC());
+    EXPECT_EQ(c2.GetMuzzleVelocity(), c.GetMuzzleVelocity());
+    EXPECT_EQ(c2.GetCalibre(), c.GetCalibre());
+    EXPECT_EQ(c2.GetMuzzleVelocitySDev(), c.GetMuzzleVelocitySDev());
+    EXPECT_EQ(c2.GetAccuracyValue(), c.GetAccuracyValue());
+    const Conditions k2 = roundTrip(k);
+    EXPECT_EQ(k2.GetGravity(), k.GetGravity());
+    EXPECT_EQ(k2.GetIncline(), k.GetIncline());
+    EXPECT_EQ(k2.GetAltitude(), k.GetAltitude());
+    EXPECT_EQ(k2.GetTemperature().kelvin(), k.GetTemperature().kelvin());
+    EXPECT_EQ(k2.GetWindSpeed(), k.GetWindSpeed());
+    EXPECT_EQ(k2.GetWindDirection(), k.GetWindDirection());
+    EXPECT_EQ(k2.GetBarometer(), k.GetBarometer());
+    EXPECT_EQ(k2.GetWindSpeedError(), k.GetWindSpeedError());
+    EXPECT_EQ(k2.GetDesiredGroupSize(), k.GetDesiredGroupSize());
+
+    // Values held in other units may have no decimal in the file's unit that reads back as
+    // them: they come back within a rounding and settle after one write.
+    Firearm odd;
+    odd.SetSightAngle(0.0031);
+    odd.SetSightAngleOffset(-0.0007);
+    const Firearm odd2 = roundTrip(roundTrip(odd));
+    EXPECT_NEAR(odd2.GetSightAngle(), 0.0031, 1e-18);
+    EXPECT_NEAR(odd2.GetSightAngleOffset(), -0.0007, 1e-18);
+    Conditions windy;
+    windy.SetBarometer(std::nextafter(101325.0, 2e5));
+    windy.SetWind(std::nextafter(3.0, 4.0), 0.0009);
+    windy.SetDesiredGroupSize(0.0009);
+    roundTrip(roundTrip(windy));
 }
 
 TEST(ListFiles, NameAndNotesLinesHaveTheirLimits)
@@ -496,18 +558,17 @@ TEST(ListFiles, NameAndNotesLinesHaveTheirLimits)
         // A name of the longest length keeps its line feed out of the values.
         {name40 + "\n" + values + "x\n" + next, 2, name40, "x"},
         {name40 + "\r\n" + values + "x\r\n" + next, 2, name40, "x"},
-        // One character more spills into the values line, which then does not scan.
-        {name40 + "b\n" + values + "x\n" + next, 0, "", ""},
+        // One character more is cut (and told); the record is read.
+        {name40 + "b\n" + values + "x\n" + next, 2, name40, "x"},
         // Blanks around the name and the notes go; blank lines before the values are skipped.
         {" \t Named \t\r\n\r\n \n\t" + values + "  some notes \r\n" + next, 2, "Named",
          "some notes"},
         {"A\n" + values + notes80 + "\n" + next, 2, "A", notes80},
         {"A\n" + values + notes80 + "\r" + next, 2, "A", notes80},
-        // Notes of 81 characters: the last one becomes the next record's name, whose values
-        // line is the name "Next" and does not scan.
-        {"A\n" + values + notes80 + "z\n" + next, 1, "A", notes80},
-        // An empty name line is an empty name; it is written as "Default".
-        {"\n" + values + "\n" + next, 2, "", ""},
+        // Notes of 81 characters are cut as well.
+        {"A\n" + values + notes80 + "z\n" + next, 2, "A", notes80},
+        // Blank lines before a record are no name: a values line there is a damaged record.
+        {"\n" + values + "\n" + next, 1, "Next", ""},
     };
     for (const Case& c : cases)
     {
@@ -524,8 +585,10 @@ TEST(ListFiles, NameAndNotesLinesHaveTheirLimits)
         }
     }
 
-    CFirearmList unnamed = ReadText<CFirearmList>("\n" + values + "\n");
-    ASSERT_EQ(unnamed.GetCount(), 1);
+    CFirearmList unnamed;
+    Firearm blank;
+    blank.SetName("");
+    unnamed.Add(blank);
     std::FILE* out = std::tmpfile();
     ASSERT_EQ(WriteList(out, unnamed, true), 0);
     std::rewind(out);

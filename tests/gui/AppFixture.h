@@ -45,7 +45,14 @@ struct AppFixture
     CChildFrame& Child() { return *Main().ActiveChild(); }
     CKivraDoc& Doc() { return Child().GetDocument(); }
     // Draws the active view now, as a paint would.
-    void Paint() { Child().GetView()->viewport()->repaint(); }
+    // A paint, and the paint that follows once what it asked for has been computed.
+    void Paint()
+    {
+        CKivraView* pView = Child().GetView();
+        pView->viewport()->repaint();
+        pView->WaitForResults();
+        pView->viewport()->repaint();
+    }
     void Command(const char* szName) { Main().Action(QString::fromLatin1(szName))->trigger(); }
     // Types text into a field and presses Enter there.
     void Type(QLineEdit* pField, const QString& text)

@@ -266,6 +266,41 @@ TEST(TargetBar, ElevationRecomputesTheTablesAndPowerKeepsThem)
     EXPECT_EQ(b.GetCachedFarZero(), 0.0);
 }
 
+// The power enters no computed value, so neither a typed power nor an up-down step forgets
+// the sighting values already found.
+TEST(TargetBar, PowerKeepsTheSightingCaches)
+{
+    TargetFixture f;
+    CTarViewBar& bar = f.Bar();
+    Ballistics& b = f.Doc().GetBallistics();
+    const double farZero = b.FarZero();
+    ASSERT_GT(farZero, 0.0);
+    ASSERT_EQ(b.GetCachedFarZero(), farZero);
+    f.Type(bar.PowerField(), "6");
+    ASSERT_EQ(b.GetFirearm().GetPower(), 6);
+    bar.OnUpDown(1);
+    ASSERT_EQ(b.GetFirearm().GetPower(), 6.25);
+    EXPECT_EQ(b.GetCachedFarZero(), farZero);
+}
+
+// A value with all fifteen digits, as a sight-in solver leaves it, must show its leading
+// digits: a field scrolled to the end of its text would show a different-looking number.
+TEST(TargetBar, LongValuesShowFromTheirFirstDigit)
+{
+    TargetFixture f;
+    CTarViewBar& bar = f.Bar();
+    Firearm firearm = f.Gun();
+    firearm.SetEffectiveSightAngle(0.00247914638226118);
+    firearm.SetPower(3.14159265358979);
+    f.Doc().GetBallistics().SetFirearm(firearm);
+    bar.RefreshFromDocument();
+    for (QLineEdit* pField : {bar.ElevationField(), bar.PowerField()})
+    {
+        EXPECT_GE(pField->text().size(), 15) << pField->text().toStdString();
+        EXPECT_EQ(pField->cursorPosition(), 0) << pField->text().toStdString();
+    }
+}
+
 // Which changes simulate the shots again: with the same seed, or a fresh one for "Reshoot".
 TEST(TargetBar, ChangesThatSimulateAgainAndChangesThatKeepTheShots)
 {
@@ -585,5 +620,18 @@ TEST(LoneTableBar, ValuesAndTheIndependentVariableReachTheOtherBar)
     EXPECT_EQ(f.doc.GetCurrentEntry().GetFixedRange(), 250);
     EXPECT_EQ(first.RangeField()->text(), "250");
     EXPECT_TRUE(f.ui.messages.empty());
+
+    // Another document choosing its variable from the same list leaves this one's box alone.
+    CKivraDoc other(f.list);
+    struct Choice : ComboList
+    {
+        bool AddItem(const char*, int) override { return true; }
+        void SelectText(const char*) override {}
+        int GetSelectedData() const override { return 14; }
+    } choice;
+    other.SelectIndependent(choice);
+    f.doc.SetCartridge(f.doc.GetBallistics().GetCartridge(), true);
+    EXPECT_EQ(first.IndependentBox()->currentText(), "B.C.");
+    EXPECT_EQ(first.RangeField()->text(), "250");
 }
 } // namespace

@@ -6,7 +6,9 @@
 #include "gui/dialogs/DialogLayout.h"
 
 #include <QComboBox>
+#include <QStyle>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,11 @@ QComboBox* MakeSightTypeBox(QWidget* pParent)
     pBox->setObjectName(QStringLiteral("sightTypeBox"));
     pBox->setEditable(true);
     pBox->setInsertPolicy(QComboBox::NoInsert);
-    // As wide as the number edits it stands among.
-    pBox->setFixedWidth(NumberEditWidth(pBox));
+    // Wide enough for the longest sight type name with the box's arrow.
+    int iWidest = 0;
+    for (int i = 0; i < SIGHT_TYPE_COUNT; ++i)
+        iWidest = std::max(iWidest, pBox->fontMetrics().horizontalAdvance(ToQ(SightTypeNames[i])));
+    pBox->setFixedWidth(iWidest + pBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 28);
     return pBox;
 }
 

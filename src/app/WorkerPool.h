@@ -1,0 +1,33 @@
+#pragma once
+// A fixed set of worker threads, one per core by default, that run submitted tasks in the order
+// they were submitted. A task touches only what it was given (its own engine copy and its own
+// result slot); it never touches a document, a widget or the data store.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class WorkerPool
+{
+public:
+    // 0 threads: one per core (at least one).
+    explicit WorkerPool(unsigned nThreads = 0);
+    // Runs no task that has not started; waits for those that have.
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    unsigned Threads() const { return static_cast<unsigned>(m_threads.size()); }
+    void Submit(std::function<void()> task);
+
+private:
+    void Run(std::stop_token stop);
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::deque<std::function<void()>> m_tasks;
+    std::vector<std::jthread> m_threads;
+};

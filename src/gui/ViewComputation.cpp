@@ -1,0 +1,201 @@
+#include "gui/ViewComputation.h"
+
+#include "app/EntryJob.h"
+#include "app/ShotsJob.h"
+#include "app/WorkerPool.h"
+#include "document/KivraDoc.h"
+#include "gui/ComputeProgress.h"
+#include "views/TargetShooting.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QWidget>
+
+namespace
+{
+bool Complete(const CKivraDoc& doc, ViewMode iMode)
+{
+    if (iMode == ViewMode::Target)
+        return !ShotsPending(doc.GetTarget(), doc.GetBallistics());
+    if (doc.EntryCount() == 0)
+        return true;
+    return iMode == ViewMode::Table ? TableComplete(doc) : GraphComplete(doc);
+}
+} // namespace
+
+CViewComputation::CViewComputation(CKivraDoc& doc, QWidget* pView)
+    : QObject(pView), m_doc(doc), m_pView(pView)
+{
+}
+
+CViewComputation::~CViewComputation()
+{
+    Retire();
+    for (const std::shared_ptr<EntryJob>& job : m_retired)
+        job->Wait();
+    for (const std::shared_ptr<ShotsJob>& job : m_retiredShots)
+        job->Wait();
+}
+
+void CViewComputation::Retire()
+{
+    std::erase_if(m_retired, [](const std::shared_ptr<EntryJob>& job) { return job->Done(); });
+    std::erase_if(m_retiredShots, [](const std::shared_ptr<ShotsJob>& job) { return job->Done(); });
+    if (m_job)
+    {
+        m_job->Cancel();
+        m_retired.push_back(std::move(m_job));
+        m_job.reset();
+    }
+    if (m_shots)
+    {
+        m_shots->Cancel();
+        m_retiredShots.push_back(std::move(m_shots));
+        m_shots.reset();
+    }
+}
+
+bool CViewComputation::RequestShots()
+{
+    if (m_shots || m_bCancelled)
+        return false;
+    Retire();
+    m_shots = std::make_shared<ShotsJob>(m_doc.GetTarget(), m_doc.GetBallistics());
+    m_iJobMode = ViewMode::Target;
+    std::weak_ptr<ShotsJob> weak = m_shots;
+    ShotsJob::Start(m_shots, Pool(),
+                    [this, weak]
+                    {
+                        std::shared_ptr<ShotsJob> job = weak.lock();
+                        if (!job || job->IsCancelled())
+                            return;
+                        QMetaObject::invokeMethod(
+                            this,
+                            [this, weak]
+                            {
+                                if (!m_shots || weak.lock() != m_shots)
+                                    return;
+                                m_shots->StoreInto(m_doc.GetTarget());
+                                m_shots.reset();
+                                // Shots that could not be stored are not fired again until
+                                // the document changes.
+                                if (!Complete(m_doc, ViewMode::Target))
+                                    m_bCancelled = true;
+                                ShowProgress();
+                                if (m_pView)
+                                    m_pView->update();
+                            },
+                            Qt::QueuedConnection);
+                    });
+    ShowProgress();
+    return false;
+}
+
+WorkerPool& CViewComputation::Pool()
+{
+    static WorkerPool pool;
+    return pool;
+}
+
+bool CViewComputation::Request(ViewMode iMode)
+{
+    if (Complete(m_doc, iMode))
+    {
+        if ((m_job || m_shots) && m_iJobMode == iMode)
+            Retire();
+        ShowProgress();
+        return true;
+    }
+    if (iMode == ViewMode::Target)
+        return RequestShots();
+    if (m_bCancelled || (m_job && m_iJobMode == iMode))
+        return false;
+    Retire();
+    m_job = EntryJob::Create(m_doc, iMode == ViewMode::Table ? EntryJob::Kind::Table
+                                                             : EntryJob::Kind::Graph);
+    m_iJobMode = iMode;
+    // Queued to the window's thread; a task of a job that is no longer current stores nothing.
+    std::weak_ptr<EntryJob> weak = m_job;
+    m_job->Start(Pool(),
+                 [this, weak]
+                 {
+                     std::shared_ptr<EntryJob> job = weak.lock();
+                     if (!job || job->IsCancelled())
+                         return;
+                     QMetaObject::invokeMethod(
+                         this,
+                         [this, weak]
+                         {
+                             if (weak.lock() == m_job)
+                                 OnTaskFinished();
+                         },
+                         Qt::QueuedConnection);
+                 });
+    ShowProgress();
+    return false;
+}
+
+void CViewComputation::OnTaskFinished()
+{
+    if (!m_job)
+        return;
+    m_job->StoreInto(m_doc);
+    if (m_job->Done())
+    {
+        // A run that could not complete the results (they moved meanwhile without a change
+        // being announced) is not started again until the document changes.
+        if (!Complete(m_doc, m_iJobMode))
+            m_bCancelled = true;
+        m_job.reset();
+    }
+    ShowProgress();
+    if (m_pView)
+        m_pView->update();
+}
+
+bool CViewComputation::Wait(ViewMode iMode)
+{
+    m_bCancelled = false;
+    while (!Request(iMode))
+    {
+        if (m_bCancelled || (!m_job && !m_shots))
+            return Complete(m_doc, iMode);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+void CViewComputation::Cancel()
+{
+    Retire();
+    m_bCancelled = true;
+    ShowProgress();
+    if (m_pView)
+        m_pView->update();
+}
+
+void CViewComputation::Restart()
+{
+    Retire();
+    m_bCancelled = false;
+    ShowProgress();
+}
+
+void CViewComputation::ShowProgress()
+{
+    CComputeProgress* pProgress = CComputeProgress::Of(m_pView);
+    if (!pProgress)
+        return;
+    if (m_job || m_shots)
+    {
+        connect(pProgress, &CComputeProgress::cancelRequested, this, &CViewComputation::Cancel,
+                Qt::UniqueConnection);
+        if (m_job)
+            pProgress->Show(m_job->Finished(), m_job->Total());
+        else
+            pProgress->Show(0, 1);
+    }
+    else
+        pProgress->Show(0, 0);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The computation behind one view's table, graphs or target shots, off the window's thread. A paint
+// asks for the results of its mode: what is missing is computed by the shared worker pool, each
+// column or point on its own engine copy, while the view draws what is ready. Each finished task is
+// queued back to the window's thread, which stores its result into the document and repaints;
+// a change of the document cancels the computation, whose results then never reach it.
+
+#include "document/ViewMode.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CComputeProgress;
+class CKivraDoc;
+class EntryJob;
+class ShotsJob;
+class QWidget;
+class WorkerPool;
+
+class CViewComputation : public QObject
+{
+    Q_OBJECT
+public:
+    // pView is repainted as results arrive and gives the main window whose status bar shows
+    // the progress.
+    CViewComputation(CKivraDoc& doc, QWidget* pView);
+    // Cancels and waits for the tasks that run (none outlives the view).
+    ~CViewComputation() override;
+
+    // The pool every view shares: one thread per core.
+    static WorkerPool& Pool();
+
+    // For a paint in iMode: true when the table, the graphs or the target's shots are
+    // complete; otherwise starts what is missing unless it runs or was cancelled.
+    bool Request(ViewMode iMode);
+    // Waits, with the progress shown, until the results of iMode are complete, for printing,
+    // copying and exports; user input waits meanwhile. False when cancelled.
+    bool Wait(ViewMode iMode);
+    // Stops the computation; the results it has stored stay. Until the document changes,
+    // Request does not start it again.
+    void Cancel();
+    // The document changed: the computation that runs is stale.
+    void Restart();
+
+    bool IsRunning() const { return m_job || m_shots; }
+
+private:
+    void OnTaskFinished();
+    void ShowProgress();
+    void Retire();
+    bool RequestShots();
+
+    CKivraDoc& m_doc;
+    QWidget* m_pView;
+    std::shared_ptr<EntryJob> m_job;
+    // Cancelled jobs whose last tasks may still run; waited for before the view goes.
+    std::vector<std::shared_ptr<EntryJob>> m_retired;
+    std::shared_ptr<ShotsJob> m_shots;
+    std::vector<std::shared_ptr<ShotsJob>> m_retiredShots;
+    ViewMode m_iJobMode = ViewMode::Table;
+    bool m_bCancelled = false;
+};

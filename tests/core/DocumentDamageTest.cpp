@@ -1,0 +1,124 @@
+// Damaged documents are refused with the message of a damaged file: data that does not end
+// where the last field of its version ends, and numbers that are not finite. Stored values
+// outside the editors' limits are taken as they are.
+
+#include "document/DocumentFile.h"
+
+#include "document/IndependentVariableList.h"
+#include "document/KivraDoc.h"
+#include "support/FakeUi.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class DocumentDamageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("kivra-docdamage-" + std::to_string(getpid()));
+        fs::create_directories(m_dir);
+        CKivraDoc doc(m_list);
+        doc.OnNewDocument();
+        Archive ar;
+        StoreDocument(doc, ar);
+        m_good = ar.Bytes();
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    // Opens bytes as a file; the message of a refusal, or "" when the file opened.
+    std::string Open(const std::vector<std::uint8_t>& bytes)
+    {
+        const std::string path = (m_dir / "doc.kvd").string();
+        WriteFileAtomic(path, bytes.data(), bytes.size());
+        m_ui.messages.clear();
+        CKivraDoc doc(m_list);
+        doc.OnNewDocument();
+        if (LoadDocumentFile(doc, path, m_ui))
+            return m_ui.messages.empty() ? "" : "opened with " + m_ui.messages[0].text;
+        return m_ui.messages.size() == 1 ? m_ui.messages[0].text : "no single message";
+    }
+    std::string Damaged() const
+    {
+        return "Unable to read " + (m_dir / "doc.kvd").string() +
+               ": the file is damaged or incomplete.";
+    }
+
+    static void PutF64(std::vector<std::uint8_t>& bytes, std::size_t at, double v)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof v);
+        for (int i = 0; i < 8; ++i)
+            bytes[at + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    }
+
+    fs::path m_dir;
+    IndependentVariableList m_list;
+    FakeUi m_ui;
+    std::vector<std::uint8_t> m_good;
+};
+
+// The target block's aim windage: after the header, the view mode and four words.
+constexpr std::size_t AIM_WINDAGE = 24;
+} // namespace
+
+TEST_F(DocumentDamageTest, DataMustEndWhereItsVersionEnds)
+{
+    EXPECT_EQ(Open(m_good), "");
+    auto longer = m_good;
+    longer.push_back(0);
+    EXPECT_EQ(Open(longer), Damaged());
+    auto shorter = m_good;
+    shorter.pop_back();
+    EXPECT_EQ(Open(shorter), Damaged());
+
+    // One header bit off: version 4 read as version 0 (and 1, 2, 3) lays the fields out
+    // differently and does not end with the data.
+    for (std::uint8_t header : {0, 2, 4, 6})
+    {
+        auto flipped = m_good;
+        flipped[0] = header;
+        EXPECT_EQ(Open(flipped), Damaged()) << int(header);
+    }
+}
+
+TEST_F(DocumentDamageTest, NumbersMustBeFiniteButMayLieOutsideTheLimits)
+{
+    for (double v :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()})
+    {
+        auto bytes = m_good;
+        PutF64(bytes, AIM_WINDAGE, v);
+        EXPECT_EQ(Open(bytes), Damaged()) << v;
+        // The last double of the file: the cartridge's accuracy, before its user flag and
+        // notes.
+        bytes = m_good;
+        PutF64(bytes, bytes.size() - 81 - 4 - 8, v);
+        EXPECT_EQ(Open(bytes), Damaged()) << v;
+    }
+    auto bytes = m_good;
+    PutF64(bytes, AIM_WINDAGE, 1e300);
+    EXPECT_EQ(Open(bytes), "");
+}
+
+TEST_F(DocumentDamageTest, AFileThatIsNoDocumentIsRefusedByName)
+{
+    const std::string text = "This is a text file and no document at all.\n";
+    EXPECT_EQ(Open(std::vector<std::uint8_t>(text.begin(), text.end())),
+              "Unable to read " + (m_dir / "doc.kvd").string() +
+                  ": the file is not a Kivra document.");
+    // A later version of the program's documents keeps its own message.
+    auto newer = m_good;
+    newer[0] = 12; // version 6
+    EXPECT_EQ(Open(newer), "Unable to read this version of file.");
+}

@@ -1,0 +1,141 @@
+// The window while a heavy table or graph computes on the workers: it stays live, Esc stops
+// the computation and leaves the document as it was, an edit goes to its own field and the
+// stale results never show.
+
+#include "AppFixture.h"
+
+#include "app/EntryJob.h"
+#include "gui/ComputeProgress.h"
+#include "gui/ViewComputation.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+
+namespace
+{
+// Heavy group estimates: every column or point of the range entry costs a fraction of a second.
+void MakeHeavy(CKivraDoc& doc, int iSimulations)
+{
+    Conditions c = doc.GetBallistics().GetConditions();
+    c.SetShotsPerGroup(100);
+    c.SetGroupSimulations(iSimulations);
+    c.SetDesiredGroupEnabled(true);
+    doc.SetConditions(c, false);
+    doc.SetModifiedFlag(false);
+}
+
+// Processes events until done() or 60 s have passed.
+bool ProcessUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done())
+    {
+        if (timer.elapsed() > 60000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+int ComputedPoints(const IndependentVariable& entry)
+{
+    int n = 0;
+    for (int i = 0; i < entry.GetGraphPoints(); ++i)
+        n += entry.Point(i).IsComputed() ? 1 : 0;
+    return n;
+}
+} // namespace
+
+TEST(Computation, EscStopsTheComputationAndLeavesTheDocumentAsItWas)
+{
+    AppFixture f;
+    f.Command("Graphic");
+    MakeHeavy(f.Doc(), 2000);
+    f.Doc().SetGraphPoints(100);
+    f.Doc().SetModifiedFlag(false);
+    CKivraView& view = *f.Child().GetView();
+    view.viewport()->repaint();
+    ASSERT_TRUE(view.Computation().IsRunning());
+    CComputeProgress* pProgress = CComputeProgress::Of(&view);
+    ASSERT_NE(pProgress, nullptr);
+    EXPECT_TRUE(pProgress->isVisible());
+
+    const IndependentVariable& entry = f.Doc().GetCurrentEntry();
+    ASSERT_TRUE(ProcessUntil([&] { return ComputedPoints(entry) > 0; }));
+    QTest::keyClick(f.Main().focusWidget() ? f.Main().focusWidget() : &view, Qt::Key_Escape);
+    EXPECT_FALSE(view.Computation().IsRunning());
+    EXPECT_FALSE(pProgress->isVisible());
+    const int nComputed = ComputedPoints(entry);
+    EXPECT_LT(nComputed, 100);
+
+    // The tasks that still ran deliver nothing, and a paint does not start again.
+    QTest::qWait(500);
+    view.viewport()->repaint();
+    QTest::qWait(100);
+    EXPECT_FALSE(view.Computation().IsRunning());
+    EXPECT_EQ(ComputedPoints(entry), nComputed);
+    EXPECT_FALSE(f.Doc().IsModified());
+    EXPECT_EQ(entry.GetGraphPoints(), 100);
+
+    // The points that arrived are those of a complete computation.
+    IndependentVariableList list;
+    CKivraDoc fresh(list);
+    fresh.OnNewDocument();
+    MakeHeavy(fresh, 2000);
+    fresh.SetGraphPoints(100);
+    const EntryPlan plan = EntryPlan::ForGraph(fresh);
+    for (int j = 0; j < plan.Count(); ++j)
+    {
+        const GraphPoint& p = entry.Point(plan.Index(j));
+        if (p.IsComputed())
+        {
+            EXPECT_EQ(p.m_values, plan.Values(j).m_values) << plan.Index(j);
+            break;
+        }
+    }
+}
+
+TEST(Computation, AnEditDuringAComputationGoesToItsFieldAndTheStaleResultNeverShows)
+{
+    AppFixture f;
+    MakeHeavy(f.Doc(), 2000);
+    CKivraView& view = *f.Child().GetView();
+    view.viewport()->repaint();
+    ASSERT_TRUE(view.Computation().IsRunning());
+
+    // Typed while the workers compute: the keys reach the field that has the focus.
+    QLineEdit* pField = f.Child().TableBar()->ValueField(3);
+    pField->setFocus();
+    pField->selectAll();
+    QTest::keyClicks(pField, "333");
+    EXPECT_EQ(pField->text(), "333");
+    QTest::keyClick(pField, Qt::Key_Return);
+    const IndependentVariable& entry = f.Doc().GetCurrentEntry();
+    EXPECT_EQ(entry.ColumnValueAt(3), 333);
+
+    // From now on column 3, whenever it shows, shows the cells of 333.
+    const EntryPlan plan = EntryPlan::ForTable(f.Doc());
+    ASSERT_EQ(plan.X(3), 333);
+    const ColumnResult expected = plan.Cells(3);
+    auto shown = [&]
+    {
+        std::vector<std::string> cells;
+        for (const auto& cell : entry.Column(3).m_cells)
+            cells.push_back(cell.value_or(""));
+        return cells;
+    };
+    bool bOnlyFresh = true;
+    ASSERT_TRUE(ProcessUntil(
+        [&]
+        {
+            view.viewport()->repaint();
+            if (entry.Column(3).IsComputed() && shown() != expected.m_cells)
+                bOnlyFresh = false;
+            return TableComplete(f.Doc());
+        }));
+    EXPECT_TRUE(bOnlyFresh);
+    EXPECT_EQ(shown(), expected.m_cells);
+    EXPECT_EQ(pField->text(), "333");
+}

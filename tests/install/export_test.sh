@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The picture and print commands of the built program: an export replaces its output only with
+# a complete file (the old one survives a full disk), keeps the output's permissions, refuses
+# an output that is no regular file or is the document itself, and every failure exits non-zero
+# with its reason.
+# Usage: export_test.sh BUILD_DIR SOURCE_DIR
+set -uo pipefail
+kivra="$1/kivra"
+sample="$2/res/samples/308-hunting.kvd"
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/kivra-export-test.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/home" QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME"
+cd "$scratch"
+
+for kind in pdf png; do
+  out="$scratch/out.$kind"
+  "$kivra" --export-$kind "$sample" "$out" 2>err.txt || fail "--export-$kind: $(cat err.txt)"
+  chmod 600 "$out"
+  cp "$out" before
+  # A file size limit stands in for a full disk: writes beyond it fail.
+  ( trap '' XFSZ; ulimit -f 4; "$kivra" --export-$kind "$sample" "$out" 2>err.txt ) &&
+    fail "--export-$kind reported success on a full disk"
+  [ -s err.txt ] || fail "--export-$kind failed without a reason"
+  cmp -s before "$out" || fail "--export-$kind damaged the old output on a full disk"
+  "$kivra" --export-$kind "$sample" "$out" 2>err.txt || fail "--export-$kind again: $(cat err.txt)"
+  [ "$(stat -c %a "$out")" = 600 ] || fail "--export-$kind changed the output's permissions"
+  [ -z "$(ls "$scratch" | grep '\.tmp')" ] || fail "--export-$kind left a temporary file"
+
+  mkfifo pipe.$kind
+  timeout 20 "$kivra" --export-$kind "$sample" pipe.$kind 2>err.txt && fail "--export-$kind into a pipe"
+  grep -q "not a regular file" err.txt || fail "--export-$kind into a pipe: $(cat err.txt)"
+  [ -p pipe.$kind ] || fail "--export-$kind replaced the pipe"
+
+  cp "$sample" doc.kvd
+  "$kivra" --export-$kind doc.kvd doc.kvd 2>err.txt && fail "--export-$kind over its own document"
+  cmp -s doc.kvd "$sample" || fail "--export-$kind wrote over its own document"
+  grep -q "the document itself" err.txt || fail "--export-$kind over its document: $(cat err.txt)"
+done
+
+"$kivra" --export-png "$sample" big.png --size 4294967396x100 2>err.txt && fail "--size 4294967396x100 taken"
+[ ! -e big.png ] || fail "--size 4294967396x100 wrote a picture"
+
+# Without a printer set up, printing says so.
+if [ -z "$(lpstat -a 2>/dev/null)" ]; then
+  "$kivra" --print "$sample" 2>err.txt && fail "--print without a printer"
+  grep -q "no printer is set up" err.txt || fail "--print: $(cat err.txt)"
+  "$kivra" --print-to nosuch "$sample" 2>err.txt && fail "--print-to an unknown printer"
+  grep -q "no printer named nosuch" err.txt || fail "--print-to: $(cat err.txt)"
+fi
+echo "export commands: ok"
