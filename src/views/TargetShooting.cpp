@@ -316,11 +316,19 @@ void ShootTarget(Canvas* pDC, const TargetTransform* pTransform, TargetSettings&
     target.m_dHitPercent = shown > 0 ? hits * 100.0 / shown : 0.0;
 }
 
+bool ShotsPending(const TargetSettings& target, const Ballistics& ballistics)
+{
+    if (!target.m_bDirty || target.m_iShotCount <= 0 || !HasImpacts(target))
+        return false;
+    Ballistics b(ballistics);
+    return b.CalcAtRange(target.m_dTargetRange);
+}
+
 void DrawShots(Canvas& dc, const TargetTransform& transform, const TargetSettings& target,
                const Ballistics& ballistics, Ui* pUi)
 {
     Ballistics b(ballistics);
-    if (!AtTargetRange(b, target, pUi) || !HasImpacts(target))
+    if (!AtTargetRange(b, target, pUi) || !HasImpacts(target) || ShotsPending(target, b))
         return;
     WalkShownShots(&dc, &transform, target, b.GetCartridge().GetCalibre());
 }

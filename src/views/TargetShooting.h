@@ -50,7 +50,12 @@ bool PrepareShots(TargetSettings& target, const Ballistics& b);
 void ShootTarget(Canvas* pDC, const TargetTransform* pTransform, TargetSettings& target,
                  const Ballistics& ballistics, Ui* pUi);
 
+// Whether the target's shots are still to be fired from ballistics at the target range (they
+// are drawn only once they have been).
+bool ShotsPending(const TargetSettings& target, const Ballistics& ballistics);
+
 // Draws one dot per shown shot as they stand, without simulating or counting; a target range
-// that cannot be evaluated goes to the status pane of pUi and draws nothing.
+// that cannot be evaluated goes to the status pane of pUi and draws nothing, nor do shots
+// still pending.
 void DrawShots(Canvas& dc, const TargetTransform& transform, const TargetSettings& target,
                const Ballistics& ballistics, Ui* pUi);

@@ -18,9 +18,13 @@ const ColorRef kTargetYellow = Rgb(255, 255, 128);
 const ColorRef kAimOrange = Rgb(255, 128, 0);
 const ColorRef kFieldGrey = Rgb(220, 220, 220);
 
-void DrawHitsText(Canvas& dc, double dHitPercent, int aw, int ah)
+// The hit percentage, or "Shooting…" while the shots are still being fired.
+void DrawHitsText(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
 {
-    const std::string text = FormatNumber(" Hits: %.2f%%", dHitPercent);
+    const TargetSettings& target = doc.GetTarget();
+    const std::string text = ShotsPending(target, doc.GetBallistics())
+                                 ? std::string(" Shooting\u2026")
+                                 : FormatNumber(" Hits: %.2f%%", target.m_dHitPercent);
     Rect rect{0, 0, aw + 2 * kMargin, ah + 2 * kMargin};
     dc.DrawText(text, rect,
                 DrawTextFlags::SingleLine | DrawTextFlags::Left | DrawTextFlags::Top |
@@ -39,7 +43,7 @@ void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawCon
     t.x = (aw - TruncPixel(w * t.scale)) / 2 + kMargin;
     t.y = (ah - TruncPixel(h * t.scale)) / 2 + kMargin;
 
-    DrawHitsText(dc, target.m_dHitPercent, aw, ah);
+    DrawHitsText(dc, doc, aw, ah);
     dc.IntersectClipRect(Rect{0, 0, aw + 2 * kMargin, ah + 2 * kMargin});
     DrawTargetShape(dc, t, target);
     DrawShots(dc, t, target, doc.GetBallistics(), context.pUi);
@@ -115,7 +119,7 @@ void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawCont
     const int hi = TruncPixel(0.5 * fov * s);
     const Rect field{cx + lo, cy + lo, cx + hi, cy + hi};
 
-    DrawHitsText(dc, target.m_dHitPercent, aw, ah);
+    DrawHitsText(dc, doc, aw, ah);
     dc.IntersectClipRect(field);
 
     if (IsScopeSight(firearm.GetSightType()))

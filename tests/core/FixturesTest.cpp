@@ -199,11 +199,11 @@ TEST(HeadlessReport, UnreadableFilesFailWithAMessage)
     EXPECT_EQ("", out.str());
     EXPECT_NE("", err.str());
 
-    // A version-5 header.
-    const std::string newer = ::testing::TempDir() + "kivra_version5.kvd";
+    // A version-6 header.
+    const std::string newer = ::testing::TempDir() + "kivra_version6.kvd";
     {
         std::ofstream f(newer, std::ios::binary);
-        const unsigned char header[4] = {10, 0, 0, 0};
+        const unsigned char header[4] = {12, 0, 0, 0};
         f.write(reinterpret_cast<const char*>(header), 4);
     }
     std::ostringstream out5, err5;

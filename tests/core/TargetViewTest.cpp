@@ -285,6 +285,24 @@ TEST_F(TargetViewTest, TargetPerspectiveCentresTheBoxWithAMargin)
     EXPECT_EQ(m_context.iTextBottom, 400);
 }
 
+// Shots not fired yet: the target says "Shooting…" and shows no dots, in both perspectives.
+TEST_F(TargetViewTest, ShotsStillBeingFiredShowShootingAndNoDots)
+{
+    for (const int perspective : {PERSPECTIVE_TARGET, PERSPECTIVE_SIGHT})
+    {
+        Target().m_iPerspective = perspective;
+        Target().MarkDirty();
+        m_dc.Clear();
+        m_context.usable = Size{620, 420};
+        DrawTarget(m_dc, m_doc, m_context);
+        const auto texts = m_dc.Texts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, " Shooting\u2026");
+        if (perspective == PERSPECTIVE_TARGET)
+            EXPECT_EQ(m_dc.Calls("Ellipse").size(), 2u); // the outline and the aim mark
+    }
+}
+
 struct ShapeCase
 {
     int shape;

@@ -237,3 +237,22 @@ TEST(PrintFrame, PageCounts)
         EXPECT_EQ(PageCount(f.doc, c.mode), c.iPages) << c.iEntry << " " << ViewModeCode(c.mode);
     }
 }
+
+// The information block names a drag-table model on the line under the conditions' notes;
+// the zone model's block has no such line.
+TEST(InfoBlock, NamesADragTableModel)
+{
+    Fixture zone;
+    zone.Draw();
+    EXPECT_EQ(zone.FindText("Drag model"), nullptr);
+
+    Fixture f;
+    f.doc.SetDragModel(DragModel::G7);
+    f.Draw();
+    const CanvasCall* pNotes = f.FindText("Conditions notes: ");
+    const CanvasCall* pModel = f.FindText("Drag model: ");
+    ASSERT_NE(pNotes, nullptr);
+    ASSERT_NE(pModel, nullptr);
+    EXPECT_EQ(pModel->text, "Drag model: G7 table");
+    EXPECT_EQ(pModel->args[1], pNotes->args[1] + 16);
+}
