@@ -126,7 +126,10 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     }
     Point click{m_clickPoint.x(), m_clickPoint.y()};
     if (!bPrinting)
+    {
         ctx.pClick = &click;
+        ctx.pColumnMessage = &m_sColumnMessage;
+    }
     // The screen draws what is ready and asks for the rest; paper waits for everything.
     const ViewMode iMode = GetMode();
     // A click through the sight fires at once: it moves the aim the shots start from.

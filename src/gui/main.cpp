@@ -27,7 +27,7 @@ int main(int argc, char** argv)
         return 0;
     case CommandLine::Report:
         return RunReportCommand(cmd.files.empty() ? nullptr : cmd.files[0].c_str(), std::cout,
-                                std::cerr);
+                                std::cerr, cmd.drag);
     case CommandLine::ListRecords:
     {
         // The folders are the window program's: the installed data folder may lie beside it.
