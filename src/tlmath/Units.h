@@ -26,11 +26,12 @@ inline constexpr double GRAINS_PER_POUND = 7000.0;
 inline constexpr double POUNDS_PER_OUNCE = 0.0625;
 // The program's pound: 1/2.204623 kg, not the legal 2.20462262.
 inline constexpr double POUNDS_PER_KG = 2.204623;
-inline constexpr double PA_PER_INHG = 3386.3881578947367; // 101325 / 29.92
+inline constexpr double PA_PER_INHG = 3386.3881578947367; // 25.4 mm of mercury
 inline constexpr double PA_PER_MMHG = 133.32236842105263; // 101325 / 760
 inline constexpr double PA_PER_PSI = 6894.7;
 inline constexpr double PA_PER_ATMOSPHERE = 101325.0;
 inline constexpr double PA_PER_INCH_WATER = 249.1;
+inline constexpr double PA_PER_HECTOPASCAL = 100.0;
 inline constexpr double RAD_PER_DEGREE = 0.017453292519943295;
 inline constexpr double DEGREES_PER_RAD = 57.29577951308232;
 inline constexpr double MOA_PER_DEGREE = 60.0;
@@ -247,6 +248,14 @@ constexpr double MmHgToPa(double mmHg)
 constexpr double PaToMmHg(double pa)
 {
     return pa / PA_PER_MMHG;
+}
+constexpr double HectopascalsToPa(double hPa)
+{
+    return hPa * PA_PER_HECTOPASCAL;
+}
+constexpr double PaToHectopascals(double pa)
+{
+    return pa / PA_PER_HECTOPASCAL;
 }
 constexpr double PsiToPa(double psi)
 {

@@ -68,6 +68,8 @@ const Row kRows[] = {
     {"PaToInHg", Units::PaToInHg, {0x1.ef6e54a2174c7p-16, 0x1.35a4f4e54e8fcp-12, 0x1.218479751f371p-7, -0x1.224aa596f9a6cp-10, 0x1.9838f8dc4f128p-1, 0x1.1480b37bf6c0cp-2, 0x1.3d13695d7f8d1p-22}},
     {"MmHgToPa", Units::MmHgToPa, {0x1.aaa1af286bca2p+3, 0x1.0aa50d79435e5p+7, 0x1.f2a02b1da4611p+11, -0x1.f3f579435e50dp+8, 0x1.5f8899435e50dp+18, 0x1.dc35f9435e50dp+16, 0x1.110b51618caa5p-3}},
     {"PaToMmHg", Units::PaToMmHg, {0x1.893f932d75b17p-11, 0x1.eb8f77f8d31dcp-8, 0x1.cb9be736bb276p-3, -0x1.ccd6807945ebfp-6, 0x1.4406d2554529ep+4, 0x1.b6f2b687fe1edp+2, 0x1.f75b9daad4165p-18}},
+    {"HectopascalsToPa", Units::HectopascalsToPa, {0x1.4p+3, 0x1.9p+6, 0x1.76p+11, -0x1.77p+8, 0x1.07acp+18, 0x1.653p+16, 0x1.999999999999ap-4}},
+    {"PaToHectopascals", Units::PaToHectopascals, {0x1.0624dd2f1a9fcp-10, 0x1.47ae147ae147bp-7, 0x1.32617c1bda512p-2, -0x1.3333333333333p-5, 0x1.bp+4, 0x1.249ba5e353f7dp+3, 0x1.4f8b588e368f1p-17}},
     {"PsiToPa", Units::PsiToPa, {0x1.58bc28f5c28f6p+9, 0x1.aeeb333333333p+12, 0x1.92e8b645a1cacp+17, -0x1.93fc8p+14, 0x1.1c0d8ap+24, 0x1.80cc06b851eb8p+22, 0x1.b942c3c9eeccp+2}},
     {"AtmospheresToPa", Units::AtmospheresToPa, {0x1.3ca4p+13, 0x1.8bcdp+16, 0x1.7212ep+21, -0x1.73103p+18, 0x1.04e761cp+28, 0x1.61700fp+26, 0x1.954cccccccccdp+6}},
     {"InchesWaterToPa", Units::InchesWaterToPa, {0x1.8e8f5c28f5c29p+4, 0x1.f233333333333p+7, 0x1.d1d126e978d5p+12, -0x1.d31p+9, 0x1.48674p+19, 0x1.bce0851eb851ep+17, 0x1.fe28240b78034p-3}},

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMdiArea>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSettings>
@@ -238,6 +239,15 @@ TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
         EXPECT_EQ(pFrame->GetView()->GetMode(), ViewMode::Graph);
     }
     f.Command("Table");
+    // A minimised window keeps up as well.
+    frames[0]->showMinimized();
+    f.Main().MdiArea()->setActiveSubWindow(frames[1]);
+    AppFixture::Settle();
+    f.Type(frames[1]->TableBar()->ValueField(1), "120");
+    EXPECT_EQ(doc.GetCurrentEntry().GetColumnValue(1), 120);
+    EXPECT_EQ(frames[0]->TableBar()->ValueField(1)->text(), "120");
+    frames[0]->showNormal();
+    AppFixture::Settle();
     // Closing one of two windows asks nothing.
     frames[1]->close();
     AppFixture::Settle();

@@ -1,0 +1,39 @@
+#pragma once
+// The units a quantity is shown and typed in, in each system of units the program can
+// display: US customary (yards, inches, ft/s, grains ...) and metric (metres, centimetres,
+// m/s, grams ...). Values are always stored and computed in SI; a display unit converts a
+// stored value for showing and a typed value for storing, with the functions of Units.h.
+// Angles are not listed: they are shown in MOA and mils in both systems.
+
+enum class UnitSystem : int
+{
+    Customary = 0,
+    Metric = 1
+};
+
+// The kinds of shown quantity that differ between the systems.
+enum class DisplayQuantity : int
+{
+    Range,       // ranges, distances, zero ranges: yd | m
+    Height,      // drop, height, windage, group, sight height: in | cm
+    Size,        // calibre and target sizes: in | mm
+    Velocity,    // velocities and their spread: ft/s | m/s
+    Energy,      // ft-lbs | J
+    Mass,        // grains | g
+    Temperature, // °F | °C
+    Barometer,   // inHg | hPa
+    Altitude,    // ft | m
+    Wind,        // mph | m/s
+    Gravity,     // ft/s² | m/s²
+    Count
+};
+
+struct DisplayUnit
+{
+    const char* szSymbol;            // short ASCII name of the unit, e.g. "yds", "m/s"
+    double (*pfnFromSI)(double si);  // stored value to the shown one
+    double (*pfnToSI)(double shown); // typed value to the stored one
+};
+
+// The unit of a quantity in a system. Both arguments must be valid enumerators.
+const DisplayUnit& DisplayUnitOf(DisplayQuantity quantity, UnitSystem system);
