@@ -58,6 +58,8 @@ SettingRule RuleOf(DocSetting setting)
         return {true, true, HINT_FIREARM};
     case DocSetting::SightPower:
         return {true, false, HINT_FIREARM};
+    case DocSetting::DragModel:
+        return {true, true, HINT_CARTRIDGE};
     case DocSetting::TargetRange:
     case DocSetting::WindageSetting:
     case DocSetting::AutoHold:
@@ -116,6 +118,8 @@ double CKivraDoc::Get(DocSetting setting, int iColumn)
         return entry.GetFixedRange();
     case DocSetting::SightElevation:
         return firearm.GetSightAngle() - firearm.GetSightAngleOffset();
+    case DocSetting::DragModel:
+        return static_cast<double>(m_ballistics.GetDragModel());
     case DocSetting::SightPower:
         return firearm.GetPower();
     case DocSetting::TargetRange:
@@ -198,6 +202,17 @@ void CKivraDoc::Store(DocSetting setting, double v, int iColumn)
         firearm.SetEffectiveSightAngle(v);
         m_ballistics.SetFirearm(firearm);
         InvalidateResults();
+        break;
+    }
+    case DocSetting::DragModel:
+    {
+        // A number that names no model (an undo step can carry any) changes nothing.
+        DragModel model;
+        if (v >= 0 && DragModelFromNumber(static_cast<std::uint32_t>(n), model) && n == v)
+        {
+            m_ballistics.SetDragModel(model);
+            InvalidateResults();
+        }
         break;
     }
     case DocSetting::SightPower:

@@ -135,10 +135,15 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     }
     Point click{m_clickPoint.x(), m_clickPoint.y()};
     if (!bPrinting)
+    {
         ctx.pClick = &click;
+        ctx.pColumnMessage = &m_sColumnMessage;
+    }
     // The screen draws what is ready and asks for the rest; paper waits for everything.
     const ViewMode iMode = GetMode();
-    if (bPrinting || iMode == ViewMode::Target || m_pCompute->Request(iMode))
+    // A click through the sight fires at once: it moves the aim the shots start from.
+    const bool bClick = iMode == ViewMode::Target && m_clickPoint.x() >= 0 && m_clickPoint.y() >= 0;
+    if (bPrinting || bClick || m_pCompute->Request(iMode))
         PrepareView(ctx, m_doc, iMode);
     const Size total = DrawView(ctx, m_doc, iMode);
     if (!bPrinting)

@@ -45,9 +45,10 @@ int main(int argc, char** argv)
         return 0;
     case CommandLine::Report:
         return Printable(
-            [&](std::ostream& out, std::ostream& err) {
+            [&](std::ostream& out, std::ostream& err)
+            {
                 return RunReportCommand(cmd.files.empty() ? nullptr : cmd.files[0].c_str(), out,
-                                        err);
+                                        err, cmd.drag);
             });
     case CommandLine::ListRecords:
     {

@@ -94,6 +94,12 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
         ctx.Text(line, ctx.rcText);
         ctx.NextLine();
     }
+    // The zone model, the default, is not named, so that its blocks stay as they were.
+    if (b.GetDragModel() != DragModel::Zone)
+    {
+        ctx.Text(std::string("Drag model: ") + DragModelName(b.GetDragModel()), ctx.rcText);
+        ctx.NextLine();
+    }
     ctx.NextLine(2);
     ctx.Text("For more information on 'Halvex' send email to " + ctx.sContactEmail + ".",
              ctx.rcText);

@@ -88,7 +88,7 @@ TEST(TableView, ScreenColumnsStandUnderTheBarFieldsAndAFailingColumnLeavesAGap)
     }
     EXPECT_TRUE(f.TextsAt(260).empty());
     EXPECT_EQ(f.TextsAt(320).size(), static_cast<std::size_t>(n));
-    EXPECT_EQ(f.ui.status[0], "Column 2: Unable to calculate ballistics for this range..");
+    EXPECT_EQ(f.ui.status[0], "Column 2: Unable to calculate ballistics for this range.");
 
     // The information block starts on the line under the lowest column.
     const auto segments = f.canvas.Segments();
@@ -236,4 +236,23 @@ TEST(PrintFrame, PageCounts)
         f.doc.SetCurrent(c.iEntry);
         EXPECT_EQ(PageCount(f.doc, c.mode), c.iPages) << c.iEntry << " " << ViewModeCode(c.mode);
     }
+}
+
+// The information block names a drag-table model on the line under the conditions' notes;
+// the zone model's block has no such line.
+TEST(InfoBlock, NamesADragTableModel)
+{
+    Fixture zone;
+    zone.Draw();
+    EXPECT_EQ(zone.FindText("Drag model"), nullptr);
+
+    Fixture f;
+    f.doc.SetDragModel(DragModel::G7);
+    f.Draw();
+    const CanvasCall* pNotes = f.FindText("Conditions notes: ");
+    const CanvasCall* pModel = f.FindText("Drag model: ");
+    ASSERT_NE(pNotes, nullptr);
+    ASSERT_NE(pModel, nullptr);
+    EXPECT_EQ(pModel->text, "Drag model: G7 table");
+    EXPECT_EQ(pModel->args[1], pNotes->args[1] + 16);
 }

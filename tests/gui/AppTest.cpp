@@ -64,12 +64,16 @@ TEST(TableBar, RefusedValuesShowTheExchangeMessageAndChangeNothing)
     }
 }
 
-TEST(TableBar, FailingColumnIsReportedInTheStatusBar)
+// The message ends in one full stop and goes once the column computes again.
+TEST(TableBar, FailingColumnIsReportedInTheStatusBarUntilItIsFixed)
 {
     AppFixture f;
     f.Type(f.Child().TableBar()->ValueField(2), "0");
     f.Paint();
-    EXPECT_EQ(f.ui.status[0], "Column 3: Unable to calculate ballistics for this range..");
+    EXPECT_EQ(f.ui.status[0], "Column 3: Unable to calculate ballistics for this range.");
+    f.Type(f.Child().TableBar()->ValueField(2), "300");
+    f.Paint();
+    EXPECT_EQ(f.ui.status[0], "");
 }
 
 TEST(TableBar, SelectingAnotherVariableEmptiesTheStatusAndKeepsTheDocumentUnmodified)
@@ -516,7 +520,7 @@ TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
         if (r.szError)
         {
             EXPECT_EQ(column.m_error.value_or(""), r.szError) << r.szValue;
-            EXPECT_EQ(f.ui.status[0], std::string("Column 3: ") + r.szError + ".") << r.szValue;
+            EXPECT_EQ(f.ui.status[0], std::string("Column 3: ") + r.szError) << r.szValue;
         }
         else
         {
@@ -533,7 +537,7 @@ TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
     f.Type(table.ValueField(0), "1e308");
     f.Paint();
     EXPECT_EQ(f.Doc().GetCurrentEntry().GetFixedRange(), 10000);
-    EXPECT_EQ(f.ui.status[0], "Column 1: Invalid value for ballistic coefficient..");
+    EXPECT_EQ(f.ui.status[0], "Column 1: Invalid value for ballistic coefficient.");
 
     f.Command("Graphic");
     CGraphViewBar& graph = *f.Child().GraphBar();
