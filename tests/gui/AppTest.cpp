@@ -360,7 +360,8 @@ TEST(Placement, WindowRectangleSurvivesARestartAlsoWhenMaximised)
     {
         AppFixture f(&profile);
         f.Main().showNormal();
-        f.Main().setGeometry(120, 90, 800, 600);
+        // A place on the (800 × 800) offscreen screen: a saved place is fitted to the screen.
+        f.Main().setGeometry(120, 90, 600, 500);
         AppFixture::Settle();
         f.Main().showMaximized();
         AppFixture::Settle();
@@ -368,11 +369,11 @@ TEST(Placement, WindowRectangleSurvivesARestartAlsoWhenMaximised)
     }
     EXPECT_EQ(profile.GetInt("Settings", "WinLeft", -1), 120);
     EXPECT_EQ(profile.GetInt("Settings", "WinTop", -1), 90);
-    EXPECT_EQ(profile.GetInt("Settings", "WinRight", -1), 920);
-    EXPECT_EQ(profile.GetInt("Settings", "WinBottom", -1), 690);
+    EXPECT_EQ(profile.GetInt("Settings", "WinRight", -1), 720);
+    EXPECT_EQ(profile.GetInt("Settings", "WinBottom", -1), 590);
     {
         AppFixture f(&profile);
-        EXPECT_EQ(f.Main().geometry(), QRect(120, 90, 800, 600));
+        EXPECT_EQ(f.Main().geometry(), QRect(120, 90, 600, 500));
     }
 }
 
