@@ -33,7 +33,8 @@ std::string HeadlessTableReport(CKivraDoc& doc)
     return text;
 }
 
-int RunReportCommand(const char* szPath, std::ostream& out, std::ostream& err)
+int RunReportCommand(const char* szPath, std::ostream& out, std::ostream& err,
+                     std::optional<DragModel> drag)
 {
     IndependentVariableList list;
     CKivraDoc doc(list);
@@ -56,6 +57,8 @@ int RunReportCommand(const char* szPath, std::ostream& out, std::ostream& err)
             return 1;
         }
     }
+    if (drag)
+        doc.SetDragModel(*drag);
     out << HeadlessTableReport(doc);
     out.flush();
     return out ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "document/KivraDoc.h"
 #include "platform/NumberText.h"
 #include "platform/Ui.h"
+#include "views/ViewDraw.h"
 
 #include <cstdio>
 
@@ -31,14 +32,30 @@ void DrawPrintedHead(ViewContext& ctx, const IndependentVariable& entry)
     ctx.NextLine();
 }
 
+std::string ColumnMessage(int c, const std::string& error)
+{
+    return WithFullStop("Column " + std::to_string(c + 1) + ": " + error);
+}
+
+void ShowColumnMessage(ViewContext& ctx, const std::string& text)
+{
+    if (!ctx.pColumnMessage)
+    {
+        ctx.ui.SetStatusText(0, text);
+        return;
+    }
+    if (*ctx.pColumnMessage == text)
+        return;
+    *ctx.pColumnMessage = text;
+    ctx.ui.SetStatusText(0, text);
+}
+
 void DrawColumn(ViewContext& ctx, const IndependentVariable& entry, int c)
 {
     const TableColumn& col = entry.Column(c);
     if (col.m_error)
     {
-        char sz[VARIABLE_TEXT_SIZE + 32];
-        std::snprintf(sz, sizeof sz, "Column %d: %s.", c + 1, col.m_error->c_str());
-        ctx.ui.SetStatusText(0, sz);
+        ShowColumnMessage(ctx, ColumnMessage(c, *col.m_error));
         ctx.NextLine(entry.DependentCount());
         return;
     }
@@ -72,6 +89,15 @@ void DrawTable(ViewContext& ctx, const CKivraDoc& doc)
     const int w = ctx.bPrinting ? 7 * ctx.iCharWidth : ctx.FieldSpacing();
     const Rect remembered = ctx.rcText;
     int iLowest = 0;
+    // The message of a column that failed goes once every column computes again.
+    bool bAnyFailed = false;
+    for (int c = 0; c < entry.ShownColumnCount(); ++c)
+        bAnyFailed = bAnyFailed || entry.Column(c).m_error.has_value();
+    if (!bAnyFailed && ctx.pColumnMessage && !ctx.pColumnMessage->empty())
+    {
+        ctx.pColumnMessage->clear();
+        ctx.ui.SetStatusText(0, "");
+    }
     for (int c = 0; c < entry.ShownColumnCount(); ++c)
     {
         const int x = ctx.bPrinting ? 19 * ctx.iCharWidth + c * w : ctx.ColumnLeft(c);

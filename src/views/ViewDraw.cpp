@@ -64,3 +64,10 @@ Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode)
     }
     return Size{ctx.usable.cx - 15, ctx.rcText.bottom};
 }
+
+std::string WithFullStop(std::string text)
+{
+    if (text.empty() || text.back() != '.')
+        text += '.';
+    return text;
+}

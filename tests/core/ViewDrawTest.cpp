@@ -88,7 +88,7 @@ TEST(TableView, ScreenColumnsStandUnderTheBarFieldsAndAFailingColumnLeavesAGap)
     }
     EXPECT_TRUE(f.TextsAt(260).empty());
     EXPECT_EQ(f.TextsAt(320).size(), static_cast<std::size_t>(n));
-    EXPECT_EQ(f.ui.status[0], "Column 2: Unable to calculate ballistics for this range..");
+    EXPECT_EQ(f.ui.status[0], "Column 2: Unable to calculate ballistics for this range.");
 
     // The information block starts on the line under the lowest column.
     const auto segments = f.canvas.Segments();
