@@ -41,19 +41,32 @@ CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed)
 
 CShot::~CShot() = default;
 
+void CShot::DrawAhead()
+{
+    RandomNormal* const apNormal[3] = {&m_randDispersion, &m_randWind, &m_randVelocity};
+    double* const apOut[3] = {m_aDispersion, m_aWind, m_aVelocity};
+    RandomNormal::NextRealsSideBySide(apNormal, apOut, 3, AHEAD);
+    for (double& d : m_aDirection)
+        d = m_randDirection.NextReal();
+    m_iNext = 0;
+}
+
 Coord2 CShot::Fire()
 {
+    if (m_iNext == AHEAD)
+        DrawAhead();
+    const int k = m_iNext++;
     const double R = m_dRange;
     // The direction lies in 0..pi only; a negative dispersion angle puts the offset in the
     // opposite half-plane, so every direction is covered.
-    const double a = m_randDispersion.NextReal();
+    const double a = m_aDispersion[k];
     const Length rho(std::tan(a) * R);
-    const double theta = m_randDirection.NextReal();
+    const double theta = m_aDirection[k];
     Coord2 impact = Polar2(rho.meters(), theta).ToCoord2();
 
-    const double dWind = m_randWind.NextReal();
+    const double dWind = m_aWind[k];
     m_ballistics.m_Conditions.SetWind(dWind, m_ballistics.m_Conditions.GetWindDirection());
-    const double dVelocity = m_randVelocity.NextReal();
+    const double dVelocity = m_aVelocity[k];
     double dTime = 0.0;
     double dDrop = 0.0;
     if (!m_grid.At(dVelocity, dTime, dDrop))
