@@ -1,5 +1,7 @@
 #include "gui/KivraView.h"
 
+#include <algorithm>
+
 #include "gui/TableBar.h"
 #include "gui/ViewComputation.h"
 #include "gui/platform/QtCanvas.h"
@@ -74,7 +76,14 @@ CKivraView::~CKivraView()
 
 std::string CKivraView::ContactEmail() const
 {
-    return m_services.profile.GetString("Settings", "ContactEmail", "support@telvaro.example");
+    // One line of the printout: a line end (or any control character) in the setting is a
+    // blank there.
+    std::string text =
+        m_services.profile.GetString("Settings", "ContactEmail", "support@telvaro.example");
+    std::replace_if(
+        text.begin(), text.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }, ' ');
+    return text;
 }
 
 void CKivraView::OnInitialUpdate()
