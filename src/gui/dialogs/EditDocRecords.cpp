@@ -88,10 +88,16 @@ EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
         const DragModel current = m_ctx.pDoc ? m_ctx.pDoc->GetDragModel() : DragModel::Zone;
         m_pDragModel->setCurrentIndex(m_pDragModel->findData(static_cast<int>(current)));
         m_pDragModel->setEnabled(m_ctx.pDoc != nullptr);
-        auto* pLabel = new QLabel(QStringLiteral("&Drag model:"), this);
-        pLabel->setBuddy(m_pDragModel);
-        pGrid->addWidget(pLabel, iRow, 6, Qt::AlignLeft | Qt::AlignVCenter);
-        pGrid->addWidget(m_pDragModel, iRow, 7, Qt::AlignLeft | Qt::AlignVCenter);
+        m_pDragModel->setToolTip(QStringLiteral("Drag model"));
+        m_pDragModel->setAccessibleName(QStringLiteral("Drag model"));
+        // The choice stands right of the coefficient's edit, in its cell.
+        pGrid->removeWidget(m_c.pBC);
+        auto* pCell = new QHBoxLayout;
+        pCell->addWidget(m_c.pBC);
+        pCell->addWidget(m_pDragModel);
+        pGrid->addLayout(pCell, iRow, iColumn, Qt::AlignLeft | Qt::AlignVCenter);
+        QWidget::setTabOrder(m_c.pBC, m_pDragModel);
+        QWidget::setTabOrder(m_pDragModel, m_c.pBCViaVelocity);
     }
 
     m_pOK = MakeButton(this, "OK", "buttonOK");
