@@ -16,6 +16,7 @@
 #include "engine/Ballistics.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 class CKivraDoc;
@@ -47,12 +48,15 @@ public:
 
 private:
     EntryPlan(const CKivraDoc& doc, std::vector<int> indices, std::vector<double> xs);
+    // Catalogue quantity id read from b, in the plan's units.
+    std::string FormatDependent(int id, Ballistics& b) const;
 
     Ballistics m_base; // the document's engine
     Variable m_independent;
     std::span<const int> m_dependents;
     std::span<const int> m_constants;
     double m_dFixedRange = -1;
+    UnitSystem m_units = UnitSystem::Customary; // of the texts
     bool m_bFixedRangeFailed = false;
     std::vector<int> m_indices;
     std::vector<double> m_xs;

@@ -1,6 +1,7 @@
 #include "views/GraphView.h"
 
 #include "document/KivraDoc.h"
+#include "document/VariableUnits.h"
 #include "platform/NumberText.h"
 #include "platform/Ui.h"
 #include "tlmath/LinePlot.h"
@@ -27,7 +28,7 @@ void ReportFailedPoints(const CKivraDoc& doc, const GraphDrawContext& ctx)
         if (!error)
             continue;
         const std::string xText =
-            FormatNumber(entry.m_szFormat, entry.GetGraphX(i)).substr(0, kXTextSize - 1);
+            FormatShown(entry, entry.GetGraphX(i), entry.TextUnits()).substr(0, kXTextSize - 1);
         const std::string message = WithFullStop("X value of " + xText + ": " + *error);
         if (ctx.pUi)
             ctx.pUi->SetStatusText(0, message);
@@ -60,6 +61,8 @@ void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, V
 
     const IndependentVariable& entry = doc.GetCurrentEntry();
     const int dependents = entry.DependentCount();
+    // The points hold customary values; the axes show them in the document's units.
+    const UnitSystem units = entry.TextUnits();
     // Page 1 holds dependents 0 to 2, page p from 2 on the four from 4p - 5.
     const int k0 = ctx.printing && ctx.page >= 2 ? 4 * ctx.page - 5 : 0;
     if (k0 >= dependents)
@@ -67,6 +70,7 @@ void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, V
 
     for (int k = k0; k < dependents; ++k)
     {
+        const auto id = static_cast<VariableId>(entry.DependentId(k));
         line.Clear();
         for (int i = entry.GetGraphPoints() - 1; i >= 0; --i)
         {
@@ -74,7 +78,7 @@ void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, V
             const GraphPoint& p = entry.Point(i);
             const double y = p.m_error ? NOT_COMPUTED : p.m_values[static_cast<std::size_t>(k)];
             if (x != NOT_COMPUTED && y != NOT_COMPUTED)
-                line.AddPoint(x, y);
+                line.AddPoint(ToShown(entry.Quantity(), x, units), ToShown(id, y, units));
         }
         if (line.PointCount() == 0)
             continue;
@@ -96,9 +100,8 @@ void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, V
         else
             plot.SetAutoX(true);
 
-        const Variable& dependent = entry.Dependent(k);
-        plot.SetTitles(nullptr, entry.m_szName, dependent.m_szName);
-        plot.SetLabelFormats(entry.m_szFormat, dependent.m_szFormat);
+        plot.SetTitles(nullptr, ShownName(entry, units), ShownName(id, units));
+        plot.SetLabelFormats(ShownFormat(entry, units), ShownFormat(id, units));
         plot.SetOuterRect(graph.left, graph.top, graph.right, graph.bottom);
         plot.Draw(dc);
 

@@ -1,6 +1,7 @@
 #include "views/InfoBlock.h"
 
 #include "document/KivraDoc.h"
+#include "document/VariableUnits.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -30,10 +31,13 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
     const std::optional<EntrySummary>& summary =
         mode == ViewMode::Table ? entry.TableSummary() : entry.GraphSummary();
     const int lh = ctx.iLineHeight;
+    const UnitSystem units = entry.TextUnits();
+    const auto constantName = [&](int k)
+    { return ShownName(static_cast<VariableId>(entry.ConstantId(k)), units); };
 
     int iNameWidth = 0;
     for (int k = 0; k < entry.ConstantCount(); ++k)
-        iNameWidth = std::max(iNameWidth, ctx.dc.GetTextExtent(entry.Constant(k).m_szName).cx);
+        iNameWidth = std::max(iNameWidth, ctx.dc.GetTextExtent(constantName(k)).cx);
     iNameWidth += 5;
     const int iValueWidth = ctx.bPrinting ? 7 * ctx.iCharWidth : ctx.FieldSpacing();
     const int iCellWidth = iNameWidth + iValueWidth;
@@ -62,8 +66,7 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
             ctx.dc.MoveTo(x, cell.bottom);
             ctx.dc.LineTo(x, cell.top);
         }
-        const Variable& constant = entry.Constant(k);
-        ctx.Text(constant.m_szName, cell);
+        ctx.Text(constantName(k), cell);
         Rect value = cell;
         value.Offset(iNameWidth, 0);
         const auto i = static_cast<std::size_t>(k);

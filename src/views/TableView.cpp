@@ -1,6 +1,7 @@
 #include "views/TableView.h"
 
 #include "document/KivraDoc.h"
+#include "document/VariableUnits.h"
 #include "platform/NumberText.h"
 #include "platform/Ui.h"
 #include "views/ViewDraw.h"
@@ -11,14 +12,15 @@ namespace
 {
 void DrawPrintedHead(ViewContext& ctx, const IndependentVariable& entry)
 {
+    const UnitSystem units = entry.TextUnits();
     // An exact comparison: only the "no range" marker suppresses the line.
     if (entry.GetFixedRange() != -1)
     {
-        ctx.Text(FormatNumber("Range: %.0f", entry.GetFixedRange()), ctx.rcText);
+        ctx.Text("Range: " + FormatFixedRange(entry.GetFixedRange(), units), ctx.rcText);
         ctx.NextLine();
     }
     Rect copy = ctx.rcText;
-    ctx.Text(entry.m_szName, copy);
+    ctx.Text(ShownName(entry, units), copy);
     ctx.dc.MoveTo(ctx.rcText.left, copy.bottom);
     ctx.dc.LineTo(ctx.usable.cx, copy.bottom);
     copy.Offset(19 * ctx.iCharWidth, 0);
@@ -76,7 +78,8 @@ void DrawTable(ViewContext& ctx, const CKivraDoc& doc)
     Rect names = ctx.rcText;
     for (int k = 0; k < entry.DependentCount(); ++k)
     {
-        ctx.Text(entry.Dependent(k).m_szName, names);
+        ctx.Text(ShownName(static_cast<VariableId>(entry.DependentId(k)), entry.TextUnits()),
+                 names);
         names.Offset(0, ctx.iLineHeight);
     }
 
