@@ -97,3 +97,30 @@ BENCHMARK(BM_WorstCaseGraphHundredPoints)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// What the window's thread does to start a 100-point graph (the plan) and what the first
+// worker does before the points (the chain of setters), for the entries whose setters search:
+// "Near zero", "P.B. Size" and "P.B. Range".
+static void BM_PlanHundredPointGraph(benchmark::State& state)
+{
+    GraphProblem problem;
+    problem.doc.SetCurrent(static_cast<int>(state.range(0)));
+    problem.doc.SetGraphPoints(100);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EntryPlan::ForGraph(problem.doc));
+}
+BENCHMARK(BM_PlanHundredPointGraph)->Arg(2)->Arg(9)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+static void BM_ChainHundredPointGraph(benchmark::State& state)
+{
+    GraphProblem problem;
+    problem.doc.SetCurrent(static_cast<int>(state.range(0)));
+    problem.doc.SetGraphPoints(100);
+    EntryPlan plan = EntryPlan::ForGraph(problem.doc);
+    for (auto _ : state)
+    {
+        plan.Chain();
+        benchmark::DoNotOptimize(plan);
+    }
+}
+BENCHMARK(BM_ChainHundredPointGraph)->Arg(2)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond);

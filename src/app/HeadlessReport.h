@@ -12,8 +12,8 @@
 class CKivraDoc;
 
 // The report of the table as the window shows it: the entry gets the columns of the table
-// bar's ten fields, as the bar's show gives them; the report computes the table. Lines end
-// with "\n", the last one included.
+// bar's ten fields, as the bar's show gives them; the columns are computed on one worker per
+// core. Lines end with "\n", the last one included.
 std::string HeadlessTableReport(CKivraDoc& doc);
 
 // Opens szPath as the program would (no path: a new document with the default records) and

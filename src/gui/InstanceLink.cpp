@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -94,6 +95,15 @@ quint32 GetU32(const QByteArray& in, qsizetype at)
     for (int i = 0; i < 4; ++i)
         value |= static_cast<quint32>(static_cast<unsigned char>(in[at + i])) << (8 * i);
     return value;
+}
+
+// The servers given up while listening. Each stays open, unused, until the program ends:
+// destroying one would remove the socket file by its name, which may be another copy's by
+// then. They are held here, never destroyed, so that they remain owned to the end.
+std::vector<QLocalServer*>& AbandonedServers()
+{
+    static auto* pServers = new std::vector<QLocalServer*>;
+    return *pServers;
 }
 } // namespace
 
@@ -229,7 +239,9 @@ void CInstanceLink::CloseServer()
         if (::rename(name.constData(), aside.constData()) != 0)
         {
             // Left open and unused until the program ends rather than take the other's.
+            m_pServer->disconnect(this);
             m_pServer->setParent(nullptr);
+            AbandonedServers().push_back(m_pServer);
             m_pServer = new QLocalServer(this);
             connect(m_pServer, &QLocalServer::newConnection, this, &CInstanceLink::OnConnection);
             return;

@@ -77,7 +77,7 @@ TEST(EntryJob, ACancelledJobStoresNothing)
 {
     Problem p(0);
     std::shared_ptr<EntryJob> job = EntryJob::Create(p.doc, EntryJob::Kind::Table);
-    ASSERT_EQ(job->Total(), TABLE_FIELDS + 1);
+    ASSERT_EQ(job->Total(), 1 + TABLE_FIELDS + 1); // the chain, the columns, the summary
     job->Cancel();
     {
         WorkerPool pool(2);
