@@ -39,14 +39,8 @@ std::string ColumnMessage(int c, const std::string& error)
 
 void ShowColumnMessage(ViewContext& ctx, const std::string& text)
 {
-    if (!ctx.pColumnMessage)
-    {
-        ctx.ui.SetStatusText(0, text);
-        return;
-    }
-    if (*ctx.pColumnMessage == text)
-        return;
-    *ctx.pColumnMessage = text;
+    if (ctx.pColumnMessage)
+        *ctx.pColumnMessage = text;
     ctx.ui.SetStatusText(0, text);
 }
 
