@@ -7,6 +7,7 @@
 #include "gui/ComputeProgress.h"
 #include "views/TargetShooting.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QWidget>
@@ -83,7 +84,7 @@ bool CViewComputation::RequestShots()
                                     m_bCancelled = true;
                                 ShowProgress();
                                 if (m_pView)
-                                    m_pView->update();
+                                    RepaintView();
                             },
                             Qt::QueuedConnection);
                     });
@@ -95,6 +96,17 @@ WorkerPool& CViewComputation::Pool()
 {
     static WorkerPool pool;
     return pool;
+}
+
+void CViewComputation::RepaintView() const
+{
+    if (!m_pView)
+        return;
+    // A scrolled view paints in its viewport: updating the frame alone shows nothing new.
+    if (auto* pArea = qobject_cast<QAbstractScrollArea*>(m_pView))
+        pArea->viewport()->update();
+    else
+        m_pView->update();
 }
 
 bool CViewComputation::Request(ViewMode iMode)
@@ -150,7 +162,7 @@ void CViewComputation::OnTaskFinished()
     }
     ShowProgress();
     if (m_pView)
-        m_pView->update();
+        RepaintView();
 }
 
 bool CViewComputation::Wait(ViewMode iMode)
@@ -172,7 +184,7 @@ void CViewComputation::Cancel()
     m_bCancelled = true;
     ShowProgress();
     if (m_pView)
-        m_pView->update();
+        RepaintView();
 }
 
 void CViewComputation::Restart()

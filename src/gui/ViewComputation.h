@@ -54,6 +54,9 @@ private:
     bool RequestShots();
 
     CKivraDoc& m_doc;
+    // Repaints the view's drawing once results have come in.
+    void RepaintView() const;
+
     QWidget* m_pView;
     std::shared_ptr<EntryJob> m_job;
     // Cancelled jobs whose last tasks may still run; waited for before the view goes.

@@ -542,17 +542,18 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
 
 void RandomNormal::SumChoices(const std::uint32_t* pChoice, int n, double* pOut)
 {
-    // The values slot by slot, aValue[slot][deviate], then the sums, each in its own order.
-    double aValue[NUM_RAND][CHUNK];
+    // The values of all deviates first, then the sums, each in its own order.
+    double aValue[CHUNK * NUM_RAND];
+    for (int j = 0; j < n * NUM_RAND; ++j)
+        aValue[j] = TakeValue(pChoice[j]);
     for (int d = 0; d < n; ++d)
+    {
+        const double* p = aValue + d * NUM_RAND;
+        double dSum = 0.0;
         for (int slot = 0; slot < NUM_RAND; ++slot)
-            aValue[slot][d] = TakeValue(pChoice[d * NUM_RAND + slot]);
-    double aSum[CHUNK] = {};
-    for (int slot = 0; slot < NUM_RAND; ++slot)
-        for (int d = 0; d < n; ++d)
-            aSum[d] = aValue[slot][d] + aSum[d];
-    for (int d = 0; d < n; ++d)
-        pOut[d] = aSum[d] * m_dStdDev + m_dMean;
+            dSum = p[slot] + dSum;
+        pOut[d] = dSum * m_dStdDev + m_dMean;
+    }
 }
 
 std::uint32_t RandomNormal::NextInt()

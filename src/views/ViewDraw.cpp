@@ -53,7 +53,12 @@ Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode)
         const double dFixed = doc.GetCurrentEntry().GetFixedRange();
         Ballistics b = doc.GetBallistics();
         if (dFixed >= 0 && !b.CalcAtRange(Units::YardsToMetres(dFixed)))
+        {
             ctx.ui.SetStatusText(0, "Unable to calculate ballistics for this range.");
+            // The table must not clear this message as one of its own.
+            if (ctx.pColumnMessage)
+                ctx.pColumnMessage->clear();
+        }
         const int iPages = PageCount(doc, mode);
         DrawPrintHeader(ctx, doc, iPages);
         if (mode == ViewMode::Table)
