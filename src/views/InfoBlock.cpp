@@ -34,8 +34,9 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
     int iNameWidth = 0;
     for (int k = 0; k < entry.ConstantCount(); ++k)
         iNameWidth = std::max(iNameWidth, ctx.dc.GetTextExtent(entry.Constant(k).m_szName).cx);
-    iNameWidth += 5;
-    const int iValueWidth = ctx.bPrinting ? 7 * ctx.iCharWidth : ctx.FieldSpacing();
+    // At least a blank between a name and its value; on paper five pixels are no blank.
+    iNameWidth += ctx.bPrinting ? ctx.iCharWidth : 5;
+    const int iValueWidth = ctx.bPrinting ? 8 * ctx.iCharWidth : ctx.FieldSpacing();
     const int iCellWidth = iNameWidth + iValueWidth;
     const int iRight = ctx.usable.cx - 15;
     const int iUsable = iRight - ctx.rcText.left;
