@@ -26,7 +26,7 @@ constexpr double FOOT = 0.3048;
 constexpr double MIN_SPEED = 100 * FOOT;
 // A step's share of the flight's length, and the longest step.
 constexpr double STEP_FRACTION = 0.06;
-constexpr double MAX_STEP = 50.0; // m
+constexpr double MAX_STEP = 35.0; // m
 // A step that would end within this share of its length short of a table point, or that
 // crosses one, is made to end on the point instead: to within this share of the step's change
 // of speed.
