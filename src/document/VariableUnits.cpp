@@ -139,6 +139,21 @@ std::string FormatShown(const IndependentVariable& entry, double dCustomary, Uni
         FormatNumber(ShownFormat(entry, system), ToShown(entry.Quantity(), dCustomary, system)));
 }
 
+const char* EntryName(const IndependentVariable& entry)
+{
+    return ShownName(entry, entry.TextUnits());
+}
+
+const char* DependentName(const IndependentVariable& entry, int k)
+{
+    return ShownName(static_cast<VariableId>(entry.DependentId(k)), entry.TextUnits());
+}
+
+const char* ConstantName(const IndependentVariable& entry, int k)
+{
+    return ShownName(static_cast<VariableId>(entry.ConstantId(k)), entry.TextUnits());
+}
+
 std::string FormatFixedRange(double dYards, UnitSystem system)
 {
     return FormatNumber("%.0f", ToShown(VAR_RANGE, dYards, system));

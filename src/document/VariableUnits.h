@@ -26,5 +26,11 @@ const char* ShownName(const IndependentVariable& entry, UnitSystem system);
 const char* ShownFormat(const IndependentVariable& entry, UnitSystem system);
 std::string FormatShown(const IndependentVariable& entry, double dCustomary, UnitSystem system);
 
+// The names the entry's texts are shown under, in its text units: its own, its dependent k's
+// and its constant k's.
+const char* EntryName(const IndependentVariable& entry);
+const char* DependentName(const IndependentVariable& entry, int k);
+const char* ConstantName(const IndependentVariable& entry, int k);
+
 // An entry's fixed range, in yards, shown in system with the format of ranges.
 std::string FormatFixedRange(double dYards, UnitSystem system);

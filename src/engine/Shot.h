@@ -51,5 +51,11 @@ private:
     double m_aWind[AHEAD];
     double m_aDispersion[AHEAD];
     double m_aDirection[AHEAD];
+    // What the draws give, worked out side by side: the dispersion's offset and, where the
+    // closed-form model did it without help (bDone), time and drop at the range.
+    Coord2 m_aOffset[AHEAD];
+    double m_aTime[AHEAD];
+    double m_aDrop[AHEAD];
+    bool m_abDone[AHEAD];
     int m_iNext = AHEAD; // next unused draw
 };

@@ -205,9 +205,8 @@ CInstanceLink::CInstanceLink(CKivraApp& app)
 CInstanceLink::CInstanceLink(QObject* pParent, std::function<void(const QString&)> open)
     : QObject(pParent), m_open(std::move(open)), m_pServer(new QLocalServer(this))
 {
-    // The folder is private already; the access options would bind elsewhere and rename the
-    // socket over any socket of the same name, live or not.
-    m_pServer->setSocketOptions(QLocalServer::NoOptions);
+    // No socket options: the folder is private already, and the access options would bind
+    // elsewhere and rename the socket over any socket of the same name, live or not.
     connect(m_pServer, &QLocalServer::newConnection, this, &CInstanceLink::OnConnection);
     Listen();
     m_checkTimer.setInterval(kCheckMs);
@@ -217,9 +216,7 @@ CInstanceLink::CInstanceLink(QObject* pParent, std::function<void(const QString&
 
 CInstanceLink::~CInstanceLink()
 {
-    // Closing a server removes the socket file by its name: never another copy's.
-    if (m_pServer->isListening() && InodeOf(m_pServer->fullServerName()) != m_uInode)
-        AbandonServer();
+    CloseServer();
 }
 
 bool CInstanceLink::IsListening() const
@@ -227,16 +224,33 @@ bool CInstanceLink::IsListening() const
     return m_pServer->isListening();
 }
 
-void CInstanceLink::AbandonServer()
+void CInstanceLink::CloseServer()
 {
-    m_pServer->disconnect(this);
-    m_pServer->setParent(nullptr);
-    AbandonedServers().push_back(m_pServer);
-    m_pServer = new QLocalServer(this);
-    // The folder is private already; the access options would bind elsewhere and rename the
-    // socket over any socket of the same name, live or not.
-    m_pServer->setSocketOptions(QLocalServer::NoOptions);
-    connect(m_pServer, &QLocalServer::newConnection, this, &CInstanceLink::OnConnection);
+    if (!m_pServer->isListening())
+        return;
+    const QString path = m_pServer->fullServerName();
+    const quint64 inode = InodeOf(path);
+    if (inode != 0 && inode != m_uInode)
+    {
+        // Closing a server removes the socket file of its name: another copy's socket is put
+        // aside meanwhile.
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray aside = name + ".keep";
+        if (::rename(name.constData(), aside.constData()) != 0)
+        {
+            // Left open and unused until the program ends rather than take the other's.
+            m_pServer->disconnect(this);
+            m_pServer->setParent(nullptr);
+            AbandonedServers().push_back(m_pServer);
+            m_pServer = new QLocalServer(this);
+            connect(m_pServer, &QLocalServer::newConnection, this, &CInstanceLink::OnConnection);
+            return;
+        }
+        m_pServer->close();
+        ::rename(aside.constData(), name.constData());
+    }
+    else
+        m_pServer->close();
     m_uInode = 0;
 }
 
@@ -261,18 +275,16 @@ void CInstanceLink::Listen()
 
 void CInstanceLink::CheckServer()
 {
-    const QString path = ServerPath();
+    const quint64 inode = InodeOf(ServerPath());
     if (m_pServer->isListening())
     {
-        const quint64 inode = InodeOf(m_pServer->fullServerName());
         if (inode == m_uInode)
             return;
-        // The socket file went (or is another's now): this server is reached no more.
-        AbandonServer();
-        if (inode != 0)
-            return;
+        // The socket file went, or is another copy's now: this server is reached no more.
+        CloseServer();
     }
-    Listen();
+    if (inode == 0)
+        Listen();
 }
 
 void CInstanceLink::OnConnection()

@@ -9,7 +9,9 @@
 #include "platform/Ui.h"
 #include "views/PrintFrame.h"
 #include "views/Report.h"
+#include "views/TableView.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -124,6 +126,7 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     ctx.usable = Size{device.width(), device.height()};
     ctx.iPrintPage = iPage;
     ctx.sContactEmail = ContactEmail();
+    ctx.bZoneCurve = !m_services.zoneCurve || m_services.zoneCurve();
     if (m_pTableBar)
     {
         // The bar's fields in this view's coordinates, so each column stands under its field.
@@ -200,6 +203,11 @@ void CKivraView::PrintPage(QPainter& painter, QPrinter& printer, int iPage)
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
     font.setPointSizeF(8);
+    // The table fills the page's width: the font grows or shrinks to its number of characters.
+    const int iChars = GetMode() == ViewMode::Table ? PrintedTableCharacters(m_doc) : 0;
+    const int iAdvance = QFontMetrics(font, &printer).horizontalAdvance(QLatin1Char('0'));
+    if (iChars > 0 && iAdvance > 0)
+        font.setPointSizeF(std::clamp(8.0 * page.width() / (iChars * iAdvance), 5.0, 16.0));
     painter.setFont(QFont(font, &printer));
     Draw(painter, true, page.size(), iPage);
 }

@@ -47,6 +47,63 @@ bool WidenNarrowGraphRange(double& lo, double& hi)
     return true;
 }
 
+namespace
+{
+// A computed point of dependent k: the points hold customary values, the axes show them in
+// the entry's text units.
+void AddShownPoint(CLinePlot& line, const IndependentVariable& entry, int k, double x, double y)
+{
+    if (x == NOT_COMPUTED || y == NOT_COMPUTED)
+        return;
+    const UnitSystem units = entry.TextUnits();
+    line.AddPoint(ToShown(entry.Quantity(), x, units),
+                  ToShown(static_cast<VariableId>(entry.DependentId(k)), y, units));
+}
+
+// The zone model's values of dependent k at the points that have them.
+void AddZoneCurve(CLinePlot& zone, const IndependentVariable& entry, int k)
+{
+    for (int i = entry.GetGraphPoints() - 1; i >= 0; --i)
+    {
+        const double x = entry.GetGraphX(i);
+        const GraphPoint& p = entry.Point(i);
+        const auto kk = static_cast<std::size_t>(k);
+        if (p.m_error || kk >= p.m_zoneValues.size())
+            continue;
+        AddShownPoint(zone, entry, k, x, p.m_zoneValues[kk]);
+    }
+}
+
+// A small legend in the graph's top right corner: a solid stroke for the drag-table model, a
+// dashed one for the zone model, each with the model's name.
+void DrawModelLegend(Canvas& dc, const Rect& graph, DragModel model)
+{
+    const TextMetrics tm = dc.GetTextMetrics();
+    const int lh = tm.height;
+    const int stroke = 3 * tm.maxCharWidth;
+    const int width = stroke + 12 * tm.maxCharWidth;
+    const int left = graph.right - width - 10;
+    int top = graph.top + 5;
+    const struct
+    {
+        PenStyle style;
+        const char* szName;
+    } rows[] = {{PenStyle::Solid, DragModelName(model)},
+                {PenStyle::Dash, DragModelName(DragModel::Zone)}};
+    for (const auto& row : rows)
+    {
+        const Pen old = dc.SelectPen(Pen{row.style, 1, dc.GetPen().colour});
+        dc.MoveTo(left, top + lh / 2);
+        dc.LineTo(left + stroke, top + lh / 2);
+        dc.SelectPen(old);
+        Rect text{left + stroke + tm.maxCharWidth / 2, top, graph.right - 5, top + lh};
+        dc.DrawText(row.szName, text,
+                    DrawTextFlags::Left | DrawTextFlags::SingleLine | DrawTextFlags::VCenter);
+        top += lh;
+    }
+}
+} // namespace
+
 void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, ViewTextState& state)
 {
     ReportFailedPoints(doc, ctx);
@@ -58,11 +115,15 @@ void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, V
     CPlot plot;
     CLinePlot line(sizeof(double));
     plot.AddGraphic(&line);
+    // The zone model's curve beside a drag-table model's, dashed; it joins the plot only where
+    // a graph has one.
+    CLinePlot zone(sizeof(double));
+    zone.SetPenStyle(static_cast<int>(PenStyle::Dash));
+    const bool bCompare = ctx.zoneCurve && doc.GetDragModel() != DragModel::Zone;
+    bool bZoneAdded = false;
 
     const IndependentVariable& entry = doc.GetCurrentEntry();
     const int dependents = entry.DependentCount();
-    // The points hold customary values; the axes show them in the document's units.
-    const UnitSystem units = entry.TextUnits();
     // Page 1 holds dependents 0 to 2, page p from 2 on the four from 4p - 5.
     const int k0 = ctx.printing && ctx.page >= 2 ? 4 * ctx.page - 5 : 0;
     if (k0 >= dependents)
@@ -70,18 +131,24 @@ void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, V
 
     for (int k = k0; k < dependents; ++k)
     {
-        const auto id = static_cast<VariableId>(entry.DependentId(k));
         line.Clear();
         for (int i = entry.GetGraphPoints() - 1; i >= 0; --i)
         {
             const double x = entry.GetGraphX(i);
             const GraphPoint& p = entry.Point(i);
             const double y = p.m_error ? NOT_COMPUTED : p.m_values[static_cast<std::size_t>(k)];
-            if (x != NOT_COMPUTED && y != NOT_COMPUTED)
-                line.AddPoint(ToShown(entry.Quantity(), x, units), ToShown(id, y, units));
+            AddShownPoint(line, entry, k, x, y);
         }
         if (line.PointCount() == 0)
             continue;
+        zone.Clear();
+        if (bCompare)
+            AddZoneCurve(zone, entry, k);
+        if (zone.PointCount() > 0 && !bZoneAdded)
+        {
+            plot.AddGraphic(&zone);
+            bZoneAdded = true;
+        }
 
         double xmin, ymin, xmax, ymax;
         plot.GetExtents(&xmin, &ymin, &xmax, &ymax);
@@ -100,10 +167,14 @@ void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, V
         else
             plot.SetAutoX(true);
 
-        plot.SetTitles(nullptr, ShownName(entry, units), ShownName(id, units));
-        plot.SetLabelFormats(ShownFormat(entry, units), ShownFormat(id, units));
+        const UnitSystem units = entry.TextUnits();
+        plot.SetTitles(nullptr, EntryName(entry), DependentName(entry, k));
+        plot.SetLabelFormats(ShownFormat(entry, units),
+                             ShownFormat(static_cast<VariableId>(entry.DependentId(k)), units));
         plot.SetOuterRect(graph.left, graph.top, graph.right, graph.bottom);
         plot.Draw(dc);
+        if (zone.PointCount() > 0)
+            DrawModelLegend(dc, graph, doc.GetDragModel());
 
         graph.Offset(0, h);
         if (ctx.printing && graph.bottom > ctx.printableHeight)
@@ -125,6 +196,7 @@ void DrawGraphMode(ViewContext& ctx, const CKivraDoc& doc)
     graph.usableWidth = ctx.usable.cx;
     graph.printableHeight = ctx.usable.cy;
     graph.pUi = &ctx.ui;
+    graph.zoneCurve = ctx.bZoneCurve;
     ViewTextState state{ctx.rcText, ctx.iCharWidth, ctx.iLineHeight};
     DrawGraphs(ctx.dc, doc, graph, state);
     ctx.rcText = state.textRect;

@@ -31,15 +31,13 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
     const std::optional<EntrySummary>& summary =
         mode == ViewMode::Table ? entry.TableSummary() : entry.GraphSummary();
     const int lh = ctx.iLineHeight;
-    const UnitSystem units = entry.TextUnits();
-    const auto constantName = [&](int k)
-    { return ShownName(static_cast<VariableId>(entry.ConstantId(k)), units); };
 
     int iNameWidth = 0;
     for (int k = 0; k < entry.ConstantCount(); ++k)
-        iNameWidth = std::max(iNameWidth, ctx.dc.GetTextExtent(constantName(k)).cx);
-    iNameWidth += 5;
-    const int iValueWidth = ctx.bPrinting ? 7 * ctx.iCharWidth : ctx.FieldSpacing();
+        iNameWidth = std::max(iNameWidth, ctx.dc.GetTextExtent(ConstantName(entry, k)).cx);
+    // At least a blank between a name and its value; on paper five pixels are no blank.
+    iNameWidth += ctx.bPrinting ? ctx.iCharWidth : 5;
+    const int iValueWidth = ctx.bPrinting ? 8 * ctx.iCharWidth : ctx.FieldSpacing();
     const int iCellWidth = iNameWidth + iValueWidth;
     const int iRight = ctx.usable.cx - 15;
     const int iUsable = iRight - ctx.rcText.left;
@@ -66,7 +64,7 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
             ctx.dc.MoveTo(x, cell.bottom);
             ctx.dc.LineTo(x, cell.top);
         }
-        ctx.Text(constantName(k), cell);
+        ctx.Text(ConstantName(entry, k), cell);
         Rect value = cell;
         value.Offset(iNameWidth, 0);
         const auto i = static_cast<std::size_t>(k);

@@ -89,7 +89,7 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
         out += FormatFixedRange(dFixedRange, units);
         out += "\r\n";
     }
-    AppendLeft(out, std::string(ShownName(entry, units)) + ": ", NAME_WIDTH);
+    AppendLeft(out, std::string(EntryName(entry)) + ": ", NAME_WIDTH);
     const int nColumns = entry.ShownColumnCount();
     for (int c = 0; c < nColumns; ++c)
     {
@@ -107,8 +107,7 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     {
         for (int k = 0; k < entry.DependentCount(); ++k)
         {
-            AppendLeft(out, ShownName(static_cast<VariableId>(entry.DependentId(k)), units),
-                       NAME_WIDTH);
+            AppendLeft(out, DependentName(entry, k), NAME_WIDTH);
             for (int c = 0; c < nColumns; ++c)
             {
                 const auto& cell = entry.Column(c).m_cells[static_cast<std::size_t>(k)];
@@ -124,7 +123,7 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     {
         if (k % CONSTANTS_PER_ROW == 0)
             out += "\r\n";
-        AppendLeft(out, ShownName(static_cast<VariableId>(entry.ConstantId(k)), units), NAME_WIDTH);
+        AppendLeft(out, ConstantName(entry, k), NAME_WIDTH);
         const auto i = static_cast<std::size_t>(k);
         AppendLeft(out, summary && i < summary->m_constants.size() ? summary->m_constants[i] : "",
                    CELL_WIDTH);

@@ -6,10 +6,24 @@
 #include "platform/Ui.h"
 #include "views/ViewDraw.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
+// On paper: the row names take the longest name and a blank; every column takes eight
+// characters, room for the widest value ("100.00%") and a blank before the next.
+constexpr int kPrintedColumnChars = 8;
+
+int PrintedNameWidth(const ViewContext& ctx, const IndependentVariable& entry)
+{
+    int iWidth = ctx.dc.GetTextExtent(EntryName(entry)).cx;
+    for (int k = 0; k < entry.DependentCount(); ++k)
+        iWidth = std::max(iWidth, ctx.dc.GetTextExtent(DependentName(entry, k)).cx);
+    return iWidth + ctx.iCharWidth;
+}
+
 void DrawPrintedHead(ViewContext& ctx, const IndependentVariable& entry)
 {
     const UnitSystem units = entry.TextUnits();
@@ -20,16 +34,16 @@ void DrawPrintedHead(ViewContext& ctx, const IndependentVariable& entry)
         ctx.NextLine();
     }
     Rect copy = ctx.rcText;
-    ctx.Text(ShownName(entry, units), copy);
+    ctx.Text(EntryName(entry), copy);
     ctx.dc.MoveTo(ctx.rcText.left, copy.bottom);
     ctx.dc.LineTo(ctx.usable.cx, copy.bottom);
-    copy.Offset(19 * ctx.iCharWidth, 0);
+    copy.Offset(PrintedNameWidth(ctx, entry), 0);
     for (int c = 0; c < entry.ShownColumnCount(); ++c)
     {
         char sz[VARIABLE_TEXT_SIZE];
         entry.FormatColumnValue(c, sz, sizeof sz);
         ctx.Text(sz, copy);
-        copy.Offset(7 * ctx.iCharWidth, 0);
+        copy.Offset(kPrintedColumnChars * ctx.iCharWidth, 0);
     }
     ctx.NextLine();
 }
@@ -78,12 +92,12 @@ void DrawTable(ViewContext& ctx, const CKivraDoc& doc)
     Rect names = ctx.rcText;
     for (int k = 0; k < entry.DependentCount(); ++k)
     {
-        ctx.Text(ShownName(static_cast<VariableId>(entry.DependentId(k)), entry.TextUnits()),
-                 names);
+        ctx.Text(DependentName(entry, k), names);
         names.Offset(0, ctx.iLineHeight);
     }
 
-    const int w = ctx.bPrinting ? 7 * ctx.iCharWidth : ctx.FieldSpacing();
+    const int w = ctx.bPrinting ? kPrintedColumnChars * ctx.iCharWidth : ctx.FieldSpacing();
+    const int iNames = ctx.bPrinting ? PrintedNameWidth(ctx, entry) : 0;
     const Rect remembered = ctx.rcText;
     int iLowest = 0;
     // The message of a column that failed goes once every column computes again.
@@ -97,11 +111,22 @@ void DrawTable(ViewContext& ctx, const CKivraDoc& doc)
     }
     for (int c = 0; c < entry.ShownColumnCount(); ++c)
     {
-        const int x = ctx.bPrinting ? 19 * ctx.iCharWidth + c * w : ctx.ColumnLeft(c);
+        const int x = ctx.bPrinting ? iNames + c * w : ctx.ColumnLeft(c);
         ctx.rcText = Rect{x, remembered.top, x + w, remembered.top + ctx.iLineHeight};
         DrawColumn(ctx, entry, c);
         if (ctx.rcText.bottom > iLowest)
             iLowest = ctx.rcText.bottom;
     }
     ctx.rcText = Rect{remembered.left, iLowest, remembered.right, iLowest + ctx.iLineHeight};
+}
+
+int PrintedTableCharacters(const CKivraDoc& doc)
+{
+    if (doc.EntryCount() == 0)
+        return 0;
+    const IndependentVariable& entry = doc.GetCurrentEntry();
+    std::size_t nName = std::strlen(EntryName(entry));
+    for (int k = 0; k < entry.DependentCount(); ++k)
+        nName = std::max(nName, std::strlen(DependentName(entry, k)));
+    return static_cast<int>(nName) + 1 + kPrintedColumnChars * entry.ShownColumnCount();
 }

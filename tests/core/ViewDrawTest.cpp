@@ -6,8 +6,11 @@
 #include "support/FakeUi.h"
 #include "support/RecordingCanvas.h"
 #include "views/PrintFrame.h"
+#include "views/TableView.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <algorithm>
 #include <string>
@@ -171,7 +174,9 @@ TEST(InfoBlock, SightTypeLineShowsThePowerOnlyAboveOne)
     }
 }
 
-TEST(PrintFrame, PrintedTableHasHeaderFooterAndColumnsOfSevenCharacters)
+// On paper the columns start a blank after the longest row name and take eight characters
+// each, so no value runs into its neighbour.
+TEST(PrintFrame, PrintedTableHasHeaderFooterAndColumnsOfEightCharacters)
 {
     Fixture f;
     f.canvas.printing = true;
@@ -202,19 +207,39 @@ TEST(PrintFrame, PrintedTableHasHeaderFooterAndColumnsOfSevenCharacters)
         EXPECT_TRUE(it->flags & DrawTextFlags::Center);
         iTop += 16;
     }
-    // No "Range:" line without a fixed range; the head line of values at 19 characters.
+    // No "Range:" line without a fixed range; the head line of values after the names.
     EXPECT_EQ(f.FindText("Range: "), nullptr);
     const CanvasCall* pHead = f.FindText("Range (yds)");
     ASSERT_NE(pHead, nullptr);
     EXPECT_EQ(pHead->args[1], 64);
-    const auto heads = f.TextsAt(3 + 190);
+    const IndependentVariable& entry = f.doc.GetCurrentEntry();
+    std::size_t nLongest = std::strlen(entry.m_szName);
+    for (int k = 0; k < entry.DependentCount(); ++k)
+        nLongest = std::max(nLongest, std::strlen(entry.Dependent(k).m_szName));
+    EXPECT_EQ(nLongest, 19u); // "1 grp of <= desired"
+    // Names 8 px a character, a blank of the widest character (10 px), columns of 80 px.
+    const int iNames = 19 * 8 + 10;
+    const auto heads = f.TextsAt(3 + iNames);
     ASSERT_FALSE(heads.empty());
     EXPECT_EQ(heads[0].text, "50");
-    EXPECT_EQ(f.TextsAt(3 + 190 + 9 * 70).at(0).text, "500");
-    // Cells of column c at 19 characters plus c columns of 7 characters, under the head.
-    const auto cells = f.TextsAt(190 + 70);
-    ASSERT_EQ(cells.size(), static_cast<std::size_t>(f.doc.GetCurrentEntry().DependentCount()));
-    EXPECT_EQ(cells[0].args, (std::vector<int>{260, 80, 330, 96}));
+    EXPECT_EQ(f.TextsAt(3 + iNames + 9 * 80).at(0).text, "500");
+    const auto cells = f.TextsAt(iNames + 80);
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(entry.DependentCount()));
+    EXPECT_EQ(cells[0].args, (std::vector<int>{iNames + 80, 80, iNames + 160, 96}));
+    EXPECT_EQ(PrintedTableCharacters(f.doc), 19 + 1 + 8 * entry.ShownColumnCount());
+    // Every constant's value stands a blank after the longest constant name.
+    const auto texts = f.canvas.Texts();
+    int iChecked = 0;
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+        for (int k = 0; k < entry.ConstantCount(); ++k)
+            if (texts[i].text == entry.Constant(k).m_szName)
+            {
+                EXPECT_GE(texts[i + 1].args[0],
+                          texts[i].args[0] + static_cast<int>(texts[i].text.size()) * 8 + 10)
+                    << texts[i].text;
+                ++iChecked;
+            }
+    EXPECT_EQ(iChecked, entry.ConstantCount());
 }
 
 TEST(PrintFrame, PageCounts)

@@ -1,4 +1,8 @@
 #include "gui/QtText.h"
+#include "gui/platform/QtUi.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -12,4 +16,13 @@ TEST(QtText, MessagesShowPathsInTheSystemEncoding)
     EXPECT_EQ(MessageToQ("plain"), QStringLiteral("plain"));
     // Record texts elsewhere keep one character per byte.
     EXPECT_EQ(ToQ("\xc3\xa9"), QString::fromLatin1("\xc3\xa9"));
+}
+
+// Edit > Copy's text reaches the clipboard without control characters.
+TEST(QtText, ClipboardTextHoldsNoControlCharacters)
+{
+    CQtUi ui;
+    ASSERT_TRUE(ui.SetClipboardText("Name\x1b]0;owned\x07\tRange\r\n100\n"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Name?]0;owned?\tRange\r\n100\n"));
 }
