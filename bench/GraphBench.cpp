@@ -1,6 +1,8 @@
 // Cost of the graph mode: a paint that computes every graph point of a fresh document, and a
 // repaint from the document's cached points.
 
+#include "app/EntryJob.h"
+#include "app/WorkerPool.h"
 #include "document/EntryComputation.h"
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
@@ -8,6 +10,9 @@
 #include "views/GraphView.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <thread>
 
 namespace
 {
@@ -62,3 +67,60 @@ static void BM_GraphRepaintFromCache(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GraphRepaintFromCache)->Unit(benchmark::kMicrosecond);
+
+// The worst-case graph: 100 points of the range entry with 100 shots per group, 10000 group
+// simulations and the desired group on, on one thread and on one per core (argument 0; the
+// core count is the "threads" counter). Wall time.
+static void BM_WorstCaseGraphHundredPoints(benchmark::State& state)
+{
+    const unsigned nThreads = state.range(0) == 0
+                                  ? std::max(1u, std::thread::hardware_concurrency())
+                                  : static_cast<unsigned>(state.range(0));
+    WorkerPool pool(nThreads);
+    GraphProblem problem;
+    Conditions c = problem.doc.GetBallistics().GetConditions();
+    c.SetShotsPerGroup(100);
+    c.SetGroupSimulations(10000);
+    c.SetDesiredGroupEnabled(true);
+    problem.doc.SetConditions(c, false);
+    for (auto _ : state)
+    {
+        problem.doc.InvalidateResults();
+        PrepareGraphOn(problem.doc, pool);
+        benchmark::DoNotOptimize(problem.doc.GetCurrentEntry().GraphSummary());
+    }
+    state.counters["threads"] = pool.Threads();
+}
+BENCHMARK(BM_WorstCaseGraphHundredPoints)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// What the window's thread does to start a 100-point graph (the plan) and what the first
+// worker does before the points (the chain of setters), for the entries whose setters search:
+// "Near zero", "P.B. Size" and "P.B. Range".
+static void BM_PlanHundredPointGraph(benchmark::State& state)
+{
+    GraphProblem problem;
+    problem.doc.SetCurrent(static_cast<int>(state.range(0)));
+    problem.doc.SetGraphPoints(100);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EntryPlan::ForGraph(problem.doc));
+}
+BENCHMARK(BM_PlanHundredPointGraph)->Arg(2)->Arg(9)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+static void BM_ChainHundredPointGraph(benchmark::State& state)
+{
+    GraphProblem problem;
+    problem.doc.SetCurrent(static_cast<int>(state.range(0)));
+    problem.doc.SetGraphPoints(100);
+    EntryPlan plan = EntryPlan::ForGraph(problem.doc);
+    for (auto _ : state)
+    {
+        plan.Chain();
+        benchmark::DoNotOptimize(plan);
+    }
+}
+BENCHMARK(BM_ChainHundredPointGraph)->Arg(2)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond);

@@ -173,9 +173,16 @@ void BM_Baseline_RangeCardLibm(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline_RangeCardLibm);
 
+// A copy of an object with a drag-table flight to 2000 yd copies its steps and still
+// allocates nothing (argument 1).
 void BM_CopyBallistics(benchmark::State& state)
 {
     Ballistics src;
+    if (state.range(0))
+    {
+        src.SetDragModel(DragModel::G7);
+        src.CalcAtRange(Yards(2000));
+    }
     src.CalcAtRange(Yards(300));
     const long before = g_allocations.load();
     for (auto _ : state)
@@ -186,7 +193,7 @@ void BM_CopyBallistics(benchmark::State& state)
     }
     state.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
 }
-BENCHMARK(BM_CopyBallistics);
+BENCHMARK(BM_CopyBallistics)->Arg(0)->Arg(1);
 
 void BM_MidrangeHeightUncached(benchmark::State& state)
 {

@@ -118,6 +118,10 @@ bool CDataStore::KeepDamagedUserFile(const char* fileName)
     {
         const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
         WriteFileAtomic(copy, bytes.data(), bytes.size());
+        // The copy is no more readable by others than the list it keeps.
+        std::error_code ignored;
+        std::filesystem::permissions(copy, std::filesystem::status(path, ignored).permissions(),
+                                     ignored);
     }
     catch (const ArchiveError& error)
     {

@@ -23,7 +23,7 @@ std::shared_ptr<EntryJob> EntryJob::Create(const CKivraDoc& doc, Kind kind)
 
 EntryJob::EntryJob(EntryPlan plan, Kind kind, std::vector<int> steps, bool bSummary)
     : m_plan(std::move(plan)), m_kind(kind), m_steps(std::move(steps)), m_bSummary(bSummary),
-      m_nTotal(static_cast<int>(m_steps.size()) + (bSummary ? 1 : 0)),
+      m_nTotal(static_cast<int>(m_steps.size()) + (bSummary ? 1 : 0) + 1),
       m_ready(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(m_plan.Count())))
 {
     if (m_kind == Kind::Table)
@@ -36,11 +36,19 @@ void EntryJob::Start(WorkerPool& pool, std::function<void()> onFinished)
 {
     m_onFinished = std::move(onFinished);
     std::shared_ptr<EntryJob> self = shared_from_this();
-    // The summary first: it may cost as much as a column.
-    if (m_bSummary)
-        pool.Submit([self] { self->RunSummary(); });
-    for (int j : m_steps)
-        pool.Submit([self, j] { self->RunStep(j); });
+    // The chain first, on a worker; then the summary (it may cost as much as a column) and the
+    // steps, which read the chain.
+    pool.Submit(
+        [self, &pool]
+        {
+            if (!self->IsCancelled())
+                self->m_plan.Chain();
+            if (self->m_bSummary)
+                pool.Submit([self] { self->RunSummary(); });
+            for (int j : self->m_steps)
+                pool.Submit([self, j] { self->RunStep(j); });
+            self->Finish();
+        });
 }
 
 void EntryJob::RunStep(int j)

@@ -34,15 +34,16 @@ public:
     // the caller's thread: they are cheap next to the dependents).
     static std::shared_ptr<EntryJob> Create(const CKivraDoc& doc, Kind kind);
 
-    // Submits one task per step and one for the summary. onFinished (may be empty) is called
-    // on the worker's thread after each task that ran, cancelled or not.
+    // Submits the task that runs the plan's chain, which then submits one task per step and one
+    // for the summary. onFinished (may be empty) is called on the worker's thread after each
+    // task that ran, cancelled or not. The pool must outlive the job's tasks.
     void Start(WorkerPool& pool, std::function<void()> onFinished = {});
     void Cancel() { m_bCancelled.store(true); }
     bool IsCancelled() const { return m_bCancelled.load(); }
 
     Kind GetKind() const { return m_kind; }
     const EntryPlan& Plan() const { return m_plan; }
-    // Tasks in all (the missing steps and summary) and tasks finished.
+    // Tasks in all (the chain, the missing steps and the summary) and tasks finished.
     int Total() const { return m_nTotal; }
     int Finished() const { return m_nFinished.load(); }
     bool Done() const { return Finished() == Total(); }

@@ -1,5 +1,8 @@
 #include "app/HeadlessReport.h"
 
+#include "app/EntryJob.h"
+#include "app/WorkerPool.h"
+
 #include "document/DocumentFile.h"
 #include "document/KivraDoc.h"
 #include "platform/Archive.h"
@@ -11,6 +14,11 @@ std::string HeadlessTableReport(CKivraDoc& doc)
 {
     // The table bar, when it shows its ten value fields, gives the entry its columns.
     doc.GetCurrentEntry().GetColumnValue(TABLE_FIELDS - 1);
+    {
+        // The columns in parallel, one worker per core: the same bits as one after the other.
+        WorkerPool pool;
+        PrepareTableOn(doc, pool);
+    }
     std::string report;
     BuildReport(doc, report);
     std::string text;
@@ -25,7 +33,8 @@ std::string HeadlessTableReport(CKivraDoc& doc)
     return text;
 }
 
-int RunReportCommand(const char* szPath, std::ostream& out, std::ostream& err)
+int RunReportCommand(const char* szPath, std::ostream& out, std::ostream& err,
+                     std::optional<DragModel> drag)
 {
     IndependentVariableList list;
     CKivraDoc doc(list);
@@ -48,6 +57,8 @@ int RunReportCommand(const char* szPath, std::ostream& out, std::ostream& err)
             return 1;
         }
     }
+    if (drag)
+        doc.SetDragModel(*drag);
     out << HeadlessTableReport(doc);
     out.flush();
     return out ? 0 : 1;

@@ -36,7 +36,9 @@ enum class DocSetting : int
     TargetShape,
     HitRule,
     Perspective,
-    TracerStyle
+    TracerStyle,
+    // The trajectory model, the number of a DragModel.
+    DragModel
 };
 
 struct DocChange

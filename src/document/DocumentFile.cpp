@@ -11,11 +11,19 @@
 
 namespace
 {
-// Highest version this program reads; it always writes this one.
-constexpr std::uint32_t NEWEST_VERSION = KIVRA_FILE_VERSION;
+// Highest version this program reads. A document with the zone model is written as version 4;
+// one with a drag-table model as version 5, which is version 4 with the model's number after
+// the records.
+constexpr std::uint32_t NEWEST_VERSION = KIVRA_DRAG_FILE_VERSION;
+constexpr std::uint32_t DRAG_VERSION = KIVRA_DRAG_FILE_VERSION;
 // A header beyond this version was written by no program of this kind, however much later:
 // the file is something else.
 constexpr std::uint32_t LATEST_PLAUSIBLE_VERSION = 255;
+
+std::uint32_t VersionFor(DragModel model)
+{
+    return model == DragModel::Zone ? KIVRA_FILE_VERSION : DRAG_VERSION;
+}
 
 // The target block keeps angles in MOA and lengths in yards and inches.
 using namespace Units;
@@ -129,18 +137,22 @@ void StoreDocument(CKivraDoc& doc, Archive& ar)
 {
     if (!ar.IsStoring())
         throw ArchiveError("Attempted to write to an archive opened for loading.");
-    ar.WriteU32(NEWEST_VERSION * 2);
+    const DragModel model = doc.GetDragModel();
+    const std::uint32_t version = VersionFor(model);
+    ar.WriteU32(version * 2);
     ar.WriteU32(static_cast<std::uint32_t>(ViewModeCode(doc.GetViewMode())));
     TargetSettings& target = doc.GetTarget();
-    target.m_iVersion = static_cast<int>(NEWEST_VERSION);
+    target.m_iVersion = static_cast<int>(version);
     StoreTarget(target, ar);
     ar.WriteU32(static_cast<std::uint32_t>(doc.GetCurrent()));
     for (int k = doc.EntryCount() - 1; k >= 0; --k)
         StoreEntry(doc.Entry(k), ar);
     Ballistics& ballistics = doc.GetBallistics();
-    ballistics.SetVersion(NEWEST_VERSION);
+    ballistics.SetVersion(version);
     ballistics.Serialize(ar);
-    doc.SetFileVersion(static_cast<int>(NEWEST_VERSION));
+    if (version >= DRAG_VERSION)
+        ar.WriteU32(static_cast<std::uint32_t>(model));
+    doc.SetFileVersion(static_cast<int>(version));
 }
 
 DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
@@ -179,10 +191,17 @@ DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
     Ballistics& ballistics = doc.GetBallistics();
     ballistics.SetVersion(version);
     ballistics.Serialize(ar);
+    if (version >= DRAG_VERSION)
+    {
+        DragModel model = DragModel::Zone;
+        if (!DragModelFromNumber(ar.ReadU32(), model))
+            throw ArchiveError("The file names an unknown drag model.");
+        ballistics.SetDragModel(model);
+    }
     // The data ends where the last field of its version ends: bytes beyond it mean the file
     // was read with the wrong layout (a damaged header or count).
     ar.RequireEnd();
-    doc.SetFileVersion(static_cast<int>(NEWEST_VERSION));
+    doc.SetFileVersion(static_cast<int>(VersionFor(ballistics.GetDragModel())));
     return DocumentLoad::Loaded;
 }
 

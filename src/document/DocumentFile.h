@@ -1,10 +1,11 @@
 #pragma once
 // The document file (.kvd): one binary, little-endian stream of fixed-size fields. The first
-// word is the version times two; this program writes version 4 and reads versions 0 to 4.
-// Then the view mode and the target block (version 2 on), the current entry, one block per
-// independent-variable entry (list index 23 down to 0, only those the version knows) with its
-// fixed range, graph range (version 3 on) and table column values, and last the records of
-// the engine object.
+// word is the version times two; this program writes version 4 (version 5 for a document with
+// a drag-table model) and reads versions 0 to 5. Then the view mode and the target block
+// (version 2 on), the current entry, one block per independent-variable entry (list index 23
+// down to 0, only those the version knows) with its fixed range, graph range (version 3 on)
+// and table column values, the records of the engine object, and last (version 5) the drag
+// model's number: 0 zone model, 1 G1 table, 2 G7 table.
 
 #include "platform/Archive.h"
 
@@ -26,8 +27,8 @@ public:
     using ArchiveError::ArchiveError;
 };
 
-// Writes doc as version 4 and sets its file version to 4. Throws ArchiveError only when the
-// archive is not storing.
+// Writes doc as version 4, or 5 with a drag-table model, and sets its file version to it. Throws
+// ArchiveError only when the archive is not storing.
 void StoreDocument(CKivraDoc& doc, Archive& ar);
 
 // Reads the file into doc, which must be a fresh document: on an ArchiveError (a short or

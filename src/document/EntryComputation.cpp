@@ -25,8 +25,13 @@ EntryPlan::EntryPlan(const CKivraDoc& doc, std::vector<int> indices, std::vector
     m_dependents = entry.Dependents();
     m_constants = entry.Constants();
     m_dFixedRange = entry.GetFixedRange();
+    m_base = doc.GetBallistics();
+}
 
-    Ballistics b = doc.GetBallistics();
+void EntryPlan::Chain()
+{
+    Ballistics b = m_base;
+    m_starts.clear();
     if (m_dFixedRange >= 0)
         m_bFixedRangeFailed = !b.CalcAtRange(Units::YardsToMetres(m_dFixedRange));
     m_starts.reserve(m_xs.size());
@@ -146,7 +151,8 @@ void PrepareTable(CKivraDoc& doc)
 {
     if (doc.EntryCount() == 0 || TableComplete(doc))
         return;
-    const EntryPlan plan = EntryPlan::ForTable(doc);
+    EntryPlan plan = EntryPlan::ForTable(doc);
+    plan.Chain();
     IndependentVariable& entry = doc.GetCurrentEntry();
     for (int j : MissingSteps(plan, [&](int c) { return entry.Column(c).IsComputed(); }))
         entry.StoreColumn(plan.Index(j), plan.X(j), plan.Cells(j));
@@ -158,7 +164,8 @@ void PrepareGraph(CKivraDoc& doc)
 {
     if (doc.EntryCount() == 0 || GraphComplete(doc))
         return;
-    const EntryPlan plan = EntryPlan::ForGraph(doc);
+    EntryPlan plan = EntryPlan::ForGraph(doc);
+    plan.Chain();
     IndependentVariable& entry = doc.GetCurrentEntry();
     for (int j : MissingSteps(plan, [&](int i) { return entry.Point(i).IsComputed(); }))
         entry.StorePoint(plan.Index(j), plan.X(j), plan.Values(j));

@@ -1,6 +1,7 @@
 #pragma once
 // The one computation of the current entry's table and graphs. It works on copies of the
-// document's engine and never changes the document: a plan copies what it needs, and each
+// document's engine and never changes the document: a plan copies what it needs, its chain
+// runs the setters, and each
 // column or point is computed from the engine state it would meet in a run from left to right
 // (the table) or from the last point to the first (the graphs), so any of them can be computed
 // alone, on any thread, and give the same bits as that run.
@@ -28,6 +29,11 @@ public:
     // The graph points of the document's current entry, from the last to the first.
     static EntryPlan ForGraph(const CKivraDoc& doc);
 
+    // Runs the setters of the steps in order (a sight-in setter costs a search, so this may take
+    // milliseconds): the engine state each step begins from. Call once, before Cells, Values
+    // and Summary; any thread may, as long as no other reads the plan meanwhile.
+    void Chain();
+
     // Steps of the run; step j is column or point Index(j), at independent value X(j).
     int Count() const { return static_cast<int>(m_indices.size()); }
     int Index(int j) const { return m_indices[static_cast<std::size_t>(j)]; }
@@ -42,6 +48,7 @@ public:
 private:
     EntryPlan(const CKivraDoc& doc, std::vector<int> indices, std::vector<double> xs);
 
+    Ballistics m_base; // the document's engine
     Variable m_independent;
     std::span<const int> m_dependents;
     std::span<const int> m_constants;
@@ -49,7 +56,7 @@ private:
     bool m_bFixedRangeFailed = false;
     std::vector<int> m_indices;
     std::vector<double> m_xs;
-    std::vector<Ballistics> m_starts; // the engine where each step begins
+    std::vector<Ballistics> m_starts; // the engine where each step begins (after Chain)
     Ballistics m_end;                 // where the run ends, fixed range evaluated again
 };
 

@@ -58,6 +58,8 @@ SettingRule RuleOf(DocSetting setting)
         return {true, true, HINT_FIREARM};
     case DocSetting::SightPower:
         return {true, false, HINT_FIREARM};
+    case DocSetting::DragModel:
+        return {true, true, HINT_CARTRIDGE};
     case DocSetting::TargetRange:
     case DocSetting::WindageSetting:
     case DocSetting::AutoHold:
@@ -83,6 +85,21 @@ SettingRule RuleOf(DocSetting setting)
     }
     return {true, false, HINT_TARGET};
 }
+bool IsEntrySetting(DocSetting setting)
+{
+    switch (setting)
+    {
+    case DocSetting::ColumnValue:
+    case DocSetting::GraphFrom:
+    case DocSetting::GraphTo:
+    case DocSetting::GraphPoints:
+    case DocSetting::FixedRange:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A count or code held in a double, brought into the range of int first (NaN counts as 0):
 // a change record or an undo step may carry any number.
 int ToInt(double v)
@@ -97,7 +114,8 @@ double CKivraDoc::Get(DocSetting setting, int iColumn)
 {
     const TargetSettings& t = m_target;
     const Firearm& firearm = m_ballistics.GetFirearm();
-    IndependentVariable& entry = GetCurrentEntry();
+    if (IsEntrySetting(setting) && EntryCount() == 0)
+        return 0;
     switch (setting)
     {
     case DocSetting::ViewMode:
@@ -105,17 +123,19 @@ double CKivraDoc::Get(DocSetting setting, int iColumn)
     case DocSetting::CurrentEntry:
         return m_iCurrent;
     case DocSetting::ColumnValue:
-        return entry.GetColumnValue(iColumn);
+        return GetCurrentEntry().GetColumnValue(iColumn);
     case DocSetting::GraphFrom:
-        return entry.GetGraphFrom();
+        return GetCurrentEntry().GetGraphFrom();
     case DocSetting::GraphTo:
-        return entry.GetGraphTo();
+        return GetCurrentEntry().GetGraphTo();
     case DocSetting::GraphPoints:
-        return entry.GetGraphPoints();
+        return GetCurrentEntry().GetGraphPoints();
     case DocSetting::FixedRange:
-        return entry.GetFixedRange();
+        return GetCurrentEntry().GetFixedRange();
     case DocSetting::SightElevation:
         return firearm.GetSightAngle() - firearm.GetSightAngleOffset();
+    case DocSetting::DragModel:
+        return static_cast<double>(m_ballistics.GetDragModel());
     case DocSetting::SightPower:
         return firearm.GetPower();
     case DocSetting::TargetRange:
@@ -163,7 +183,8 @@ double CKivraDoc::Get(DocSetting setting, int iColumn)
 void CKivraDoc::Store(DocSetting setting, double v, int iColumn)
 {
     TargetSettings& t = m_target;
-    IndependentVariable& entry = GetCurrentEntry();
+    if (IsEntrySetting(setting) && EntryCount() == 0)
+        return;
     const int n = ToInt(v);
     const bool b = v != 0;
     switch (setting)
@@ -176,19 +197,19 @@ void CKivraDoc::Store(DocSetting setting, double v, int iColumn)
         SetCurrent(n);
         break;
     case DocSetting::ColumnValue:
-        entry.SetColumnValue(iColumn, v);
+        GetCurrentEntry().SetColumnValue(iColumn, v);
         break;
     case DocSetting::GraphFrom:
-        entry.SetGraphFrom(v);
+        GetCurrentEntry().SetGraphFrom(v);
         break;
     case DocSetting::GraphTo:
-        entry.SetGraphTo(v);
+        GetCurrentEntry().SetGraphTo(v);
         break;
     case DocSetting::GraphPoints:
-        entry.SetGraphPoints(n);
+        GetCurrentEntry().SetGraphPoints(n);
         break;
     case DocSetting::FixedRange:
-        entry.SetFixedRange(v);
+        GetCurrentEntry().SetFixedRange(v);
         break;
     case DocSetting::SightElevation:
     {
@@ -198,6 +219,17 @@ void CKivraDoc::Store(DocSetting setting, double v, int iColumn)
         firearm.SetEffectiveSightAngle(v);
         m_ballistics.SetFirearm(firearm);
         InvalidateResults();
+        break;
+    }
+    case DocSetting::DragModel:
+    {
+        // A number that names no model (an undo step can carry any) changes nothing.
+        DragModel model;
+        if (v >= 0 && DragModelFromNumber(static_cast<std::uint32_t>(n), model) && n == v)
+        {
+            m_ballistics.SetDragModel(model);
+            InvalidateResults();
+        }
         break;
     }
     case DocSetting::SightPower:

@@ -41,8 +41,10 @@ public:
     virtual void OnDocumentUpdate(CKivraDoc& doc, DocumentView* pSender, int iHint) = 0;
 };
 
-// The version of the document file this program writes, and the newest one it reads.
+// The version of the document file this program writes for a document with the zone model,
+// and the one, also the newest it reads, for a document with a drag-table model.
 inline constexpr int KIVRA_FILE_VERSION = 4;
+inline constexpr int KIVRA_DRAG_FILE_VERSION = 5;
 
 class CKivraDoc
 {
@@ -164,6 +166,14 @@ public:
     {
         return Set(DocSetting::TargetShape, iShape, -1, pSender);
     }
+    // The trajectory model: forgets every computed column and point and simulates the shots
+    // again with the same seed.
+    DocChange SetDragModel(DragModel model, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::DragModel, static_cast<double>(model), -1, pSender);
+    }
+    DragModel GetDragModel() const { return m_ballistics.GetDragModel(); }
+
     // "Reshoot": the shots again from a seed drawn from the pool (the same seed without one).
     DocChange Reshoot(DocumentView* pSender = nullptr);
     // "Fire": in manual mode one more of the shots is shown, up to all of them.

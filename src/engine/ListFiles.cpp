@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace
@@ -352,19 +353,33 @@ double WindError90Back(double mph)
     return held.GetWindSpeedError90();
 }
 
+// The values of a record's lines read with the kind's field types and counts; when they read,
+// the record takes the name, the notes and the user flag (field userField).
+std::optional<ValuesLine> ReadValues(const RecordLines& lines, std::string_view types,
+                                     std::initializer_list<int> counts, int userField,
+                                     RecordIdentity& record, std::string& why)
+{
+    ValuesLine v(lines.values, types, counts);
+    if (!v.Ok())
+    {
+        why = v.Error();
+        return std::nullopt;
+    }
+    record.SetName(lines.name.c_str());
+    record.SetNotes(lines.notes.c_str());
+    record.SetUser(v.Whole(userField, 0) != 0);
+    return v;
+}
+
 bool ListReader::Parse(const RecordLines& lines, Firearm& record, std::string& why)
 {
     // Sight height, sight angle, user flag; the offset, the sight type and the power came
     // later, in that order.
-    const ValuesLine v(lines.values, "ddidid", {3, 4, 5, 6});
-    if (!v.Ok())
-    {
-        why = v.Error();
+    const std::optional<ValuesLine> read =
+        ReadValues(lines, "ddidid", {3, 4, 5, 6}, 2, record, why);
+    if (!read)
         return false;
-    }
-    record.SetName(lines.name.c_str());
-    record.SetNotes(lines.notes.c_str());
-    record.SetUser(v.Whole(2, 0) != 0);
+    const ValuesLine& v = *read;
     record.SetSightHeight(InchesToMetres(v.Number(0, 0)));
     record.SetSightAngle(MoaToRadians(v.Number(1, 0)));
     record.SetSightAngleOffset(MoaToRadians(v.Number(3, 0)));
@@ -377,15 +392,10 @@ bool ListReader::Parse(const RecordLines& lines, Cartridge& record, std::string&
 {
     // Mass, BC, velocity, user flag, calibre; older files lack the spread and the accuracy,
     // as a pair.
-    const ValuesLine v(lines.values, "dddiddd", {5, 7});
-    if (!v.Ok())
-    {
-        why = v.Error();
+    const std::optional<ValuesLine> read = ReadValues(lines, "dddiddd", {5, 7}, 3, record, why);
+    if (!read)
         return false;
-    }
-    record.SetName(lines.name.c_str());
-    record.SetNotes(lines.notes.c_str());
-    record.SetUser(v.Whole(3, 0) != 0);
+    const ValuesLine& v = *read;
     record.SetMass(GrainsToKg(v.Number(0, 0)));
     record.SetBC(v.Number(1, 0));
     record.SetMuzzleVelocity(FpsToMps(v.Number(2, 0)));
@@ -399,15 +409,11 @@ bool ListReader::Parse(const RecordLines& lines, Conditions& record, std::string
 {
     // 8 fields in the oldest files, the wind error and shots per group came next, the desired
     // group settings last.
-    const ValuesLine v(lines.values, "dddddddididii", {8, 10, 13});
-    if (!v.Ok())
-    {
-        why = v.Error();
+    const std::optional<ValuesLine> read =
+        ReadValues(lines, "dddddddididii", {8, 10, 13}, 7, record, why);
+    if (!read)
         return false;
-    }
-    record.SetName(lines.name.c_str());
-    record.SetNotes(lines.notes.c_str());
-    record.SetUser(v.Whole(7, 0) != 0);
+    const ValuesLine& v = *read;
     record.SetGravity(Fps2ToMps2(v.Number(0, 0)));
     record.SetIncline(DegreesToRadians(v.Number(1, 0)));
     record.SetAltitude(FeetToMetres(v.Number(2, 0)));

@@ -41,22 +41,51 @@ CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed)
 
 CShot::~CShot() = default;
 
-Coord2 CShot::Fire()
+void CShot::DrawAhead()
 {
-    const double R = m_dRange;
+    RandomNormal* const apNormal[3] = {&m_randDispersion, &m_randWind, &m_randVelocity};
+    double* const apOut[3] = {m_aDispersion, m_aWind, m_aVelocity};
+    RandomNormal::NextRealsSideBySide(apNormal, apOut, 3, AHEAD);
+    for (double& d : m_aDirection)
+        d = m_randDirection.NextReal();
+    m_iNext = 0;
+
     // The direction lies in 0..pi only; a negative dispersion angle puts the offset in the
     // opposite half-plane, so every direction is covered.
-    const double a = m_randDispersion.NextReal();
-    const Length rho(std::tan(a) * R);
-    const double theta = m_randDirection.NextReal();
-    Coord2 impact = Polar2(rho.meters(), theta).ToCoord2();
+    for (int k = 0; k < AHEAD; ++k)
+    {
+        const Length rho(std::tan(m_aDispersion[k]) * m_dRange);
+        m_aOffset[k] = Polar2(rho.meters(), m_aDirection[k]).ToCoord2();
+    }
+    // The closed-form model's time and drop of each muzzle velocity, as the copy's zone set-up
+    // and evaluation give them.
+    if (m_grid.IsActive() || m_ballistics.m_PointMass.IsActive())
+        for (int j = 0; j < AHEAD; ++j)
+        {
+            m_aTime[j] = 0.0;
+            m_aDrop[j] = 0.0;
+            m_abDone[j] = false;
+        }
+    else
+        ZonePlan::FirstZoneShots(
+            m_ballistics.m_Plan.BaseFor(m_ballistics.m_Cartridge, m_ballistics.m_Conditions),
+            m_dRange, AHEAD, m_aVelocity, m_aTime, m_aDrop, m_abDone);
+}
 
-    const double dWind = m_randWind.NextReal();
+Coord2 CShot::Fire()
+{
+    if (m_iNext == AHEAD)
+        DrawAhead();
+    const int k = m_iNext++;
+    const double R = m_dRange;
+    Coord2 impact = m_aOffset[k];
+
+    const double dWind = m_aWind[k];
     m_ballistics.m_Conditions.SetWind(dWind, m_ballistics.m_Conditions.GetWindDirection());
-    const double dVelocity = m_randVelocity.NextReal();
-    double dTime = 0.0;
-    double dDrop = 0.0;
-    if (!m_grid.At(dVelocity, dTime, dDrop))
+    const double dVelocity = m_aVelocity[k];
+    double dTime = m_aTime[k];
+    double dDrop = m_aDrop[k];
+    if (!m_abDone[k] && !m_grid.At(dVelocity, dTime, dDrop))
     {
         m_ballistics.m_Cartridge.SetMuzzleVelocity(dVelocity);
         // The state at R is all that is needed; a failed evaluation (bullet below 100 ft/s)

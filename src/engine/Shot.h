@@ -41,4 +41,21 @@ private:
     Random m_randDirection;        // direction of that offset, 0..pi
     // A drag-table model's time and drop at the range against the muzzle velocity.
     VelocityGrid m_grid;
+
+    // The draws of the next shots, made ahead in batches: each generator gives its values in
+    // the order the shots take them, so the shots are those of one draw after the other.
+    // 25 shots a batch: the group estimates fire multiples of it.
+    static constexpr int AHEAD = 25;
+    void DrawAhead();
+    double m_aVelocity[AHEAD];
+    double m_aWind[AHEAD];
+    double m_aDispersion[AHEAD];
+    double m_aDirection[AHEAD];
+    // What the draws give, worked out side by side: the dispersion's offset and, where the
+    // closed-form model did it without help (bDone), time and drop at the range.
+    Coord2 m_aOffset[AHEAD];
+    double m_aTime[AHEAD];
+    double m_aDrop[AHEAD];
+    bool m_abDone[AHEAD];
+    int m_iNext = AHEAD; // next unused draw
 };

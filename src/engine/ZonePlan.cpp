@@ -274,13 +274,7 @@ bool ZonePlan::Evaluate(double r, State& s)
         if (!bLeaves)
         {
             rf = ToFeet(rest);
-            if (leg.dN != 0)
-            {
-                const double x = 1 - leg.dN * rf / leg.dF;
-                v = x > 0 ? leg.dV0 * std::pow(x, leg.dInvN) : 0.0;
-            }
-            else
-                v = leg.dV0 * std::exp(-rf / leg.dKBC);
+            v = VelocityAt(leg, rf);
         }
         if (!bLeaves && v >= leg.dBound)
             break;
@@ -295,13 +289,9 @@ bool ZonePlan::Evaluate(double r, State& s)
         ++k;
     }
 
-    // The zone the range ends in. The drop does not wait for the time's pow.
-    const Leg& last = m_legs[k];
-    double t = last.dTimeScale * (std::pow(last.dV0 / v, last.dTimePower) - 1) + 0.0;
-    const double ry = rf / 3;
-    const double fp = last.dF - (0.00006 * ry + 0.75) * last.dN * ry;
-    const double d = last.dDropScale / (1 / ry - 1 / fp);
-    double drop = 0.0 + Units::InchesToMetres(d * d);
+    double t;
+    double drop;
+    EndIn(m_legs[k], rf, v, t, drop);
     const bool bOk = v >= Units::FpsToMps(100);
     if (k > 0 && !bOk)
         return false;
@@ -319,4 +309,72 @@ bool ZonePlan::Evaluate(double r, State& s)
     }
     s = {v, t, drop};
     return bOk;
+}
+
+double ZonePlan::VelocityAt(const Leg& leg, double rf)
+{
+    if (leg.dN != 0)
+    {
+        const double x = 1 - leg.dN * rf / leg.dF;
+        return x > 0 ? leg.dV0 * std::pow(x, leg.dInvN) : 0.0;
+    }
+    return leg.dV0 * std::exp(-rf / leg.dKBC);
+}
+
+void ZonePlan::EndIn(const Leg& leg, double rf, double v, double& t, double& drop)
+{
+    t = leg.dTimeScale * (std::pow(leg.dV0 / v, leg.dTimePower) - 1) + 0.0;
+    const double ry = rf / 3;
+    const double fp = leg.dF - (0.00006 * ry + 0.75) * leg.dN * ry;
+    const double d = leg.dDropScale / (1 / ry - 1 / fp);
+    drop = 0.0 + Units::InchesToMetres(d * d);
+}
+
+void ZonePlan::FirstZoneShots(const Base& base, double r, int n, const double* aV0, double* aTime,
+                              double* aDrop, bool* abDone)
+{
+    for (int k = 0; k < n; ++k)
+    {
+        aTime[k] = 0.0;
+        aDrop[k] = 0.0;
+        abDone[k] = false;
+    }
+    if (!(r > 0) || std::isinf(r))
+        return;
+    const double rf = ToFeet(r);
+    constexpr int SIDE_BY_SIDE = 32;
+    for (int iFirst = 0; iFirst < n; iFirst += SIDE_BY_SIDE)
+    {
+        const int m = n - iFirst < SIDE_BY_SIDE ? n - iFirst : SIDE_BY_SIDE;
+        // Stage by stage, so that the pow calls of different shots overlap: the zone constants
+        // as a zone set-up makes them, the velocity, then time and drop.
+        Leg legs[SIDE_BY_SIDE];
+        double aF[SIDE_BY_SIDE];
+        int aRow[SIDE_BY_SIDE];
+        for (int k = 0; k < m; ++k)
+        {
+            aRow[k] = FindRow(aV0[iFirst + k]);
+            aF[k] = aRow[k] >= 0 ? RetardationCoefficient(Table()[aRow[k]], aV0[iFirst + k],
+                                                          base.dCorrectedBC)
+                                 : 0.0;
+        }
+        double aV[SIDE_BY_SIDE];
+        bool abEnds[SIDE_BY_SIDE];
+        for (int k = 0; k < m; ++k)
+        {
+            abEnds[k] = aRow[k] >= 0;
+            if (!abEnds[k])
+                continue;
+            legs[k] =
+                MakeLeg({aV0[iFirst + k], base.dCorrectedBC, base.dG, aF[k], Table()[aRow[k]].dN});
+            aV[k] = VelocityAt(legs[k], rf);
+            abEnds[k] = aV[k] >= legs[k].dBound;
+        }
+        for (int k = 0; k < m; ++k)
+            if (abEnds[k])
+            {
+                EndIn(legs[k], rf, aV[k], aTime[iFirst + k], aDrop[iFirst + k]);
+                abDone[iFirst + k] = true;
+            }
+    }
 }

@@ -83,6 +83,13 @@ public:
     // cannot go on; a failure within a continuation leaves {muzzle velocity, 0, 0}.
     bool Evaluate(double r, ZoneModel::State& s);
 
+    // Time and drop at range r of n loads that differ only in their muzzle velocities aV0,
+    // each as a zone set-up for that velocity and an evaluation give them, worked out side by
+    // side. Only loads whose range ends in their first zone are done (abDone); the others are
+    // left to the caller.
+    static void FirstZoneShots(const ZoneModel::Base& base, double r, int n, const double* aV0,
+                               double* aTime, double* aDrop, bool* abDone);
+
 private:
     // How a range that surely leaves the zone is recognised without evaluating the velocity:
     // a test on the variable the velocity is formed from, turned into the range from which
@@ -127,6 +134,10 @@ private:
     };
 
     static Leg MakeLeg(const ZoneModel::Zone& z);
+    // The velocity at rf feet into a leg.
+    static double VelocityAt(const Leg& leg, double rf);
+    // Time and drop for a range that ends rf feet into a leg, at velocity v.
+    static void EndIn(const Leg& leg, double rf, double v, double& t, double& drop);
     // Works out the exit values of leg k.
     void Complete(int k);
     // Builds the constants of the leg after leg k, which has a slower zone after it.

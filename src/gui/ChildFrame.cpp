@@ -7,6 +7,8 @@
 #include "gui/TarViewBar.h"
 
 #include <QCloseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 CChildFrame::CChildFrame(CKivraDoc& doc, const FrameServices& services, QWidget* pParent)
@@ -25,13 +27,30 @@ CChildFrame::CChildFrame(CKivraDoc& doc, const FrameServices& services, QWidget*
                                  else
                                      m_doc.SetViewMode(mode);
                              }};
-    m_pTableBar = new ViewDialog(context, pClient);
-    m_pGraphBar = new CGraphViewBar(context, pClient);
-    m_pTargetBar = new CTarViewBar(context, pClient);
+    // A window narrower than its bar scrolls the bar sideways; the table's columns, which stand
+    // under the bar's fields, follow it.
+    m_pBarArea = new QScrollArea(pClient);
+    m_pBarArea->setFrameShape(QFrame::NoFrame);
+    m_pBarArea->setWidgetResizable(true);
+    m_pBarArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pBarArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pBarArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* pBars = new QWidget;
+    auto* pBarLayout = new QVBoxLayout(pBars);
+    pBarLayout->setContentsMargins(0, 0, 0, 0);
+    pBarLayout->setSpacing(0);
+    m_pTableBar = new ViewDialog(context, pBars);
+    m_pGraphBar = new CGraphViewBar(context, pBars);
+    m_pTargetBar = new CTarViewBar(context, pBars);
+    pBarLayout->addWidget(m_pTableBar);
+    pBarLayout->addWidget(m_pGraphBar);
+    pBarLayout->addWidget(m_pTargetBar);
+    m_pBarArea->setWidget(pBars);
+    m_pBarArea->installEventFilter(this);
     m_pView = new CKivraView(doc, services, pClient);
-    pLayout->addWidget(m_pTableBar);
-    pLayout->addWidget(m_pGraphBar);
-    pLayout->addWidget(m_pTargetBar);
+    connect(m_pBarArea->horizontalScrollBar(), &QScrollBar::valueChanged, m_pView->viewport(),
+            qOverload<>(&QWidget::update));
+    pLayout->addWidget(m_pBarArea);
     pLayout->addWidget(m_pView, 1);
     m_pGraphBar->hide();
     m_pTargetBar->hide();
@@ -76,10 +95,35 @@ void CChildFrame::ShowViewMode()
     for (CViewBar* pBar : {static_cast<CViewBar*>(m_pTableBar), static_cast<CViewBar*>(m_pGraphBar),
                            static_cast<CViewBar*>(m_pTargetBar)})
         pBar->ShowViewMode();
+    if (m_pBarArea->widget()->layout())
+        m_pBarArea->widget()->layout()->activate();
+    FitBarArea();
     if (widget() && widget()->layout())
         widget()->layout()->activate();
     update();
     m_pView->viewport()->update();
+}
+
+void CChildFrame::FitBarArea()
+{
+    // As tall as the shown bar, and its scroll bar when the window is narrower than the bar.
+    QWidget* pBars = m_pBarArea->widget();
+    const CViewBar* pBar = ModeBar();
+    const int iWidth = pBar ? pBar->sizeHint().width() : 0;
+    if (pBars->minimumWidth() != iWidth)
+        pBars->setMinimumWidth(iWidth);
+    int iHeight = pBars->minimumSizeHint().height();
+    if (m_pBarArea->width() < iWidth)
+        iHeight += m_pBarArea->horizontalScrollBar()->sizeHint().height();
+    if (m_pBarArea->height() != iHeight)
+        m_pBarArea->setFixedHeight(iHeight);
+}
+
+bool CChildFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pBarArea && pEvent->type() == QEvent::Resize)
+        FitBarArea();
+    return QMdiSubWindow::eventFilter(pWatched, pEvent);
 }
 
 CViewBar* CChildFrame::ModeBar() const

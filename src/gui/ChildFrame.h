@@ -1,5 +1,6 @@
 #pragma once
-// A document window: the three dialog bars docked along its top, the one of the document's
+// A document window: the three dialog bars docked along its top (scrolled sideways in a window
+// narrower than the bar), the one of the document's
 // view mode shown, over the document's view. It is built with everything its bars and view
 // use of the program, and follows the document's view mode when the document tells.
 
@@ -9,6 +10,7 @@
 #include <QMdiSubWindow>
 
 class CGraphViewBar;
+class QScrollArea;
 class CKivraView;
 class CTarViewBar;
 class CViewBar;
@@ -42,11 +44,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     // Shows the bar of the document's mode, hides the others, and has every bar mark the
     // mode and the view draw in it.
     void ShowViewMode();
+    // The bar area takes the shown bar's height, and a scroll bar's when it is too narrow.
+    void FitBarArea();
 
     CKivraDoc& m_doc;
     FrameServices m_services;
@@ -54,5 +59,6 @@ private:
     CTarViewBar* m_pTargetBar = nullptr;
     CGraphViewBar* m_pGraphBar = nullptr;
     CKivraView* m_pView = nullptr;
+    QScrollArea* m_pBarArea = nullptr;
     bool m_bClosing = false;
 };

@@ -105,6 +105,19 @@ bool ParseMode(const char* sz, std::optional<ViewMode>& mode)
     return true;
 }
 
+bool ParseDrag(const char* sz, std::optional<DragModel>& drag)
+{
+    if (std::strcmp(sz, "zone") == 0)
+        drag = DragModel::Zone;
+    else if (std::strcmp(sz, "g1") == 0)
+        drag = DragModel::G1;
+    else if (std::strcmp(sz, "g7") == 0)
+        drag = DragModel::G7;
+    else
+        return false;
+    return true;
+}
+
 // WIDTHxHEIGHT, each a whole number of 100 to 10000 pixels.
 bool ParseSize(const char* sz, int& w, int& h)
 {
@@ -260,6 +273,8 @@ int PrintOrExport(CKivraApp& app, const CommandLine& cmd)
     CChildFrame* pFrame = app.MainFrame()->ActiveChild();
     if (!pFrame)
         return 1;
+    if (cmd.drag)
+        pFrame->GetDocument().SetDragModel(*cmd.drag);
     if (cmd.mode)
         app.MainFrame()->SetViewMode(*cmd.mode);
     if (cmd.command == CommandLine::ExportPng)
@@ -319,13 +334,27 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
         if (!std::strcmp(szArg, "--report"))
         {
             cmd.command = CommandLine::Report;
-            if (argc > 3)
+            for (i = 2; i < argc; ++i)
             {
-                error = "--report takes one file";
-                return false;
+                if (!std::strcmp(argv[i], "--drag"))
+                {
+                    const char* szValue = next("zone, g1 or g7");
+                    if (!szValue)
+                        return false;
+                    if (!ParseDrag(szValue, cmd.drag))
+                    {
+                        error = "unknown drag model " + std::string(szValue);
+                        return false;
+                    }
+                }
+                else if (cmd.files.empty())
+                    cmd.files.push_back(argv[i]);
+                else
+                {
+                    error = "--report takes one file";
+                    return false;
+                }
             }
-            if (argc == 3)
-                cmd.files.push_back(argv[2]);
             return true;
         }
         if (!std::strcmp(szArg, "--print") || !std::strcmp(szArg, "--print-to") ||
@@ -365,6 +394,16 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                         return false;
                     }
                 }
+                else if (extra == "--drag" && cmd.command >= CommandLine::ExportPdf)
+                {
+                    if (!(szValue = next("zone, g1 or g7")))
+                        return false;
+                    if (!ParseDrag(szValue, cmd.drag))
+                    {
+                        error = "unknown drag model " + std::string(szValue);
+                        return false;
+                    }
+                }
                 else if (extra == "--size" && cmd.command == CommandLine::ExportPng)
                 {
                     if (!(szValue = next("WIDTHxHEIGHT")) ||
@@ -398,11 +437,12 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
 const char* CommandLineHelp()
 {
     return "Usage: kivra [FILE...]\n"
-           "       kivra --report [FILE]\n"
+           "       kivra --report [FILE] [--drag zone|g1|g7]\n"
            "       kivra --print FILE\n"
            "       kivra --print-to PRINTER FILE\n"
-           "       kivra --export-pdf FILE OUT.pdf [--mode table|graph|target]\n"
+           "       kivra --export-pdf FILE OUT.pdf [--mode table|graph|target] [--drag M]\n"
            "       kivra --export-png FILE OUT.png [--mode table|graph|target] [--size WxH]\n"
+           "                                       [--drag M]\n"
            "       kivra --list-records\n"
            "       kivra --help\n"
            "\n"
@@ -420,6 +460,9 @@ const char* CommandLineHelp()
            "  --export-png F OUT  draw the document window of F as on the screen into the PNG\n"
            "                      file OUT, WxH pixels (default: 1000 wide, as tall as the\n"
            "                      view); needs no display\n"
+           "  --drag M            compute the report or the picture with the trajectory model\n"
+           "                      M instead of the document's: zone (the zone model), g1 or\n"
+           "                      g7 (a point-mass flight with the G1 or G7 drag table)\n"
            "  --list-records      list the cartridges, firearms and conditions as the program\n"
            "                      loads them, with the folders they come from; needs no\n"
            "                      display\n"

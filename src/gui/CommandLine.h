@@ -3,6 +3,7 @@
 // files, printing, and PDF and PNG pictures drawn as on paper and on the screen.
 
 #include "document/ViewMode.h"
+#include "engine/DragTables.h"
 
 #include <optional>
 #include <string>
@@ -14,19 +15,20 @@ struct CommandLine
     {
         Open,        // kivra [FILE...]
         Help,        // --help
-        Report,      // --report [FILE]
+        Report,      // --report [FILE] [--drag M]
         Print,       // --print FILE
         PrintTo,     // --print-to PRINTER FILE
-        ExportPdf,   // --export-pdf FILE OUT.pdf
-        ExportPng,   // --export-png FILE OUT.png [--mode M] [--size WxH]
+        ExportPdf,   // --export-pdf FILE OUT.pdf [--mode M] [--drag M]
+        ExportPng,   // --export-png FILE OUT.png [--mode M] [--size WxH] [--drag M]
         ListRecords, // --list-records
     };
     Command command = Open;
     std::vector<std::string> files;
     std::string printer;
     std::string output;
-    std::optional<ViewMode> mode; // none: the document's own
-    int iWidth = 0;               // 0: the default picture size
+    std::optional<ViewMode> mode;  // none: the document's own
+    std::optional<DragModel> drag; // none: the document's own
+    int iWidth = 0;                // 0: the default picture size
     int iHeight = 0;
 };
 

@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -94,6 +95,15 @@ quint32 GetU32(const QByteArray& in, qsizetype at)
     for (int i = 0; i < 4; ++i)
         value |= static_cast<quint32>(static_cast<unsigned char>(in[at + i])) << (8 * i);
     return value;
+}
+
+// The servers given up while listening. Each stays open, unused, until the program ends:
+// destroying one would remove the socket file by its name, which may be another copy's by
+// then. They are held here, never destroyed, so that they remain owned to the end.
+std::vector<QLocalServer*>& AbandonedServers()
+{
+    static auto* pServers = new std::vector<QLocalServer*>;
+    return *pServers;
 }
 } // namespace
 
@@ -195,9 +205,8 @@ CInstanceLink::CInstanceLink(CKivraApp& app)
 CInstanceLink::CInstanceLink(QObject* pParent, std::function<void(const QString&)> open)
     : QObject(pParent), m_open(std::move(open)), m_pServer(new QLocalServer(this))
 {
-    // The folder is private already; the access options would bind elsewhere and rename the
-    // socket over any socket of the same name, live or not.
-    m_pServer->setSocketOptions(QLocalServer::NoOptions);
+    // No socket options: the folder is private already, and the access options would bind
+    // elsewhere and rename the socket over any socket of the same name, live or not.
     connect(m_pServer, &QLocalServer::newConnection, this, &CInstanceLink::OnConnection);
     Listen();
     m_checkTimer.setInterval(kCheckMs);
@@ -207,9 +216,7 @@ CInstanceLink::CInstanceLink(QObject* pParent, std::function<void(const QString&
 
 CInstanceLink::~CInstanceLink()
 {
-    // Closing a server removes the socket file by its name: never another copy's.
-    if (m_pServer->isListening() && InodeOf(m_pServer->fullServerName()) != m_uInode)
-        AbandonServer();
+    CloseServer();
 }
 
 bool CInstanceLink::IsListening() const
@@ -217,16 +224,33 @@ bool CInstanceLink::IsListening() const
     return m_pServer->isListening();
 }
 
-void CInstanceLink::AbandonServer()
+void CInstanceLink::CloseServer()
 {
-    // The listening socket stays open, unused, until the program ends.
-    m_pServer->disconnect(this);
-    m_pServer->setParent(nullptr);
-    m_pServer = new QLocalServer(this);
-    // The folder is private already; the access options would bind elsewhere and rename the
-    // socket over any socket of the same name, live or not.
-    m_pServer->setSocketOptions(QLocalServer::NoOptions);
-    connect(m_pServer, &QLocalServer::newConnection, this, &CInstanceLink::OnConnection);
+    if (!m_pServer->isListening())
+        return;
+    const QString path = m_pServer->fullServerName();
+    const quint64 inode = InodeOf(path);
+    if (inode != 0 && inode != m_uInode)
+    {
+        // Closing a server removes the socket file of its name: another copy's socket is put
+        // aside meanwhile.
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray aside = name + ".keep";
+        if (::rename(name.constData(), aside.constData()) != 0)
+        {
+            // Left open and unused until the program ends rather than take the other's.
+            m_pServer->disconnect(this);
+            m_pServer->setParent(nullptr);
+            AbandonedServers().push_back(m_pServer);
+            m_pServer = new QLocalServer(this);
+            connect(m_pServer, &QLocalServer::newConnection, this, &CInstanceLink::OnConnection);
+            return;
+        }
+        m_pServer->close();
+        ::rename(aside.constData(), name.constData());
+    }
+    else
+        m_pServer->close();
     m_uInode = 0;
 }
 
@@ -251,18 +275,16 @@ void CInstanceLink::Listen()
 
 void CInstanceLink::CheckServer()
 {
-    const QString path = ServerPath();
+    const quint64 inode = InodeOf(ServerPath());
     if (m_pServer->isListening())
     {
-        const quint64 inode = InodeOf(m_pServer->fullServerName());
         if (inode == m_uInode)
             return;
-        // The socket file went (or is another's now): this server is reached no more.
-        AbandonServer();
-        if (inode != 0)
-            return;
+        // The socket file went, or is another copy's now: this server is reached no more.
+        CloseServer();
     }
-    Listen();
+    if (inode == 0)
+        Listen();
 }
 
 void CInstanceLink::OnConnection()

@@ -63,9 +63,9 @@ public:
 private:
     void Listen();
     void CheckServer();
-    // Leaves the listening socket open and unused, so that closing it cannot remove a socket
-    // file of the same name that is no longer this server's.
-    void AbandonServer();
+    // Stops listening without removing a socket file of the same name that is no longer this
+    // server's.
+    void CloseServer();
     void OnConnection();
     void OnReadable(QLocalSocket* pSocket, QByteArray& buffer);
     void ScheduleOpen();

@@ -5,6 +5,7 @@
 #include "gui/ChildFrame.h"
 #include "gui/DocManager.h"
 #include "gui/MainFrame.h"
+#include "gui/WindowPlacement.h"
 #include "gui/platform/QtUi.h"
 #include "tlmath/RandGather.h"
 
@@ -76,9 +77,13 @@ bool CKivraApp::InitInstance(const QStringList& files, bool bShow)
     const int iLeft = m_profile.GetInt(kSection, "WinLeft", current.left());
     const int iBottom = m_profile.GetInt(kSection, "WinBottom", current.top() + current.height());
     const int iRight = m_profile.GetInt(kSection, "WinRight", current.left() + current.width());
-    m_rcWindow = QRect(QPoint(iLeft, iTop), QSize(iRight - iLeft, iBottom - iTop));
-    if (m_rcWindow.width() < 200 || m_rcWindow.height() < 150)
-        m_rcWindow = current;
+    QScreen* pScreen = QGuiApplication::screenAt(
+        QPoint(static_cast<int>((static_cast<long long>(iLeft) + iRight) / 2),
+               static_cast<int>((static_cast<long long>(iTop) + iBottom) / 2)));
+    if (!pScreen)
+        pScreen = QGuiApplication::primaryScreen();
+    m_rcWindow = FitWindowToScreen(iLeft, iTop, iRight, iBottom,
+                                   pScreen ? pScreen->availableGeometry() : QRect(), current);
     m_pMainFrame->setGeometry(m_rcWindow);
     if (bShow)
         m_pMainFrame->show();

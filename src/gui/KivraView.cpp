@@ -1,5 +1,7 @@
 #include "gui/KivraView.h"
 
+#include <algorithm>
+
 #include "gui/TableBar.h"
 #include "gui/ViewComputation.h"
 #include "gui/platform/QtCanvas.h"
@@ -7,7 +9,9 @@
 #include "platform/Ui.h"
 #include "views/PrintFrame.h"
 #include "views/Report.h"
+#include "views/TableView.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -74,7 +78,14 @@ CKivraView::~CKivraView()
 
 std::string CKivraView::ContactEmail() const
 {
-    return m_services.profile.GetString("Settings", "ContactEmail", "support@telvaro.example");
+    // One line of the printout: a line end (or any control character) in the setting is a
+    // blank there.
+    std::string text =
+        m_services.profile.GetString("Settings", "ContactEmail", "support@telvaro.example");
+    std::replace_if(
+        text.begin(), text.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }, ' ');
+    return text;
 }
 
 void CKivraView::OnInitialUpdate()
@@ -126,10 +137,15 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     }
     Point click{m_clickPoint.x(), m_clickPoint.y()};
     if (!bPrinting)
+    {
         ctx.pClick = &click;
+        ctx.pColumnMessage = &m_sColumnMessage;
+    }
     // The screen draws what is ready and asks for the rest; paper waits for everything.
     const ViewMode iMode = GetMode();
-    if (bPrinting || iMode == ViewMode::Target || m_pCompute->Request(iMode))
+    // A click through the sight fires at once: it moves the aim the shots start from.
+    const bool bClick = iMode == ViewMode::Target && m_clickPoint.x() >= 0 && m_clickPoint.y() >= 0;
+    if (bPrinting || bClick || m_pCompute->Request(iMode))
         PrepareView(ctx, m_doc, iMode);
     const Size total = DrawView(ctx, m_doc, iMode);
     if (!bPrinting)
@@ -186,6 +202,11 @@ void CKivraView::PrintPage(QPainter& painter, QPrinter& printer, int iPage)
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
     font.setPointSizeF(8);
+    // The table fills the page's width: the font grows or shrinks to its number of characters.
+    const int iChars = GetMode() == ViewMode::Table ? PrintedTableCharacters(m_doc) : 0;
+    const int iAdvance = QFontMetrics(font, &printer).horizontalAdvance(QLatin1Char('0'));
+    if (iChars > 0 && iAdvance > 0)
+        font.setPointSizeF(std::clamp(8.0 * page.width() / (iChars * iAdvance), 5.0, 16.0));
     painter.setFont(QFont(font, &printer));
     Draw(painter, true, page.size(), iPage);
 }

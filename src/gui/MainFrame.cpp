@@ -17,6 +17,7 @@
 #include "gui/platform/LockKeys.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -129,6 +130,34 @@ void CMainFrame::CreateMenus()
     AddCommand(pView, "Target", "T&arget", "View target and hit probability.",
                &CMainFrame::OnViewTarget)
         ->setCheckable(true);
+    // The trajectory model of the active document, one of three.
+    QMenu* pDrag = pView->addMenu(QStringLiteral("&Drag Model"));
+    auto* pDragGroup = new QActionGroup(this);
+    const struct
+    {
+        const char* szName;
+        const char* szText;
+        const char* szTip;
+        DragModel model;
+    } drags[] = {
+        {"DragZone", "&Zone model", "Compute the trajectory with the zone model.", DragModel::Zone},
+        {"DragG1", "G&1 table", "Compute a point-mass trajectory with the G1 drag table.",
+         DragModel::G1},
+        {"DragG7", "G&7 table", "Compute a point-mass trajectory with the G7 drag table.",
+         DragModel::G7},
+    };
+    for (const auto& d : drags)
+    {
+        QAction* pAction = pDrag->addAction(QString::fromLatin1(d.szText));
+        pAction->setObjectName(QString::fromLatin1(d.szName));
+        pAction->setStatusTip(QString::fromLatin1(d.szTip));
+        pAction->setCheckable(true);
+        pDragGroup->addAction(pAction);
+        const DragModel model = d.model;
+        connect(pAction, &QAction::triggered, this, [this, model] { SetDragModel(model); });
+    }
+    // A dialog or an undo step may have changed the model since.
+    connect(pDrag, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
 
     QMenu* pSelect = menuBar()->addMenu(QStringLiteral("&Select"));
     AddCommand(pSelect, "SelectCartridge", "&Cartridge", "Select the cartridge to be used",
@@ -222,6 +251,14 @@ void CMainFrame::SetViewMode(ViewMode mode)
         SetViewMode(*pDoc, mode);
 }
 
+void CMainFrame::SetDragModel(DragModel model)
+{
+    // A document change: the document marks itself modified and its windows recompute.
+    if (CKivraDoc* pDoc = ActiveDocument())
+        pDoc->SetDragModel(model);
+    UpdateCommandUi();
+}
+
 void CMainFrame::SetMessageText(const QString& text)
 {
     m_sMessage = text;
@@ -261,15 +298,20 @@ void CMainFrame::UpdateCommandUi()
 {
     CKivraDoc* pDoc = ActiveDocument();
     const bool bDoc = pDoc != nullptr;
-    for (const char* szName : {"Close", "Save", "SaveAs", "Print", "PrintPreview", "NewWindow",
-                               "Cascade", "Tile", "ArrangeIcons", "Graphic", "Table", "Target",
-                               "EditCartridge", "EditConditions", "EditFirearm"})
+    for (const char* szName :
+         {"Close", "Save", "SaveAs", "Print", "PrintPreview", "NewWindow", "Cascade", "Tile",
+          "ArrangeIcons", "Graphic", "Table", "Target", "EditCartridge", "EditConditions",
+          "EditFirearm", "DragZone", "DragG1", "DragG7"})
         if (QAction* pAction = Action(QString::fromLatin1(szName)))
             pAction->setEnabled(bDoc);
     const auto inMode = [pDoc](ViewMode mode) { return pDoc && pDoc->GetViewMode() == mode; };
     Action("Graphic")->setChecked(inMode(ViewMode::Graph));
     Action("Table")->setChecked(inMode(ViewMode::Table));
     Action("Target")->setChecked(inMode(ViewMode::Target));
+    const auto inDrag = [pDoc](DragModel model) { return pDoc && pDoc->GetDragModel() == model; };
+    Action("DragZone")->setChecked(inDrag(DragModel::Zone));
+    Action("DragG1")->setChecked(inDrag(DragModel::G1));
+    Action("DragG7")->setChecked(inDrag(DragModel::G7));
     Action("Copy")->setEnabled(inMode(ViewMode::Table));
     Action("StatusBar")->setChecked(statusBar()->isVisible());
     UpdateRecentFiles();

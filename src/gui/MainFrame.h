@@ -4,6 +4,7 @@
 // message pane and the CAP, NUM and SCRL indicators.
 
 #include "document/ViewMode.h"
+#include "engine/DragTables.h"
 
 #include <QMainWindow>
 
@@ -28,6 +29,8 @@ public:
     // Switches a document, or the active one, to a view mode; the menu marks follow.
     void SetViewMode(CKivraDoc& doc, ViewMode mode);
     void SetViewMode(ViewMode mode);
+    // The active document's drag model (View > Drag Model).
+    void SetDragModel(DragModel model);
     // The first pane of the status bar.
     void SetMessageText(const QString& text);
     QString MessageText() const;

@@ -304,7 +304,7 @@ void CTarViewBar::ShowFields()
 
 void CTarViewBar::ShowViewMode()
 {
-    if (isVisible())
+    if (IsShown())
         RefreshFromDocument();
     else
         MarkModeRadios();
@@ -312,7 +312,7 @@ void CTarViewBar::ShowViewMode()
 
 void CTarViewBar::RefreshFromDocument()
 {
-    if (!isVisible())
+    if (!IsShown())
         return;
     LoadFromDocument();
     ShowFields();

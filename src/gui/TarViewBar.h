@@ -26,9 +26,9 @@ public:
     // The show direction of the exchange: the bar's values into the controls (the first time
     // after loading them from the document), then the radio marks.
     void ShowFields() override;
-    // A visible bar loads the document again and shows it; a hidden one marks its radios.
+    // A shown bar loads the document again and shows it; a hidden one marks its radios.
     void ShowViewMode() override;
-    // Only while visible: every value again from the document, then shown.
+    // Only while shown: every value again from the document, then shown.
     void RefreshFromDocument();
     // Every bar value from the document.
     void LoadFromDocument();

@@ -85,7 +85,7 @@ void CViewBar::MarkModeRadios()
 
 void CViewBar::ShowViewMode()
 {
-    if (isVisible())
+    if (IsShown())
         ShowFields();
     else
         MarkModeRadios();
@@ -93,7 +93,7 @@ void CViewBar::ShowViewMode()
 
 void CViewBar::OnDocumentUpdate(CKivraDoc&, DocumentView*, int iHint)
 {
-    if (iHint != HINT_VIEW_MODE && isVisible())
+    if (iHint != HINT_VIEW_MODE && IsShown())
         Refresh();
 }
 

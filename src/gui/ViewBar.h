@@ -42,7 +42,7 @@ public:
 
     CKivraDoc& GetDocument() const { return m_doc; }
 
-    // The document's view mode changed: the radios are marked from it, and a visible bar
+    // The document's view mode changed: the radios are marked from it, and a shown bar
     // shows all its fields again from the document.
     virtual void ShowViewMode();
     // Commits the edit field that has the keyboard focus, if it is one of this bar's.
@@ -50,7 +50,7 @@ public:
     // Fills the bar from the document (the show direction of the exchange).
     virtual void ShowFields() = 0;
 
-    // Another part of the program changed the document: a visible bar shows it. The view
+    // Another part of the program changed the document: a shown bar shows it. The view
     // mode's change is the window's to pass on (ShowViewMode).
     void OnDocumentUpdate(CKivraDoc& doc, DocumentView* pSender, int iHint) override;
 
@@ -65,7 +65,7 @@ public:
 protected:
     // Commits one edit field: store, then compare the field's value with the document.
     virtual void CommitField(QLineEdit* pField) = 0;
-    // What a visible bar does when another part of the program changed the document.
+    // What a shown bar does when another part of the program changed the document.
     virtual void Refresh() { ShowFields(); }
     // An edit field that commits when it loses the focus or on Enter in the window.
     QLineEdit* AddEdit(QWidget* pParent, const QRect& rc);
@@ -73,6 +73,9 @@ protected:
     Ui& GetUi() const { return m_ui; }
     // The mode radios marked as the document's view mode says.
     void MarkModeRadios();
+    // The bar its window shows for the document's mode, whether or not the window is on the
+    // screen now (it may be minimised): such a bar keeps up with the document.
+    bool IsShown() const { return !isHidden(); }
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 

@@ -1,10 +1,13 @@
 #include "gui/ViewComputation.h"
 
 #include "app/EntryJob.h"
+#include "app/ShotsJob.h"
 #include "app/WorkerPool.h"
 #include "document/KivraDoc.h"
 #include "gui/ComputeProgress.h"
+#include "views/TargetShooting.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QWidget>
@@ -13,7 +16,9 @@ namespace
 {
 bool Complete(const CKivraDoc& doc, ViewMode iMode)
 {
-    if (iMode == ViewMode::Target || doc.EntryCount() == 0)
+    if (iMode == ViewMode::Target)
+        return !ShotsPending(doc.GetTarget(), doc.GetBallistics());
+    if (doc.EntryCount() == 0)
         return true;
     return iMode == ViewMode::Table ? TableComplete(doc) : GraphComplete(doc);
 }
@@ -29,16 +34,62 @@ CViewComputation::~CViewComputation()
     Retire();
     for (const std::shared_ptr<EntryJob>& job : m_retired)
         job->Wait();
+    for (const std::shared_ptr<ShotsJob>& job : m_retiredShots)
+        job->Wait();
 }
 
 void CViewComputation::Retire()
 {
     std::erase_if(m_retired, [](const std::shared_ptr<EntryJob>& job) { return job->Done(); });
-    if (!m_job)
-        return;
-    m_job->Cancel();
-    m_retired.push_back(std::move(m_job));
-    m_job.reset();
+    std::erase_if(m_retiredShots, [](const std::shared_ptr<ShotsJob>& job) { return job->Done(); });
+    if (m_job)
+    {
+        m_job->Cancel();
+        m_retired.push_back(std::move(m_job));
+        m_job.reset();
+    }
+    if (m_shots)
+    {
+        m_shots->Cancel();
+        m_retiredShots.push_back(std::move(m_shots));
+        m_shots.reset();
+    }
+}
+
+bool CViewComputation::RequestShots()
+{
+    if (m_shots || m_bCancelled)
+        return false;
+    Retire();
+    m_shots = std::make_shared<ShotsJob>(m_doc.GetTarget(), m_doc.GetBallistics());
+    m_iJobMode = ViewMode::Target;
+    std::weak_ptr<ShotsJob> weak = m_shots;
+    ShotsJob::Start(m_shots, Pool(),
+                    [this, weak]
+                    {
+                        std::shared_ptr<ShotsJob> job = weak.lock();
+                        if (!job || job->IsCancelled())
+                            return;
+                        QMetaObject::invokeMethod(
+                            this,
+                            [this, weak]
+                            {
+                                if (!m_shots || weak.lock() != m_shots)
+                                    return;
+                                m_shots->StoreInto(m_doc.GetTarget());
+                                m_shots.reset();
+                                // Shots that could not be stored are not fired again until
+                                // the document changes.
+                                if (!Complete(m_doc, ViewMode::Target))
+                                    m_bCancelled = true;
+                                ShowProgress();
+                                if (m_pView)
+                                    RepaintView();
+                            },
+                            Qt::QueuedConnection);
+                    });
+    ShowProgress();
+    return false;
 }
 
 WorkerPool& CViewComputation::Pool()
@@ -47,15 +98,28 @@ WorkerPool& CViewComputation::Pool()
     return pool;
 }
 
+void CViewComputation::RepaintView() const
+{
+    if (!m_pView)
+        return;
+    // A scrolled view paints in its viewport: updating the frame alone shows nothing new.
+    if (auto* pArea = qobject_cast<QAbstractScrollArea*>(m_pView))
+        pArea->viewport()->update();
+    else
+        m_pView->update();
+}
+
 bool CViewComputation::Request(ViewMode iMode)
 {
     if (Complete(m_doc, iMode))
     {
-        if (m_job && m_iJobMode == iMode)
-            m_job.reset();
+        if ((m_job || m_shots) && m_iJobMode == iMode)
+            Retire();
         ShowProgress();
         return true;
     }
+    if (iMode == ViewMode::Target)
+        return RequestShots();
     if (m_bCancelled || (m_job && m_iJobMode == iMode))
         return false;
     Retire();
@@ -98,7 +162,7 @@ void CViewComputation::OnTaskFinished()
     }
     ShowProgress();
     if (m_pView)
-        m_pView->update();
+        RepaintView();
 }
 
 bool CViewComputation::Wait(ViewMode iMode)
@@ -106,7 +170,7 @@ bool CViewComputation::Wait(ViewMode iMode)
     m_bCancelled = false;
     while (!Request(iMode))
     {
-        if (m_bCancelled || !m_job)
+        if (m_bCancelled || (!m_job && !m_shots))
             return Complete(m_doc, iMode);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::WaitForMoreEvents);
@@ -120,7 +184,7 @@ void CViewComputation::Cancel()
     m_bCancelled = true;
     ShowProgress();
     if (m_pView)
-        m_pView->update();
+        RepaintView();
 }
 
 void CViewComputation::Restart()
@@ -135,11 +199,14 @@ void CViewComputation::ShowProgress()
     CComputeProgress* pProgress = CComputeProgress::Of(m_pView);
     if (!pProgress)
         return;
-    if (m_job)
+    if (m_job || m_shots)
     {
         connect(pProgress, &CComputeProgress::cancelRequested, this, &CViewComputation::Cancel,
                 Qt::UniqueConnection);
-        pProgress->Show(m_job->Finished(), m_job->Total());
+        if (m_job)
+            pProgress->Show(m_job->Finished(), m_job->Total());
+        else
+            pProgress->Show(0, 1);
     }
     else
         pProgress->Show(0, 0);

@@ -1,7 +1,7 @@
 #pragma once
-// The computation behind one view's table or graphs, off the window's thread. A paint asks for
-// the results of its mode: what is missing is computed by the shared worker pool, each column
-// or point on its own engine copy, while the view draws what is ready. Each finished task is
+// The computation behind one view's table, graphs or target shots, off the window's thread. A paint
+// asks for the results of its mode: what is missing is computed by the shared worker pool, each
+// column or point on its own engine copy, while the view draws what is ready. Each finished task is
 // queued back to the window's thread, which stores its result into the document and repaints;
 // a change of the document cancels the computation, whose results then never reach it.
 
@@ -16,6 +16,7 @@
 class CComputeProgress;
 class CKivraDoc;
 class EntryJob;
+class ShotsJob;
 class QWidget;
 class WorkerPool;
 
@@ -32,8 +33,8 @@ public:
     // The pool every view shares: one thread per core.
     static WorkerPool& Pool();
 
-    // For a paint in iMode: true when the table or graphs are complete (the target mode
-    // always is); otherwise starts what is missing unless it runs or was cancelled.
+    // For a paint in iMode: true when the table, the graphs or the target's shots are
+    // complete; otherwise starts what is missing unless it runs or was cancelled.
     bool Request(ViewMode iMode);
     // Waits, with the progress shown, until the results of iMode are complete, for printing,
     // copying and exports; user input waits meanwhile. False when cancelled.
@@ -44,18 +45,24 @@ public:
     // The document changed: the computation that runs is stale.
     void Restart();
 
-    bool IsRunning() const { return m_job != nullptr; }
+    bool IsRunning() const { return m_job || m_shots; }
 
 private:
     void OnTaskFinished();
     void ShowProgress();
     void Retire();
+    bool RequestShots();
 
     CKivraDoc& m_doc;
+    // Repaints the view's drawing once results have come in.
+    void RepaintView() const;
+
     QWidget* m_pView;
     std::shared_ptr<EntryJob> m_job;
     // Cancelled jobs whose last tasks may still run; waited for before the view goes.
     std::vector<std::shared_ptr<EntryJob>> m_retired;
+    std::shared_ptr<ShotsJob> m_shots;
+    std::vector<std::shared_ptr<ShotsJob>> m_retiredShots;
     ViewMode m_iJobMode = ViewMode::Table;
     bool m_bCancelled = false;
 };

@@ -42,12 +42,13 @@ inline Reals ToReals(Lanes u, int first)
     return __builtin_convertvector(p, Reals) + 2147483648.0;
 }
 
-void StepGeneric(SideBySide& g, int iBatch, int iLanes)
+// The state of four generators side by side.
+struct FourLanes
 {
-    const Reals D = {4294967295.0, 4294967295.0};
-    for (int v = 0; v < iLanes; v += 4)
+    Lanes x, z, w, carry, c, t, s;
+
+    void Load(const SideBySide& g, int v)
     {
-        Lanes x, z, w, carry, c, t, s;
         std::memcpy(&x, g.x + v, sizeof x);
         std::memcpy(&z, g.z + v, sizeof z);
         std::memcpy(&w, g.w + v, sizeof w);
@@ -55,31 +56,9 @@ void StepGeneric(SideBySide& g, int iBatch, int iLanes)
         std::memcpy(&c, g.c + v, sizeof c);
         std::memcpy(&t, g.t + v, sizeof t);
         std::memcpy(&s, g.s + v, sizeof s);
-        const Reals m0 = {g.m[v], g.m[v + 1]}, m1 = {g.m[v + 2], g.m[v + 3]};
-        const auto next = [&]
-        {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            t = (z >> 2) + (w >> 3) + (carry >> 2);
-            s = z + 2u * w + carry;
-            z = w;
-            w = s;
-            carry = t >> 30;
-            c = 69069u * c + 1u;
-            return x + s + c;
-        };
-        for (int k = 0; k < iBatch; ++k)
-        {
-            const Lanes a = next();
-            const Lanes b = next();
-            const Reals u0 = ((ToReals(a, 0) / D + ToReals(b, 0)) * m0) / D - 0.5;
-            const Reals u1 = ((ToReals(a, 2) / D + ToReals(b, 2)) * m1) / D - 0.5;
-            g.target[v][k] = u0[0];
-            g.target[v + 1][k] = u0[1];
-            g.target[v + 2][k] = u1[0];
-            g.target[v + 3][k] = u1[1];
-        }
+    }
+    void Store(SideBySide& g, int v) const
+    {
         std::memcpy(g.x + v, &x, sizeof x);
         std::memcpy(g.z + v, &z, sizeof z);
         std::memcpy(g.w + v, &w, sizeof w);
@@ -87,6 +66,43 @@ void StepGeneric(SideBySide& g, int iBatch, int iLanes)
         std::memcpy(g.c + v, &c, sizeof c);
         std::memcpy(g.t + v, &t, sizeof t);
         std::memcpy(g.s + v, &s, sizeof s);
+    }
+    // One output of each lane, as Random::Next gives it.
+    Lanes Next()
+    {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        t = (z >> 2) + (w >> 3) + (carry >> 2);
+        s = z + 2u * w + carry;
+        z = w;
+        w = s;
+        carry = t >> 30;
+        c = 69069u * c + 1u;
+        return x + s + c;
+    }
+};
+
+void StepGeneric(SideBySide& g, int iBatch, int iLanes)
+{
+    const Reals D = {4294967295.0, 4294967295.0};
+    for (int v = 0; v < iLanes; v += 4)
+    {
+        FourLanes r;
+        r.Load(g, v);
+        const Reals m0 = {g.m[v], g.m[v + 1]}, m1 = {g.m[v + 2], g.m[v + 3]};
+        for (int k = 0; k < iBatch; ++k)
+        {
+            const Lanes a = r.Next();
+            const Lanes b = r.Next();
+            const Reals u0 = ((ToReals(a, 0) / D + ToReals(b, 0)) * m0) / D - 0.5;
+            const Reals u1 = ((ToReals(a, 2) / D + ToReals(b, 2)) * m1) / D - 0.5;
+            g.target[v][k] = u0[0];
+            g.target[v + 1][k] = u0[1];
+            g.target[v + 2][k] = u1[0];
+            g.target[v + 3][k] = u1[1];
+        }
+        r.Store(g, v);
     }
 }
 
@@ -358,16 +374,186 @@ double RandomNormal::NextReal()
     }
     double dSum = 0.0;
     for (int k = 0; k < NUM_RAND; ++k)
-    {
-        std::uint32_t i = aChoice[k];
-        TL_ASSERT(i < NUM_RAND);
-        if (i >= NUM_RAND) // only when someone changed the selector's max
-            i %= NUM_RAND;
-        if (m_iHead[i] == m_iEnd[i])
-            Refill();
-        dSum = m_dAhead[i][m_iHead[i]++] + dSum;
-    }
+        dSum = TakeValue(aChoice[k]) + dSum;
     return dSum * m_dStdDev + m_dMean;
+}
+
+inline double RandomNormal::TakeValue(std::uint32_t i)
+{
+    TL_ASSERT(i < NUM_RAND);
+    if (i >= NUM_RAND) // only when someone changed the selector's max
+        i %= NUM_RAND;
+    if (m_iHead[i] == m_iEnd[i])
+        Refill();
+    return m_dAhead[i][m_iHead[i]++];
+}
+
+namespace
+{
+// Deviates of a generator drawn side by side at most, and the selector outputs that many
+// take at most before the last few are drawn one at a time.
+constexpr int CHUNK = 32;
+constexpr int CHUNK_STEPS = CHUNK * RandomNormal::NUM_RAND * 4 / 3 + 64;
+// States are kept at every CHECKPOINT-th step.
+constexpr int CHECKPOINT = 8;
+
+// The outputs of up to four selectors stepped side by side, and their states at every
+// CHECKPOINT-th step, lane by lane.
+struct SelectorRun
+{
+    std::uint32_t out[CHUNK_STEPS][4];
+    std::uint32_t x[CHUNK_STEPS / CHECKPOINT + 1][4], z[CHUNK_STEPS / CHECKPOINT + 1][4],
+        w[CHUNK_STEPS / CHECKPOINT + 1][4], carry[CHUNK_STEPS / CHECKPOINT + 1][4],
+        c[CHUNK_STEPS / CHECKPOINT + 1][4], t[CHUNK_STEPS / CHECKPOINT + 1][4],
+        s[CHUNK_STEPS / CHECKPOINT + 1][4];
+};
+
+// The congruential part four steps at a time: c -> A4 x c + B4 is four steps of c -> 69069 x c
+// + 1, modulo 2^32. Its multiplication is slow next to the other parts' operations, so the
+// four values a block of steps uses are formed side by side, each four steps from the last.
+constexpr std::uint32_t LCG_A4 = 69069u * 69069u * 69069u * 69069u;
+constexpr std::uint32_t LCG_B4 = 1u + 69069u + 69069u * 69069u + 69069u * 69069u * 69069u;
+
+__attribute__((target_clones("avx2", "default"))) void StepSelectors(FourLanes& lanes, int iSteps,
+                                                                     SelectorRun& run)
+{
+    FourLanes r = lanes;
+    // One step with the congruential part given.
+    const auto step = [&r](Lanes c)
+    {
+        r.x ^= r.x << 13;
+        r.x ^= r.x >> 17;
+        r.x ^= r.x << 5;
+        r.t = (r.z >> 2) + (r.w >> 3) + (r.carry >> 2);
+        r.s = r.z + 2u * r.w + r.carry;
+        r.z = r.w;
+        r.w = r.s;
+        r.carry = r.t >> 30;
+        r.c = c;
+        return r.x + r.s + r.c;
+    };
+    // Keeps the state before step j.
+    const auto keep = [&r, &run](int j)
+    {
+        const int k = j / CHECKPOINT;
+        std::memcpy(run.x[k], &r.x, sizeof r.x);
+        std::memcpy(run.z[k], &r.z, sizeof r.z);
+        std::memcpy(run.w[k], &r.w, sizeof r.w);
+        std::memcpy(run.carry[k], &r.carry, sizeof r.carry);
+        std::memcpy(run.c[k], &r.c, sizeof r.c);
+        std::memcpy(run.t[k], &r.t, sizeof r.t);
+        std::memcpy(run.s[k], &r.s, sizeof r.s);
+    };
+    Lanes q[4];
+    q[0] = 69069u * r.c + 1u;
+    for (int i = 1; i < 4; ++i)
+        q[i] = 69069u * q[i - 1] + 1u;
+    static_assert(CHECKPOINT % 4 == 0);
+    int j = 0;
+    for (; j + 4 <= iSteps; j += 4)
+    {
+        if (j % CHECKPOINT == 0)
+            keep(j);
+        for (int i = 0; i < 4; ++i)
+        {
+            const Lanes o = step(q[i]);
+            std::memcpy(run.out[j + i], &o, sizeof o);
+            q[i] = LCG_A4 * q[i] + LCG_B4;
+        }
+    }
+    if (j % CHECKPOINT == 0)
+        keep(j);
+    for (int i = 0; j < iSteps; ++j, ++i)
+    {
+        const Lanes o = step(q[i]);
+        std::memcpy(run.out[j], &o, sizeof o);
+    }
+    lanes = r;
+}
+} // namespace
+
+void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* const* ppOut, int iGens,
+                                       int n)
+{
+    TL_ASSERT(iGens >= 1 && iGens <= MAX_SIDE_BY_SIDE);
+    if (iGens < 1 || iGens > MAX_SIDE_BY_SIDE)
+        return;
+    SelectorRun run;
+    for (int iDone = 0; iDone < n; iDone += CHUNK)
+    {
+        const int m = n - iDone < CHUNK ? n - iDone : CHUNK;
+        const int iNeed = m * NUM_RAND;
+        // The selectors' outputs do not depend on the generators: they are drawn first, side
+        // by side and somewhat more than are likely to be needed. Each selector is then set
+        // back to the state right after the output of its last choice (from the nearest kept
+        // state), so that it has stepped exactly as often as when drawing one deviate after
+        // the other.
+        Random::State st[4];
+        for (int l = 0; l < 4; ++l)
+            st[l] = ppGens[l < iGens ? l : 0]->GetState();
+        FourLanes r;
+        r.x = Lanes{st[0].x, st[1].x, st[2].x, st[3].x};
+        r.z = Lanes{st[0].z, st[1].z, st[2].z, st[3].z};
+        r.w = Lanes{st[0].w, st[1].w, st[2].w, st[3].w};
+        r.carry = Lanes{st[0].carry, st[1].carry, st[2].carry, st[3].carry};
+        r.c = Lanes{st[0].c, st[1].c, st[2].c, st[3].c};
+        r.t = Lanes{st[0].t, st[1].t, st[2].t, st[3].t};
+        r.s = Lanes{st[0].last, st[1].last, st[2].last, st[3].last};
+        const int iSteps = iNeed * 4 / 3 + 64 < CHUNK_STEPS ? iNeed * 4 / 3 + 64 : CHUNK_STEPS;
+        StepSelectors(r, iSteps, run);
+
+        for (int g = 0; g < iGens; ++g)
+        {
+            RandomNormal& gen = *ppGens[g];
+            const std::uint32_t ulMax = gen.GetMax();
+            const int iShift = gen.GetShift();
+            std::uint32_t aChoice[CHUNK * NUM_RAND];
+            // The rejection (as in DrawInt) is made without a branch per value.
+            int iGot = 0;
+            int j = 0;
+            for (; j < iSteps && iGot < iNeed; ++j)
+            {
+                const auto v =
+                    static_cast<std::uint32_t>(static_cast<std::uint64_t>(run.out[j][g]) >> iShift);
+                aChoice[iGot] = v;
+                iGot += v <= ulMax ? 1 : 0;
+            }
+            if (iGot < iNeed)
+                gen.SetState({r.c[g], r.x[g], r.z[g], r.w[g], r.carry[g], r.t[g], r.s[g]});
+            else
+            {
+                const int k = j / CHECKPOINT;
+                gen.SetState({run.c[k][g], run.x[k][g], run.z[k][g], run.w[k][g], run.carry[k][g],
+                              run.t[k][g], run.s[k][g]});
+                for (int i = k * CHECKPOINT; i < j; ++i)
+                    gen.Next();
+            }
+            while (iGot < iNeed)
+            {
+                const auto v =
+                    static_cast<std::uint32_t>(static_cast<std::uint64_t>(gen.Next()) >> iShift);
+                aChoice[iGot] = v;
+                iGot += v <= ulMax ? 1 : 0;
+            }
+            gen.SumChoices(aChoice, m, ppOut[g] + iDone);
+        }
+    }
+}
+
+void RandomNormal::SumChoices(const std::uint32_t* pChoice, int n, double* pOut)
+{
+    // The values of all deviates first, then the sums, each in its own order.
+    double aValue[CHUNK * NUM_RAND];
+    for (int j = 0; j < n * NUM_RAND; ++j)
+        aValue[j] = TakeValue(pChoice[j]);
+    for (int d = 0; d < n; ++d)
+    {
+        const double* p = aValue + d * NUM_RAND;
+        double dSum = 0.0;
+        for (int slot = 0; slot < NUM_RAND; ++slot)
+            dSum = p[slot] + dSum;
+        pOut[d] = dSum * m_dStdDev + m_dMean;
+    }
 }
 
 std::uint32_t RandomNormal::NextInt()

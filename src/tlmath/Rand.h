@@ -114,6 +114,11 @@ public:
     // The normal deviate rounded half up and reduced to its low 32 bits.
     std::uint32_t NextInt() override;
     double NextReal() override;
+    // The next n deviates of each of up to four generators, drawn side by side: ppOut[g][k]
+    // is what the k-th of n calls of ppGens[g]->NextReal() would give.
+    static constexpr int MAX_SIDE_BY_SIDE = 4;
+    static void NextRealsSideBySide(RandomNormal* const* ppGens, double* const* ppOut, int iGens,
+                                    int n);
     void Seed(std::uint32_t ulSeed) override;
 
     // Whether the generators may step eight at a time with the processor's wide vectors
@@ -134,6 +139,10 @@ private:
     static constexpr int AHEAD = 64;
     static constexpr int BATCH = 32;
     void Refill();
+    // The uniform value (less 0.5) a choice of generator i gives.
+    double TakeValue(std::uint32_t i);
+    // The deviates of n consecutive groups of NUM_RAND choices.
+    void SumChoices(const std::uint32_t* pChoice, int n, double* pOut);
 
     Random m_rand[NUM_RAND];          // their states; the values are formed in Refill
     double m_dAhead[NUM_RAND][AHEAD]; // the values less 0.5, as they enter the sum

@@ -2,6 +2,7 @@
 
 #include "platform/Assert.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -28,6 +29,8 @@ template <class T> bool CopyExtent(const T (&extent)[4], T* xmin, T* ymin, T* xm
 // The cross of each point: arms of 4 pixels, drawn 3 pixels thick.
 constexpr int kCrossArm = 4;
 constexpr int kCrossPenWidth = 3;
+// The height of the screen's text, in pixels, beside which those sizes were chosen.
+constexpr int kScreenTextHeight = 16;
 } // namespace
 
 CScatterPlot::CScatterPlot(int iVSize)
@@ -152,15 +155,25 @@ void CScatterPlot::ComputeDevicePoints()
 
 void CScatterPlot::DrawCrosses(Canvas& dc)
 {
-    const Pen old = dc.SelectPen(Pen{PenStyle::Solid, kCrossPenWidth, m_crColor});
+    // Paper has many more pixels to the inch than a screen: there the crosses take the size
+    // they have beside the screen's text, measured by the font's height.
+    int iArm = kCrossArm;
+    int iPen = kCrossPenWidth;
+    if (dc.IsPrinting())
+    {
+        const int iHeight = dc.GetTextMetrics().height;
+        iArm = std::max(kCrossArm, iHeight * kCrossArm / kScreenTextHeight);
+        iPen = std::max(kCrossPenWidth, iHeight * kCrossPenWidth / kScreenTextHeight);
+    }
+    const Pen old = dc.SelectPen(Pen{PenStyle::Solid, iPen, m_crColor});
     for (unsigned i = 0; i + 1 < m_devicePoints.GetSize(); i += 2)
     {
         const int px = m_devicePoints[i];
         const int py = m_devicePoints[i + 1];
-        dc.MoveTo(px - kCrossArm, py);
-        dc.LineTo(px + kCrossArm, py);
-        dc.MoveTo(px, py - kCrossArm);
-        dc.LineTo(px, py + kCrossArm);
+        dc.MoveTo(px - iArm, py);
+        dc.LineTo(px + iArm, py);
+        dc.MoveTo(px, py - iArm);
+        dc.LineTo(px, py + iArm);
     }
     dc.SelectPen(old);
 }

@@ -6,6 +6,7 @@
 #include "tlmath/LinePlot.h"
 #include "tlmath/Plot.h"
 #include "views/ViewContext.h"
+#include "views/ViewDraw.h"
 
 #include <cmath>
 #include <string>
@@ -27,7 +28,7 @@ void ReportFailedPoints(const CKivraDoc& doc, const GraphDrawContext& ctx)
             continue;
         const std::string xText =
             FormatNumber(entry.m_szFormat, entry.GetGraphX(i)).substr(0, kXTextSize - 1);
-        const std::string message = "X value of " + xText + ": " + *error + ".";
+        const std::string message = WithFullStop("X value of " + xText + ": " + *error);
         if (ctx.pUi)
             ctx.pUi->SetStatusText(0, message);
     }

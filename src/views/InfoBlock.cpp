@@ -34,8 +34,9 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
     int iNameWidth = 0;
     for (int k = 0; k < entry.ConstantCount(); ++k)
         iNameWidth = std::max(iNameWidth, ctx.dc.GetTextExtent(entry.Constant(k).m_szName).cx);
-    iNameWidth += 5;
-    const int iValueWidth = ctx.bPrinting ? 7 * ctx.iCharWidth : ctx.FieldSpacing();
+    // At least a blank between a name and its value; on paper five pixels are no blank.
+    iNameWidth += ctx.bPrinting ? ctx.iCharWidth : 5;
+    const int iValueWidth = ctx.bPrinting ? 8 * ctx.iCharWidth : ctx.FieldSpacing();
     const int iCellWidth = iNameWidth + iValueWidth;
     const int iRight = ctx.usable.cx - 15;
     const int iUsable = iRight - ctx.rcText.left;
@@ -92,6 +93,12 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
     for (const std::string& line : lines)
     {
         ctx.Text(line, ctx.rcText);
+        ctx.NextLine();
+    }
+    // The zone model, the default, is not named, so that its blocks stay as they were.
+    if (b.GetDragModel() != DragModel::Zone)
+    {
+        ctx.Text(std::string("Drag model: ") + DragModelName(b.GetDragModel()), ctx.rcText);
         ctx.NextLine();
     }
     ctx.NextLine(2);

@@ -71,6 +71,13 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     out += "\r\nConditions: ";
     out += b.GetConditions().GetName();
     out += "\r\n";
+    // The zone model, the default, is not named, so that its reports stay as they were.
+    if (b.GetDragModel() != DragModel::Zone)
+    {
+        out += "Drag model: ";
+        out += DragModelName(b.GetDragModel());
+        out += "\r\n";
+    }
 
     // Table head. A NaN fixed range from a damaged file still prints its line.
     const double dFixedRange = entry.GetFixedRange();

@@ -3,11 +3,26 @@
 #include "document/KivraDoc.h"
 #include "platform/NumberText.h"
 #include "platform/Ui.h"
+#include "views/ViewDraw.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
+// On paper: the row names take the longest name and a blank; every column takes eight
+// characters, room for the widest value ("100.00%") and a blank before the next.
+constexpr int kPrintedColumnChars = 8;
+
+int PrintedNameWidth(const ViewContext& ctx, const IndependentVariable& entry)
+{
+    int iWidth = ctx.dc.GetTextExtent(entry.m_szName).cx;
+    for (int k = 0; k < entry.DependentCount(); ++k)
+        iWidth = std::max(iWidth, ctx.dc.GetTextExtent(entry.Dependent(k).m_szName).cx);
+    return iWidth + ctx.iCharWidth;
+}
+
 void DrawPrintedHead(ViewContext& ctx, const IndependentVariable& entry)
 {
     // An exact comparison: only the "no range" marker suppresses the line.
@@ -20,15 +35,27 @@ void DrawPrintedHead(ViewContext& ctx, const IndependentVariable& entry)
     ctx.Text(entry.m_szName, copy);
     ctx.dc.MoveTo(ctx.rcText.left, copy.bottom);
     ctx.dc.LineTo(ctx.usable.cx, copy.bottom);
-    copy.Offset(19 * ctx.iCharWidth, 0);
+    copy.Offset(PrintedNameWidth(ctx, entry), 0);
     for (int c = 0; c < entry.ShownColumnCount(); ++c)
     {
         char sz[VARIABLE_TEXT_SIZE];
         entry.FormatColumnValue(c, sz, sizeof sz);
         ctx.Text(sz, copy);
-        copy.Offset(7 * ctx.iCharWidth, 0);
+        copy.Offset(kPrintedColumnChars * ctx.iCharWidth, 0);
     }
     ctx.NextLine();
+}
+
+std::string ColumnMessage(int c, const std::string& error)
+{
+    return WithFullStop("Column " + std::to_string(c + 1) + ": " + error);
+}
+
+void ShowColumnMessage(ViewContext& ctx, const std::string& text)
+{
+    if (ctx.pColumnMessage)
+        *ctx.pColumnMessage = text;
+    ctx.ui.SetStatusText(0, text);
 }
 
 void DrawColumn(ViewContext& ctx, const IndependentVariable& entry, int c)
@@ -36,9 +63,7 @@ void DrawColumn(ViewContext& ctx, const IndependentVariable& entry, int c)
     const TableColumn& col = entry.Column(c);
     if (col.m_error)
     {
-        char sz[VARIABLE_TEXT_SIZE + 32];
-        std::snprintf(sz, sizeof sz, "Column %d: %s.", c + 1, col.m_error->c_str());
-        ctx.ui.SetStatusText(0, sz);
+        ShowColumnMessage(ctx, ColumnMessage(c, *col.m_error));
         ctx.NextLine(entry.DependentCount());
         return;
     }
@@ -69,16 +94,37 @@ void DrawTable(ViewContext& ctx, const CKivraDoc& doc)
         names.Offset(0, ctx.iLineHeight);
     }
 
-    const int w = ctx.bPrinting ? 7 * ctx.iCharWidth : ctx.FieldSpacing();
+    const int w = ctx.bPrinting ? kPrintedColumnChars * ctx.iCharWidth : ctx.FieldSpacing();
+    const int iNames = ctx.bPrinting ? PrintedNameWidth(ctx, entry) : 0;
     const Rect remembered = ctx.rcText;
     int iLowest = 0;
+    // The message of a column that failed goes once every column computes again.
+    bool bAnyFailed = false;
+    for (int c = 0; c < entry.ShownColumnCount(); ++c)
+        bAnyFailed = bAnyFailed || entry.Column(c).m_error.has_value();
+    if (!bAnyFailed && ctx.pColumnMessage && !ctx.pColumnMessage->empty())
+    {
+        ctx.pColumnMessage->clear();
+        ctx.ui.SetStatusText(0, "");
+    }
     for (int c = 0; c < entry.ShownColumnCount(); ++c)
     {
-        const int x = ctx.bPrinting ? 19 * ctx.iCharWidth + c * w : ctx.ColumnLeft(c);
+        const int x = ctx.bPrinting ? iNames + c * w : ctx.ColumnLeft(c);
         ctx.rcText = Rect{x, remembered.top, x + w, remembered.top + ctx.iLineHeight};
         DrawColumn(ctx, entry, c);
         if (ctx.rcText.bottom > iLowest)
             iLowest = ctx.rcText.bottom;
     }
     ctx.rcText = Rect{remembered.left, iLowest, remembered.right, iLowest + ctx.iLineHeight};
+}
+
+int PrintedTableCharacters(const CKivraDoc& doc)
+{
+    if (doc.EntryCount() == 0)
+        return 0;
+    const IndependentVariable& entry = doc.GetCurrentEntry();
+    std::size_t nName = std::strlen(entry.m_szName);
+    for (int k = 0; k < entry.DependentCount(); ++k)
+        nName = std::max(nName, std::strlen(entry.Dependent(k).m_szName));
+    return static_cast<int>(nName) + 1 + kPrintedColumnChars * entry.ShownColumnCount();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The table mode: the dependents of the current independent variable (rows) over the values
 // of the columns the table bar shows (at most its ten fields). On the screen the columns stand
-// under the table bar's value fields; on paper they are 7 characters wide from 19 characters in,
-// under a printed head.
+// under the table bar's value fields; on paper they are 8 characters wide after the longest row
+// name and a blank, under a printed head.
 
 #include "views/ViewContext.h"
 
@@ -13,3 +13,7 @@ class CKivraDoc;
 // computed shows "Column %d: %s." in the status bar and stays blank; a cell not computed yet
 // shows the pending mark.
 void DrawTable(ViewContext& ctx, const CKivraDoc& doc);
+
+// The width of the printed table in characters of a fixed-pitch font: the printer's font is
+// sized so that the table fills the page's width.
+int PrintedTableCharacters(const CKivraDoc& doc);

@@ -316,11 +316,40 @@ void ShootTarget(Canvas* pDC, const TargetTransform* pTransform, TargetSettings&
     target.m_dHitPercent = shown > 0 ? hits * 100.0 / shown : 0.0;
 }
 
+bool ShotsPending(const TargetSettings& target, const Ballistics& ballistics)
+{
+    if (!target.m_bDirty || target.m_iShotCount <= 0 || !HasImpacts(target))
+        return false;
+    Ballistics b(ballistics);
+    return b.CalcAtRange(target.m_dTargetRange);
+}
+
 void DrawShots(Canvas& dc, const TargetTransform& transform, const TargetSettings& target,
                const Ballistics& ballistics, Ui* pUi)
 {
     Ballistics b(ballistics);
-    if (!AtTargetRange(b, target, pUi) || !HasImpacts(target))
+    if (!AtTargetRange(b, target, pUi) || !HasImpacts(target) || ShotsPending(target, b))
         return;
     WalkShownShots(&dc, &transform, target, b.GetCartridge().GetCalibre());
+}
+
+ShotBounds TargetAndShotBounds(const TargetSettings& target)
+{
+    ShotBounds b{0, 0, target.m_dTargetWidth, target.m_dTargetHeight};
+    const double depth = CentreDepth(target);
+    const int shown = ShownShots(target);
+    for (int i = 0; i < shown; ++i)
+    {
+        const Coord2& p = target.m_impacts[static_cast<std::size_t>(i)];
+        const double x = p.x + target.m_dTargetWidth / 2;
+        const double y = depth - p.y;
+        // A damaged impact has no place to be drawn.
+        if (!std::isfinite(x) || !std::isfinite(y))
+            continue;
+        b.left = std::min(b.left, x);
+        b.right = std::max(b.right, x);
+        b.top = std::min(b.top, y);
+        b.bottom = std::max(b.bottom, y);
+    }
+    return b;
 }

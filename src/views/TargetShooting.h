@@ -50,7 +50,24 @@ bool PrepareShots(TargetSettings& target, const Ballistics& b);
 void ShootTarget(Canvas* pDC, const TargetTransform* pTransform, TargetSettings& target,
                  const Ballistics& ballistics, Ui* pUi);
 
+// The box that holds the target and the centres of the shown shots, in metres from the top-left
+// corner of the target's bounding box (left and top at most 0, right and bottom at least the
+// target's width and height): shots that miss are drawn where they fall, inside the view.
+struct ShotBounds
+{
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+ShotBounds TargetAndShotBounds(const TargetSettings& target);
+
+// Whether the target's shots are still to be fired from ballistics at the target range (they
+// are drawn only once they have been).
+bool ShotsPending(const TargetSettings& target, const Ballistics& ballistics);
+
 // Draws one dot per shown shot as they stand, without simulating or counting; a target range
-// that cannot be evaluated goes to the status pane of pUi and draws nothing.
+// that cannot be evaluated goes to the status pane of pUi and draws nothing, nor do shots
+// still pending.
 void DrawShots(Canvas& dc, const TargetTransform& transform, const TargetSettings& target,
                const Ballistics& ballistics, Ui* pUi);

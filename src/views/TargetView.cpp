@@ -18,31 +18,68 @@ const ColorRef kTargetYellow = Rgb(255, 255, 128);
 const ColorRef kAimOrange = Rgb(255, 128, 0);
 const ColorRef kFieldGrey = Rgb(220, 220, 220);
 
-void DrawHitsText(Canvas& dc, double dHitPercent, int aw, int ah)
+// A line of text in a top corner of the view, on a white box of its own: drawn last, it stays
+// readable over any number of shots.
+void DrawCornerText(Canvas& dc, const std::string& text, int aw, int ah, unsigned side)
 {
-    const std::string text = FormatNumber(" Hits: %.2f%%", dHitPercent);
-    Rect rect{0, 0, aw + 2 * kMargin, ah + 2 * kMargin};
+    const Size extent = dc.GetTextExtent(text);
+    const int right = aw + 2 * kMargin;
+    const Rect box = side == DrawTextFlags::Right ? Rect{right - extent.cx, 0, right, extent.cy}
+                                                  : Rect{0, 0, extent.cx, extent.cy};
+    dc.FillRect(box, SolidBrush(kWhite));
+    Rect rect{0, 0, right, ah + 2 * kMargin};
     dc.DrawText(text, rect,
-                DrawTextFlags::SingleLine | DrawTextFlags::Left | DrawTextFlags::Top |
-                    DrawTextFlags::NoClip | DrawTextFlags::NoPrefix);
+                DrawTextFlags::SingleLine | side | DrawTextFlags::Top | DrawTextFlags::NoClip |
+                    DrawTextFlags::NoPrefix);
+}
+
+// The hit percentage, or "Shooting…" while the shots are still being fired.
+void DrawHitsText(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
+{
+    const TargetSettings& target = doc.GetTarget();
+    const std::string text = ShotsPending(target, doc.GetBallistics())
+                                 ? std::string(" Shooting\u2026")
+                                 : FormatNumber(" Hits: %.2f%%", target.m_dHitPercent);
+    DrawCornerText(dc, text, aw, ah, DrawTextFlags::Left);
+}
+
+// Which way the wind drifts the bullet, in the top right corner: a wind from the left (90
+// degrees) drifts it to the right. Nothing without a crosswind.
+void DrawDriftMark(Canvas& dc, const Conditions& conditions, int aw, int ah)
+{
+    const double cross = std::sin(conditions.GetWindDirection()) * conditions.GetWindSpeed();
+    if (!std::isfinite(cross) || std::fabs(cross) < 1e-9)
+        return;
+    DrawCornerText(dc, cross > 0 ? "Wind drift: right --> " : " <-- Wind drift: left", aw, ah,
+                   DrawTextFlags::Right);
+}
+
+// What the view writes over the drawing once everything else is drawn.
+void DrawTexts(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
+{
+    dc.RemoveClip();
+    DrawHitsText(dc, doc, aw, ah);
+    DrawDriftMark(dc, doc.GetBallistics().GetConditions(), aw, ah);
 }
 
 void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawContext& context,
                            int aw, int ah)
 {
     const TargetSettings& target = doc.GetTarget();
-    const double w = target.m_dTargetWidth;
-    const double h = target.m_dTargetHeight;
+    // The target and every shot, also those that miss it, fit the view.
+    const ShotBounds b = TargetAndShotBounds(target);
+    const double w = b.right - b.left;
+    const double h = b.bottom - b.top;
     TargetTransform t;
     t.scale = std::min(aw / w, ah / h); // pixels per metre
-    // The target box centred with a margin; the halving truncates toward zero like the rest.
-    t.x = (aw - TruncPixel(w * t.scale)) / 2 + kMargin;
-    t.y = (ah - TruncPixel(h * t.scale)) / 2 + kMargin;
+    // The box centred with a margin; the halving truncates toward zero like the rest.
+    t.x = (aw - TruncPixel(w * t.scale)) / 2 + TruncPixel(-b.left * t.scale) + kMargin;
+    t.y = (ah - TruncPixel(h * t.scale)) / 2 + TruncPixel(-b.top * t.scale) + kMargin;
 
-    DrawHitsText(dc, target.m_dHitPercent, aw, ah);
     dc.IntersectClipRect(Rect{0, 0, aw + 2 * kMargin, ah + 2 * kMargin});
     DrawTargetShape(dc, t, target);
     DrawShots(dc, t, target, doc.GetBallistics(), context.pUi);
+    DrawTexts(dc, doc, aw, ah);
 }
 
 // Where the sight picture stands: its centre (the reticle) and its scale in pixels per radian.
@@ -115,7 +152,6 @@ void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawCont
     const int hi = TruncPixel(0.5 * fov * s);
     const Rect field{cx + lo, cy + lo, cx + hi, cy + hi};
 
-    DrawHitsText(dc, target.m_dHitPercent, aw, ah);
     dc.IntersectClipRect(field);
 
     if (IsScopeSight(firearm.GetSightType()))
@@ -131,6 +167,7 @@ void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawCont
     if (target.m_bTracerEnabled)
         DrawTracer(dc, sightT, doc.GetBallistics(), target, fov, true);
     DrawSightPicture(dc, sightT, doc, fov);
+    DrawTexts(dc, doc, aw, ah);
 }
 } // namespace
 

@@ -53,7 +53,12 @@ Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode)
         const double dFixed = doc.GetCurrentEntry().GetFixedRange();
         Ballistics b = doc.GetBallistics();
         if (dFixed >= 0 && !b.CalcAtRange(Units::YardsToMetres(dFixed)))
+        {
             ctx.ui.SetStatusText(0, "Unable to calculate ballistics for this range.");
+            // The table must not clear this message as one of its own.
+            if (ctx.pColumnMessage)
+                ctx.pColumnMessage->clear();
+        }
         const int iPages = PageCount(doc, mode);
         DrawPrintHeader(ctx, doc, iPages);
         if (mode == ViewMode::Table)
@@ -63,4 +68,11 @@ Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode)
         DrawInfoBlock(ctx, doc, iPages, mode);
     }
     return Size{ctx.usable.cx - 15, ctx.rcText.bottom};
+}
+
+std::string WithFullStop(std::string text)
+{
+    if (text.empty() || text.back() != '.')
+        text += '.';
+    return text;
 }

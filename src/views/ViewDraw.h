@@ -16,3 +16,6 @@ Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode);
 
 // The target mode's own context for a view context.
 TargetDrawContext TargetContextOf(const ViewContext& ctx);
+
+// A status message ends in one full stop: text as it is when it ends in one, else with one.
+std::string WithFullStop(std::string text);

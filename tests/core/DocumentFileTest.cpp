@@ -648,11 +648,59 @@ TEST_F(DocumentFileTest, CountsFromTheFileAreKeptInRange)
     }
 }
 
+// A drag-table document is version 4's bytes with the version 5 header and the model's number
+// after the records; it reads back as it was written. Back on the zone model it is version 4
+// again, byte for byte.
+TEST_F(DocumentFileTest, DragModelDocumentsAreVersionFive)
+{
+    auto doc = NewDocument();
+    doc->Entry(0).SetColumnValue(0, 250.0);
+    const auto zone = Store(*doc);
+    for (DragModel model : {DragModel::G1, DragModel::G7})
+    {
+        ASSERT_TRUE(doc->SetDragModel(model).bChanged);
+        const auto bytes = Store(*doc);
+        EXPECT_EQ(doc->GetFileVersion(), 5);
+        ASSERT_EQ(bytes.size(), zone.size() + 4);
+        EXPECT_EQ(U32At(bytes, 0), 10u);
+        EXPECT_TRUE(std::equal(zone.begin() + 4, zone.end(), bytes.begin() + 4));
+        EXPECT_EQ(U32At(bytes, zone.size()), static_cast<std::uint32_t>(model));
+
+        auto loaded = Load(bytes);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(m_remaining, 0u);
+        EXPECT_EQ(loaded->GetDragModel(), model);
+        EXPECT_EQ(loaded->GetFileVersion(), 5);
+        EXPECT_EQ(loaded->Entry(0).GetColumnValue(0), 250.0);
+        EXPECT_EQ(Store(*loaded), bytes);
+    }
+    doc->SetDragModel(DragModel::Zone);
+    EXPECT_EQ(Store(*doc), zone);
+    EXPECT_EQ(doc->GetFileVersion(), 4);
+
+    // A model number that names none is damage.
+    doc->SetDragModel(DragModel::G7);
+    auto bytes = Store(*doc);
+    const std::uint32_t unknown = 3;
+    std::memcpy(bytes.data() + zone.size(), &unknown, 4);
+    EXPECT_THROW(Load(bytes), ArchiveError);
+    bytes.resize(zone.size() + 2);
+    EXPECT_THROW(Load(bytes), ArchiveError);
+    // The model's number is the last field: a version-5 file with more, or a version-4 file
+    // that carries one, is damaged.
+    bytes = Store(*doc);
+    bytes.push_back(0);
+    EXPECT_THROW(Load(bytes), ArchiveError);
+    bytes.pop_back();
+    bytes[0] = 8;
+    EXPECT_THROW(Load(bytes), ArchiveError);
+}
+
 TEST_F(DocumentFileTest, NewerVersionsAreRefused)
 {
     const std::string path = TempPath("newer.kvd");
     auto bytes = Store(*NewDocument());
-    bytes[0] = 10; // version 5
+    bytes[0] = 12; // version 6
     WriteFileAtomic(path, bytes.data(), bytes.size());
 
     EXPECT_EQ(Open(path), nullptr);

@@ -219,6 +219,41 @@ TEST_F(DocumentTest, RecordSettersInvalidateMarkModifiedAndNotify)
     EXPECT_EQ(9u, view.hints.size());
 }
 
+// The drag model is a document change: it forgets the columns, simulates the shots again,
+// marks the document modified and tells the views; the same model again changes nothing.
+TEST_F(DocumentTest, DragModelIsADocumentChange)
+{
+    RecordingView view;
+    m_doc.AddView(&view);
+    Ballistics& b = m_doc.GetBallistics();
+    IndependentVariable& range = m_doc.GetCurrentEntry();
+    ShowTableBar(range);
+    range.ComputeColumn(b, 0);
+    m_doc.GetTarget().m_bDirty = false;
+    EXPECT_EQ(m_doc.GetDragModel(), DragModel::Zone);
+
+    const DocChange change = m_doc.SetDragModel(DragModel::G7);
+    EXPECT_TRUE(change.bChanged);
+    EXPECT_EQ(change.dOld, 0);
+    EXPECT_EQ(change.dNew, 2);
+    EXPECT_EQ(b.GetDragModel(), DragModel::G7);
+    EXPECT_FALSE(range.Column(0).IsComputed());
+    EXPECT_TRUE(m_doc.GetTarget().m_bDirty);
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(std::vector<int>{HINT_CARTRIDGE}, view.hints);
+
+    EXPECT_FALSE(m_doc.SetDragModel(DragModel::G7).bChanged);
+    // An undo step applies the old number; one that names no model changes nothing.
+    m_doc.Set(DocSetting::DragModel, change.dOld);
+    EXPECT_EQ(b.GetDragModel(), DragModel::Zone);
+    for (double bad : {3.0, -1.0, 1.5})
+    {
+        m_doc.Set(DocSetting::DragModel, bad);
+        EXPECT_EQ(b.GetDragModel(), DragModel::Zone) << bad;
+    }
+    m_doc.RemoveView(&view);
+}
+
 TEST_F(DocumentTest, SelectIndependentFollowsTheComboWithoutModifying)
 {
     struct OneItem : ComboList

@@ -1,10 +1,12 @@
-// Tables and graphs computed on a pool of workers: bit for bit the sequential results (the
-// golden report values), whatever the number of threads, and a cancelled job stores nothing.
+// Tables, graphs and target shots computed on a pool of workers: bit for bit the sequential
+// results, whatever the number of threads, and a cancelled or stale job stores nothing.
 
 #include "app/EntryJob.h"
+#include "app/ShotsJob.h"
 #include "app/WorkerPool.h"
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
+#include "views/TargetShooting.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +77,7 @@ TEST(EntryJob, ACancelledJobStoresNothing)
 {
     Problem p(0);
     std::shared_ptr<EntryJob> job = EntryJob::Create(p.doc, EntryJob::Kind::Table);
-    ASSERT_EQ(job->Total(), TABLE_FIELDS + 1);
+    ASSERT_EQ(job->Total(), 1 + TABLE_FIELDS + 1); // the chain, the columns, the summary
     job->Cancel();
     {
         WorkerPool pool(2);
@@ -105,4 +107,40 @@ TEST(EntryJob, AStaleColumnIsNotStored)
     EXPECT_FALSE(entry.Column(3).IsComputed());
     EXPECT_TRUE(entry.Column(4).IsComputed());
     EXPECT_FALSE(entry.TableSummary());
+}
+
+// The target's shots fired on a worker equal those fired on the spot, and reach only the
+// target they were fired for.
+TEST(ShotsJob, ShotsFiredOnAWorkerEqualTheSequentialOnesAndReachOnlyTheirTarget)
+{
+    IndependentVariableList list;
+    CKivraDoc doc(list);
+    doc.OnNewDocument();
+    TargetSettings& target = doc.GetTarget();
+    target.SetShotCount(1000);
+    target.m_ulSeed = 12345;
+
+    TargetSettings sequential = target;
+    ShootTarget(nullptr, nullptr, sequential, doc.GetBallistics(), nullptr);
+    ASSERT_FALSE(sequential.m_bDirty);
+
+    WorkerPool pool(2);
+    auto job = std::make_shared<ShotsJob>(target, doc.GetBallistics());
+    ShotsJob::Start(job, pool);
+    job->Wait();
+
+    TargetSettings moved = target;
+    moved.m_ulSeed = 54321;
+    EXPECT_FALSE(job->StoreInto(moved));
+    EXPECT_TRUE(moved.m_bDirty);
+
+    ASSERT_TRUE(job->StoreInto(target));
+    EXPECT_FALSE(target.m_bDirty);
+    ASSERT_EQ(target.m_impacts.size(), sequential.m_impacts.size());
+    EXPECT_EQ(0, std::memcmp(target.m_impacts.data(), sequential.m_impacts.data(),
+                             target.m_impacts.size() * sizeof(Coord2)));
+    EXPECT_EQ(target.m_dHitPercent, sequential.m_dHitPercent);
+    EXPECT_EQ(target.m_dAimWindage, sequential.m_dAimWindage);
+    EXPECT_EQ(target.m_dAimElevation, sequential.m_dAimElevation);
+    EXPECT_EQ(target.m_iShotsShown, sequential.m_iShotsShown);
 }

@@ -191,6 +191,27 @@ TEST(HeadlessReport, NewDocumentWithoutAFile)
     EXPECT_EQ("Conditions notes: ", lines.back());
 }
 
+// --drag overrides the document's model: g7 names it and changes the numbers; zone gives the
+// fixture's report exactly as without the option.
+TEST(HeadlessReport, DragModelOverride)
+{
+    const std::string path = kFixtures + std::string("sample_range_308_long.kvd");
+    std::ostringstream zone, same, g7, err;
+    ASSERT_EQ(0, RunReportCommand(path.c_str(), zone, err));
+    ASSERT_EQ(0, RunReportCommand(path.c_str(), same, err, DragModel::Zone));
+    ASSERT_EQ(0, RunReportCommand(path.c_str(), g7, err, DragModel::G7));
+    EXPECT_EQ("", err.str());
+    std::vector<std::string> a = SplitLines(zone.str()), b = SplitLines(same.str());
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 1; i < a.size(); ++i)
+        EXPECT_EQ(a[i], b[i]) << i;
+    const std::vector<std::string> lines = SplitLines(g7.str());
+    ASSERT_EQ(lines.size(), a.size() + 1);
+    EXPECT_EQ("Drag model: G7 table", lines[5]);
+    EXPECT_NE(std::vector<std::string>(lines.begin() + 6, lines.end()),
+              std::vector<std::string>(a.begin() + 5, a.end()));
+}
+
 TEST(HeadlessReport, UnreadableFilesFailWithAMessage)
 {
     const std::string missing = kFixtures + "no_such_file.kvd";
@@ -199,11 +220,11 @@ TEST(HeadlessReport, UnreadableFilesFailWithAMessage)
     EXPECT_EQ("", out.str());
     EXPECT_NE("", err.str());
 
-    // A version-5 header.
-    const std::string newer = ::testing::TempDir() + "kivra_version5.kvd";
+    // A version-6 header.
+    const std::string newer = ::testing::TempDir() + "kivra_version6.kvd";
     {
         std::ofstream f(newer, std::ios::binary);
-        const unsigned char header[4] = {10, 0, 0, 0};
+        const unsigned char header[4] = {12, 0, 0, 0};
         f.write(reinterpret_cast<const char*>(header), 4);
     }
     std::ostringstream out5, err5;

@@ -143,7 +143,7 @@ TEST_F(GraphViewTest, FailedPointsAreReportedAndLeftOut)
 {
     Entry().SetGraphFrom(0); // the trajectory cannot be evaluated at 0 yd
     Draw();
-    EXPECT_EQ(m_ui.status[0], "X value of 0: Unable to calculate ballistics for this range..");
+    EXPECT_EQ(m_ui.status[0], "X value of 0: Unable to calculate ballistics for this range.");
     int crossArms = 0;
     for (const auto& s : m_dc.Segments())
         crossArms += s.pen.width == 3;

@@ -133,6 +133,7 @@ TEST(ListFilesDamage, FirstSaveOfADamagedUserListKeepsTheFileBesideIt)
     const fs::path user = root / "docs" / "Halvex" / "user.ctg";
     const std::string damaged = TenCartridges("150.0 0,4620 2800.0 1 5.4000");
     std::ofstream(user, std::ios::binary) << damaged;
+    fs::permissions(user, fs::perms::owner_read | fs::perms::owner_write);
     // A user flag of 0 in the user file: the record is still the user's.
     std::ofstream(root / "docs" / "Halvex" / "user.gun", std::ios::binary) << "Mine\n1.5 10 0\n\n";
 
@@ -151,6 +152,8 @@ TEST(ListFilesDamage, FirstSaveOfADamagedUserListKeepsTheFileBesideIt)
     ui.messages.clear();
     store.TakeCartridges(store.m_cartridges, nullptr);
     EXPECT_EQ(FileText(root / "docs" / "Halvex" / "user.ctg.bak"), damaged);
+    EXPECT_EQ(fs::status(root / "docs" / "Halvex" / "user.ctg.bak").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("user.ctg.bak"), std::string::npos);
     ListProblems problems;

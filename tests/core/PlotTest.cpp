@@ -489,3 +489,30 @@ TEST(Plot, TransformMapsTheWorldWindowOntoTheDeviceRect)
     EXPECT_EQ(sx, 0);
     EXPECT_EQ(sy, 4);
 }
+
+// On paper, with its many pixels to the inch, a point's cross keeps the size it has beside the
+// text on the screen; on the screen it keeps its pixel size.
+TEST(Plot, PrintedCrossesGrowWithThePrintersText)
+{
+    for (const bool bPrinting : {false, true})
+    {
+        RecordingCanvas dc;
+        dc.printing = bPrinting;
+        dc.charHeight = bPrinting ? 64 : 16;
+        CScatterPlot points;
+        CPlot plot;
+        plot.SetOuterRect(0, 0, 2000, 1600);
+        plot.AddGraphic(&points);
+        points.AddPoint(1, 1);
+        points.AddPoint(2, 2);
+        points.Draw(dc);
+        const auto pens = dc.Calls("SelectPen");
+        ASSERT_FALSE(pens.empty());
+        EXPECT_EQ(pens[0].args[1], bPrinting ? 12 : 3) << bPrinting;
+        const auto moves = dc.Calls("MoveTo");
+        const auto lines = dc.Calls("LineTo");
+        ASSERT_FALSE(moves.empty());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0].args[0] - moves[0].args[0], bPrinting ? 32 : 8) << bPrinting;
+    }
+}

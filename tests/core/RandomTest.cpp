@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 TEST(Random, SeedZeroGivesKnownFirstOutputs)
 {
@@ -208,4 +209,56 @@ TEST(RandomNormal, NextIntRoundsHalfUpAndTruncatesTowardZero)
         RandomNormal n(0.0, c.dMean);
         EXPECT_EQ(n.NextInt(), c.ulExpected) << c.dMean;
     }
+}
+
+// Drawn side by side, several generators give exactly what drawing one deviate after the other
+// from each gives, and are left where that would leave them: any count, in pieces, with a
+// selector that rejects most of its outputs, and mixed with single draws.
+TEST(RandomNormal, SideBySideDrawsAreTheSequentialOnes)
+{
+    struct Case
+    {
+        int gens;
+        int n;
+        std::uint32_t selectorMax; // 0: the normal one
+    } const cases[] = {{1, 1, 0}, {1, 33, 0}, {3, 25, 0}, {3, 100, 0},
+                       {4, 7, 0}, {2, 64, 0}, {3, 40, 8}, {4, 31, 4}};
+    for (const bool bWide : {false, true})
+        for (const Case& c : cases)
+        {
+            const bool bWideDefault = RandomNormal::SetWideLanes(bWide);
+            RandomNormal batch[4], single[4];
+            for (int g = 0; g < 4; ++g)
+            {
+                batch[g] = RandomNormal(1.5 + g, -2.0 * g);
+                batch[g].Seed(1000u * g + 17u);
+                if (c.selectorMax)
+                    batch[g].SetMax(c.selectorMax);
+                single[g] = batch[g];
+            }
+            RandomNormal* ptrs[4] = {&batch[0], &batch[1], &batch[2], &batch[3]};
+            std::vector<double> out[4];
+            double* outs[4];
+            for (int g = 0; g < 4; ++g)
+            {
+                out[g].resize(static_cast<std::size_t>(c.n));
+                outs[g] = out[g].data();
+            }
+            for (int round = 0; round < 3; ++round)
+            {
+                RandomNormal::NextRealsSideBySide(ptrs, outs, c.gens, c.n);
+                for (int g = 0; g < c.gens; ++g)
+                {
+                    for (int k = 0; k < c.n; ++k)
+                        ASSERT_EQ(out[g][static_cast<std::size_t>(k)], single[g].NextReal())
+                            << "generator " << g << " deviate " << k << " round " << round;
+                    // A single draw in between, and the states agree.
+                    ASSERT_EQ(batch[g].NextReal(), single[g].NextReal());
+                    ASSERT_EQ(batch[g].GetState().x, single[g].GetState().x);
+                    ASSERT_EQ(batch[g].GetState().c, single[g].GetState().c);
+                    ASSERT_EQ(batch[g].GetState().w, single[g].GetState().w);
+                }
+            }
+            RandomNormal::SetWideLanes(bWideDefault);
+        }
 }

@@ -211,3 +211,25 @@ TEST_F(ReportTest, NumbersIgnoreACommaDecimalLocale)
     EXPECT_EQ(inC.substr(inC.find('\n')), withComma.substr(withComma.find('\n')));
     EXPECT_NE(std::string::npos, inC.find("B.C.:                0.200  0.250"));
 }
+
+// The report names a drag-table model under the record names; the zone model's report has no
+// such line.
+TEST_F(ReportTest, NamesADragTableModel)
+{
+    const std::vector<std::string> zone = Lines(Report());
+    EXPECT_EQ(std::count_if(zone.begin(), zone.end(),
+                            [](const std::string& l) { return l.rfind("Drag model", 0) == 0; }),
+              0);
+    for (DragModel model : {DragModel::G1, DragModel::G7})
+    {
+        m_doc.SetDragModel(model);
+        const std::vector<std::string> lines = Lines(Report());
+        const std::size_t at = IndexOf(lines, std::string("Drag model: ") + DragModelName(model));
+        ASSERT_LT(at, lines.size());
+        EXPECT_EQ(lines[at - 1].rfind("Conditions: ", 0), 0u);
+        // Everything else is laid out as before.
+        EXPECT_EQ(lines.size(), zone.size() + 1);
+    }
+    EXPECT_STREQ(DragModelName(DragModel::G7), "G7 table");
+    EXPECT_STREQ(DragModelName(DragModel::G1), "G1 table");
+}

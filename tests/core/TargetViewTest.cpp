@@ -254,7 +254,9 @@ TEST_F(TargetViewTest, TargetPerspectiveCentresTheBoxWithAMargin)
     Target().m_iShape = TARGET_RECTANGLE;
     RecordingCanvas& dc = Draw(620, 420);
     const auto texts = dc.Texts();
-    ASSERT_EQ(texts.size(), 1u);
+    // The hit percentage and, for the default 90-degree wind, the drift to the right.
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1].text, "Wind drift: right --> ");
     char expected[64];
     std::snprintf(expected, sizeof expected, " Hits: %.2f%%", Target().m_dHitPercent);
     EXPECT_EQ(texts[0].text, expected);
@@ -263,12 +265,25 @@ TEST_F(TargetViewTest, TargetPerspectiveCentresTheBoxWithAMargin)
               DrawTextFlags::SingleLine | DrawTextFlags::NoClip | DrawTextFlags::NoPrefix);
     EXPECT_FALSE(texts[0].clipped);
 
+    // The target, then a white box under each text.
     const auto fills = dc.Calls("FillRect");
-    ASSERT_EQ(fills.size(), 1u);
+    ASSERT_EQ(fills.size(), 3u);
     EXPECT_EQ(fills[0].args, (std::vector<int>{110, 10, 511, 411}));
     EXPECT_EQ(fills[0].brush, SolidBrush(Rgb(255, 255, 128)));
     EXPECT_TRUE(fills[0].clipped);
     EXPECT_EQ(fills[0].clip, (Rect{0, 0, 620, 420}));
+    for (int i : {1, 2})
+    {
+        EXPECT_EQ(fills[i].brush, SolidBrush(kWhite));
+        EXPECT_EQ(fills[i].args[1], 0);
+    }
+    EXPECT_EQ(fills[1].args[0], 0);
+    EXPECT_EQ(fills[2].args[2], 620);
+    // The texts come last, over every shot.
+    const std::vector<std::string> log = dc.DrawLog();
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[log.size() - 4].rfind("FillRect(0,0,", 0), 0u);
+    EXPECT_EQ(log[log.size() - 3].rfind("DrawText(0,0,620,420,\" Hits: ", 0), 0u);
     const auto frames = dc.Calls("FrameRect");
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].args, (std::vector<int>{110, 10, 511, 411}));
@@ -283,6 +298,24 @@ TEST_F(TargetViewTest, TargetPerspectiveCentresTheBoxWithAMargin)
     EXPECT_EQ(ellipses[1].args[2] - ellipses[1].args[0], 13);
     EXPECT_EQ(dc.CurrentBrush(), Brush{});
     EXPECT_EQ(m_context.iTextBottom, 400);
+}
+
+// Shots not fired yet: the target says "Shooting…" and shows no dots, in both perspectives.
+TEST_F(TargetViewTest, ShotsStillBeingFiredShowShootingAndNoDots)
+{
+    for (const int perspective : {PERSPECTIVE_TARGET, PERSPECTIVE_SIGHT})
+    {
+        Target().m_iPerspective = perspective;
+        Target().MarkDirty();
+        m_dc.Clear();
+        m_context.usable = Size{620, 420};
+        DrawTarget(m_dc, m_doc, m_context);
+        const auto texts = m_dc.Texts();
+        ASSERT_EQ(texts.size(), 2u); // and the wind's drift
+        EXPECT_EQ(texts[0].text, " Shooting\u2026");
+        if (perspective == PERSPECTIVE_TARGET)
+            EXPECT_EQ(m_dc.Calls("Ellipse").size(), 2u); // the outline and the aim mark
+    }
 }
 
 struct ShapeCase
@@ -324,12 +357,13 @@ TEST_F(TargetViewTest, SightPerspectiveFitsTheFieldToTheSmallerSide)
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_EQ(clips[0].args, (std::vector<int>{10, 10, 410, 410}));
     const std::vector<std::string> log = dc.DrawLog();
-    ASSERT_GE(log.size(), 4u);
-    EXPECT_EQ(log[1], "FillRect(10,10,410,410)");
-    EXPECT_EQ(log[2], "DrawEdge(10,10,410,410," + std::to_string(Edge::Bump) + "," +
+    ASSERT_GE(log.size(), 8u);
+    EXPECT_EQ(log[0], "FillRect(10,10,410,410)");
+    EXPECT_EQ(log[1], "DrawEdge(10,10,410,410," + std::to_string(Edge::Bump) + "," +
                           std::to_string(EdgeSides::All) + ")");
-    // The default sight is the plain scope: the crosshair spans the field at s = 6400.
-    const std::vector<std::string> tail(log.end() - 4, log.end());
+    // The default sight is the plain scope: the crosshair spans the field at s = 6400; the
+    // two texts on their boxes follow it.
+    const std::vector<std::string> tail(log.end() - 8, log.end() - 4);
     EXPECT_EQ(tail, kCrosshair);
     EXPECT_EQ(dc.Calls("FillRect")[0].brush, SolidBrush(Rgb(220, 220, 220)));
     EXPECT_EQ(m_context.iTextBottom, 400);
@@ -337,7 +371,8 @@ TEST_F(TargetViewTest, SightPerspectiveFitsTheFieldToTheSmallerSide)
     // Iron sights have no lit field.
     SetSightType(SIGHT_IRON_PEEP);
     EXPECT_TRUE(Draw(420, 420).Calls("DrawEdge").empty());
-    EXPECT_EQ(m_dc.DrawLog().back(), "DrawBitmapAnd(60,60,300,300)");
+    const std::vector<std::string> iron = m_dc.DrawLog();
+    EXPECT_EQ(iron[iron.size() - 5], "DrawBitmapAnd(60,60,300,300)");
 }
 
 TEST_F(TargetViewTest, SightPerspectivePlacesTheTargetByTheAim)
@@ -355,10 +390,59 @@ TEST_F(TargetViewTest, SightPerspectivePlacesTheTargetByTheAim)
     const int x = (400 - side) / 2 - 64 + 10;
     const int y = (400 - side) / 2 - 32 + 10;
     const auto fills = m_dc.Calls("FillRect");
-    ASSERT_EQ(fills.size(), 2u);
+    ASSERT_EQ(fills.size(), 4u); // the field, the target, the boxes of the two texts
     EXPECT_EQ(fills[1].args, (std::vector<int>{x, y, x + side + 1, y + side + 1}));
     // The shots are not drawn through the sight: only the aim mark is an ellipse.
     EXPECT_EQ(m_dc.Calls("Ellipse").size(), 1u);
+}
+
+// A shot that misses is drawn where it falls: the view takes in every shot, and the target
+// shrinks only as far as that needs.
+TEST_F(TargetViewTest, ShotsThatMissAreDrawnInsideTheView)
+{
+    Target().m_iShape = TARGET_RECTANGLE;
+    Target().m_dTargetWidth = 0.0254; // a 1 in square at 300 yd: most shots miss
+    Target().m_dTargetHeight = 0.0254;
+    Target().m_dTargetRange = 274.32;
+    RecordingCanvas& dc = Draw(620, 420);
+    ASSERT_LT(Target().m_dHitPercent, 50);
+    const auto ellipses = dc.Calls("Ellipse");
+    ASSERT_EQ(ellipses.size(), 101u);
+    for (std::size_t i = 1; i < ellipses.size(); ++i)
+    {
+        const std::vector<int>& a = ellipses[i].args;
+        EXPECT_GE(a[0], 0) << i;
+        EXPECT_GE(a[1], 0) << i;
+        EXPECT_LE(a[2], 620 + 1) << i;
+        EXPECT_LE(a[3], 420 + 1) << i;
+    }
+    // The target stays in the picture, smaller than the view.
+    const auto fills = dc.Calls("FillRect");
+    ASSERT_FALSE(fills.empty());
+    EXPECT_LT(fills[0].args[2] - fills[0].args[0], 400);
+}
+
+// The drift mark points the way the wind drifts the bullet, and goes without a crosswind.
+TEST_F(TargetViewTest, TheDriftMarkFollowsTheWind)
+{
+    struct Case
+    {
+        double degrees;
+        double speed;
+        const char* mark;
+    };
+    for (const Case& c :
+         {Case{90, 4.47, "Wind drift: right --> "}, Case{270, 4.47, " <-- Wind drift: left"},
+          Case{0, 4.47, nullptr}, Case{90, 0, nullptr}})
+    {
+        Conditions cond = m_doc.GetBallistics().GetConditions();
+        cond.SetWind(c.speed, c.degrees * 0.017453292519943295);
+        m_doc.GetBallistics().SetConditions(cond);
+        const auto texts = Draw(620, 420).Texts();
+        ASSERT_EQ(texts.size(), c.mark ? 2u : 1u) << c.degrees;
+        if (c.mark)
+            EXPECT_EQ(texts[1].text, c.mark) << c.degrees;
+    }
 }
 
 TEST_F(TargetViewTest, AClickMovesTheClickedPointUnderTheReticle)

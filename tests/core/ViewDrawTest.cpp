@@ -6,8 +6,11 @@
 #include "support/FakeUi.h"
 #include "support/RecordingCanvas.h"
 #include "views/PrintFrame.h"
+#include "views/TableView.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <algorithm>
 #include <string>
@@ -88,7 +91,7 @@ TEST(TableView, ScreenColumnsStandUnderTheBarFieldsAndAFailingColumnLeavesAGap)
     }
     EXPECT_TRUE(f.TextsAt(260).empty());
     EXPECT_EQ(f.TextsAt(320).size(), static_cast<std::size_t>(n));
-    EXPECT_EQ(f.ui.status[0], "Column 2: Unable to calculate ballistics for this range..");
+    EXPECT_EQ(f.ui.status[0], "Column 2: Unable to calculate ballistics for this range.");
 
     // The information block starts on the line under the lowest column.
     const auto segments = f.canvas.Segments();
@@ -171,7 +174,9 @@ TEST(InfoBlock, SightTypeLineShowsThePowerOnlyAboveOne)
     }
 }
 
-TEST(PrintFrame, PrintedTableHasHeaderFooterAndColumnsOfSevenCharacters)
+// On paper the columns start a blank after the longest row name and take eight characters
+// each, so no value runs into its neighbour.
+TEST(PrintFrame, PrintedTableHasHeaderFooterAndColumnsOfEightCharacters)
 {
     Fixture f;
     f.canvas.printing = true;
@@ -202,19 +207,39 @@ TEST(PrintFrame, PrintedTableHasHeaderFooterAndColumnsOfSevenCharacters)
         EXPECT_TRUE(it->flags & DrawTextFlags::Center);
         iTop += 16;
     }
-    // No "Range:" line without a fixed range; the head line of values at 19 characters.
+    // No "Range:" line without a fixed range; the head line of values after the names.
     EXPECT_EQ(f.FindText("Range: "), nullptr);
     const CanvasCall* pHead = f.FindText("Range (yds)");
     ASSERT_NE(pHead, nullptr);
     EXPECT_EQ(pHead->args[1], 64);
-    const auto heads = f.TextsAt(3 + 190);
+    const IndependentVariable& entry = f.doc.GetCurrentEntry();
+    std::size_t nLongest = std::strlen(entry.m_szName);
+    for (int k = 0; k < entry.DependentCount(); ++k)
+        nLongest = std::max(nLongest, std::strlen(entry.Dependent(k).m_szName));
+    EXPECT_EQ(nLongest, 19u); // "1 grp of <= desired"
+    // Names 8 px a character, a blank of the widest character (10 px), columns of 80 px.
+    const int iNames = 19 * 8 + 10;
+    const auto heads = f.TextsAt(3 + iNames);
     ASSERT_FALSE(heads.empty());
     EXPECT_EQ(heads[0].text, "50");
-    EXPECT_EQ(f.TextsAt(3 + 190 + 9 * 70).at(0).text, "500");
-    // Cells of column c at 19 characters plus c columns of 7 characters, under the head.
-    const auto cells = f.TextsAt(190 + 70);
-    ASSERT_EQ(cells.size(), static_cast<std::size_t>(f.doc.GetCurrentEntry().DependentCount()));
-    EXPECT_EQ(cells[0].args, (std::vector<int>{260, 80, 330, 96}));
+    EXPECT_EQ(f.TextsAt(3 + iNames + 9 * 80).at(0).text, "500");
+    const auto cells = f.TextsAt(iNames + 80);
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(entry.DependentCount()));
+    EXPECT_EQ(cells[0].args, (std::vector<int>{iNames + 80, 80, iNames + 160, 96}));
+    EXPECT_EQ(PrintedTableCharacters(f.doc), 19 + 1 + 8 * entry.ShownColumnCount());
+    // Every constant's value stands a blank after the longest constant name.
+    const auto texts = f.canvas.Texts();
+    int iChecked = 0;
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+        for (int k = 0; k < entry.ConstantCount(); ++k)
+            if (texts[i].text == entry.Constant(k).m_szName)
+            {
+                EXPECT_GE(texts[i + 1].args[0],
+                          texts[i].args[0] + static_cast<int>(texts[i].text.size()) * 8 + 10)
+                    << texts[i].text;
+                ++iChecked;
+            }
+    EXPECT_EQ(iChecked, entry.ConstantCount());
 }
 
 TEST(PrintFrame, PageCounts)
@@ -236,4 +261,23 @@ TEST(PrintFrame, PageCounts)
         f.doc.SetCurrent(c.iEntry);
         EXPECT_EQ(PageCount(f.doc, c.mode), c.iPages) << c.iEntry << " " << ViewModeCode(c.mode);
     }
+}
+
+// The information block names a drag-table model on the line under the conditions' notes;
+// the zone model's block has no such line.
+TEST(InfoBlock, NamesADragTableModel)
+{
+    Fixture zone;
+    zone.Draw();
+    EXPECT_EQ(zone.FindText("Drag model"), nullptr);
+
+    Fixture f;
+    f.doc.SetDragModel(DragModel::G7);
+    f.Draw();
+    const CanvasCall* pNotes = f.FindText("Conditions notes: ");
+    const CanvasCall* pModel = f.FindText("Drag model: ");
+    ASSERT_NE(pNotes, nullptr);
+    ASSERT_NE(pModel, nullptr);
+    EXPECT_EQ(pModel->text, "Drag model: G7 table");
+    EXPECT_EQ(pModel->args[1], pNotes->args[1] + 16);
 }

@@ -2,12 +2,14 @@
 
 #include "AppFixture.h"
 
+#include "app/HeadlessReport.h"
 #include "gui/platform/QtProfile.h"
 #include "support/CommaLocale.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMdiArea>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSettings>
@@ -63,12 +65,16 @@ TEST(TableBar, RefusedValuesShowTheExchangeMessageAndChangeNothing)
     }
 }
 
-TEST(TableBar, FailingColumnIsReportedInTheStatusBar)
+// The message ends in one full stop and goes once the column computes again.
+TEST(TableBar, FailingColumnIsReportedInTheStatusBarUntilItIsFixed)
 {
     AppFixture f;
     f.Type(f.Child().TableBar()->ValueField(2), "0");
     f.Paint();
-    EXPECT_EQ(f.ui.status[0], "Column 3: Unable to calculate ballistics for this range..");
+    EXPECT_EQ(f.ui.status[0], "Column 3: Unable to calculate ballistics for this range.");
+    f.Type(f.Child().TableBar()->ValueField(2), "300");
+    f.Paint();
+    EXPECT_EQ(f.ui.status[0], "");
 }
 
 TEST(TableBar, SelectingAnotherVariableEmptiesTheStatusAndKeepsTheDocumentUnmodified)
@@ -238,6 +244,15 @@ TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
         EXPECT_EQ(pFrame->GetView()->GetMode(), ViewMode::Graph);
     }
     f.Command("Table");
+    // A minimised window keeps up as well.
+    frames[0]->showMinimized();
+    f.Main().MdiArea()->setActiveSubWindow(frames[1]);
+    AppFixture::Settle();
+    f.Type(frames[1]->TableBar()->ValueField(1), "120");
+    EXPECT_EQ(doc.GetCurrentEntry().GetColumnValue(1), 120);
+    EXPECT_EQ(frames[0]->TableBar()->ValueField(1)->text(), "120");
+    frames[0]->showNormal();
+    AppFixture::Settle();
     // Closing one of two windows asks nothing.
     frames[1]->close();
     AppFixture::Settle();
@@ -345,7 +360,8 @@ TEST(Placement, WindowRectangleSurvivesARestartAlsoWhenMaximised)
     {
         AppFixture f(&profile);
         f.Main().showNormal();
-        f.Main().setGeometry(120, 90, 800, 600);
+        // A place on the (800 × 800) offscreen screen: a saved place is fitted to the screen.
+        f.Main().setGeometry(120, 90, 600, 500);
         AppFixture::Settle();
         f.Main().showMaximized();
         AppFixture::Settle();
@@ -353,11 +369,11 @@ TEST(Placement, WindowRectangleSurvivesARestartAlsoWhenMaximised)
     }
     EXPECT_EQ(profile.GetInt("Settings", "WinLeft", -1), 120);
     EXPECT_EQ(profile.GetInt("Settings", "WinTop", -1), 90);
-    EXPECT_EQ(profile.GetInt("Settings", "WinRight", -1), 920);
-    EXPECT_EQ(profile.GetInt("Settings", "WinBottom", -1), 690);
+    EXPECT_EQ(profile.GetInt("Settings", "WinRight", -1), 720);
+    EXPECT_EQ(profile.GetInt("Settings", "WinBottom", -1), 590);
     {
         AppFixture f(&profile);
-        EXPECT_EQ(f.Main().geometry(), QRect(120, 90, 800, 600));
+        EXPECT_EQ(f.Main().geometry(), QRect(120, 90, 600, 500));
     }
 }
 
@@ -505,7 +521,7 @@ TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
         if (r.szError)
         {
             EXPECT_EQ(column.m_error.value_or(""), r.szError) << r.szValue;
-            EXPECT_EQ(f.ui.status[0], std::string("Column 3: ") + r.szError + ".") << r.szValue;
+            EXPECT_EQ(f.ui.status[0], std::string("Column 3: ") + r.szError) << r.szValue;
         }
         else
         {
@@ -522,7 +538,7 @@ TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
     f.Type(table.ValueField(0), "1e308");
     f.Paint();
     EXPECT_EQ(f.Doc().GetCurrentEntry().GetFixedRange(), 10000);
-    EXPECT_EQ(f.ui.status[0], "Column 1: Invalid value for ballistic coefficient..");
+    EXPECT_EQ(f.ui.status[0], "Column 1: Invalid value for ballistic coefficient.");
 
     f.Command("Graphic");
     CGraphViewBar& graph = *f.Child().GraphBar();
@@ -544,4 +560,37 @@ TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
     EXPECT_EQ(f.Doc().GetViewMode(), ViewMode::Target);
     EXPECT_TRUE(f.Child().TargetBar()->isVisible());
     EXPECT_EQ(f.Doc().GetTarget().m_dHitPercent, 100.0);
+}
+
+// View > Drag Model: a radio group of the active document's model; a choice is a document
+// change that recomputes the table.
+TEST(ViewMenu, DragModelIsARadioGroupOfTheDocument)
+{
+    AppFixture f;
+    f.Paint();
+    QAction* pZone = f.Main().Action("DragZone");
+    QAction* pG1 = f.Main().Action("DragG1");
+    QAction* pG7 = f.Main().Action("DragG7");
+    ASSERT_TRUE(pZone && pG1 && pG7);
+    EXPECT_EQ(pZone->text(), "&Zone model");
+    EXPECT_TRUE(pZone->isChecked());
+    EXPECT_FALSE(pG7->isChecked());
+    const std::string zone = HeadlessTableReport(f.Doc());
+
+    f.Command("DragG7");
+    EXPECT_EQ(f.Doc().GetDragModel(), DragModel::G7);
+    EXPECT_TRUE(f.Doc().IsModified());
+    EXPECT_TRUE(pG7->isChecked());
+    EXPECT_FALSE(pZone->isChecked());
+    EXPECT_FALSE(pG1->isChecked());
+    f.Paint();
+    const std::string g7 = HeadlessTableReport(f.Doc());
+    EXPECT_NE(g7.find("Drag model: G7 table"), std::string::npos);
+    EXPECT_NE(g7, zone);
+
+    f.Command("DragZone");
+    EXPECT_EQ(f.Doc().GetDragModel(), DragModel::Zone);
+    EXPECT_TRUE(pZone->isChecked());
+    // Past the created line the zone model's table is today's again.
+    EXPECT_EQ(HeadlessTableReport(f.Doc()).substr(zone.find('\n')), zone.substr(zone.find('\n')));
 }

@@ -97,3 +97,45 @@ TEST(CommandLine, CommandsAndTheirArguments)
                                  "--export-png", "--mode", "--size", "--list-records", "--help"})
         EXPECT_NE(help.find(szOption), std::string::npos) << szOption;
 }
+
+TEST(CommandLine, DragModelOverride)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        bool ok;
+        std::vector<std::string> files;
+        int iDrag; // -1: none
+    };
+    const Case cases[] = {
+        {{"--report", "a.kvd", "--drag", "g7"}, true, {"a.kvd"}, 2},
+        {{"--report", "--drag", "g1", "a.kvd"}, true, {"a.kvd"}, 1},
+        {{"--report", "--drag", "zone"}, true, {}, 0},
+        {{"--report", "a.kvd"}, true, {"a.kvd"}, -1},
+        {{"--report", "a.kvd", "b.kvd"}, false, {}, -1},
+        {{"--report", "a.kvd", "--drag"}, false, {}, -1},
+        {{"--report", "--drag", "G7"}, false, {}, -1},
+        {{"--export-pdf", "a.kvd", "o.pdf", "--drag", "g1", "--mode", "graph"}, true, {"a.kvd"}, 1},
+        {{"--export-png", "a.kvd", "o.png", "--size", "800x600", "--drag", "zone"},
+         true,
+         {"a.kvd"},
+         0},
+        {{"--export-png", "a.kvd", "o.png", "--drag", "g2"}, false, {}, -1},
+        {{"--print", "a.kvd", "--drag", "g7"}, false, {}, -1},
+    };
+    for (const Case& c : cases)
+    {
+        CommandLine cmd;
+        std::string error;
+        const std::string what = c.args[0] + " " + c.args.back();
+        ASSERT_EQ(Parse(c.args, cmd, error), c.ok) << what << ": " << error;
+        if (!c.ok)
+        {
+            EXPECT_FALSE(error.empty()) << what;
+            continue;
+        }
+        EXPECT_EQ(cmd.files, c.files) << what;
+        EXPECT_EQ(cmd.drag ? static_cast<int>(*cmd.drag) : -1, c.iDrag) << what;
+    }
+    EXPECT_NE(std::string(CommandLineHelp()).find("--drag"), std::string::npos);
+}

@@ -85,7 +85,8 @@ TEST(Computation, EscStopsTheComputationAndLeavesTheDocumentAsItWas)
     fresh.OnNewDocument();
     MakeHeavy(fresh, 2000);
     fresh.SetGraphPoints(100);
-    const EntryPlan plan = EntryPlan::ForGraph(fresh);
+    EntryPlan plan = EntryPlan::ForGraph(fresh);
+    plan.Chain();
     for (int j = 0; j < plan.Count(); ++j)
     {
         const GraphPoint& p = entry.Point(plan.Index(j));
@@ -116,7 +117,8 @@ TEST(Computation, AnEditDuringAComputationGoesToItsFieldAndTheStaleResultNeverSh
     EXPECT_EQ(entry.ColumnValueAt(3), 333);
 
     // From now on column 3, whenever it shows, shows the cells of 333.
-    const EntryPlan plan = EntryPlan::ForTable(f.Doc());
+    EntryPlan plan = EntryPlan::ForTable(f.Doc());
+    plan.Chain();
     ASSERT_EQ(plan.X(3), 333);
     const ColumnResult expected = plan.Cells(3);
     auto shown = [&]

@@ -360,3 +360,32 @@ TEST(DialogEditDoc, StationPressureBecomesTheBarometerAtTheTypedAltitude)
                 1e-3);
 }
 } // namespace
+
+// The cartridge dialog shows the document's drag model beside the ballistic coefficient; OK
+// hands a new choice to the document, Cancel leaves it.
+TEST(DialogEditDoc, CartridgeDialogChoosesTheDragModel)
+{
+    RecordFixture f;
+    f.doc->SetDragModel(DragModel::G1);
+    f.doc->SetModifiedFlag(false);
+    {
+        EditDocCartridge dlg(f.WithDoc());
+        dlg.Open();
+        auto* pBox = Find<QComboBox>(&dlg, "comboDragModel");
+        ASSERT_EQ(pBox->count(), 3);
+        EXPECT_EQ(pBox->currentText(), "G1 table");
+        EXPECT_EQ(pBox->itemText(0), "Zone model");
+        pBox->setCurrentIndex(2);
+        Click(&dlg, "buttonCancel");
+    }
+    EXPECT_EQ(f.doc->GetDragModel(), DragModel::G1);
+    EXPECT_FALSE(f.doc->IsModified());
+
+    EditDocCartridge dlg(f.WithDoc());
+    dlg.Open();
+    Find<QComboBox>(&dlg, "comboDragModel")->setCurrentIndex(2);
+    EXPECT_EQ(dlg.GetDragModel(), DragModel::G7);
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_EQ(f.doc->GetDragModel(), DragModel::G7);
+    EXPECT_TRUE(f.doc->IsModified());
+}

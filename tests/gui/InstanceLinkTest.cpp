@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -190,4 +191,22 @@ TEST_F(InstanceLinkTest, ALaterCopyLeavesTheLiveSocketAndALostSocketIsMadeAgain)
     EXPECT_TRUE(SpinUntil([&] { return opened.size() == 2; }));
     again.join();
     EXPECT_EQ(opened.back(), QStringLiteral("/x/two.kvd"));
+}
+
+// A copy whose socket file went, and whose name another copy then took, leaves the other's
+// socket in place when it stops listening and when it ends.
+TEST_F(InstanceLinkTest, AServerThatLostItsNameLeavesTheNewOwnersSocket)
+{
+    QStringList toSecond;
+    auto first = std::make_unique<CInstanceLink>(nullptr, [](const QString&) {});
+    ASSERT_TRUE(first->IsListening());
+    QFile::remove(CInstanceLink::ServerPath());
+    CInstanceLink second(nullptr, [&](const QString& name) { toSecond << name; });
+    ASSERT_TRUE(second.IsListening());
+    EXPECT_TRUE(SpinUntil([&] { return !first->IsListening(); }, 6000));
+    first.reset();
+    ASSERT_TRUE(QFile::exists(CInstanceLink::ServerPath()));
+    std::thread client([] { CInstanceLink::HandOver({QStringLiteral("/x/three.kvd")}); });
+    EXPECT_TRUE(SpinUntil([&] { return toSecond.size() == 1; }));
+    client.join();
 }

@@ -2,7 +2,11 @@
 
 #include "AppFixture.h"
 
+#include "gui/TableBar.h"
+
+#include <QElapsedTimer>
 #include <QMdiArea>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -60,4 +64,70 @@ TEST(ViewScroll, ThumbShowsTheVisiblePartWhileATroughClickMovesATenth)
 
     pV->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(pV->value(), std::min(iTotal / 10, pV->maximum()));
+}
+
+// A window narrower than its bar scrolls the bar sideways, and the last value field and the
+// range field come into sight; a wide window shows no scroll bar.
+TEST(BarScroll, ANarrowWindowReachesEveryFieldOfItsBar)
+{
+    AppFixture f;
+    f.Main().resize(1000, 760);
+    f.Main().show();
+    AppFixture::Settle();
+    CChildFrame& child = f.Child();
+    child.showNormal();
+    ViewDialog& bar = *child.TableBar();
+    auto* pArea = child.findChild<QScrollArea*>();
+    ASSERT_NE(pArea, nullptr);
+    child.resize(bar.sizeHint().width() + 100, 500);
+    AppFixture::Settle();
+    EXPECT_FALSE(pArea->horizontalScrollBar()->isVisible());
+
+    child.resize(500, 500);
+    AppFixture::Settle();
+    QScrollBar* pH = pArea->horizontalScrollBar();
+    ASSERT_TRUE(pH->isVisible());
+    EXPECT_GE(pArea->height(), bar.height() + pH->height());
+    pH->setValue(pH->maximum());
+    AppFixture::Settle();
+    for (QWidget* pField :
+         {static_cast<QWidget*>(bar.ValueField(9)), static_cast<QWidget*>(bar.RangeField())})
+    {
+        const QPoint right = pField->mapTo(pArea->viewport(), QPoint(pField->width(), 0));
+        EXPECT_LE(right.x(), pArea->viewport()->width());
+        EXPECT_GE(right.x() - pField->width(), 0);
+    }
+}
+
+// Results computed on a worker reach the screen: their arrival repaints the view's drawing.
+TEST(ViewCompute, ResultsThatComeInRepaintTheView)
+{
+    AppFixture f;
+    f.Main().show();
+    AppFixture::Settle();
+    CKivraView& view = *f.Child().GetView();
+    f.Type(f.Child().TableBar()->ValueField(2), "333");
+    const IndependentVariable& entry = f.Doc().GetCurrentEntry();
+    ASSERT_FALSE(entry.Column(2).IsComputed());
+    // Whether the view has been painted with the column's results.
+    struct PaintWatch : QObject
+    {
+        const IndependentVariable* pEntry = nullptr;
+        bool bPaintedResults = false;
+        bool eventFilter(QObject*, QEvent* pEvent) override
+        {
+            if (pEvent->type() == QEvent::Paint && pEntry->Column(2).IsComputed())
+                bPaintedResults = true;
+            return false;
+        }
+    } watch;
+    watch.pEntry = &entry;
+    view.viewport()->installEventFilter(&watch);
+    view.viewport()->repaint(); // asks for the column
+    QElapsedTimer clock;
+    clock.start();
+    while (!watch.bPaintedResults && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(entry.Column(2).IsComputed());
+    EXPECT_TRUE(watch.bPaintedResults);
 }

@@ -538,7 +538,7 @@ TEST(Printing, TargetPrintsOnePageWithoutHeaderOrInformation)
     PrepareView(ctx, f.Doc(), ViewMode::Target);
     DrawView(ctx, f.Doc(), ViewMode::Target);
     const auto texts = dc.Texts();
-    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_EQ(texts.size(), 2u); // the hits and the wind's drift
     EXPECT_EQ(texts[0].text.rfind(" Hits: ", 0), 0u);
     EXPECT_EQ(texts[0].args, (std::vector<int>{0, 0, 2000, 3000}));
     EXPECT_EQ(dc.Calls("Ellipse").size(), 102u); // outline, aim mark, 100 shots

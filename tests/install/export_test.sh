@@ -49,4 +49,25 @@ if [ -z "$(lpstat -a 2>/dev/null)" ]; then
   "$kivra" --print-to nosuch "$sample" 2>err.txt && fail "--print-to an unknown printer"
   grep -q "no printer named nosuch" err.txt || fail "--print-to: $(cat err.txt)"
 fi
+# A huge saved main window is no size for a picture.
+mkdir -p "$HOME/.config/Telvaro"
+printf '[Settings]\nWinLeft=0\nWinTop=0\nWinRight=100000\nWinBottom=100000\n' >"$HOME/.config/Telvaro/Kivra.conf"
+timeout 60 "$kivra" --export-png "$sample" window.png --size 640x480 2>err.txt ||
+  fail "--export-png with a huge saved window: $(cat err.txt)"
+rm "$HOME/.config/Telvaro/Kivra.conf"
+
+# Record names with terminal escapes reach standard output as text only.
+cp "$sample" escape.kvd
+at=$(grep -boa 'Hunting Rifle' escape.kvd | head -1 | cut -d: -f1)
+[ -n "$at" ] || fail "the sample's firearm name is not where this test looks"
+printf 'X\033]0;owned\007\033[2J' | dd of=escape.kvd bs=1 seek="$at" conv=notrunc 2>/dev/null
+"$kivra" --report escape.kvd >report.txt 2>err.txt || fail "--report of a named escape: $(cat err.txt)"
+grep -q 'owned' report.txt || fail "--report lost the name"
+! LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' report.txt || fail "--report wrote control characters"
+mkdir -p "$HOME/Documents/Halvex"
+printf 'Evil\033]0;x\007\n1.5 10 1\n\n' >"$HOME/Documents/Halvex/user.gun"
+env -u XDG_DOCUMENTS_DIR "$kivra" --list-records >list.txt 2>err.txt || fail "--list-records: $(cat err.txt)"
+grep -q 'Evil' list.txt || fail "--list-records lost the user's firearm"
+! LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' list.txt || fail "--list-records wrote control characters"
+
 echo "export commands: ok"

@@ -77,6 +77,28 @@ EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
     auto* pGrid = new QGridLayout;
     m_c.Build(this, pGrid, 0);
     pMain->addLayout(pGrid);
+    {
+        int iRow = 0, iColumn = 0, iRows = 0, iColumns = 0;
+        pGrid->getItemPosition(pGrid->indexOf(m_c.pBC), &iRow, &iColumn, &iRows, &iColumns);
+        m_pDragModel = new QComboBox(this);
+        m_pDragModel->setObjectName(QStringLiteral("comboDragModel"));
+        for (DragModel model : {DragModel::Zone, DragModel::G1, DragModel::G7})
+            m_pDragModel->addItem(QString::fromLatin1(DragModelName(model)),
+                                  static_cast<int>(model));
+        const DragModel current = m_ctx.pDoc ? m_ctx.pDoc->GetDragModel() : DragModel::Zone;
+        m_pDragModel->setCurrentIndex(m_pDragModel->findData(static_cast<int>(current)));
+        m_pDragModel->setEnabled(m_ctx.pDoc != nullptr);
+        m_pDragModel->setToolTip(QStringLiteral("Drag model"));
+        m_pDragModel->setAccessibleName(QStringLiteral("Drag model"));
+        // The choice stands right of the coefficient's edit, in its cell.
+        pGrid->removeWidget(m_c.pBC);
+        auto* pCell = new QHBoxLayout;
+        pCell->addWidget(m_c.pBC);
+        pCell->addWidget(m_pDragModel);
+        pGrid->addLayout(pCell, iRow, iColumn, Qt::AlignLeft | Qt::AlignVCenter);
+        QWidget::setTabOrder(m_c.pBC, m_pDragModel);
+        QWidget::setTabOrder(m_pDragModel, m_c.pBCViaVelocity);
+    }
 
     m_pOK = MakeButton(this, "OK", "buttonOK");
     m_pOK->setDefault(true);
@@ -120,9 +142,19 @@ void EditDocCartridge::OnOK()
     if (!UpdateData(true))
         return;
     if (m_ctx.pDoc)
+    {
         m_ctx.pDoc->SetCartridge(m_record, false);
+        m_ctx.pDoc->SetDragModel(GetDragModel());
+    }
     AddSaved(m_saved, m_ctx.store.m_cartridges, m_ctx.store, &CDataStore::SaveUserCartridges);
     EndOK();
+}
+
+DragModel EditDocCartridge::GetDragModel() const
+{
+    DragModel model = DragModel::Zone;
+    DragModelFromNumber(static_cast<std::uint32_t>(m_pDragModel->currentData().toInt()), model);
+    return model;
 }
 
 void EditDocCartridge::OnSaveToList()
@@ -140,9 +172,12 @@ void EditDocCartridge::OnCalculator(CartridgeCalculator which)
             "Need an active document for firearm, conditions, and muzzle velocity info!");
         return;
     }
-    const CartridgeCalcApplied applied =
-        RunCartridgeCalculator(which, m_ctx.pDoc->GetBallistics(), m_record, m_v.dVelocity,
-                               MeanMVRule::WhenAsked, GetUi(), this);
+    // The calculators read the coefficient under the model chosen here.
+    Ballistics ballistics = m_ctx.pDoc->GetBallistics();
+    if (ballistics.GetDragModel() != GetDragModel())
+        ballistics.SetDragModel(GetDragModel());
+    const CartridgeCalcApplied applied = RunCartridgeCalculator(
+        which, ballistics, m_record, m_v.dVelocity, MeanMVRule::WhenAsked, GetUi(), this);
     if (!applied.Any())
         return;
     // The fields follow the values the calculator changed; the others keep what was typed.

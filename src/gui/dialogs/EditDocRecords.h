@@ -9,6 +9,7 @@
 #include "app/RecordFields.h"
 #include "engine/Cartridge.h"
 #include "engine/Conditions.h"
+#include "engine/DragTables.h"
 #include "engine/Firearm.h"
 #include "gui/dialogs/CartridgeControls.h"
 #include "gui/dialogs/ConditionsControls.h"
@@ -26,6 +27,8 @@ public:
     explicit EditDocCartridge(const DialogContext& ctx, QWidget* pParent = nullptr);
 
     const Cartridge& GetRecord() const { return m_record; }
+    // The document's drag model as chosen in the dialog; OK hands it to the document.
+    DragModel GetDragModel() const;
     recfields::CartridgeValues m_v;
 
 protected:
@@ -38,6 +41,8 @@ private:
 
     DialogContext m_ctx;
     Cartridge m_record;
+    // Beside the ballistic coefficient, which is read under the model chosen here.
+    QComboBox* m_pDragModel = nullptr;
     // The records "Save to List" kept, in the order saved.
     std::vector<Cartridge> m_saved;
     CartridgeControls m_c;

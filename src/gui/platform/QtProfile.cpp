@@ -32,7 +32,12 @@ std::string CQtProfile::GetString(const std::string& section, const std::string&
                                   const std::string& defaultValue) const
 {
     const QVariant v = Settings().value(KeyOf(section, key));
-    return v.isValid() ? v.toString().toStdString() : defaultValue;
+    if (!v.isValid())
+        return defaultValue;
+    // No setting of the program is longer; a longer one is damage, and drawing or laying it
+    // out would only tie the program up.
+    const QString text = v.toString();
+    return text.size() <= kMaxStringLength ? text.toStdString() : defaultValue;
 }
 
 void CQtProfile::WriteString(const std::string& section, const std::string& key,

@@ -1,6 +1,7 @@
 #include "gui/platform/QtUi.h"
 
 #include "gui/QtText.h"
+#include "platform/PrintableText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,7 +10,7 @@
 void CQtUi::SetStatusText(int pane, const std::string& text)
 {
     if (m_fnStatus)
-        m_fnStatus(pane, ToQ(text));
+        m_fnStatus(pane, MessageToQ(text));
 }
 
 bool CQtUi::SetClipboardText(const std::string& text)
@@ -17,7 +18,7 @@ bool CQtUi::SetClipboardText(const std::string& text)
     QClipboard* pClipboard = QGuiApplication::clipboard();
     if (!pClipboard)
         return false;
-    pClipboard->setText(ToQ(text));
+    pClipboard->setText(ToQ(PrintableText(text)));
     return true;
 }
 
@@ -77,7 +78,7 @@ MessageResult CQtUi::ShowMessage(const UiMessage& message)
         break;
     }
     QWidget* pOwner = m_pOwner ? m_pOwner.data() : QApplication::activeWindow();
-    QMessageBox box(icon, ToQ(message.caption), ToQ(message.text), buttons, pOwner);
+    QMessageBox box(icon, MessageToQ(message.caption), MessageToQ(message.text), buttons, pOwner);
     box.setEscapeButton(escape);
     // Enter answers the first button, as on the classic message box.
     if (buttons & QMessageBox::Yes)

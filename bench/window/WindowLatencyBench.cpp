@@ -1,0 +1,124 @@
+// The window while the worst-case graph computes (100 points of the range entry, 100 shots
+// per group, 10000 group simulations, desired group on) on one worker per core, driven under
+// the offscreen platform: the time from a key press that changes a value to the view's first
+// repaint, and the longest wait between two turns of the event loop (a 5 ms timer's gaps).
+// Counters in milliseconds; the core count is the "threads" counter.
+
+#include "AppFixture.h"
+
+#include "app/WorkerPool.h"
+#include "gui/ViewComputation.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace
+{
+// Notes the time of the first paint of a widget after Arm.
+class PaintWatch : public QObject
+{
+public:
+    void Arm(const QElapsedTimer& clock)
+    {
+        m_pClock = &clock;
+        m_dPainted = -1;
+    }
+    double Painted() const { return m_dPainted; }
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint && m_pClock && m_dPainted < 0)
+            m_dPainted = m_pClock->nsecsElapsed() / 1e6;
+        return QObject::eventFilter(pObject, pEvent);
+    }
+
+private:
+    const QElapsedTimer* m_pClock = nullptr;
+    double m_dPainted = -1;
+};
+
+void BM_WindowWhileTheWorstCaseGraphComputes(benchmark::State& state)
+{
+    AppFixture f;
+    f.Command("Graphic");
+    CKivraDoc& doc = f.Doc();
+    Conditions c = doc.GetBallistics().GetConditions();
+    c.SetShotsPerGroup(100);
+    c.SetGroupSimulations(10000);
+    c.SetDesiredGroupEnabled(true);
+    doc.SetConditions(c, false);
+    CKivraView& view = *f.Child().GetView();
+    QLineEdit* pField = f.Child().GraphBar()->StopField();
+
+    PaintWatch watch;
+    view.viewport()->installEventFilter(&watch);
+    double dWorstKey = 0;
+    double dWorstGap = 0;
+    double dSumKey = 0;
+    int nKeys = 0;
+    for (auto _ : state)
+    {
+        f.Type(f.Child().GraphBar()->PointsField(), "100");
+        view.viewport()->repaint();
+
+        // The event loop's gaps while the workers compute.
+        QElapsedTimer clock;
+        clock.start();
+        double dLast = 0;
+        QTimer probe;
+        probe.setInterval(5);
+        QObject::connect(&probe, &QTimer::timeout,
+                         [&]
+                         {
+                             const double now = clock.nsecsElapsed() / 1e6;
+                             dWorstGap = std::max(dWorstGap, now - dLast);
+                             dLast = now;
+                         });
+        probe.start();
+
+        // Ten edits of the graph's end, each a key press that changes a value.
+        for (int i = 0; i < 10 && view.Computation().IsRunning(); ++i)
+        {
+            pField->setFocus();
+            pField->setText(QString::number(500 + 10 * (i % 2 + 1)));
+            watch.Arm(clock);
+            const double dPressed = clock.nsecsElapsed() / 1e6;
+            QTest::keyClick(pField, Qt::Key_Return);
+            while (watch.Painted() < 0 && clock.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const double dKey = watch.Painted() - dPressed;
+            dWorstKey = std::max(dWorstKey, dKey);
+            dSumKey += dKey;
+            ++nKeys;
+            const double dUntil = clock.nsecsElapsed() / 1e6 + 200;
+            while (clock.nsecsElapsed() / 1e6 < dUntil)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        probe.stop();
+        view.Computation().Cancel();
+    }
+    state.counters["key_to_paint_max_ms"] = dWorstKey;
+    state.counters["key_to_paint_mean_ms"] = nKeys ? dSumKey / nKeys : 0;
+    state.counters["longest_event_wait_ms"] = dWorstGap;
+    state.counters["threads"] = CViewComputation::Pool().Threads();
+}
+} // namespace
+
+BENCHMARK(BM_WindowWhileTheWorstCaseGraphComputes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
