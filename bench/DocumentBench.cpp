@@ -3,6 +3,7 @@
 // the group estimates; "Zero (yds)" adds a zero solve and the sight-in searches per column.
 
 #include "app/EntryJob.h"
+#include "app/HeadlessReport.h"
 #include "app/WorkerPool.h"
 #include "document/EntryComputation.h"
 #include "document/KivraDoc.h"
@@ -93,6 +94,26 @@ void BM_WorstCaseTableTenColumns(benchmark::State& state)
 BENCHMARK(BM_WorstCaseTableTenColumns)
     ->Arg(1)
     ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
+// `kivra --report` of a document whose current entry holds 1000 columns, in the worst case:
+// only the table bar's ten are computed, so it costs what BM_WorstCaseTableTenColumns/0 does.
+static void BM_ReportOfAThousandColumnWorstCase(benchmark::State& state)
+{
+    IndependentVariableList list;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto doc = std::make_unique<CKivraDoc>(list);
+        MakeWorstCase(*doc);
+        doc->GetCurrentEntry().SetColumnValue(MAX_TABLE_COLUMNS - 1, 1000);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(HeadlessTableReport(*doc));
+    }
+}
+BENCHMARK(BM_ReportOfAThousandColumnWorstCase)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);

@@ -1,6 +1,6 @@
 // Cost of the simulated shooter and the group estimates built on it. Targets on one core:
 // GroupSize below 0.2 ms, the default hit probability (5 shots x 500 groups) below 5 ms, and
-// the largest case the editors allow (100 shots x 10000 groups) below 1 s.
+// the largest case the editors allow (100 shots x 10000 groups, a million shots) below 250 ms.
 
 #include "engine/Ballistics.h"
 #include "engine/Shot.h"

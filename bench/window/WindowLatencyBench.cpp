@@ -59,6 +59,7 @@ void BM_WindowWhileTheWorstCaseGraphComputes(benchmark::State& state)
     double dWorstKey = 0;
     double dWorstGap = 0;
     double dSumKey = 0;
+    double dPaint = 0;
     int nKeys = 0;
     for (auto _ : state)
     {
@@ -100,10 +101,16 @@ void BM_WindowWhileTheWorstCaseGraphComputes(benchmark::State& state)
         }
         probe.stop();
         view.Computation().Cancel();
+        // One paint of the graphs as they stand.
+        QElapsedTimer paint;
+        paint.start();
+        view.viewport()->repaint();
+        dPaint = std::max(dPaint, paint.nsecsElapsed() / 1e6);
     }
     state.counters["key_to_paint_max_ms"] = dWorstKey;
     state.counters["key_to_paint_mean_ms"] = nKeys ? dSumKey / nKeys : 0;
     state.counters["longest_event_wait_ms"] = dWorstGap;
+    state.counters["paint_ms"] = dPaint;
     state.counters["threads"] = CViewComputation::Pool().Threads();
 }
 } // namespace

@@ -17,8 +17,9 @@ std::shared_ptr<EntryJob> EntryJob::Create(const CKivraDoc& doc, Kind kind)
             steps.push_back(j);
     }
     const bool bSummary = !(kind == Kind::Table ? entry.TableSummary() : entry.GraphSummary());
-    return std::shared_ptr<EntryJob>(
-        new EntryJob(std::move(plan), kind, std::move(steps), bSummary));
+    std::shared_ptr<EntryJob> job(new EntryJob(std::move(plan), kind, std::move(steps), bSummary));
+    job->m_iEntry = doc.GetCurrent();
+    return job;
 }
 
 EntryJob::EntryJob(EntryPlan plan, Kind kind, std::vector<int> steps, bool bSummary)
@@ -95,7 +96,10 @@ void EntryJob::Wait()
 
 void EntryJob::StoreInto(CKivraDoc& doc) const
 {
-    IndependentVariable& entry = doc.GetCurrentEntry();
+    // The entry the job was planned for, even if another one has become current meanwhile.
+    if (m_iEntry < 0 || m_iEntry >= doc.EntryCount())
+        return;
+    IndependentVariable& entry = doc.Entry(m_iEntry);
     for (int j = 0; j < m_plan.Count(); ++j)
     {
         if (!Ready(j))

@@ -57,8 +57,9 @@ public:
     const PointResult& Point(int j) const { return m_points[static_cast<std::size_t>(j)]; }
     const EntrySummary& Summary() const { return m_summary; }
 
-    // Stores every ready result into the document's current entry (the entry checks that each
-    // column or point still has its value). Call on the document's thread.
+    // Stores every ready result into the entry that was current when the job was planned (the
+    // entry checks that each column or point still has its value). Call on the document's
+    // thread.
     void StoreInto(CKivraDoc& doc) const;
 
 private:
@@ -69,6 +70,7 @@ private:
 
     EntryPlan m_plan;
     Kind m_kind;
+    int m_iEntry = -1;        // the entry planned
     std::vector<int> m_steps; // the steps to compute
     bool m_bSummary;          // whether the summary is to be computed
     int m_nTotal;

@@ -30,22 +30,41 @@ EntryPlan::EntryPlan(const CKivraDoc& doc, std::vector<int> indices, std::vector
 
 void EntryPlan::Chain()
 {
-    Ballistics b = m_base;
-    m_starts.clear();
+    m_starts = RunChain(m_base, true);
+    m_zoneStarts.clear();
+    if (m_bCompareZone)
+    {
+        Ballistics zone = m_base;
+        zone.SetDragModel(DragModel::Zone);
+        m_zoneStarts = RunChain(zone, false);
+    }
+}
+
+std::vector<Ballistics> EntryPlan::RunChain(Ballistics b, bool bKeepEnd)
+{
+    std::vector<Ballistics> starts;
     if (m_dFixedRange >= 0)
-        m_bFixedRangeFailed = !b.CalcAtRange(Units::YardsToMetres(m_dFixedRange));
-    m_starts.reserve(m_xs.size());
+    {
+        const bool bFailed = !b.CalcAtRange(Units::YardsToMetres(m_dFixedRange));
+        if (bKeepEnd)
+            m_bFixedRangeFailed = bFailed;
+    }
+    starts.reserve(m_xs.size());
     for (double x : m_xs)
     {
-        m_starts.push_back(b);
+        starts.push_back(b);
         // Only the setter moves what the next step meets: the getters fill caches that
         // putting the records back forgets.
         RecordKeeper keep(b);
         m_independent.Set(b, x);
     }
-    if (m_dFixedRange >= 0)
-        b.CalcAtRange(Units::YardsToMetres(m_dFixedRange));
-    m_end = b;
+    if (bKeepEnd)
+    {
+        if (m_dFixedRange >= 0)
+            b.CalcAtRange(Units::YardsToMetres(m_dFixedRange));
+        m_end = b;
+    }
+    return starts;
 }
 
 EntryPlan EntryPlan::ForTable(const CKivraDoc& doc)
@@ -71,7 +90,9 @@ EntryPlan EntryPlan::ForGraph(const CKivraDoc& doc)
         indices.push_back(i);
         xs.push_back(entry.GetGraphX(i));
     }
-    return EntryPlan(doc, std::move(indices), std::move(xs));
+    EntryPlan plan(doc, std::move(indices), std::move(xs));
+    plan.m_bCompareZone = doc.GetDragModel() != DragModel::Zone;
+    return plan;
 }
 
 ColumnResult EntryPlan::Cells(int j) const
@@ -108,6 +129,16 @@ PointResult EntryPlan::Values(int j) const
     result.m_values.resize(m_dependents.size());
     for (std::size_t k = m_dependents.size(); k-- > 0;)
         result.m_values[k] = VariableTable[m_dependents[k]].Get(b);
+    if (m_zoneStarts.empty())
+        return result;
+    result.m_zoneValues.assign(m_dependents.size(), NOT_COMPUTED);
+    Ballistics zone = m_zoneStarts[static_cast<std::size_t>(j)];
+    RecordKeeper keepZone(zone);
+    if (m_independent.Set(zone, X(j)))
+        return result;
+    for (std::size_t k = m_dependents.size(); k-- > 0;)
+        if (ComparesDragModels(m_dependents[k]))
+            result.m_zoneValues[k] = VariableTable[m_dependents[k]].Get(zone);
     return result;
 }
 

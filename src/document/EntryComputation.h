@@ -47,6 +47,8 @@ public:
 
 private:
     EntryPlan(const CKivraDoc& doc, std::vector<int> indices, std::vector<double> xs);
+    // The engine where each step of the run from base begins.
+    std::vector<Ballistics> RunChain(Ballistics b, bool bKeepEnd);
 
     Ballistics m_base; // the document's engine
     Variable m_independent;
@@ -57,7 +59,10 @@ private:
     std::vector<int> m_indices;
     std::vector<double> m_xs;
     std::vector<Ballistics> m_starts; // the engine where each step begins (after Chain)
-    Ballistics m_end;                 // where the run ends, fixed range evaluated again
+    // With a drag-table model, the same run on the zone model, for the graphs' second curve.
+    std::vector<Ballistics> m_zoneStarts;
+    bool m_bCompareZone = false;
+    Ballistics m_end; // where the run ends, fixed range evaluated again
 };
 
 // Computes, one after the other, what the current entry's table or graphs miss and keeps it in

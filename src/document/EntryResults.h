@@ -13,11 +13,15 @@ struct ColumnResult
     std::vector<std::string> m_cells;
 };
 
-// A graph point: the setter's error, or one value per dependent (dependent order).
+// A graph point: the setter's error, or one value per dependent (dependent order). With a
+// drag-table model also the zone model's values at the same point, for the dependents that
+// compare the two (NOT_COMPUTED for the others and where the zone model's setter failed); empty
+// with the zone model.
 struct PointResult
 {
     std::optional<std::string> m_error;
     std::vector<double> m_values;
+    std::vector<double> m_zoneValues;
 };
 
 // The engine as the table or the graphs leave it, with the entry's fixed range evaluated again:

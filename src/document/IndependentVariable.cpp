@@ -24,6 +24,7 @@ void GraphPoint::Reset()
 {
     m_error.reset();
     std::fill(m_values.begin(), m_values.end(), NOT_COMPUTED);
+    m_zoneValues.clear();
 }
 
 IndependentVariable::IndependentVariable(const char* szName, const char* szFormat,
@@ -289,6 +290,8 @@ void IndependentVariable::StorePoint(int i, double x, const PointResult& result)
     for (std::size_t k = 0; k < p.m_values.size(); ++k)
         p.m_values[k] =
             result.m_error || k >= result.m_values.size() ? NOT_COMPUTED : result.m_values[k];
+    p.m_zoneValues = result.m_zoneValues;
+    p.m_zoneValues.resize(result.m_zoneValues.empty() ? 0 : p.m_values.size(), NOT_COMPUTED);
 }
 
 double IndependentVariable::GetGraphX(int i) const

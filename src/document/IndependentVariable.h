@@ -35,6 +35,8 @@ struct GraphPoint
     double m_dX = NOT_COMPUTED;
     std::vector<double> m_values; // one per dependent, NOT_COMPUTED until computed
     std::optional<std::string> m_error;
+    // The zone model's values beside a drag-table model's (see PointResult); empty otherwise.
+    std::vector<double> m_zoneValues;
 
     bool IsComputed() const
     {

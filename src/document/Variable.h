@@ -58,6 +58,13 @@ enum VariableId : int
     VAR_COUNT
 };
 
+// The dependents whose graph also shows the zone model's curve beside a drag-table model's:
+// velocity, drop, height, windage, time and energy.
+inline bool ComparesDragModels(int id)
+{
+    return id >= VAR_VELOCITY && id <= VAR_ENERGY;
+}
+
 // Reads the quantity in display units. Getters may fill the engine's own caches (sighting
 // ranges, group size, hit probability) but change nothing else.
 using VariableGetter = double (*)(Ballistics& b);

@@ -101,7 +101,12 @@ CChildFrame* CDocManager::CreateFrame(OpenDoc& doc)
                                          d.SetViewMode(mode);
                                  },
                                  [this](CChildFrame& frame) { return CanCloseFrame(&frame); },
-                                 [this](CChildFrame& frame) { FrameClosed(&frame); }};
+                                 [this](CChildFrame& frame) { FrameClosed(&frame); },
+                                 [pApp]
+                                 {
+                                     CMainFrame* pFrame = pApp->MainFrame();
+                                     return !pFrame || pFrame->ShowsZoneCurve();
+                                 }};
     auto* pFrame = new CChildFrame(*doc.pDoc, services);
     doc.frames.push_back(pFrame);
     bool bMaximise = false;

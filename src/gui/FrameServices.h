@@ -26,4 +26,7 @@ struct FrameServices
     std::function<bool(CChildFrame&)> canClose;
     // The window is being destroyed; its document may go with it afterwards.
     std::function<void(CChildFrame&)> closed;
+    // Whether graph mode draws the zone model's curve beside a drag-table model's (View > Zone
+    // Model Curve). Without it, it does.
+    std::function<bool()> zoneCurve;
 };

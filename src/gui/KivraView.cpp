@@ -126,6 +126,7 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     ctx.usable = Size{device.width(), device.height()};
     ctx.iPrintPage = iPage;
     ctx.sContactEmail = ContactEmail();
+    ctx.bZoneCurve = !m_services.zoneCurve || m_services.zoneCurve();
     if (m_pTableBar)
     {
         // The bar's fields in this view's coordinates, so each column stands under its field.

@@ -158,6 +158,19 @@ void CMainFrame::CreateMenus()
     }
     // A dialog or an undo step may have changed the model since.
     connect(pDrag, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
+    QAction* pZoneCurve = pView->addAction(QStringLiteral("&Zone Model Curve"));
+    pZoneCurve->setObjectName(QStringLiteral("ZoneCurve"));
+    pZoneCurve->setStatusTip(
+        QStringLiteral("Show the zone model's curve beside a drag table's in the graphs."));
+    pZoneCurve->setCheckable(true);
+    pZoneCurve->setChecked(true);
+    connect(pZoneCurve, &QAction::toggled, this,
+            [this]
+            {
+                for (QMdiSubWindow* pSub : m_pMdi->subWindowList())
+                    if (auto* pChild = qobject_cast<CChildFrame*>(pSub))
+                        pChild->GetView()->viewport()->update();
+            });
 
     QMenu* pSelect = menuBar()->addMenu(QStringLiteral("&Select"));
     AddCommand(pSelect, "SelectCartridge", "&Cartridge", "Select the cartridge to be used",
@@ -257,6 +270,12 @@ void CMainFrame::SetDragModel(DragModel model)
     if (CKivraDoc* pDoc = ActiveDocument())
         pDoc->SetDragModel(model);
     UpdateCommandUi();
+}
+
+bool CMainFrame::ShowsZoneCurve() const
+{
+    const QAction* pAction = Action(QStringLiteral("ZoneCurve"));
+    return !pAction || pAction->isChecked();
 }
 
 void CMainFrame::SetMessageText(const QString& text)

@@ -31,6 +31,9 @@ public:
     void SetViewMode(ViewMode mode);
     // The active document's drag model (View > Drag Model).
     void SetDragModel(DragModel model);
+    // View > Zone Model Curve: graph mode draws the zone model's curve beside a drag-table
+    // model's.
+    bool ShowsZoneCurve() const;
     // The first pane of the status bar.
     void SetMessageText(const QString& text);
     QString MessageText() const;

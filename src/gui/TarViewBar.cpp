@@ -252,21 +252,23 @@ bool CTarViewBar::Exchange(bool bStore)
     CFieldExchange dx = MakeExchange(bStore);
     if (!bStore)
     {
-        dx.Number(m_pRange, m_dRange);
-        dx.Number(m_pElevation, m_dElevation);
-        dx.Number(m_pWindage, m_dWindage);
-        dx.Number(m_pHeight, m_dHeight);
-        dx.Number(m_pWidth, m_dWidth);
-        dx.Number(m_pPower, m_dPower);
+        // Each value with the digits a person writes for it; the field keeps the exact value
+        // behind the rounding until the user types another.
+        dx.Number(m_pRange, m_dRange, 1, 10000, 5);
+        dx.Number(m_pElevation, m_dElevation, -100, 420, 4);
+        dx.Number(m_pWindage, m_dWindage, -420, 420, 4);
+        dx.Number(m_pHeight, m_dHeight, 0.1, 240, 4);
+        dx.Number(m_pWidth, m_dWidth, 0.1, 240, 4);
+        dx.Number(m_pPower, m_dPower, 1, 50, 3);
         dx.Check(m_pAutoHold, m_bAutoHold);
         dx.Integer(m_pShots, m_iShots);
         dx.Check(m_pTracer, m_bTracer);
         dx.Check(m_pStopAtTarget, m_bStopAtTarget);
         dx.Check(m_pAutoInc, m_bAutoInc);
-        dx.Number(m_pIncrement, m_dIncrement);
+        dx.Number(m_pIncrement, m_dIncrement, 0.1, 1000, 4);
         dx.Check(m_pManual, m_bManual);
-        dx.Number(m_pStart, m_dTracerStart);
-        dx.Number(m_pStop, m_dTracerStop);
+        dx.Number(m_pStart, m_dTracerStart, 0, 10000, 5);
+        dx.Number(m_pStop, m_dTracerStop, 1, 10000, 5);
         // A written text leaves the cursor at its end, and a narrow field then shows only the
         // last digits of a long value; show each one from its first digit.
         for (QLineEdit* pEdit : {m_pRange, m_pElevation, m_pWindage, m_pHeight, m_pWidth, m_pPower,
@@ -275,24 +277,24 @@ bool CTarViewBar::Exchange(bool bStore)
         RefreshRadios();
         return true;
     }
-    dx.Number(m_pRange, m_dRange, 1, 10000);
-    dx.Number(m_pElevation, m_dElevation, -100, 420);
-    dx.Number(m_pWindage, m_dWindage, -420, 420);
-    dx.Number(m_pHeight, m_dHeight, 0.1, 240);
-    dx.Number(m_pWidth, m_dWidth, 0.1, 240);
-    dx.Number(m_pPower, m_dPower, 1, 50);
+    dx.Number(m_pRange, m_dRange, 1, 10000, 5);
+    dx.Number(m_pElevation, m_dElevation, -100, 420, 4);
+    dx.Number(m_pWindage, m_dWindage, -420, 420, 4);
+    dx.Number(m_pHeight, m_dHeight, 0.1, 240, 4);
+    dx.Number(m_pWidth, m_dWidth, 0.1, 240, 4);
+    dx.Number(m_pPower, m_dPower, 1, 50, 3);
     dx.Check(m_pAutoHold, m_bAutoHold);
     dx.Integer(m_pShots, m_iShots, 1, 10000);
     dx.Check(m_pTracer, m_bTracer);
     dx.Check(m_pStopAtTarget, m_bStopAtTarget);
     dx.Check(m_pAutoInc, m_bAutoInc);
-    dx.Number(m_pIncrement, m_dIncrement, 0.1, 1000);
+    dx.Number(m_pIncrement, m_dIncrement, 0.1, 1000, 4);
     dx.Check(m_pManual, m_bManual);
     // The start is checked against the stop as it stood before this store.
     const double dOldStop = m_dTracerStop;
-    if (dx.Number(m_pStart, m_dTracerStart, 0, 10000) && !(dOldStop > m_dTracerStart))
+    if (dx.Number(m_pStart, m_dTracerStart, 0, 10000, 5) && !(dOldStop > m_dTracerStart))
         dx.Fail(m_pStart, "Start must be less than the stop.");
-    if (dx.Number(m_pStop, m_dTracerStop, 1, 10000) && !(m_dTracerStop > m_dTracerStart))
+    if (dx.Number(m_pStop, m_dTracerStop, 1, 10000, 5) && !(m_dTracerStop > m_dTracerStart))
         dx.Fail(m_pStop, "Start must be less than the stop.");
     return dx.Ok();
 }

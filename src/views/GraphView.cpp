@@ -46,6 +46,54 @@ bool WidenNarrowGraphRange(double& lo, double& hi)
     return true;
 }
 
+namespace
+{
+// The zone model's values of dependent k at the points that have them.
+void AddZoneCurve(CLinePlot& zone, const IndependentVariable& entry, int k)
+{
+    for (int i = entry.GetGraphPoints() - 1; i >= 0; --i)
+    {
+        const double x = entry.GetGraphX(i);
+        const GraphPoint& p = entry.Point(i);
+        const auto kk = static_cast<std::size_t>(k);
+        if (p.m_error || kk >= p.m_zoneValues.size())
+            continue;
+        const double y = p.m_zoneValues[kk];
+        if (x != NOT_COMPUTED && y != NOT_COMPUTED)
+            zone.AddPoint(x, y);
+    }
+}
+
+// A small legend in the graph's top right corner: a solid stroke for the drag-table model, a
+// dashed one for the zone model, each with the model's name.
+void DrawModelLegend(Canvas& dc, const Rect& graph, DragModel model)
+{
+    const TextMetrics tm = dc.GetTextMetrics();
+    const int lh = tm.height;
+    const int stroke = 3 * tm.maxCharWidth;
+    const int width = stroke + 12 * tm.maxCharWidth;
+    const int left = graph.right - width - 10;
+    int top = graph.top + 5;
+    const struct
+    {
+        PenStyle style;
+        const char* szName;
+    } rows[] = {{PenStyle::Solid, DragModelName(model)},
+                {PenStyle::Dash, DragModelName(DragModel::Zone)}};
+    for (const auto& row : rows)
+    {
+        const Pen old = dc.SelectPen(Pen{row.style, 1, dc.GetPen().colour});
+        dc.MoveTo(left, top + lh / 2);
+        dc.LineTo(left + stroke, top + lh / 2);
+        dc.SelectPen(old);
+        Rect text{left + stroke + tm.maxCharWidth / 2, top, graph.right - 5, top + lh};
+        dc.DrawText(row.szName, text,
+                    DrawTextFlags::Left | DrawTextFlags::SingleLine | DrawTextFlags::VCenter);
+        top += lh;
+    }
+}
+} // namespace
+
 void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, ViewTextState& state)
 {
     ReportFailedPoints(doc, ctx);
@@ -57,6 +105,12 @@ void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, V
     CPlot plot;
     CLinePlot line(sizeof(double));
     plot.AddGraphic(&line);
+    // The zone model's curve beside a drag-table model's, dashed; it joins the plot only where
+    // a graph has one.
+    CLinePlot zone(sizeof(double));
+    zone.SetPenStyle(static_cast<int>(PenStyle::Dash));
+    const bool bCompare = ctx.zoneCurve && doc.GetDragModel() != DragModel::Zone;
+    bool bZoneAdded = false;
 
     const IndependentVariable& entry = doc.GetCurrentEntry();
     const int dependents = entry.DependentCount();
@@ -78,6 +132,14 @@ void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, V
         }
         if (line.PointCount() == 0)
             continue;
+        zone.Clear();
+        if (bCompare)
+            AddZoneCurve(zone, entry, k);
+        if (zone.PointCount() > 0 && !bZoneAdded)
+        {
+            plot.AddGraphic(&zone);
+            bZoneAdded = true;
+        }
 
         double xmin, ymin, xmax, ymax;
         plot.GetExtents(&xmin, &ymin, &xmax, &ymax);
@@ -101,6 +163,8 @@ void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, V
         plot.SetLabelFormats(entry.m_szFormat, dependent.m_szFormat);
         plot.SetOuterRect(graph.left, graph.top, graph.right, graph.bottom);
         plot.Draw(dc);
+        if (zone.PointCount() > 0)
+            DrawModelLegend(dc, graph, doc.GetDragModel());
 
         graph.Offset(0, h);
         if (ctx.printing && graph.bottom > ctx.printableHeight)
@@ -122,6 +186,7 @@ void DrawGraphMode(ViewContext& ctx, const CKivraDoc& doc)
     graph.usableWidth = ctx.usable.cx;
     graph.printableHeight = ctx.usable.cy;
     graph.pUi = &ctx.ui;
+    graph.zoneCurve = ctx.bZoneCurve;
     ViewTextState state{ctx.rcText, ctx.iCharWidth, ctx.iLineHeight};
     DrawGraphs(ctx.dc, doc, graph, state);
     ctx.rcText = state.textRect;

@@ -17,6 +17,8 @@ struct GraphDrawContext
     int usableWidth = 0;     // the printable width when printing, else the client width
     int printableHeight = 0; // read only while printing
     Ui* pUi = nullptr;       // the status bar's message pane; may be null
+    // With a drag-table model the zone model's curve is drawn too, dashed, with a legend.
+    bool zoneCurve = true;
 };
 
 // The view's running output position and font measures. The graphs start at the text

@@ -39,6 +39,8 @@ struct ViewContext
     std::array<int, TABLE_FIELDS> aiColumnLeft{};
     // The pending click of the target mode in the view's coordinates, (-1, -1) for none.
     Point* pClick = nullptr;
+    // Graph mode with a drag-table model also draws the zone model's curve, dashed.
+    bool bZoneCurve = true;
     // The maker's address on the information block's contact line.
     std::string sContactEmail;
     // On the screen: the column message the view last put in the status bar, empty for none;

@@ -144,3 +144,24 @@ TEST(ShotsJob, ShotsFiredOnAWorkerEqualTheSequentialOnesAndReachOnlyTheirTarget)
     EXPECT_EQ(target.m_dAimElevation, sequential.m_dAimElevation);
     EXPECT_EQ(target.m_iShotsShown, sequential.m_iShotsShown);
 }
+
+// Results land in the entry they were computed for, even when another entry with columns of
+// the same values has become current meanwhile.
+TEST(EntryJob, ResultsGoToThePlannedEntry)
+{
+    Problem p(0); // "Range (yds)", columns 50 to 500
+    std::shared_ptr<EntryJob> job = EntryJob::Create(p.doc, EntryJob::Kind::Table);
+    WorkerPool pool(2);
+    job->Start(pool);
+    job->Wait();
+    p.doc.SetCurrent(1); // "Zero (yds)", columns 100 to 550
+    p.doc.GetCurrentEntry().GetColumnValue(TABLE_FIELDS - 1);
+    job->StoreInto(p.doc);
+    for (int c = 0; c < TABLE_FIELDS; ++c)
+    {
+        EXPECT_FALSE(p.doc.Entry(1).Column(c).IsComputed()) << c;
+        EXPECT_TRUE(p.doc.Entry(0).Column(c).IsComputed()) << c;
+    }
+    EXPECT_FALSE(p.doc.Entry(1).TableSummary());
+    EXPECT_TRUE(p.doc.Entry(0).TableSummary());
+}

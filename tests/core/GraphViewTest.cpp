@@ -241,3 +241,57 @@ TEST_F(GraphViewTest, AbsurdRangesDrawAndReturn)
         EXPECT_LT(m_dc.calls.size(), 20000u) << c.from << ".." << c.to;
     }
 }
+
+// With a drag-table model the graphs of the compared quantities also draw the zone model's
+// curve, dashed, with a legend naming both; the other graphs, the zone model and a view that
+// switched the curve off draw none.
+TEST_F(GraphViewTest, DragTableGraphsAlsoDrawTheZoneModelDashed)
+{
+    auto count = [&](const char* szText)
+    {
+        int n = 0;
+        for (const auto& t : m_dc.Texts())
+            n += t.text == szText;
+        return n;
+    };
+    auto dashed = [&]
+    {
+        int n = 0;
+        for (const auto& s : m_dc.Segments())
+            n += s.pen.style == PenStyle::Dash;
+        return n;
+    };
+    Draw();
+    EXPECT_EQ(count("Zone model"), 0);
+    EXPECT_EQ(dashed(), 0);
+
+    m_doc.SetDragModel(DragModel::G7);
+    m_dc.calls.clear();
+    m_state.textRect = Rect{3, 40, 190, 56};
+    Draw();
+    // Drop, velocity, time and energy compare; muzzle velocity and B.C. do not.
+    EXPECT_EQ(count("Zone model"), 4);
+    EXPECT_EQ(count("G7 table"), 4);
+    // Each compared graph: the legend's stroke and the curve's nine segments.
+    EXPECT_EQ(dashed(), 4 * (1 + 9));
+    const GraphPoint& p = Entry().Point(9);
+    ASSERT_EQ(p.m_zoneValues.size(), std::size(kDependents));
+    EXPECT_NE(p.m_zoneValues[0], p.m_values[0]); // the models part at 500 yd
+    EXPECT_EQ(p.m_zoneValues[2], NOT_COMPUTED);  // muzzle velocity is not compared
+
+    const std::vector<double> zone = p.m_zoneValues;
+
+    m_ctx.zoneCurve = false;
+    m_dc.calls.clear();
+    m_state.textRect = Rect{3, 40, 190, 56};
+    Draw();
+    EXPECT_EQ(count("Zone model"), 0);
+    EXPECT_EQ(dashed(), 0);
+
+    // The dashed curve is the zone model's own graph.
+    m_doc.SetDragModel(DragModel::Zone);
+    Draw();
+    EXPECT_TRUE(Entry().Point(9).m_zoneValues.empty());
+    for (std::size_t k : {0u, 1u, 3u, 4u})
+        EXPECT_EQ(Entry().Point(9).m_values[k], zone[k]) << k;
+}

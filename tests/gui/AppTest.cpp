@@ -588,6 +588,15 @@ TEST(ViewMenu, DragModelIsARadioGroupOfTheDocument)
     EXPECT_NE(g7.find("Drag model: G7 table"), std::string::npos);
     EXPECT_NE(g7, zone);
 
+    // View > Zone Model Curve, on by default, is the graphs' second curve.
+    QAction* pCurve = f.Main().Action("ZoneCurve");
+    ASSERT_TRUE(pCurve);
+    EXPECT_TRUE(pCurve->isChecked());
+    EXPECT_TRUE(f.Main().ShowsZoneCurve());
+    pCurve->trigger();
+    EXPECT_FALSE(f.Main().ShowsZoneCurve());
+    EXPECT_EQ(f.Doc().GetDragModel(), DragModel::G7);
+
     f.Command("DragZone");
     EXPECT_EQ(f.Doc().GetDragModel(), DragModel::Zone);
     EXPECT_TRUE(pZone->isChecked());

@@ -285,7 +285,9 @@ TEST(TargetBar, PowerKeepsTheSightingCaches)
 
 // A value with all fifteen digits, as a sight-in solver leaves it, must show its leading
 // digits: a field scrolled to the end of its text would show a different-looking number.
-TEST(TargetBar, LongValuesShowFromTheirFirstDigit)
+// A computed value shows as a person writes it, from its first digit; committing another field
+// leaves it exactly as it was.
+TEST(TargetBar, ComputedValuesShowRoundedAndKeepTheirValue)
 {
     TargetFixture f;
     CTarViewBar& bar = f.Bar();
@@ -294,11 +296,13 @@ TEST(TargetBar, LongValuesShowFromTheirFirstDigit)
     firearm.SetPower(3.14159265358979);
     f.Doc().GetBallistics().SetFirearm(firearm);
     bar.RefreshFromDocument();
+    EXPECT_EQ(bar.ElevationField()->text(), "8.523");
+    EXPECT_EQ(bar.PowerField()->text(), "3.14");
     for (QLineEdit* pField : {bar.ElevationField(), bar.PowerField()})
-    {
-        EXPECT_GE(pField->text().size(), 15) << pField->text().toStdString();
         EXPECT_EQ(pField->cursorPosition(), 0) << pField->text().toStdString();
-    }
+    f.Type(bar.RangeField(), "150");
+    EXPECT_EQ(f.Gun().GetSightAngle(), firearm.GetSightAngle());
+    EXPECT_EQ(f.Gun().GetPower(), 3.14159265358979);
 }
 
 // Which changes simulate the shots again: with the same seed, or a fresh one for "Reshoot".
