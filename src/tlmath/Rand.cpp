@@ -10,6 +10,15 @@
 #define KIVRA_RAND_AVX2 1
 #endif
 
+// The selectors' step is built for AVX2 and for any processor, the one to run chosen when the
+// program is loaded. ThreadSanitizer cannot run code that early (the chooser would run before
+// its runtime starts and crash), so its builds take the version for any processor alone.
+#if defined(__SANITIZE_THREAD__)
+#define KIVRA_SELECTOR_CLONES
+#else
+#define KIVRA_SELECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
 namespace
 {
 // The generators of a normal deviate, side by side, and where their values go. Lanes past
@@ -414,8 +423,7 @@ struct SelectorRun
 constexpr std::uint32_t LCG_A4 = 69069u * 69069u * 69069u * 69069u;
 constexpr std::uint32_t LCG_B4 = 1u + 69069u + 69069u * 69069u + 69069u * 69069u * 69069u;
 
-__attribute__((target_clones("avx2", "default"))) void StepSelectors(FourLanes& lanes, int iSteps,
-                                                                     SelectorRun& run)
+KIVRA_SELECTOR_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorRun& run)
 {
     FourLanes r = lanes;
     // One step with the congruential part given.
