@@ -17,6 +17,8 @@
 
 #include "engine/PointMass.h"
 
+#include "tlmath/Units.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,8 +27,8 @@ namespace
 // rho0 x pi / (8 x 144), rho0 in lb/ft³: with a BC in lb/in² the deceleration is
 // K / BC x Cd x u² per foot.
 constexpr double K = 0.0764742 * 3.141592653589793 / (8 * 144);
-constexpr double FOOT = 0.3048;
-constexpr double MIN_SPEED = 100 * FOOT;
+constexpr double FOOT = Units::METRES_PER_FOOT;
+constexpr double MIN_SPEED = Units::FeetToMetresByFoot(100);
 // A step's share of the flight's length, and the longest step.
 constexpr double STEP_FRACTION = 0.06;
 constexpr double MAX_STEP = 35.0; // m
