@@ -411,11 +411,18 @@ struct SelectorRun
 // The congruential part four steps at a time: c -> A4 x c + B4 is four steps of c -> 69069 x c
 // + 1, modulo 2^32. Its multiplication is slow next to the other parts' operations, so the
 // four values a block of steps uses are formed side by side, each four steps from the last.
+// The processor's variant is chosen by the loader; ThreadSanitizer cannot run such a choice
+// before it starts, so its builds keep the plain variant (the same results either way).
+#if defined(__SANITIZE_THREAD__)
+#define KIVRA_STEP_CLONES
+#else
+#define KIVRA_STEP_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
 constexpr std::uint32_t LCG_A4 = 69069u * 69069u * 69069u * 69069u;
 constexpr std::uint32_t LCG_B4 = 1u + 69069u + 69069u * 69069u + 69069u * 69069u * 69069u;
 
-__attribute__((target_clones("avx2", "default"))) void StepSelectors(FourLanes& lanes, int iSteps,
-                                                                     SelectorRun& run)
+KIVRA_STEP_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorRun& run)
 {
     FourLanes r = lanes;
     // One step with the congruential part given.
