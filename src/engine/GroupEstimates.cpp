@@ -5,6 +5,7 @@
 #include "engine/GroupFactor.h"
 #include "engine/Shot.h"
 #include "tlmath/TLStats.h"
+#include "tlmath/Units.h"
 
 #include <cmath>
 
@@ -28,10 +29,6 @@ int ShotsPerGroup(const Conditions& conditions)
     return n;
 }
 
-double YardsOf(double metres)
-{
-    return metres / 0.0254 / 12 / 3;
-}
 } // namespace
 
 Length Ballistics::GroupSize()
@@ -52,7 +49,7 @@ Length Ballistics::GroupSize()
 
 Angle Ballistics::GroupAngle()
 {
-    if (YardsOf(m_dRange) <= 0.5)
+    if (Units::MetresToYards(m_dRange) <= 0.5)
         return Angle(0.0);
     return Angle(std::atan(GroupSize().meters() / m_dRange));
 }

@@ -3,16 +3,21 @@
 // the state between them.
 //
 // Step length. Along x the horizontal velocity decays as dvx/dx = -k Cd u, so vx / (k Cd u) is
-// the length over which the flight changes; a step is a fixed fraction of it (and at most a
-// fixed length, which only a flight with little or no drag reaches). The drag function has a
-// kink at every table point, where the derivatives of the right-hand side jump; a step that
-// would cross a point is cut to end on it (predicted from the speed's slope), so that every
-// step integrates a smooth function. The per-step error is then of fifth order in the step's
-// fraction of the flight's length, and the integration error over any flight to 2000 yd stays
-// below a hundredth of the required bound (the tests compare against a fine fixed-step
-// integration in time).
+// the length over which the flight changes (shorter by the factor |1 + M Cd' / Cd| where the
+// drag coefficient itself changes fast, in the transonic segments); a step is a fixed fraction
+// of it and at most 35 m. The drag function has a kink at every table point, where the
+// derivatives of the right-hand side jump and a step across it would lose two orders; a step
+// that would cross a point whose kink matters is cut to end on it (its length predicted from
+// the speed's slope and curvature, then corrected by secants on the speed), so that every step
+// integrates a smooth function. The local error is then of fifth order in the step's fraction
+// of the flight's length, the Hermite interpolant's of fourth order. Against a fixed-step
+// integration in time at 0.0001 s, every range to 2000 yd of the loads the tests try (both
+// functions, 950 to 4000 ft/s, BC 0.05 to 0.46, several airs) stays within a third of 0.01 in of
+// drop, 0.01 ft/s and 0.0001 s.
 
 #include "engine/PointMass.h"
+
+#include "tlmath/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +27,11 @@ namespace
 // rho0 x pi / (8 x 144), rho0 in lb/ft³: with a BC in lb/in² the deceleration is
 // K / BC x Cd x u² per foot.
 constexpr double K = 0.0764742 * 3.141592653589793 / (8 * 144);
-constexpr double FOOT = 0.3048;
-constexpr double MIN_SPEED = 100 * FOOT;
+constexpr double FOOT = Units::METRES_PER_FOOT;
+constexpr double MIN_SPEED = Units::FeetToMetresByFoot(100);
 // A step's share of the flight's length, and the longest step.
 constexpr double STEP_FRACTION = 0.06;
-constexpr double MAX_STEP = 50.0; // m
+constexpr double MAX_STEP = 35.0; // m
 // A step that would end within this share of its length short of a table point, or that
 // crosses one, is made to end on the point instead: to within this share of the step's change
 // of speed.

@@ -2,6 +2,7 @@
 // and what the evaluations of a load share live in ZonePlan.
 
 #include "engine/Ballistics.h"
+#include "tlmath/Units.h"
 
 #include <cmath>
 
@@ -79,13 +80,16 @@ bool Ballistics::Recalculate()
 
 bool Ballistics::CalcAtRange(double range)
 {
+    // The first division of the zone model's evaluation, started before the checks below.
+    const double rangeFeet = ZoneModel::ToFeet(range);
     m_Sight.Update(GetSightAngle(), m_Conditions.GetIncline(), m_Conditions.GetWindDirection());
     if (m_PointMass.IsActive())
     {
         // The point-mass flight reads the air as the zone model does, through the corrected BC.
         const PointMassLoad load{
             m_Cartridge.GetMuzzleVelocity(), m_dCorrectedBC,
-            49.0223 * std::sqrt(m_Conditions.GetTemperature().fahrenheit() + 459.67) * 0.3048,
+            Units::FeetToMetresByFoot(49.0223 * std::sqrt(Units::FahrenheitToRankine(
+                                                    m_Conditions.GetTemperature().fahrenheit()))),
             m_Conditions.GetGravity()};
         PointMassState s;
         const bool ok = m_PointMass.At(load, range, s);
@@ -98,7 +102,7 @@ bool Ballistics::CalcAtRange(double range)
     m_Plan.Prepare({m_Cartridge.GetMuzzleVelocity(), m_dCorrectedBC, m_dG, m_dF, m_dN}, m_Cartridge,
                    m_Conditions);
     ZoneModel::State s{};
-    const bool ok = m_Plan.Evaluate(range, s);
+    const bool ok = m_Plan.Evaluate(range, rangeFeet, s);
     m_dRange = range;
     m_dVelocity = s.dVelocity;
     m_dTime = s.dTime;
@@ -141,14 +145,14 @@ double Ballistics::PowerFactor() const
 
 double Ballistics::HeightAngle() const
 {
-    if (m_dRange / 0.0254 / 12 / 3 <= 0.5)
+    if (Units::MetresToYards(m_dRange) <= 0.5)
         return 0.0;
     return std::atan(Height().meters() / m_dRange);
 }
 
 double Ballistics::WindageAngle() const
 {
-    if (m_dRange / 0.0254 / 12 / 3 <= 0.5)
+    if (Units::MetresToYards(m_dRange) <= 0.5)
         return 0.0;
     return std::atan(Windage().meters() / m_dRange);
 }

@@ -1,5 +1,7 @@
 #include "engine/ZonePlan.h"
 
+#include "tlmath/Units.h"
+
 #include <bit>
 #include <cmath>
 
@@ -29,7 +31,7 @@ int FindRow(double v)
 
 double ToFeet(double metres)
 {
-    return metres / 0.0254 / 12;
+    return Units::MetresToFeet(metres);
 }
 
 Base ComputeBase(const Cartridge& cartridge, const Conditions& conditions)
@@ -38,13 +40,13 @@ Base ComputeBase(const Cartridge& cartridge, const Conditions& conditions)
     const double t = conditions.GetTemperature().fahrenheit();
     const double dp = (Pressure(conditions.GetBarometer()) - Physics::StandardBarometer()).inHg();
     const double teff = t - 17.5 * dp;
-    const double h = conditions.GetAltitude() / 0.0254 / 12; // feet
+    const double h = ToFeet(conditions.GetAltitude());
     // The Rankine offset of the atmosphere model is 459.69 (the library's is 459.67): at
     // 59 F, 29.53 inHg and sea level the factor is exactly 1.
     const double bcc =
         cartridge.GetBC() * std::exp(h / 31654) * (teff + 459.69) / (518.69 - 0.00354845 * h);
     // G carries the factor 54 = 12 x 9 / 2 of the drop formula, whose range is in yards.
-    const double g = conditions.GetGravity() * 100 / 2.54 / 12; // ft/s²
+    const double g = Units::Mps2ToFps2(conditions.GetGravity());
     return {bcc, std::sqrt(54 * g)};
 }
 
@@ -150,16 +152,16 @@ void ZonePlan::Complete(int k)
         feet = (std::pow(leg.dV0f, n) - std::pow(ToFeet(vb), n)) * (leg.dBC / n * row.dK);
     else
         feet = std::log(leg.dV0 / vb) * leg.dBC * row.dK;
-    const double r1 = feet * 12 * 0.0254;
+    const double r1 = Units::FeetToMetres(feet);
     leg.dExitRange = r1;
     leg.dExitTime = leg.dTimeScale * (std::pow(leg.dV0 / vb, leg.dTimePower) - 1);
 
     // The drop formula takes the zone's range in yards against F in feet; the mixture belongs
     // to the model.
-    const double ry = r1 / 0.0254 / 12 / 3;
+    const double ry = Units::MetresToYards(r1);
     const double fp = leg.dF - (0.00006 * ry + 0.75) * n * ry;
     const double d = leg.dDropScale / (1 / ry - 1 / fp);
-    const double drop = 0.0254 * (d * d);
+    const double drop = Units::InchesToMetres(d * d);
     leg.dExitDrop = drop;
     // The slope at the end of the zone carries on through the rest of the range.
     const double q = ry / fp;
@@ -231,7 +233,7 @@ void ZonePlan::FindExit(Leg& leg)
     // With F and K x BCc positive the variable moves one way with the range, each operation
     // being monotonic, so every range from one that passes the test on passes it too. The
     // estimate is moved out until it passes.
-    double r = feet * 12 * 0.0254;
+    double r = Units::FeetToMetres(feet);
     double step = r * 0x1p-40;
     for (int i = 0; i < 60 && r > 0 && std::isfinite(r); ++i)
     {
@@ -246,7 +248,26 @@ void ZonePlan::FindExit(Leg& leg)
     leg.exit = Exit::None;
 }
 
-bool ZonePlan::Evaluate(double r, State& s)
+inline double ZonePlan::VelocityAt(const Leg& leg, double rf)
+{
+    if (leg.dN != 0)
+    {
+        const double x = 1 - leg.dN * rf / leg.dF;
+        return x > 0 ? leg.dV0 * std::pow(x, leg.dInvN) : 0.0;
+    }
+    return leg.dV0 * std::exp(-rf / leg.dKBC);
+}
+
+inline void ZonePlan::EndIn(const Leg& leg, double rf, double v, double& t, double& drop)
+{
+    t = leg.dTimeScale * (std::pow(leg.dV0 / v, leg.dTimePower) - 1) + 0.0;
+    const double ry = rf / 3;
+    const double fp = leg.dF - (0.00006 * ry + 0.75) * leg.dN * ry;
+    const double d = leg.dDropScale / (1 / ry - 1 / fp);
+    drop = 0.0 + Units::InchesToMetres(d * d);
+}
+
+bool ZonePlan::Evaluate(double r, double rf0, State& s)
 {
     const double v0 = m_legs[0].dV0;
     s = {v0, 0.0, 0.0};
@@ -258,7 +279,7 @@ bool ZonePlan::Evaluate(double r, State& s)
     double rest = r;
     int k = 0;
     double v = 0.0;
-    double rf = 0.0; // the rest of the range in feet
+    double rf = rf0; // the rest of the range in feet
     for (;;)
     {
         if (k > 0 && (!(rest > 0) || std::isinf(rest)))
@@ -271,7 +292,8 @@ bool ZonePlan::Evaluate(double r, State& s)
             leg.exit != Exit::None && leg.exit != Exit::Unknown && rest >= leg.dSureExit;
         if (!bLeaves)
         {
-            rf = ToFeet(rest);
+            if (k > 0)
+                rf = ToFeet(rest);
             v = VelocityAt(leg, rf);
         }
         if (!bLeaves && v >= leg.dBound)
@@ -290,7 +312,7 @@ bool ZonePlan::Evaluate(double r, State& s)
     double t;
     double drop;
     EndIn(m_legs[k], rf, v, t, drop);
-    const bool bOk = v >= 30.48; // 100 ft/s
+    const bool bOk = v >= Units::FpsToMps(100);
     if (k > 0 && !bOk)
         return false;
 
@@ -307,25 +329,6 @@ bool ZonePlan::Evaluate(double r, State& s)
     }
     s = {v, t, drop};
     return bOk;
-}
-
-double ZonePlan::VelocityAt(const Leg& leg, double rf)
-{
-    if (leg.dN != 0)
-    {
-        const double x = 1 - leg.dN * rf / leg.dF;
-        return x > 0 ? leg.dV0 * std::pow(x, leg.dInvN) : 0.0;
-    }
-    return leg.dV0 * std::exp(-rf / leg.dKBC);
-}
-
-void ZonePlan::EndIn(const Leg& leg, double rf, double v, double& t, double& drop)
-{
-    t = leg.dTimeScale * (std::pow(leg.dV0 / v, leg.dTimePower) - 1) + 0.0;
-    const double ry = rf / 3;
-    const double fp = leg.dF - (0.00006 * ry + 0.75) * leg.dN * ry;
-    const double d = leg.dDropScale / (1 / ry - 1 / fp);
-    drop = 0.0 + 0.0254 * (d * d);
 }
 
 void ZonePlan::FirstZoneShots(const Base& base, double r, int n, const double* aV0, double* aTime,

@@ -250,16 +250,16 @@ bool CTarViewBar::Exchange(bool bStore)
     if (m_bFirstExchange)
         LoadFromDocument();
     CFieldExchange dx = MakeExchange(bStore);
+    // Each value with the digits a person writes for it; the field keeps the exact value
+    // behind the rounding until the user types another.
+    dx.Number(m_pRange, m_dRange, 1, 10000, 5);
+    dx.Number(m_pElevation, m_dElevation, -100, 420, 4);
+    dx.Number(m_pWindage, m_dWindage, -420, 420, 4);
+    dx.Number(m_pHeight, m_dHeight, 0.1, 240, 4);
+    dx.Number(m_pWidth, m_dWidth, 0.1, 240, 4);
+    dx.Number(m_pPower, m_dPower, 1, 50, 3);
     if (!bStore)
     {
-        // Each value with the digits a person writes for it; the field keeps the exact value
-        // behind the rounding until the user types another.
-        dx.Number(m_pRange, m_dRange, 1, 10000, 5);
-        dx.Number(m_pElevation, m_dElevation, -100, 420, 4);
-        dx.Number(m_pWindage, m_dWindage, -420, 420, 4);
-        dx.Number(m_pHeight, m_dHeight, 0.1, 240, 4);
-        dx.Number(m_pWidth, m_dWidth, 0.1, 240, 4);
-        dx.Number(m_pPower, m_dPower, 1, 50, 3);
         dx.Check(m_pAutoHold, m_bAutoHold);
         dx.Integer(m_pShots, m_iShots);
         dx.Check(m_pTracer, m_bTracer);
@@ -277,12 +277,6 @@ bool CTarViewBar::Exchange(bool bStore)
         RefreshRadios();
         return true;
     }
-    dx.Number(m_pRange, m_dRange, 1, 10000, 5);
-    dx.Number(m_pElevation, m_dElevation, -100, 420, 4);
-    dx.Number(m_pWindage, m_dWindage, -420, 420, 4);
-    dx.Number(m_pHeight, m_dHeight, 0.1, 240, 4);
-    dx.Number(m_pWidth, m_dWidth, 0.1, 240, 4);
-    dx.Number(m_pPower, m_dPower, 1, 50, 3);
     dx.Check(m_pAutoHold, m_bAutoHold);
     dx.Integer(m_pShots, m_iShots, 1, 10000);
     dx.Check(m_pTracer, m_bTracer);

@@ -80,10 +80,11 @@ bool Rename(const std::string& temp, const std::string& target, int& error)
 }
 
 // Writes the complete, synced temporary file into the target in place (for a file with more
-// than one name). Should this fail midway, the temporary file still holds the whole new
-// contents and is left for the user.
-bool CopyInPlace(const std::string& temp, const std::string& target, int& error)
+// than one name). touched tells whether the target was changed: should the write fail midway,
+// the temporary file still holds the whole new contents.
+bool CopyInPlace(const std::string& temp, const std::string& target, int& error, bool& touched)
 {
+    touched = false;
     std::vector<std::uint8_t> bytes;
     try
     {
@@ -100,6 +101,7 @@ bool CopyInPlace(const std::string& temp, const std::string& target, int& error)
         error = errno;
         return false;
     }
+    touched = true;
     std::size_t done = 0;
     while (done < bytes.size())
     {
@@ -495,13 +497,21 @@ bool AtomicFile::Commit()
     if (!ok && !error)
         error = errno;
     m_pFile = nullptr;
+    bool touched = false;
     if (ok)
     {
-        ok = m_bInPlace ? CopyInPlace(m_temp, m_target, error) : Rename(m_temp, m_target, error);
+        ok = m_bInPlace ? CopyInPlace(m_temp, m_target, error, touched)
+                        : Rename(m_temp, m_target, error);
     }
     if (!ok)
     {
         m_error = "Unable to write " + m_requested + ": " + SystemErrorText(error) + ".";
+        if (touched)
+        {
+            // The file is part-written: the complete new contents stay in the temporary file.
+            m_error += " Its new contents are kept in " + m_temp + ".";
+            m_temp.clear();
+        }
         Discard();
         return false;
     }

@@ -1,9 +1,8 @@
 #pragma once
 // Quantity types of the maths library. Every quantity holds one double in its SI unit
 // (metres, radians, seconds, kilograms, kelvin, pascals, m/s, m/s²); customary units exist
-// only in the constructors that take a unit code and in the display getters. The constants
-// and the order of the operations are fixed: a value written in one unit and read back must
-// reproduce the stored SI value bit for bit, and every table must agree with the engine.
+// only in the constructors that take a unit code and in the display getters, which convert
+// with the functions of Units.h.
 
 #include "tlmath/Units.h"
 

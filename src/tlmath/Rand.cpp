@@ -10,6 +10,15 @@
 #define KIVRA_RAND_AVX2 1
 #endif
 
+// The selectors' step is built for AVX2 and for any processor, the one to run chosen when the
+// program is loaded. ThreadSanitizer cannot run code that early (the chooser would run before
+// its runtime starts and crash), so its builds take the version for any processor alone.
+#if defined(__SANITIZE_THREAD__)
+#define KIVRA_SELECTOR_CLONES
+#else
+#define KIVRA_SELECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
 namespace
 {
 // The generators of a normal deviate, side by side, and where their values go. Lanes past
@@ -411,18 +420,10 @@ struct SelectorRun
 // The congruential part four steps at a time: c -> A4 x c + B4 is four steps of c -> 69069 x c
 // + 1, modulo 2^32. Its multiplication is slow next to the other parts' operations, so the
 // four values a block of steps uses are formed side by side, each four steps from the last.
-// The processor's variant is chosen by the loader; ThreadSanitizer cannot run such a choice
-// before it starts, so its builds keep the plain variant (the same results either way).
-#if defined(__SANITIZE_THREAD__)
-#define KIVRA_STEP_CLONES
-#else
-#define KIVRA_STEP_CLONES __attribute__((target_clones("avx2", "default")))
-#endif
-
 constexpr std::uint32_t LCG_A4 = 69069u * 69069u * 69069u * 69069u;
 constexpr std::uint32_t LCG_B4 = 1u + 69069u + 69069u * 69069u + 69069u * 69069u * 69069u;
 
-KIVRA_STEP_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorRun& run)
+KIVRA_SELECTOR_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorRun& run)
 {
     FourLanes r = lanes;
     // One step with the congruential part given.

@@ -16,6 +16,9 @@ inline constexpr double CENTIMETRES_PER_INCH = 2.54;
 inline constexpr double CENTIMETRES_PER_METRE = 100.0;
 inline constexpr double MILLIMETRES_PER_METRE = 1000.0;
 inline constexpr double INCHES_PER_FOOT = 12.0;
+// The foot as one factor, for the formulas written with it; the conversions above go
+// through the inch and may differ from it in the last bit.
+inline constexpr double METRES_PER_FOOT = 0.3048;
 inline constexpr double FEET_PER_YARD = 3.0;
 inline constexpr double FEET_PER_MILE = 5280.0;
 inline constexpr double METRES_PER_NAUTICAL_MILE = 1852.0;
@@ -64,6 +67,15 @@ constexpr double FeetToMetres(double ft)
 constexpr double MetresToFeet(double m)
 {
     return m / METRES_PER_INCH / INCHES_PER_FOOT;
+}
+// Feet (or ft/s) to metres (or m/s) with the one factor 0.3048.
+constexpr double FeetToMetresByFoot(double ft)
+{
+    return ft * METRES_PER_FOOT;
+}
+constexpr double MetresToFeetByFoot(double m)
+{
+    return m / METRES_PER_FOOT;
 }
 constexpr double YardsToMetres(double yd)
 {
@@ -218,6 +230,10 @@ constexpr double FahrenheitToKelvin(double f)
 constexpr double KelvinToFahrenheit(double k)
 {
     return k * 9 / 5 - RANKINE_AT_0_F;
+}
+constexpr double FahrenheitToRankine(double f)
+{
+    return f + RANKINE_AT_0_F;
 }
 constexpr double CelsiusToKelvin(double c)
 {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -403,4 +404,57 @@ TEST(TrajectoryPlan, AnglesChangedBetweenEvaluations)
                 b.ApplySightAngle(a);
             }
     }
+}
+
+// Loads that differ only in muzzle velocity, worked out side by side, give what a zone set-up
+// and an evaluation of each give; those whose range does not end in their first zone are left
+// to the caller.
+TEST(TrajectoryPlan, FirstZoneShotsMatchOneByOne)
+{
+    const double nan = std::nan("");
+    std::vector<double> velocities = {0.0, -10.0, nan, Fps(20), Fps(99), Fps(150)};
+    for (double fps = 600; fps <= 4500; fps += 37.3)
+        velocities.push_back(Fps(fps));
+    for (int i = 0; i < ROWS - 1; ++i)
+        for (double v : {std::nextafter(Table()[i].dBound, 0.0), Table()[i].dBound,
+                         std::nextafter(Table()[i].dBound, 1e9)})
+            velocities.push_back(v);
+    const int n = static_cast<int>(velocities.size());
+    int done = 0;
+    int left = 0;
+    for (int which = 0; which < 3; ++which)
+    {
+        Ballistics b;
+        b.SetConditions(MakeConditions(which));
+        const Base base = ComputeBase(b.GetCartridge(), b.GetConditions());
+        for (double r : {-1.0, 0.0, Yards(1), Yards(50), Yards(300), Yards(900), Yards(3000)})
+        {
+            std::vector<double> t(velocities.size()), d(velocities.size());
+            std::unique_ptr<bool[]> ok(new bool[velocities.size()]);
+            ZonePlan::FirstZoneShots(base, r, n, velocities.data(), t.data(), d.data(), ok.get());
+            for (int k = 0; k < n; ++k)
+            {
+                if (!ok[k])
+                {
+                    ++left;
+                    continue;
+                }
+                ++done;
+                Cartridge c = b.GetCartridge();
+                c.SetMuzzleVelocity(velocities[k]);
+                Ballistics one = b;
+                one.SetCartridge(c);
+                one.CalcAtRange(r);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(t[k]),
+                          std::bit_cast<std::uint64_t>(one.GetTime()))
+                    << Describe(velocities[k]) << " at " << r;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(d[k]),
+                          std::bit_cast<std::uint64_t>(one.GetDrop()))
+                    << Describe(velocities[k]) << " at " << r;
+            }
+        }
+    }
+    // Both kinds occur.
+    EXPECT_GT(done, 100);
+    EXPECT_GT(left, 100);
 }

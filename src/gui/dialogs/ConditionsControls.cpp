@@ -39,10 +39,9 @@ int ConditionsControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
     pWindHint->setObjectName(QStringLiteral("labelWindHint"));
     pGrid->addWidget(pWindHint, iRow++, 2, Qt::AlignLeft | Qt::AlignVCenter);
     pBarometer = AddEdit(pParent, pGrid, iRow, 0, "Barometer (inches of Hg):", "editBarometer");
-    SetPrompt(pBarometer,
-              QStringLiteral("The barometer corrected to sea level, as weather reports give it, "
-                             "not the reading at the shooting place: \"From station\" converts "
-                             "such a reading at the altitude above."));
+    SetPrompt(pBarometer, QStringLiteral("The barometer corrected to sea level, as weather reports "
+                                         "give it, not the station reading (From station... "
+                                         "converts one)"));
     pFromStation = MakeButton(pParent, "From station...", "buttonFromStation");
     SetPrompt(pFromStation, QStringLiteral("Convert a station pressure read at this altitude into "
                                            "the sea-level barometer"));

@@ -78,6 +78,13 @@ void CExchangeDialog::Initialise()
     }
 }
 
+bool CExchangeDialog::event(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::StatusTip && parentWidget())
+        return QCoreApplication::sendEvent(parentWidget()->window(), pEvent);
+    return QDialog::event(pEvent);
+}
+
 void CExchangeDialog::CheckLeftEdit(QLineEdit* pEdit)
 {
     if (!isVisible() || pEdit->isReadOnly() || !CFieldExchange::IsEditedSinceCheck(pEdit))

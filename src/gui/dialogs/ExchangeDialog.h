@@ -73,6 +73,8 @@ private:
     void CheckLeftEdit(QLineEdit* pEdit);
     // QDialog::accept from the default button or Enter goes through OnOK.
     void accept() override { OnOK(); }
+    // A field's status prompt goes to the status bar of the window the dialog belongs to.
+    bool event(QEvent* pEvent) override;
 
     Ui& m_ui;
     bool m_bOpened = false;
