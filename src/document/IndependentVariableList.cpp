@@ -1,5 +1,7 @@
 #include "document/IndependentVariableList.h"
 
+#include "document/VariableUnits.h"
+
 #include <cstring>
 
 namespace
@@ -158,20 +160,27 @@ const char* IndependentVariableList::Name(int k) const
     return m_entries[static_cast<std::size_t>(k)].m_szName;
 }
 
+const char* IndependentVariableList::ShownName(int k, UnitSystem units) const
+{
+    if (k < 0 || k >= Count())
+        return "";
+    return ::ShownName(m_entries[static_cast<std::size_t>(k)], units);
+}
+
 void IndependentVariableList::SetCurrent(int k)
 {
     if (k >= 0 && k < Count())
         m_iCurrent = k;
 }
 
-void IndependentVariableList::FillIndependentCombo(ComboList& combo) const
+void IndependentVariableList::FillIndependentCombo(ComboList& combo, UnitSystem units) const
 {
     for (int k = 0; k < Count(); ++k)
     {
-        if (!combo.AddItem(Name(k), k))
+        if (!combo.AddItem(ShownName(k, units), k))
             break;
     }
-    combo.SelectText(Name(m_iCurrent));
+    combo.SelectText(ShownName(m_iCurrent, units));
 }
 
 int IndependentVariableList::SelectFromCombo(const ComboList& combo)

@@ -3,6 +3,7 @@
 // carry the default settings and never any results; each new document copies them.
 
 #include "document/IndependentVariable.h"
+#include "tlmath/UnitSystem.h"
 
 #include <vector>
 
@@ -37,12 +38,14 @@ public:
         return m_entries[static_cast<std::size_t>(k)];
     }
     const char* Name(int k) const;
+    // Entry k's name in units (its own in customary); "" for no entry.
+    const char* ShownName(int k, UnitSystem units) const;
     int GetCurrent() const { return m_iCurrent; }
     void SetCurrent(int k);
 
-    // Adds every entry's name with its index as item data, in list order, stopping at the
-    // first item that cannot be added; then selects the current entry's name.
-    void FillIndependentCombo(ComboList& combo) const;
+    // Adds every entry's name in units with its index as item data, in list order, stopping at
+    // the first item that cannot be added; then selects the current entry's name.
+    void FillIndependentCombo(ComboList& combo, UnitSystem units = UnitSystem::Customary) const;
     // The item data of the box's selection becomes the current index and is returned. A box
     // without a valid selection leaves the current index as it is.
     int SelectFromCombo(const ComboList& combo);

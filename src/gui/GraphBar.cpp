@@ -44,7 +44,7 @@ bool CGraphViewBar::Exchange(bool bStore)
         return true;
     }
     if (m_pRange->isEnabled())
-        dx.Number(m_pRange, m_dRange, 0.1, 10000);
+        ExchangeRange(dx);
     dx.Integer(m_pPoints, m_iPoints, 2, 100);
     // Start is checked against the stop as it stood before this store, so a range that lies
     // wholly above the current stop must be entered stop first. A refused start or stop keeps
@@ -70,8 +70,8 @@ void CGraphViewBar::ShowFields()
     if (!pEntry)
         return;
     IndependentVariable& entry = *pEntry;
-    m_dStart = entry.GetGraphFrom();
-    m_dStop = entry.GetGraphTo();
+    m_dStart = Shown(entry.GetGraphFrom());
+    m_dStop = Shown(entry.GetGraphTo());
     m_iPoints = entry.GetGraphPoints();
     Exchange(false);
 }
@@ -85,7 +85,7 @@ void CGraphViewBar::CommitField(QLineEdit* pField)
     else if (pField == m_pPoints)
         doc.SetGraphPoints(m_iPoints, this);
     else if (pField == m_pStart)
-        doc.SetGraphFrom(m_dStart, this);
+        doc.SetGraphFrom(Stored(m_dStart), this);
     else if (pField == m_pStop)
-        doc.SetGraphTo(m_dStop, this);
+        doc.SetGraphTo(Stored(m_dStop), this);
 }

@@ -41,7 +41,7 @@ bool ViewDialog::Exchange(bool bStore)
     for (int i = 0; i < 10; ++i)
         dx.Number(m_apValue[i], m_adValues[i]);
     if (!bStore || m_pRange->isEnabled())
-        dx.Number(m_pRange, m_dRange, 0.1, 10000);
+        ExchangeRange(dx);
     return dx.Ok();
 }
 
@@ -52,7 +52,7 @@ void ViewDialog::ShowFields()
         return;
     IndependentVariable& entry = *pEntry;
     for (int i = 9; i >= 0; --i)
-        m_adValues[i] = entry.GetColumnValue(i);
+        m_adValues[i] = Shown(entry.GetColumnValue(i));
     Exchange(false);
 }
 
@@ -63,7 +63,7 @@ void ViewDialog::CommitField(QLineEdit* pField)
     for (int i = 0; i < 10; ++i)
         if (pField == m_apValue[i])
         {
-            GetDocument().SetColumnValue(i, m_adValues[i], this);
+            GetDocument().SetColumnValue(i, Stored(m_adValues[i]), this);
             return;
         }
     if (pField == m_pRange)

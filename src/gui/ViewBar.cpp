@@ -2,6 +2,7 @@
 
 #include "gui/FieldExchange.h"
 
+#include "document/VariableUnits.h"
 #include "gui/QtComboList.h"
 #include "platform/Ui.h"
 
@@ -164,8 +165,8 @@ CIndependentBar::CIndependentBar(const BarContext& context, int iWidthDlu, int i
     m_pCombo->setMaxVisibleItems(24);
     connect(m_pCombo, &QComboBox::activated, this, [this] { OnSelectIndependent(); });
 
-    auto* pRangeLabel = new QLabel(QStringLiteral("Range (yards):"), this);
-    pRangeLabel->setGeometry(Dlu(338, 9, 52, 10));
+    m_pRangeLabel = new QLabel(QStringLiteral("Range (yards):"), this);
+    m_pRangeLabel->setGeometry(Dlu(338, 9, 52, 10));
     m_pRange = AddEdit(this, Dlu(390, 7, 40, 13));
 }
 
@@ -178,35 +179,69 @@ IndependentVariable* CIndependentBar::ShowIndependent()
     {
         const QSignalBlocker block(m_pCombo);
         CQtComboList combo(m_pCombo);
-        if (m_bFirstExchange)
+        const UnitSystem units = doc.ShownUnits();
+        if (m_bFirstExchange || units != m_comboUnits)
         {
+            if (m_bFirstExchange)
+            {
+                const int k = list.Find(doc.GetCurrentEntry().m_szName);
+                if (k >= 0)
+                    list.SetCurrent(k);
+            }
             m_bFirstExchange = false;
-            const int k = list.Find(doc.GetCurrentEntry().m_szName);
-            if (k >= 0)
-                list.SetCurrent(k);
+            m_comboUnits = units;
             m_pCombo->clear();
-            list.FillIndependentCombo(combo);
+            list.FillIndependentCombo(combo, units);
         }
-        else
-            combo.SelectText(list.Name(doc.GetCurrent()));
+        combo.SelectText(list.ShownName(doc.GetCurrent(), units));
     }
     MarkModeRadios();
+    m_pRangeLabel->setText(doc.ShownUnits() == UnitSystem::Metric
+                               ? QStringLiteral("Range (m):")
+                               : QStringLiteral("Range (yards):"));
 
     IndependentVariable& entry = doc.GetCurrentEntry();
-    m_dRange = entry.GetFixedRange();
-    if (m_dRange < 0)
+    const double dRange = entry.GetFixedRange();
+    if (dRange < 0)
     {
         m_pRange->setEnabled(false);
         m_dRange = 0;
     }
     else
+    {
         m_pRange->setEnabled(true);
+        m_dRange = ToShown(VAR_RANGE, dRange, doc.ShownUnits());
+    }
     return &entry;
 }
 
 void CIndependentBar::CommitRange()
 {
-    GetDocument().SetFixedRange(m_dRange, this);
+    CKivraDoc& doc = GetDocument();
+    doc.SetFixedRange(FromShown(VAR_RANGE, m_dRange, doc.ShownUnits()), this);
+}
+
+bool CIndependentBar::ExchangeRange(CFieldExchange& dx)
+{
+    const UnitSystem units = GetDocument().ShownUnits();
+    return dx.Number(m_pRange, m_dRange, ToShown(VAR_RANGE, 0.1, units),
+                     ToShown(VAR_RANGE, 10000, units));
+}
+
+double CIndependentBar::Shown(double dStored) const
+{
+    const CKivraDoc& doc = GetDocument();
+    if (doc.EntryCount() == 0)
+        return dStored;
+    return ToShown(doc.GetCurrentEntry().Quantity(), dStored, doc.ShownUnits());
+}
+
+double CIndependentBar::Stored(double dShown) const
+{
+    const CKivraDoc& doc = GetDocument();
+    if (doc.EntryCount() == 0)
+        return dShown;
+    return FromShown(doc.GetCurrentEntry().Quantity(), dShown, doc.ShownUnits());
 }
 
 void CIndependentBar::OnSelectIndependent()

@@ -18,6 +18,7 @@
 class IndependentVariable;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class Ui;
@@ -115,12 +116,20 @@ protected:
     IndependentVariable* ShowIndependent();
     // The range's commit: a changed range goes to the document.
     void CommitRange();
+    // A value of the current entry's quantity as the bar shows it, in the document's units,
+    // and a value typed in the bar as the document stores it.
+    double Shown(double dStored) const;
+    double Stored(double dShown) const;
+    // Stores the range field within 0.1 to 10000 yards, in the shown units.
+    bool ExchangeRange(CFieldExchange& dx);
 
     QLineEdit* m_pRange = nullptr;
-    double m_dRange = 0; // yards; 0 while the entry has no fixed range
+    double m_dRange = 0; // in the shown units; 0 while the entry has no fixed range
 
 private:
     void OnSelectIndependent();
 
     QComboBox* m_pCombo = nullptr;
+    QLabel* m_pRangeLabel = nullptr;
+    UnitSystem m_comboUnits = UnitSystem::Customary; // of the box's names
 };

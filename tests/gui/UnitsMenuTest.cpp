@@ -6,6 +6,8 @@
 
 #include "app/HeadlessReport.h"
 
+#include <QComboBox>
+
 TEST(ViewMenu, UnitsAreAProgramSettingEveryDocumentFollows)
 {
     MemoryProfile profile;
@@ -46,4 +48,43 @@ TEST(ViewMenu, UnitsAreAProgramSettingEveryDocumentFollows)
     AppFixture f(&profile);
     EXPECT_TRUE(f.Main().Action("UnitsCustomary")->isChecked());
     EXPECT_EQ(f.Doc().ShownUnits(), UnitSystem::Customary);
+}
+
+// In metric the bars show and take metric values: a value typed is stored once in customary
+// units and shows again as typed; the names of the box and the range label follow.
+TEST(ViewMenu, MetricBarsShowAndTakeMetricValues)
+{
+    AppFixture f;
+    ViewDialog& bar = *f.Child().TableBar();
+    f.Command("UnitsMetric");
+    f.Settle();
+    EXPECT_EQ(bar.ValueField(0)->text(), "45.72"); // 50 yd
+    EXPECT_EQ(bar.IndependentBox()->currentText(), "Range (m)");
+    EXPECT_EQ(bar.IndependentBox()->findText("Range (yds)"), -1);
+    EXPECT_NE(bar.IndependentBox()->findText("Muzzle Velocity (m/s)"), -1);
+
+    f.Type(bar.ValueField(1), "100");
+    const double dYards = f.Doc().GetCurrentEntry().GetColumnValue(1);
+    EXPECT_NEAR(dYards, 100 / 0.9144, 1e-9);
+    EXPECT_EQ(bar.ValueField(1)->text(), "100");
+
+    f.Command("UnitsCustomary");
+    f.Settle();
+    EXPECT_EQ(bar.IndependentBox()->currentText(), "Range (yds)");
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(1), dYards);
+    EXPECT_EQ(bar.ValueField(1)->text().left(8), "109.3613");
+    EXPECT_EQ(bar.ValueField(0)->text(), "50");
+}
+
+TEST(ViewMenu, MetricGraphBarTakesMetres)
+{
+    AppFixture f;
+    f.Command("UnitsMetric");
+    f.Command("Graphic");
+    CGraphViewBar& bar = *f.Child().GraphBar();
+    EXPECT_EQ(bar.StopField()->text(), "457.2"); // 500 yd
+    f.Type(bar.StopField(), "400");
+    EXPECT_NEAR(f.Doc().GetCurrentEntry().GetGraphTo(), 400 / 0.9144, 1e-9);
+    EXPECT_EQ(bar.StopField()->text(), "400");
+    EXPECT_EQ(bar.PointsField()->text(), "10");
 }
