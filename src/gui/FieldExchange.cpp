@@ -127,6 +127,11 @@ void CFieldExchange::ShowNumber(QLineEdit* pEdit, double dValue, int iDigits)
     SetShown(pEdit, text, dValue);
 }
 
+bool CFieldExchange::ShowsItsValue(const QLineEdit* pEdit)
+{
+    return IsUnchanged(pEdit);
+}
+
 bool CFieldExchange::IsEditedSinceCheck(const QLineEdit* pEdit)
 {
     const QVariant checked = pEdit->property(kCheckedText);

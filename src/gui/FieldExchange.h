@@ -70,6 +70,8 @@ public:
     // Shows a number as the exchange does, for code that fills a field outside an exchange;
     // the field then counts as unchanged and stores dValue exactly.
     static void ShowNumber(QLineEdit* pEdit, double dValue, int iDigits = 0);
+    // True when the edit shows the value the exchange last showed or stored in it.
+    static bool ShowsItsValue(const QLineEdit* pEdit);
     // True when the edit's text differs from what was last shown or checked in it.
     static bool IsEditedSinceCheck(const QLineEdit* pEdit);
 

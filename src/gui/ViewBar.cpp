@@ -1,5 +1,7 @@
 #include "gui/ViewBar.h"
 
+#include "gui/FieldExchange.h"
+
 #include "gui/QtComboList.h"
 #include "platform/Ui.h"
 
@@ -127,6 +129,9 @@ void CViewBar::Commit(QLineEdit* pField)
         return;
     m_bCommitting = true;
     CommitField(pField);
+    // A refused text has had its message; the field shows the value in use again.
+    if (!CFieldExchange::ShowsItsValue(pField))
+        ShowFields();
     m_bCommitting = false;
 }
 

@@ -53,7 +53,9 @@ TEST(TableBar, EnterCommitsTheFocusedValueFieldAlone)
 
 TEST(TableBar, RefusedValuesShowTheExchangeMessageAndChangeNothing)
 {
-    for (const char* szText : {"abc", "nan", "inf", "1e999"})
+    // Also a number with something after it or another notation: the field then shows the
+    // value in use again.
+    for (const char* szText : {"abc", "nan", "inf", "1e999", "1,5", "300yd", "0x1F4", "2 3"})
     {
         AppFixture f;
         ViewDialog& bar = *f.Child().TableBar();
@@ -61,6 +63,7 @@ TEST(TableBar, RefusedValuesShowTheExchangeMessageAndChangeNothing)
         ASSERT_EQ(f.ui.Texts(), std::vector<std::string>{"Please enter a number."}) << szText;
         EXPECT_EQ(f.ui.messages[0].caption, "Kivra");
         EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(3), 200) << szText;
+        EXPECT_EQ(bar.ValueField(3)->text(), "200") << szText;
         EXPECT_FALSE(f.Doc().IsModified()) << szText;
     }
 }
