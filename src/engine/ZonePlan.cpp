@@ -261,7 +261,7 @@ inline double ZonePlan::VelocityAt(const Leg& leg, double rf)
 inline void ZonePlan::EndIn(const Leg& leg, double rf, double v, double& t, double& drop)
 {
     t = leg.dTimeScale * (std::pow(leg.dV0 / v, leg.dTimePower) - 1) + 0.0;
-    const double ry = rf / 3;
+    const double ry = Units::FeetToYards(rf);
     const double fp = leg.dF - (0.00006 * ry + 0.75) * leg.dN * ry;
     const double d = leg.dDropScale / (1 / ry - 1 / fp);
     drop = 0.0 + Units::InchesToMetres(d * d);
