@@ -34,7 +34,7 @@ std::string HeadlessTableReport(CKivraDoc& doc)
 }
 
 int RunReportCommand(const char* szPath, std::ostream& out, std::ostream& err,
-                     std::optional<DragModel> drag)
+                     std::optional<DragModel> drag, UnitSystem units)
 {
     IndependentVariableList list;
     CKivraDoc doc(list);
@@ -59,6 +59,7 @@ int RunReportCommand(const char* szPath, std::ostream& out, std::ostream& err,
     }
     if (drag)
         doc.SetDragModel(*drag);
+    doc.SetShownUnits(units);
     out << HeadlessTableReport(doc);
     out.flush();
     return out ? 0 : 1;

@@ -4,6 +4,7 @@
 // has been drawn once.
 
 #include "engine/DragTables.h"
+#include "tlmath/UnitSystem.h"
 
 #include <iosfwd>
 #include <optional>
@@ -17,7 +18,8 @@ class CKivraDoc;
 std::string HeadlessTableReport(CKivraDoc& doc);
 
 // Opens szPath as the program would (no path: a new document with the default records) and
-// writes its report to out, computed with drag in place of the document's drag model when it
-// is given. Failures go to err; returns the process exit code.
+// writes its report to out in units, computed with drag in place of the document's drag model
+// when it is given. Failures go to err; returns the process exit code.
 int RunReportCommand(const char* szPath, std::ostream& out, std::ostream& err,
-                     std::optional<DragModel> drag = std::nullopt);
+                     std::optional<DragModel> drag = std::nullopt,
+                     UnitSystem units = UnitSystem::Customary);

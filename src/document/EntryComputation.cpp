@@ -2,6 +2,7 @@
 
 #include "document/KivraDoc.h"
 #include "document/RecordKeeper.h"
+#include "document/VariableUnits.h"
 #include "tlmath/Units.h"
 
 namespace
@@ -25,6 +26,7 @@ EntryPlan::EntryPlan(const CKivraDoc& doc, std::vector<int> indices, std::vector
     m_dependents = entry.Dependents();
     m_constants = entry.Constants();
     m_dFixedRange = entry.GetFixedRange();
+    m_units = entry.TextUnits();
     m_base = doc.GetBallistics();
 }
 
@@ -98,6 +100,7 @@ EntryPlan EntryPlan::ForGraph(const CKivraDoc& doc)
 ColumnResult EntryPlan::Cells(int j) const
 {
     ColumnResult result;
+    result.m_units = m_units;
     Ballistics b = m_starts[static_cast<std::size_t>(j)];
     RecordKeeper keep(b);
     if (const char* szError = m_independent.Set(b, X(j)))
@@ -108,12 +111,13 @@ ColumnResult EntryPlan::Cells(int j) const
     result.m_cells.resize(m_dependents.size());
     // From the last dependent to the first, all at the state the setter left.
     for (std::size_t k = m_dependents.size(); k-- > 0;)
-    {
-        char text[VARIABLE_TEXT_SIZE];
-        VariableTable[m_dependents[k]].Format(b, text);
-        result.m_cells[k] = text;
-    }
+        result.m_cells[k] = FormatDependent(m_dependents[k], b);
     return result;
+}
+
+std::string EntryPlan::FormatDependent(int id, Ballistics& b) const
+{
+    return FormatShown(static_cast<VariableId>(id), VariableTable[id].Get(b), m_units);
 }
 
 PointResult EntryPlan::Values(int j) const
@@ -146,13 +150,10 @@ EntrySummary EntryPlan::Summary() const
 {
     EntrySummary summary;
     summary.m_bFixedRangeFailed = m_bFixedRangeFailed;
+    summary.m_units = m_units;
     Ballistics b = m_end;
     for (int id : m_constants)
-    {
-        char text[VARIABLE_TEXT_SIZE];
-        VariableTable[id].Format(b, text);
-        summary.m_constants.emplace_back(text);
-    }
+        summary.m_constants.push_back(FormatDependent(id, b));
     return summary;
 }
 

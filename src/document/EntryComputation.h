@@ -16,6 +16,7 @@
 #include "engine/Ballistics.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 class CKivraDoc;
@@ -47,6 +48,8 @@ public:
 
 private:
     EntryPlan(const CKivraDoc& doc, std::vector<int> indices, std::vector<double> xs);
+    // Catalogue quantity id read from b, in the plan's units.
+    std::string FormatDependent(int id, Ballistics& b) const;
     // The engine where each step of the run from base begins.
     std::vector<Ballistics> RunChain(Ballistics b, bool bKeepEnd);
 
@@ -55,6 +58,7 @@ private:
     std::span<const int> m_dependents;
     std::span<const int> m_constants;
     double m_dFixedRange = -1;
+    UnitSystem m_units = UnitSystem::Customary; // of the texts
     bool m_bFixedRangeFailed = false;
     std::vector<int> m_indices;
     std::vector<double> m_xs;

@@ -2,6 +2,8 @@
 // What a computation of an entry's table or graph hands back: one result per column or point,
 // and what the information block and the report read after them.
 
+#include "tlmath/UnitSystem.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@ struct ColumnResult
 {
     std::optional<std::string> m_error;
     std::vector<std::string> m_cells;
+    UnitSystem m_units = UnitSystem::Customary; // of the texts
 };
 
 // A graph point: the setter's error, or one value per dependent (dependent order). With a
@@ -30,4 +33,5 @@ struct EntrySummary
 {
     bool m_bFixedRangeFailed = false;
     std::vector<std::string> m_constants;
+    UnitSystem m_units = UnitSystem::Customary; // of the texts
 };

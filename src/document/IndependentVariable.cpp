@@ -1,6 +1,7 @@
 #include "document/IndependentVariable.h"
 
 #include "document/RecordKeeper.h"
+#include "document/VariableUnits.h"
 #include "engine/Ballistics.h"
 
 #include <algorithm>
@@ -35,9 +36,9 @@ IndependentVariable::IndependentVariable(const char* szName, const char* szForma
                                          double dGraphTo)
     : Variable{szName, szFormat, VariableTable[quantity].m_pfnGet,
                VariableTable[quantity].m_pfnSet},
-      m_iSinceVersion(iSinceVersion), m_dependents(dependents), m_constants(constants),
-      m_dFixedRange(dFixedRange), m_dTableStart(dTableStart), m_dTableStep(dTableStep),
-      m_dGraphFrom(dGraphFrom), m_dGraphTo(dGraphTo), m_iGraphPoints(10)
+      m_quantity(quantity), m_iSinceVersion(iSinceVersion), m_dependents(dependents),
+      m_constants(constants), m_dFixedRange(dFixedRange), m_dTableStart(dTableStart),
+      m_dTableStep(dTableStep), m_dGraphFrom(dGraphFrom), m_dGraphTo(dGraphTo), m_iGraphPoints(10)
 {
     m_points.assign(static_cast<std::size_t>(m_iGraphPoints),
                     GraphPoint{NOT_COMPUTED,
@@ -125,7 +126,7 @@ void IndependentVariable::StoreColumn(int c, double x, const ColumnResult& resul
     if (c < 0 || c >= GetColumnCount())
         return;
     TableColumn& col = ColumnAt(c);
-    if (!SameValue(col.m_dValue, x))
+    if (!SameValue(col.m_dValue, x) || result.m_units != m_textUnits)
         return;
     col.m_error = result.m_error;
     for (std::size_t k = 0; k < col.m_cells.size(); ++k)
@@ -141,10 +142,9 @@ void IndependentVariable::FormatColumnValue(int c, char* pBuffer, std::size_t nS
 {
     if (!pBuffer || nSize == 0)
         return;
-    char text[VARIABLE_TEXT_SIZE];
-    Format(text, ColumnValueAt(c));
-    std::size_t n = std::min(std::strlen(text), nSize - 1);
-    std::memcpy(pBuffer, text, n);
+    const std::string text = FormatShown(*this, ColumnValueAt(c), m_textUnits);
+    std::size_t n = std::min(text.size(), nSize - 1);
+    std::memcpy(pBuffer, text.data(), n);
     pBuffer[n] = '\0';
 }
 
@@ -192,9 +192,9 @@ const std::string& IndependentVariable::GetCellText(Ballistics& b, int c, int k,
             std::optional<std::string>& cell = col.m_cells[static_cast<std::size_t>(k)];
             if (!cell)
             {
-                char text[VARIABLE_TEXT_SIZE];
-                Dependent(k).Format(b, text);
-                cell = text;
+                const int id = DependentId(k);
+                cell =
+                    FormatShown(static_cast<VariableId>(id), VariableTable[id].Get(b), m_textUnits);
             }
             pText = &*cell;
         }
@@ -361,6 +361,18 @@ void IndependentVariable::SetFixedRange(double v)
         m_dFixedRange = v;
         ClearResults();
     }
+}
+
+void IndependentVariable::SetTextUnits(UnitSystem units)
+{
+    if (units == m_textUnits)
+        return;
+    m_textUnits = units;
+    // The graph points' values and the setters' messages are alike in every system.
+    for (TableColumn& col : m_columns)
+        std::fill(col.m_cells.begin(), col.m_cells.end(), std::nullopt);
+    m_tableSummary.reset();
+    m_graphSummary.reset();
 }
 
 void IndependentVariable::ClearResults()

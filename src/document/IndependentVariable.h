@@ -78,7 +78,7 @@ public:
     void SetColumnValue(int c, double v);
     // The value GetColumnValue(c) answers, without creating any column.
     double ColumnValueAt(int c) const;
-    // ColumnValueAt(c) with the entry's format, copied into pBuffer of nSize characters.
+    // ColumnValueAt(c) shown in the text units, copied into pBuffer of nSize characters.
     void FormatColumnValue(int c, char* pBuffer, std::size_t nSize) const;
     // The columns the table shows: those of the bar's fields that exist.
     int ShownColumnCount() const;
@@ -90,11 +90,17 @@ public:
     // (VARIABLE_TEXT_SIZE characters) when one is given.
     const std::string& GetCellText(Ballistics& b, int c, int k, char* pBuffer = nullptr);
     const TableColumn& Column(int c) const { return m_columns[static_cast<std::size_t>(c)]; }
-    // Keeps a computed column, unless column c (which must exist) no longer has value x.
+    // Keeps a computed column, unless column c (which must exist) no longer has value x or
+    // the texts are not in the entry's text units.
     void StoreColumn(int c, double x, const ColumnResult& result);
     // What the table left for the information block and the report; empty until stored.
     const std::optional<EntrySummary>& TableSummary() const { return m_tableSummary; }
-    void StoreTableSummary(EntrySummary summary) { m_tableSummary = std::move(summary); }
+    // Kept only when its texts are in the entry's text units.
+    void StoreTableSummary(EntrySummary summary)
+    {
+        if (summary.m_units == m_textUnits)
+            m_tableSummary = std::move(summary);
+    }
 
     // --- graph points -----------------------------------------------------------------
     int GetGraphPoints() const { return m_iGraphPoints; }
@@ -111,7 +117,11 @@ public:
     void StorePoint(int i, double x, const PointResult& result);
     // What the graphs left for the information block; empty until stored.
     const std::optional<EntrySummary>& GraphSummary() const { return m_graphSummary; }
-    void StoreGraphSummary(EntrySummary summary) { m_graphSummary = std::move(summary); }
+    void StoreGraphSummary(EntrySummary summary)
+    {
+        if (summary.m_units == m_textUnits)
+            m_graphSummary = std::move(summary);
+    }
 
     // --- settings -------------------------------------------------------------------------
     double GetFixedRange() const { return m_dFixedRange; }
@@ -119,6 +129,14 @@ public:
     double GetTableStart() const { return m_dTableStart; }
     double GetTableStep() const { return m_dTableStep; }
     int GetSinceVersion() const { return m_iSinceVersion; }
+
+    // The catalogue quantity the entry varies.
+    VariableId Quantity() const { return m_quantity; }
+    // The system of units of the texts the entry keeps (cells, summaries). Changing it drops
+    // those texts (the graph values and the columns' messages stay); results computed in any
+    // other system are not kept.
+    UnitSystem TextUnits() const { return m_textUnits; }
+    void SetTextUnits(UnitSystem units);
 
     // Drops every column's error and cells (values stay), every point's error and values
     // (x stays) and both summaries.
@@ -139,6 +157,8 @@ private:
     void Respace();
     TableColumn& ColumnAt(int c) { return m_columns[static_cast<std::size_t>(c)]; }
 
+    VariableId m_quantity = VAR_COUNT;
+    UnitSystem m_textUnits = UnitSystem::Customary;
     int m_iSinceVersion = 0;
     std::span<const int> m_dependents; // catalogue indices, static tables
     std::span<const int> m_constants;

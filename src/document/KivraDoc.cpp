@@ -361,6 +361,17 @@ void CKivraDoc::InvalidateResults()
     m_target.MarkDirty();
 }
 
+UnitSystem CKivraDoc::ShownUnits() const
+{
+    return EntryCount() > 0 ? GetCurrentEntry().TextUnits() : UnitSystem::Customary;
+}
+
+void CKivraDoc::SetShownUnits(UnitSystem units)
+{
+    for (IndependentVariable& entry : m_entries)
+        entry.SetTextUnits(units);
+}
+
 void CKivraDoc::SetCartridge(const Cartridge& cartridge, bool bNotify)
 {
     m_ballistics.SetCartridge(cartridge);

@@ -182,6 +182,11 @@ public:
     // Forgets every cached column and point (last entry first) and marks the shots dirty.
     void InvalidateResults();
 
+    // The system of units the views, the report and the computations show the document in:
+    // every entry's text units (customary without entries). Never stored in the file.
+    UnitSystem ShownUnits() const;
+    void SetShownUnits(UnitSystem units);
+
     void SetCartridge(const Cartridge& cartridge, bool bNotify);
     void SetFirearm(const Firearm& firearm, bool bNotify);
     void SetConditions(const Conditions& conditions, bool bNotify);

@@ -80,6 +80,8 @@ bool Ballistics::Recalculate()
 
 bool Ballistics::CalcAtRange(double range)
 {
+    // The first division of the zone model's evaluation, started before the checks below.
+    const double rangeFeet = ZoneModel::ToFeet(range);
     m_Sight.Update(GetSightAngle(), m_Conditions.GetIncline(), m_Conditions.GetWindDirection());
     if (m_PointMass.IsActive())
     {
@@ -100,7 +102,7 @@ bool Ballistics::CalcAtRange(double range)
     m_Plan.Prepare({m_Cartridge.GetMuzzleVelocity(), m_dCorrectedBC, m_dG, m_dF, m_dN}, m_Cartridge,
                    m_Conditions);
     ZoneModel::State s{};
-    const bool ok = m_Plan.Evaluate(range, s);
+    const bool ok = m_Plan.Evaluate(range, rangeFeet, s);
     m_dRange = range;
     m_dVelocity = s.dVelocity;
     m_dTime = s.dTime;

@@ -248,7 +248,26 @@ void ZonePlan::FindExit(Leg& leg)
     leg.exit = Exit::None;
 }
 
-bool ZonePlan::Evaluate(double r, State& s)
+inline double ZonePlan::VelocityAt(const Leg& leg, double rf)
+{
+    if (leg.dN != 0)
+    {
+        const double x = 1 - leg.dN * rf / leg.dF;
+        return x > 0 ? leg.dV0 * std::pow(x, leg.dInvN) : 0.0;
+    }
+    return leg.dV0 * std::exp(-rf / leg.dKBC);
+}
+
+inline void ZonePlan::EndIn(const Leg& leg, double rf, double v, double& t, double& drop)
+{
+    t = leg.dTimeScale * (std::pow(leg.dV0 / v, leg.dTimePower) - 1) + 0.0;
+    const double ry = Units::FeetToYards(rf);
+    const double fp = leg.dF - (0.00006 * ry + 0.75) * leg.dN * ry;
+    const double d = leg.dDropScale / (1 / ry - 1 / fp);
+    drop = 0.0 + Units::InchesToMetres(d * d);
+}
+
+bool ZonePlan::Evaluate(double r, double rf0, State& s)
 {
     const double v0 = m_legs[0].dV0;
     s = {v0, 0.0, 0.0};
@@ -260,7 +279,7 @@ bool ZonePlan::Evaluate(double r, State& s)
     double rest = r;
     int k = 0;
     double v = 0.0;
-    double rf = 0.0; // the rest of the range in feet
+    double rf = rf0; // the rest of the range in feet
     for (;;)
     {
         if (k > 0 && (!(rest > 0) || std::isinf(rest)))
@@ -273,7 +292,8 @@ bool ZonePlan::Evaluate(double r, State& s)
             leg.exit != Exit::None && leg.exit != Exit::Unknown && rest >= leg.dSureExit;
         if (!bLeaves)
         {
-            rf = ToFeet(rest);
+            if (k > 0)
+                rf = ToFeet(rest);
             v = VelocityAt(leg, rf);
         }
         if (!bLeaves && v >= leg.dBound)
@@ -309,25 +329,6 @@ bool ZonePlan::Evaluate(double r, State& s)
     }
     s = {v, t, drop};
     return bOk;
-}
-
-double ZonePlan::VelocityAt(const Leg& leg, double rf)
-{
-    if (leg.dN != 0)
-    {
-        const double x = 1 - leg.dN * rf / leg.dF;
-        return x > 0 ? leg.dV0 * std::pow(x, leg.dInvN) : 0.0;
-    }
-    return leg.dV0 * std::exp(-rf / leg.dKBC);
-}
-
-void ZonePlan::EndIn(const Leg& leg, double rf, double v, double& t, double& drop)
-{
-    t = leg.dTimeScale * (std::pow(leg.dV0 / v, leg.dTimePower) - 1) + 0.0;
-    const double ry = rf / 3;
-    const double fp = leg.dF - (0.00006 * ry + 0.75) * leg.dN * ry;
-    const double d = leg.dDropScale / (1 / ry - 1 / fp);
-    drop = 0.0 + Units::InchesToMetres(d * d);
 }
 
 void ZonePlan::FirstZoneShots(const Base& base, double r, int n, const double* aV0, double* aTime,

@@ -81,7 +81,8 @@ public:
     // Velocity, time and drop at range r metres: false for a range of 0 or less (or NaN or
     // infinite), when the bullet would be slower than 100 ft/s there and when the evaluation
     // cannot go on; a failure within a continuation leaves {muzzle velocity, 0, 0}.
-    bool Evaluate(double r, ZoneModel::State& s);
+    // rf is ToFeet(r), which the caller may form early.
+    bool Evaluate(double r, double rf, ZoneModel::State& s);
 
     // Time and drop at range r of n loads that differ only in their muzzle velocities aV0,
     // each as a zone set-up for that velocity and an evaluation give them, worked out side by

@@ -275,6 +275,7 @@ int PrintOrExport(CKivraApp& app, const CommandLine& cmd)
         return 1;
     if (cmd.drag)
         pFrame->GetDocument().SetDragModel(*cmd.drag);
+    pFrame->GetDocument().SetShownUnits(cmd.units);
     if (cmd.mode)
         app.MainFrame()->SetViewMode(*cmd.mode);
     if (cmd.command == CommandLine::ExportPng)
@@ -313,6 +314,18 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
         }
         return argv[++i];
     };
+    auto units = [&]() -> bool
+    {
+        const char* szValue = next("customary or metric");
+        if (!szValue)
+            return false;
+        if (!ParseUnitSystemWord(szValue, &cmd.units))
+        {
+            error = "unknown units " + std::string(szValue);
+            return false;
+        }
+        return true;
+    };
     if (argc > 1)
     {
         const char* szArg = argv[1];
@@ -346,6 +359,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                         error = "unknown drag model " + std::string(szValue);
                         return false;
                     }
+                }
+                else if (!std::strcmp(argv[i], "--units"))
+                {
+                    if (!units())
+                        return false;
                 }
                 else if (cmd.files.empty())
                     cmd.files.push_back(argv[i]);
@@ -404,6 +422,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                         return false;
                     }
                 }
+                else if (extra == "--units" && cmd.command >= CommandLine::ExportPdf)
+                {
+                    if (!units())
+                        return false;
+                }
                 else if (extra == "--size" && cmd.command == CommandLine::ExportPng)
                 {
                     if (!(szValue = next("WIDTHxHEIGHT")) ||
@@ -437,12 +460,13 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
 const char* CommandLineHelp()
 {
     return "Usage: kivra [FILE...]\n"
-           "       kivra --report [FILE] [--drag zone|g1|g7]\n"
+           "       kivra --report [FILE] [--drag zone|g1|g7] [--units customary|metric]\n"
            "       kivra --print FILE\n"
            "       kivra --print-to PRINTER FILE\n"
            "       kivra --export-pdf FILE OUT.pdf [--mode table|graph|target] [--drag M]\n"
+           "                                       [--units U]\n"
            "       kivra --export-png FILE OUT.png [--mode table|graph|target] [--size WxH]\n"
-           "                                       [--drag M]\n"
+           "                                       [--drag M] [--units U]\n"
            "       kivra --list-records\n"
            "       kivra --help\n"
            "\n"
@@ -463,6 +487,9 @@ const char* CommandLineHelp()
            "  --drag M            compute the report or the picture with the trajectory model\n"
            "                      M instead of the document's: zone (the zone model), g1 or\n"
            "                      g7 (a point-mass flight with the G1 or G7 drag table)\n"
+           "  --units U           show the report or the picture in customary units (yards,\n"
+           "                      inches, ft/s: the default) or metric ones (metres,\n"
+           "                      centimetres, m/s)\n"
            "  --list-records      list the cartridges, firearms and conditions as the program\n"
            "                      loads them, with the folders they come from; needs no\n"
            "                      display\n"

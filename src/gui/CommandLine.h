@@ -4,6 +4,7 @@
 
 #include "document/ViewMode.h"
 #include "engine/DragTables.h"
+#include "tlmath/UnitSystem.h"
 
 #include <optional>
 #include <string>
@@ -15,11 +16,11 @@ struct CommandLine
     {
         Open,        // kivra [FILE...]
         Help,        // --help
-        Report,      // --report [FILE] [--drag M]
+        Report,      // --report [FILE] [--drag M] [--units U]
         Print,       // --print FILE
         PrintTo,     // --print-to PRINTER FILE
-        ExportPdf,   // --export-pdf FILE OUT.pdf [--mode M] [--drag M]
-        ExportPng,   // --export-png FILE OUT.png [--mode M] [--size WxH] [--drag M]
+        ExportPdf,   // --export-pdf FILE OUT.pdf [--mode M] [--drag M] [--units U]
+        ExportPng,   // --export-png FILE OUT.png [--mode M] [--size WxH] [--drag M] [--units U]
         ListRecords, // --list-records
     };
     Command command = Open;
@@ -28,7 +29,9 @@ struct CommandLine
     std::string output;
     std::optional<ViewMode> mode;  // none: the document's own
     std::optional<DragModel> drag; // none: the document's own
-    int iWidth = 0;                // 0: the default picture size
+    // Of the report and the exports, whatever the window program's setting.
+    UnitSystem units = UnitSystem::Customary;
+    int iWidth = 0; // 0: the default picture size
     int iHeight = 0;
 };
 

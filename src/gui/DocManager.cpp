@@ -155,6 +155,7 @@ CKivraDoc* CDocManager::NewDocument()
     doc->pDoc = std::make_unique<CKivraDoc>(m_app.GetList(), m_app.GetPool());
     if (!doc->pDoc->OnNewDocument())
         return nullptr;
+    doc->pDoc->SetShownUnits(m_app.Units());
     doc->sTitle = QStringLiteral("Kivra%1").arg(++m_iUntitled);
     OpenDoc& ref = *doc;
     m_docs.push_back(std::move(doc));
@@ -176,6 +177,7 @@ CKivraDoc* CDocManager::OpenDocument(const QString& path)
     doc->pDoc = std::make_unique<CKivraDoc>(m_app.GetList(), m_app.GetPool());
     if (!LoadDocumentFile(*doc->pDoc, QFile::encodeName(absolute).toStdString(), m_app.GetUi()))
         return nullptr;
+    doc->pDoc->SetShownUnits(m_app.Units());
     doc->sPath = absolute;
     doc->sTitle = QFileInfo(absolute).fileName();
     OpenDoc& ref = *doc;

@@ -17,6 +17,14 @@
 namespace
 {
 const char* const kSection = "Settings";
+const char* const kUnitsKey = "Units";
+
+// The stored setting: 0 customary, 1 metric; anything else (a damaged setting) customary.
+UnitSystem UnitsSetting(int iValue)
+{
+    return iValue == static_cast<int>(UnitSystem::Metric) ? UnitSystem::Metric
+                                                          : UnitSystem::Customary;
+}
 constexpr int kPoolBytes = 10000;
 // The pool is topped up only once the program has been idle this many ticks of 5 ms, so
 // typing and drawing never wait for it.
@@ -88,6 +96,8 @@ bool CKivraApp::InitInstance(const QStringList& files, bool bShow)
     if (bShow)
         m_pMainFrame->show();
 
+    m_units = UnitsSetting(m_profile.GetInt(kSection, kUnitsKey, 0));
+
     m_pStore = std::make_unique<CDataStore>(m_ui, m_folders);
     m_pStore->LoadLists();
     m_pStore->m_iShowCartridges = 3;
@@ -119,6 +129,21 @@ void CKivraApp::ExitInstance()
     m_profile.WriteInt(kSection, "WinLeft", m_rcWindow.left());
     m_profile.WriteInt(kSection, "WinBottom", m_rcWindow.top() + m_rcWindow.height());
     m_profile.WriteInt(kSection, "WinRight", m_rcWindow.left() + m_rcWindow.width());
+}
+
+void CKivraApp::SetUnits(UnitSystem units)
+{
+    if (units != m_units)
+        m_profile.WriteInt(kSection, kUnitsKey, static_cast<int>(units));
+    m_units = units;
+    for (int i = 0; i < m_pDocs->DocumentCount(); ++i)
+    {
+        CKivraDoc* pDoc = m_pDocs->Document(i);
+        if (pDoc->ShownUnits() == units)
+            continue;
+        pDoc->SetShownUnits(units);
+        pDoc->UpdateAllViews(nullptr, HINT_NONE);
+    }
 }
 
 CKivraDoc* CKivraApp::GetActiveDocument() const

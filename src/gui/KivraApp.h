@@ -8,6 +8,7 @@
 #include "platform/Folders.h"
 #include "platform/Profile.h"
 #include "platform/Ui.h"
+#include "tlmath/UnitSystem.h"
 
 #include <QObject>
 #include <QRect>
@@ -50,6 +51,12 @@ public:
     // The document of the main window's active document window, or none.
     CKivraDoc* GetActiveDocument() const;
 
+    // View > Units: the system of units every document is shown and typed in. Setting it
+    // remembers it in the settings, gives it to every open document and redraws their
+    // windows; documents opened later get it too.
+    UnitSystem Units() const { return m_units; }
+    void SetUnits(UnitSystem units);
+
     // The main window's normal position, kept current by the main window.
     QRect GetWindowRect() const { return m_rcWindow; }
     void SetWindowRect(const QRect& rc) { m_rcWindow = rc; }
@@ -71,5 +78,6 @@ private:
     QRect m_rcWindow;
     QTimer m_idleTimer;
     int m_iIdleTicks = 0;
+    UnitSystem m_units = UnitSystem::Customary;
     bool m_bExited = false;
 };

@@ -80,6 +80,21 @@ QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& name, const QString
     return pAction;
 }
 
+namespace
+{
+// A checkable item of a group of which one is checked.
+QAction* AddChoice(QMenu* pMenu, QActionGroup* pGroup, const char* szName, const char* szText,
+                   const char* szTip)
+{
+    QAction* pAction = pMenu->addAction(QString::fromLatin1(szText));
+    pAction->setObjectName(QString::fromLatin1(szName));
+    pAction->setStatusTip(QString::fromLatin1(szTip));
+    pAction->setCheckable(true);
+    pGroup->addAction(pAction);
+    return pAction;
+}
+} // namespace
+
 void CMainFrame::CreateMenus()
 {
     QMenu* pFile = menuBar()->addMenu(QStringLiteral("&File"));
@@ -148,16 +163,34 @@ void CMainFrame::CreateMenus()
     };
     for (const auto& d : drags)
     {
-        QAction* pAction = pDrag->addAction(QString::fromLatin1(d.szText));
-        pAction->setObjectName(QString::fromLatin1(d.szName));
-        pAction->setStatusTip(QString::fromLatin1(d.szTip));
-        pAction->setCheckable(true);
-        pDragGroup->addAction(pAction);
+        QAction* pAction = AddChoice(pDrag, pDragGroup, d.szName, d.szText, d.szTip);
         const DragModel model = d.model;
         connect(pAction, &QAction::triggered, this, [this, model] { SetDragModel(model); });
     }
     // A dialog or an undo step may have changed the model since.
     connect(pDrag, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
+    // The program's system of units, one of two.
+    QMenu* pUnits = pView->addMenu(QStringLiteral("&Units"));
+    auto* pUnitsGroup = new QActionGroup(this);
+    const struct
+    {
+        const char* szName;
+        const char* szText;
+        const char* szTip;
+        UnitSystem units;
+    } systems[] = {
+        {"UnitsCustomary", "US &customary", "Show and type values in yards, inches, ft/s, grains.",
+         UnitSystem::Customary},
+        {"UnitsMetric", "&Metric", "Show and type values in metres, centimetres, m/s, grams.",
+         UnitSystem::Metric},
+    };
+    for (const auto& u : systems)
+    {
+        QAction* pAction = AddChoice(pUnits, pUnitsGroup, u.szName, u.szText, u.szTip);
+        const UnitSystem units = u.units;
+        connect(pAction, &QAction::triggered, this, [this, units] { m_app.SetUnits(units); });
+    }
+    connect(pUnits, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
     QAction* pZoneCurve = pView->addAction(QStringLiteral("&Zone Model Curve"));
     pZoneCurve->setObjectName(QStringLiteral("ZoneCurve"));
     pZoneCurve->setStatusTip(
@@ -331,6 +364,8 @@ void CMainFrame::UpdateCommandUi()
     Action("DragZone")->setChecked(inDrag(DragModel::Zone));
     Action("DragG1")->setChecked(inDrag(DragModel::G1));
     Action("DragG7")->setChecked(inDrag(DragModel::G7));
+    Action("UnitsCustomary")->setChecked(m_app.Units() == UnitSystem::Customary);
+    Action("UnitsMetric")->setChecked(m_app.Units() == UnitSystem::Metric);
     Action("Copy")->setEnabled(inMode(ViewMode::Table));
     Action("StatusBar")->setChecked(statusBar()->isVisible());
     UpdateRecentFiles();

@@ -48,7 +48,7 @@ int main(int argc, char** argv)
             [&](std::ostream& out, std::ostream& err)
             {
                 return RunReportCommand(cmd.files.empty() ? nullptr : cmd.files[0].c_str(), out,
-                                        err, cmd.drag);
+                                        err, cmd.drag, cmd.units);
             });
     case CommandLine::ListRecords:
     {

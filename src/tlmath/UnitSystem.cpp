@@ -3,6 +3,8 @@
 #include "platform/Assert.h"
 #include "tlmath/Units.h"
 
+#include <cstring>
+
 namespace
 {
 using namespace Units;
@@ -54,4 +56,36 @@ const DisplayUnit& DisplayUnitOf(DisplayQuantity quantity, UnitSystem system)
         i = 0;
     }
     return system == UnitSystem::Metric ? kMetric[i] : kCustomary[i];
+}
+
+double ConvertShown(DisplayQuantity quantity, double value, UnitSystem from, UnitSystem to)
+{
+    if (from == to)
+        return value;
+    return DisplayUnitOf(quantity, to).pfnFromSI(DisplayUnitOf(quantity, from).pfnToSI(value));
+}
+
+const char* UnitSystemName(UnitSystem system)
+{
+    return system == UnitSystem::Metric ? "Metric" : "US customary";
+}
+
+const char* UnitSystemWord(UnitSystem system)
+{
+    return system == UnitSystem::Metric ? "metric" : "customary";
+}
+
+bool ParseUnitSystemWord(const char* szWord, UnitSystem* pSystem)
+{
+    if (!szWord || !pSystem)
+        return false;
+    for (UnitSystem system : {UnitSystem::Customary, UnitSystem::Metric})
+    {
+        if (std::strcmp(szWord, UnitSystemWord(system)) == 0)
+        {
+            *pSystem = system;
+            return true;
+        }
+    }
+    return false;
 }

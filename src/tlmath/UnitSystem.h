@@ -37,3 +37,14 @@ struct DisplayUnit
 
 // The unit of a quantity in a system. Both arguments must be valid enumerators.
 const DisplayUnit& DisplayUnitOf(DisplayQuantity quantity, UnitSystem system);
+
+// A value shown in one system as the other shows it, through SI: from's unit to SI, then SI
+// to to's unit. The same system gives the value back untouched.
+double ConvertShown(DisplayQuantity quantity, double value, UnitSystem from, UnitSystem to);
+
+// The program's name of a system, "US customary" or "Metric".
+const char* UnitSystemName(UnitSystem system);
+// The command line's word for a system, "customary" or "metric".
+const char* UnitSystemWord(UnitSystem system);
+// The system of a command-line word; false, leaving *pSystem, for any other text.
+bool ParseUnitSystemWord(const char* szWord, UnitSystem* pSystem);

@@ -85,6 +85,10 @@ constexpr double MetresToYards(double m)
 {
     return m / METRES_PER_INCH / INCHES_PER_FOOT / FEET_PER_YARD;
 }
+constexpr double FeetToYards(double ft)
+{
+    return ft / FEET_PER_YARD;
+}
 // Straight to inches with the 36 inches of a yard, for ratios of inches to yards.
 constexpr double YardsToInches(double yd)
 {

@@ -1,6 +1,7 @@
 #include "views/GraphView.h"
 
 #include "document/KivraDoc.h"
+#include "document/VariableUnits.h"
 #include "platform/NumberText.h"
 #include "platform/Ui.h"
 #include "tlmath/LinePlot.h"
@@ -27,7 +28,7 @@ void ReportFailedPoints(const CKivraDoc& doc, const GraphDrawContext& ctx)
         if (!error)
             continue;
         const std::string xText =
-            FormatNumber(entry.m_szFormat, entry.GetGraphX(i)).substr(0, kXTextSize - 1);
+            FormatShown(entry, entry.GetGraphX(i), entry.TextUnits()).substr(0, kXTextSize - 1);
         const std::string message = WithFullStop("X value of " + xText + ": " + *error);
         if (ctx.pUi)
             ctx.pUi->SetStatusText(0, message);
@@ -48,6 +49,17 @@ bool WidenNarrowGraphRange(double& lo, double& hi)
 
 namespace
 {
+// A computed point of dependent k: the points hold customary values, the axes show them in
+// the entry's text units.
+void AddShownPoint(CLinePlot& line, const IndependentVariable& entry, int k, double x, double y)
+{
+    if (x == NOT_COMPUTED || y == NOT_COMPUTED)
+        return;
+    const UnitSystem units = entry.TextUnits();
+    line.AddPoint(ToShown(entry.Quantity(), x, units),
+                  ToShown(static_cast<VariableId>(entry.DependentId(k)), y, units));
+}
+
 // The zone model's values of dependent k at the points that have them.
 void AddZoneCurve(CLinePlot& zone, const IndependentVariable& entry, int k)
 {
@@ -58,9 +70,7 @@ void AddZoneCurve(CLinePlot& zone, const IndependentVariable& entry, int k)
         const auto kk = static_cast<std::size_t>(k);
         if (p.m_error || kk >= p.m_zoneValues.size())
             continue;
-        const double y = p.m_zoneValues[kk];
-        if (x != NOT_COMPUTED && y != NOT_COMPUTED)
-            zone.AddPoint(x, y);
+        AddShownPoint(zone, entry, k, x, p.m_zoneValues[kk]);
     }
 }
 
@@ -127,8 +137,7 @@ void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, V
             const double x = entry.GetGraphX(i);
             const GraphPoint& p = entry.Point(i);
             const double y = p.m_error ? NOT_COMPUTED : p.m_values[static_cast<std::size_t>(k)];
-            if (x != NOT_COMPUTED && y != NOT_COMPUTED)
-                line.AddPoint(x, y);
+            AddShownPoint(line, entry, k, x, y);
         }
         if (line.PointCount() == 0)
             continue;
@@ -158,9 +167,10 @@ void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, V
         else
             plot.SetAutoX(true);
 
-        const Variable& dependent = entry.Dependent(k);
-        plot.SetTitles(nullptr, entry.m_szName, dependent.m_szName);
-        plot.SetLabelFormats(entry.m_szFormat, dependent.m_szFormat);
+        const UnitSystem units = entry.TextUnits();
+        plot.SetTitles(nullptr, EntryName(entry), DependentName(entry, k));
+        plot.SetLabelFormats(ShownFormat(entry, units),
+                             ShownFormat(static_cast<VariableId>(entry.DependentId(k)), units));
         plot.SetOuterRect(graph.left, graph.top, graph.right, graph.bottom);
         plot.Draw(dc);
         if (zone.PointCount() > 0)

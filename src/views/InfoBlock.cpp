@@ -1,6 +1,7 @@
 #include "views/InfoBlock.h"
 
 #include "document/KivraDoc.h"
+#include "document/VariableUnits.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
 
     int iNameWidth = 0;
     for (int k = 0; k < entry.ConstantCount(); ++k)
-        iNameWidth = std::max(iNameWidth, ctx.dc.GetTextExtent(entry.Constant(k).m_szName).cx);
+        iNameWidth = std::max(iNameWidth, ctx.dc.GetTextExtent(ConstantName(entry, k)).cx);
     // At least a blank between a name and its value; on paper five pixels are no blank.
     iNameWidth += ctx.bPrinting ? ctx.iCharWidth : 5;
     const int iValueWidth = ctx.bPrinting ? 8 * ctx.iCharWidth : ctx.FieldSpacing();
@@ -63,8 +64,7 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
             ctx.dc.MoveTo(x, cell.bottom);
             ctx.dc.LineTo(x, cell.top);
         }
-        const Variable& constant = entry.Constant(k);
-        ctx.Text(constant.m_szName, cell);
+        ctx.Text(ConstantName(entry, k), cell);
         Rect value = cell;
         value.Offset(iNameWidth, 0);
         const auto i = static_cast<std::size_t>(k);

@@ -2,6 +2,7 @@
 
 #include "document/EntryComputation.h"
 #include "document/KivraDoc.h"
+#include "document/VariableUnits.h"
 #include "platform/NumberText.h"
 
 #include <cstring>
@@ -59,6 +60,7 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     const Ballistics& b = doc.GetBallistics();
     const IndependentVariable& entry = doc.GetCurrentEntry();
     const std::optional<EntrySummary>& summary = entry.TableSummary();
+    const UnitSystem units = entry.TextUnits();
     std::string& out = strReport;
     char text[VARIABLE_TEXT_SIZE];
 
@@ -84,10 +86,10 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     if (dFixedRange != -1)
     {
         out += "Range: ";
-        out += FormatNumber("%.0f", dFixedRange);
+        out += FormatFixedRange(dFixedRange, units);
         out += "\r\n";
     }
-    AppendLeft(out, std::string(entry.m_szName) + ": ", NAME_WIDTH);
+    AppendLeft(out, std::string(EntryName(entry)) + ": ", NAME_WIDTH);
     const int nColumns = entry.ShownColumnCount();
     for (int c = 0; c < nColumns; ++c)
     {
@@ -105,7 +107,7 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     {
         for (int k = 0; k < entry.DependentCount(); ++k)
         {
-            AppendLeft(out, entry.Dependent(k).m_szName, NAME_WIDTH);
+            AppendLeft(out, DependentName(entry, k), NAME_WIDTH);
             for (int c = 0; c < nColumns; ++c)
             {
                 const auto& cell = entry.Column(c).m_cells[static_cast<std::size_t>(k)];
@@ -121,7 +123,7 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     {
         if (k % CONSTANTS_PER_ROW == 0)
             out += "\r\n";
-        AppendLeft(out, entry.Constant(k).m_szName, NAME_WIDTH);
+        AppendLeft(out, ConstantName(entry, k), NAME_WIDTH);
         const auto i = static_cast<std::size_t>(k);
         AppendLeft(out, summary && i < summary->m_constants.size() ? summary->m_constants[i] : "",
                    CELL_WIDTH);

@@ -1,6 +1,7 @@
 #include "views/TableView.h"
 
 #include "document/KivraDoc.h"
+#include "document/VariableUnits.h"
 #include "platform/NumberText.h"
 #include "platform/Ui.h"
 #include "views/ViewDraw.h"
@@ -17,22 +18,23 @@ constexpr int kPrintedColumnChars = 8;
 
 int PrintedNameWidth(const ViewContext& ctx, const IndependentVariable& entry)
 {
-    int iWidth = ctx.dc.GetTextExtent(entry.m_szName).cx;
+    int iWidth = ctx.dc.GetTextExtent(EntryName(entry)).cx;
     for (int k = 0; k < entry.DependentCount(); ++k)
-        iWidth = std::max(iWidth, ctx.dc.GetTextExtent(entry.Dependent(k).m_szName).cx);
+        iWidth = std::max(iWidth, ctx.dc.GetTextExtent(DependentName(entry, k)).cx);
     return iWidth + ctx.iCharWidth;
 }
 
 void DrawPrintedHead(ViewContext& ctx, const IndependentVariable& entry)
 {
+    const UnitSystem units = entry.TextUnits();
     // An exact comparison: only the "no range" marker suppresses the line.
     if (entry.GetFixedRange() != -1)
     {
-        ctx.Text(FormatNumber("Range: %.0f", entry.GetFixedRange()), ctx.rcText);
+        ctx.Text("Range: " + FormatFixedRange(entry.GetFixedRange(), units), ctx.rcText);
         ctx.NextLine();
     }
     Rect copy = ctx.rcText;
-    ctx.Text(entry.m_szName, copy);
+    ctx.Text(EntryName(entry), copy);
     ctx.dc.MoveTo(ctx.rcText.left, copy.bottom);
     ctx.dc.LineTo(ctx.usable.cx, copy.bottom);
     copy.Offset(PrintedNameWidth(ctx, entry), 0);
@@ -90,7 +92,7 @@ void DrawTable(ViewContext& ctx, const CKivraDoc& doc)
     Rect names = ctx.rcText;
     for (int k = 0; k < entry.DependentCount(); ++k)
     {
-        ctx.Text(entry.Dependent(k).m_szName, names);
+        ctx.Text(DependentName(entry, k), names);
         names.Offset(0, ctx.iLineHeight);
     }
 
@@ -123,8 +125,8 @@ int PrintedTableCharacters(const CKivraDoc& doc)
     if (doc.EntryCount() == 0)
         return 0;
     const IndependentVariable& entry = doc.GetCurrentEntry();
-    std::size_t nName = std::strlen(entry.m_szName);
+    std::size_t nName = std::strlen(EntryName(entry));
     for (int k = 0; k < entry.DependentCount(); ++k)
-        nName = std::max(nName, std::strlen(entry.Dependent(k).m_szName));
+        nName = std::max(nName, std::strlen(DependentName(entry, k)));
     return static_cast<int>(nName) + 1 + kPrintedColumnChars * entry.ShownColumnCount();
 }

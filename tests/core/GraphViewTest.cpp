@@ -242,6 +242,40 @@ TEST_F(GraphViewTest, AbsurdRangesDrawAndReturn)
     }
 }
 
+// In metric the axes carry metric titles, and their ticks the converted values.
+TEST_F(GraphViewTest, MetricAxesShowMetricTitlesAndTicks)
+{
+    const auto numbers = [](const RecordingCanvas& dc)
+    {
+        std::vector<std::string> out;
+        for (const auto& t : dc.Texts())
+            if (!t.text.empty() && t.text.find_first_not_of("-.0123456789") == std::string::npos)
+                out.push_back(t.text);
+        return out;
+    };
+    Draw();
+    const std::vector<std::string> customary = numbers(m_dc);
+
+    m_doc.SetShownUnits(UnitSystem::Metric);
+    RecordingCanvas metric;
+    m_state.textRect = Rect{3, 40, 190, 56};
+    PrepareGraph(m_doc);
+    DrawGraphs(metric, m_doc, m_ctx, m_state);
+    const auto drawn = [&](const char* szText)
+    {
+        int n = 0;
+        for (const auto& t : metric.Texts())
+            n += t.text == szText;
+        return n;
+    };
+    EXPECT_EQ(drawn("Range (m)"), 6);
+    EXPECT_EQ(drawn("Range (yds)"), 0);
+    for (const char* szTitle :
+         {"Drop (cm)", "Velocity (m/s)", "M.V. (m/s)", "Time (S)", "Energy (J)", "B.C."})
+        EXPECT_EQ(drawn(szTitle), 1) << szTitle;
+    EXPECT_NE(numbers(metric), customary);
+}
+
 // With a drag-table model the graphs of the compared quantities also draw the zone model's
 // curve, dashed, with a legend naming both; the other graphs, the zone model and a view that
 // switched the curve off draw none.

@@ -31,6 +31,7 @@ const Row kRows[] = {
     {"YardsToMetres", Units::YardsToMetres, {0x1.7689ca18bd663p-4, 0x1.d42c3c9eecbfbp-1, 0x1.b5bdd76683c2ap+4, -0x1.b6e978d4fdf3bp+1, 0x1.349c28f5c28f6p+11, 0x1.a2104d551d68bp+9, 0x1.df68b0c381ca8p-11}},
     {"MetresToYards", Units::MetresToYards, {0x1.bff1aa7154701p-4, 0x1.17f70a86d4c6p+0, 0x1.05c46c6706f17p+5, -0x1.067799de6779ap+2, 0x1.71183060c1831p+11, 0x1.f4p+9, 0x1.1eaf25674047bp-10}},
     {"YardsToInches", Units::YardsToInches, {0x1.ccccccccccccdp+1, 0x1.2p+5, 0x1.0d47ae147ae15p+10, -0x1.0ep+7, 0x1.7bbp+16, 0x1.012cccccccccdp+15, 0x1.26e978d4fdf3cp-5}},
+    {"FeetToYards", Units::FeetToYards, {0x1.1111111111111p-5, 0x1.5555555555555p-2, 0x1.3f258bf258bf3p+3, -0x1.4p+0, 0x1.c2p+9, 0x1.30ccccccccccdp+8, 0x1.5d867c3ece2a5p-12}},
     {"MilesToMetres", Units::MilesToMetres, {0x1.41de69ad42c3cp+7, 0x1.925604189374bp+10, 0x1.782f251c193b4p+15, -0x1.7930a3d70a3d7p+12, 0x1.0936333333333p+22, 0x1.674602752546p+20, 0x1.9bfdf7e80389fp+0}},
     {"MetresToMiles", Units::MetresToMiles, {0x1.049f39469787p-14, 0x1.45c707983d68cp-11, 0x1.309a17bdb44c3p-6, -0x1.316a971eb9923p-9, 0x1.ad7de48334f5ap+0, 0x1.22e8ba2e8ba2fp-1, 0x1.4d989b3ba33c2p-21}},
     {"NauticalMilesToMetres", Units::NauticalMilesToMetres, {0x1.7266666666667p+7, 0x1.cfp+10, 0x1.b0e7ae147ae15p+15, -0x1.b21p+12, 0x1.31334p+22, 0x1.9d71ccccccccdp+20, 0x1.da1cac083126fp+0}},

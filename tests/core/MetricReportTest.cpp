@@ -1,0 +1,210 @@
+// A report in metric units is the customary report of the same document with every value
+// converted and rounded in the metric format: row by row, cell by cell, each metric value is
+// within the two roundings of the customary one converted by hand. Quantities alike in both
+// systems keep their names and texts.
+
+#include "app/HeadlessReport.h"
+#include "tlmath/UnitSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+const std::string kFixtures = std::string(KIVRA_TEST_DATA) + "/fixtures/";
+
+// How a customary quantity shows in metric: metric = customary × scale + offset.
+struct Conversion
+{
+    const char* szCustomary;
+    const char* szMetric;
+    double dScale;
+    double dOffset;
+};
+
+// Worked from the definitions (the program's pound and foot-pound included).
+const Conversion kConversions[] = {
+    {"Range (yds)", "Range (m)", 0.9144, 0},
+    {"Zero (yds)", "Zero (m)", 0.9144, 0},
+    {"Near zero (yds)", "Near zero (m)", 0.9144, 0},
+    {"Midrange (yds)", "Midrange (m)", 0.9144, 0},
+    {"P.B. Range (yds)", "P.B. Range (m)", 0.9144, 0},
+    {"Muzzle Velocity (ft/S)", "Muzzle Velocity (m/s)", 0.3048, 0},
+    {"M.V. (ft/S)", "M.V. (m/s)", 0.3048, 0},
+    {"Velocity (ft/S)", "Velocity (m/s)", 0.3048, 0},
+    {"MV SDev (fps)", "MV SDev (m/s)", 0.3048, 0},
+    {"M.V. SDev (fps)", "M.V. SDev (m/s)", 0.3048, 0},
+    {"Drop (inches)", "Drop (cm)", 2.54, 0},
+    {"Height (inches)", "Height (cm)", 2.54, 0},
+    {"Windage (inches)", "Windage (cm)", 2.54, 0},
+    {"Group (inches)", "Group (cm)", 2.54, 0},
+    {"Mid rng Ht (in)", "Mid rng Ht (cm)", 2.54, 0},
+    {"P.B. Size (in)", "P.B. Size (cm)", 2.54, 0},
+    {"P.B. Size (inches)", "P.B. Size (cm)", 2.54, 0},
+    {"Sight Ht (in)", "Sight Ht (cm)", 2.54, 0},
+    {"Sight Ht (inches)", "Sight Ht (cm)", 2.54, 0},
+    {"Energy (ft-lbs)", "Energy (J)", 1 / 0.7376, 0},
+    {"Mass (grains)", "Mass (g)", 1000 / 7000.0 / 2.204623, 0},
+    {"Temp (F)", "Temp (C)", 5 / 9.0, -32 * 5 / 9.0},
+    {"Temperature (F)", "Temperature (C)", 5 / 9.0, -32 * 5 / 9.0},
+    {"Barometer", "Barometer (hPa)", 33.863881578947367, 0},
+    {"Alt. (feet)", "Alt. (m)", 0.3048, 0},
+    {"Altitude (ft)", "Altitude (m)", 0.3048, 0},
+    {"Wind (mph)", "Wind (m/s)", 0.44704, 0},
+    {"Wind error (mph)", "Wind error (m/s)", 0.44704, 0},
+    {"Gravity", "Gravity (m/s^2)", 0.3048, 0},
+    {"Gravity (ft/sec^2)", "Gravity (m/s^2)", 0.3048, 0},
+};
+
+const Conversion* ConversionOf(const std::string& name)
+{
+    for (const Conversion& c : kConversions)
+        if (name == c.szCustomary)
+            return &c;
+    return nullptr;
+}
+
+std::string Report(const std::string& file, UnitSystem units)
+{
+    std::ostringstream out, err;
+    EXPECT_EQ(0, RunReportCommand((kFixtures + file).c_str(), out, err, std::nullopt, units))
+        << err.str();
+    return out.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+int Decimals(const std::string& number)
+{
+    const std::size_t dot = number.find('.');
+    return dot == std::string::npos ? 0 : static_cast<int>(number.size() - dot - 1);
+}
+
+// The metric text of a customary value is the conversion, give or take both roundings.
+void ExpectConverted(const Conversion& c, const std::string& customary, const std::string& metric,
+                     const std::string& where)
+{
+    const double dCustomary = std::strtod(customary.c_str(), nullptr);
+    const double dMetric = std::strtod(metric.c_str(), nullptr);
+    const double dSlack = 0.5 * std::pow(10, -Decimals(customary)) * std::fabs(c.dScale) +
+                          0.5 * std::pow(10, -Decimals(metric)) + 1e-9;
+    EXPECT_NEAR(dCustomary * c.dScale + c.dOffset, dMetric, dSlack)
+        << where << ": " << customary << " shown as " << metric;
+}
+
+// The text of line in [at, at + width), without the spaces around it.
+std::string Field(const std::string& line, std::size_t at, std::size_t width)
+{
+    if (at >= line.size())
+        return {};
+    std::string text = line.substr(at, width);
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
+                                                                   : text.find_first_not_of(' '));
+    return text;
+}
+
+class MetricReport : public ::testing::TestWithParam<const char*>
+{
+};
+} // namespace
+
+TEST_P(MetricReport, EveryValueIsTheCustomaryOneConverted)
+{
+    const std::vector<std::string> customary = Lines(Report(GetParam(), UnitSystem::Customary));
+    const std::vector<std::string> metric = Lines(Report(GetParam(), UnitSystem::Metric));
+    ASSERT_EQ(customary.size(), metric.size());
+    int nConverted = 0;
+    bool bConstants = false;
+    std::size_t nCells = 0; // of the table's lines, from its head on
+    for (std::size_t i = 1; i < customary.size(); ++i)
+    {
+        const std::string& c = customary[i];
+        const std::string& m = metric[i];
+        const std::string where = "line " + std::to_string(i + 1);
+        if (c == "Constants:")
+            bConstants = true;
+        if (c.rfind("Range: ", 0) == 0)
+        {
+            ExpectConverted(kConversions[0], c.substr(7), m.substr(7), where);
+            ++nConverted;
+            continue;
+        }
+        // Constants: cells of a 19-wide name and a 7-wide value, three to a row.
+        if (bConstants && c.size() >= 26 && c != "Constants:" && c.rfind("----", 0) != 0)
+        {
+            ASSERT_EQ(c.size(), m.size()) << where;
+            for (std::size_t at = 0; at + 19 <= c.size(); at += 26)
+            {
+                const std::string cName = Field(c, at, 19);
+                const std::string mName = Field(m, at, 19);
+                const std::string cValue = Field(c, at + 19, 7);
+                const std::string mValue = Field(m, at + 19, 7);
+                if (const Conversion* conv = ConversionOf(cName))
+                {
+                    EXPECT_EQ(conv->szMetric, mName) << where;
+                    ExpectConverted(*conv, cValue, mValue, where);
+                    ++nConverted;
+                }
+                else
+                {
+                    EXPECT_EQ(cName, mName) << where;
+                    EXPECT_EQ(cValue, mValue) << where << " " << cName;
+                }
+            }
+            continue;
+        }
+        // Table head and rows: a name of at least 19 characters, then cells 7 wide.
+        const std::size_t colon = c.find(": ");
+        const bool bHead = !bConstants && colon != std::string::npos && c.size() > 19 &&
+                           c.rfind("Firearm", 0) != 0 && c.rfind("Cartridge", 0) != 0 &&
+                           c.rfind("Conditions", 0) != 0;
+        if (bHead)
+            nCells = (c.size() - std::max<std::size_t>(19, colon + 2)) / 7;
+        if (bHead || (nCells > 0 && !bConstants && c.rfind("----", 0) != 0))
+        {
+            ASSERT_GE(c.size(), 7 * nCells) << where;
+            ASSERT_GE(m.size(), 7 * nCells) << where;
+            std::string cName = Field(c, 0, c.size() - 7 * nCells);
+            std::string mName = Field(m, 0, m.size() - 7 * nCells);
+            if (bHead)
+            {
+                cName.pop_back();
+                mName.pop_back();
+            }
+            const Conversion* conv = ConversionOf(cName);
+            EXPECT_EQ(conv ? conv->szMetric : cName, mName) << where;
+            for (std::size_t k = 0; k < nCells; ++k)
+            {
+                const std::string cCell = Field(c, c.size() - 7 * (nCells - k), 7);
+                const std::string mCell = Field(m, m.size() - 7 * (nCells - k), 7);
+                if (conv && !cCell.empty())
+                    ExpectConverted(*conv, cCell, mCell, where);
+                else
+                    EXPECT_EQ(cCell, mCell) << where << " " << cName;
+            }
+            nConverted += conv ? 1 : 0;
+            continue;
+        }
+        EXPECT_EQ(c, m) << where;
+    }
+    EXPECT_GT(nConverted, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, MetricReport,
+                         ::testing::Values("sample_bc_fixed300.kvd", "sample_range_308_long.kvd",
+                                           "sample_v1_mv_pistol.kvd", "sample_zero_223.kvd"));
