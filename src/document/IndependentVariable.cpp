@@ -41,8 +41,10 @@ IndependentVariable::IndependentVariable(const char* szName, const char* szForma
       m_dTableStep(dTableStep), m_dGraphFrom(dGraphFrom), m_dGraphTo(dGraphTo), m_iGraphPoints(10)
 {
     m_points.assign(static_cast<std::size_t>(m_iGraphPoints),
-                    GraphPoint{NOT_COMPUTED, std::vector<double>(m_dependents.size(), NOT_COMPUTED),
-                               std::nullopt});
+                    GraphPoint{NOT_COMPUTED,
+                               std::vector<double>(m_dependents.size(), NOT_COMPUTED),
+                               std::nullopt,
+                               {}});
     Respace();
 }
 
@@ -266,8 +268,10 @@ void IndependentVariable::SetGraphPoints(int n)
     {
         std::vector<GraphPoint> points(
             static_cast<std::size_t>(n),
-            GraphPoint{NOT_COMPUTED, std::vector<double>(m_dependents.size(), NOT_COMPUTED),
-                       std::nullopt});
+            GraphPoint{NOT_COMPUTED,
+                       std::vector<double>(m_dependents.size(), NOT_COMPUTED),
+                       std::nullopt,
+                       {}});
         m_points.swap(points);
         m_iGraphPoints = n;
         m_graphSummary.reset();

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-QString MessageToQ(const std::string& s)
+QString MessageToQ(std::string_view s)
 {
     const bool bAscii = std::all_of(s.begin(), s.end(),
                                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -15,5 +15,5 @@ QString MessageToQ(const std::string& s)
         if (!decoder.hasError())
             return text;
     }
-    return ToQ(s);
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 inline QString ToQ(const char* psz)
 {
@@ -20,8 +21,8 @@ inline std::string FromQ(const QString& s)
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-// A message of the program: its file paths are bytes of the system's encoding (UTF-8), its
-// record texts bytes of the records' code page. A message that is valid UTF-8 and holds
-// characters beyond ASCII is read as UTF-8 (a path: a lone Latin-1 letter among ASCII is never
-// valid UTF-8); any other is read as the records' code page.
-QString MessageToQ(const std::string& s);
+// A message or drawn text of the program: its file paths and own texts ("Shooting…") are
+// bytes of the system's encoding (UTF-8), its record texts bytes of the records' code page. A
+// text that is valid UTF-8 and holds characters beyond ASCII is read as UTF-8 (a lone Latin-1
+// letter among ASCII is never valid UTF-8); any other is read as the records' code page.
+QString MessageToQ(std::string_view s);

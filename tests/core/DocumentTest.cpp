@@ -487,7 +487,8 @@ TEST_F(DocumentTest, OperationsDoWhatTheirSettingAsksAndKnowWhatTheyChanged)
         int iHint;
     };
     const Case cases[] = {
-        {DocSetting::ViewMode, ViewModeCode(ViewMode::Target), false, false, false, HINT_VIEW_MODE},
+        {DocSetting::ViewMode, double(ViewModeCode(ViewMode::Target)), false, false, false,
+         HINT_VIEW_MODE},
         {DocSetting::ColumnValue, 123, true, false, false, HINT_NONE},
         {DocSetting::GraphFrom, 10, true, false, false, HINT_NONE},
         {DocSetting::GraphTo, 900, true, false, false, HINT_NONE},

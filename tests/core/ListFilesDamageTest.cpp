@@ -88,8 +88,12 @@ TEST(ListFilesDamage, EveryReadableRecordIsReadAndEachDamageIsTold)
         const CCartridgeList list = Read(c.text, problems);
         ASSERT_EQ(list.GetCount(), c.count);
         for (int i = 0, k = 0; i < 10; ++i)
+        {
             if (list.GetCount() == 10 || i != 4)
+            {
                 EXPECT_EQ(list[k++].GetName(), "R" + std::to_string(i));
+            }
+        }
         if (c.problem.empty())
             EXPECT_TRUE(problems.empty()) << problems.front();
         else

@@ -314,7 +314,9 @@ TEST_F(TargetViewTest, ShotsStillBeingFiredShowShootingAndNoDots)
         ASSERT_EQ(texts.size(), 2u); // and the wind's drift
         EXPECT_EQ(texts[0].text, " Shooting\u2026");
         if (perspective == PERSPECTIVE_TARGET)
+        {
             EXPECT_EQ(m_dc.Calls("Ellipse").size(), 2u); // the outline and the aim mark
+        }
     }
 }
 
@@ -441,7 +443,9 @@ TEST_F(TargetViewTest, TheDriftMarkFollowsTheWind)
         const auto texts = Draw(620, 420).Texts();
         ASSERT_EQ(texts.size(), c.mark ? 2u : 1u) << c.degrees;
         if (c.mark)
+        {
             EXPECT_EQ(texts[1].text, c.mark) << c.degrees;
+        }
     }
 }
 

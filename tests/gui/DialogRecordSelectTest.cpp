@@ -617,7 +617,9 @@ TEST(DialogRecordSelect, AChangedFieldOrAnotherChoiceReachesTheDocument)
         const Firearm& got = f.doc->GetBallistics().GetFirearm();
         EXPECT_STREQ(got.GetName(), bChoose ? "Magnum Revolver" : "hunting rifle");
         if (!bChoose)
+        {
             EXPECT_NEAR(got.GetSightAngle(), 9 * kMoa, 1e-15);
+        }
     }
 }
 

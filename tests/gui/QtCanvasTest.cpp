@@ -176,3 +176,42 @@ TEST(QtCanvas, DottedLinesStayDottedAtPrinterResolution)
     EXPECT_LE(iScreenGap, 3);
     EXPECT_GE(longestGap(600), 6 * iScreenGap);
 }
+
+// Drawn text is read as UTF-8 where it is valid UTF-8 (the program's own "…"), else as the
+// records' 8-bit code page; measuring reads it the same way as drawing.
+TEST(QtCanvas, TextIsDecodedAlikeForDrawingAndMeasuring)
+{
+    struct Case
+    {
+        const char* pszBytes;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Shooting\xe2\x80\xa6", QString::fromUtf8("Shooting\u2026")},
+        {"Caf\xe9 8x57", QString::fromUtf8("Caf\u00e9 8x57")},
+    };
+    for (const Case& c : cases)
+    {
+        QImage drawn(160, 30, QImage::Format_RGB32);
+        QImage expected(160, 30, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        expected.fill(Qt::white);
+        int iWidth = 0;
+        {
+            QPainter painter(&drawn);
+            CQtCanvas canvas(painter, false, Size{160, 30});
+            canvas.TextOut(2, 2, c.pszBytes);
+            iWidth = canvas.GetTextExtent(c.pszBytes).cx;
+            Rect calc{0, 0, 0, 0};
+            canvas.DrawText(c.pszBytes, calc, DrawTextFlags::CalcRect | DrawTextFlags::SingleLine);
+            EXPECT_EQ(calc.right, iWidth) << c.pszBytes;
+        }
+        {
+            QPainter painter(&expected);
+            painter.setPen(Qt::black);
+            painter.drawText(QPoint(2, 2 + painter.fontMetrics().ascent()), c.expected);
+            EXPECT_EQ(iWidth, painter.fontMetrics().horizontalAdvance(c.expected)) << c.pszBytes;
+        }
+        EXPECT_EQ(drawn, expected) << c.pszBytes;
+    }
+}

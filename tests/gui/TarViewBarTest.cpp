@@ -511,7 +511,9 @@ TEST(TargetPicture, DamagedSettingsDrawThroughTheQtCanvas)
                 EXPECT_EQ(std::memcmp(&t.m_dTargetRange, &d.range, sizeof d.range), 0);
                 EXPECT_EQ(t.m_iPerspective, perspective);
                 if (std::isnan(d.range))
+                {
                     EXPECT_EQ(f.ui.status[0], "Unable to calculate ballistics for this range.");
+                }
             }
 }
 

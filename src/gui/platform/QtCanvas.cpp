@@ -1,5 +1,7 @@
 #include "gui/platform/QtCanvas.h"
 
+#include "gui/QtText.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPolygon>
@@ -13,11 +15,6 @@ namespace
 QColor ToColor(ColorRef c)
 {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-QString ToText(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 Qt::PenStyle ToStyle(PenStyle style)
@@ -186,7 +183,7 @@ void CQtCanvas::DrawTextLine(int x, int top, const QString& text)
 
 void CQtCanvas::TextOut(int x, int y, std::string_view text)
 {
-    const QString s = ToText(text);
+    const QString s = MessageToQ(text);
     const QFontMetrics fm = m_painter.fontMetrics();
     const int iWidth = fm.horizontalAdvance(s);
     const unsigned uHorz = m_uTextAlign & TextAlign::Center;
@@ -213,7 +210,7 @@ void CQtCanvas::TextOutClipped(int x, int y, const Rect& clip, std::string_view 
 
 int CQtCanvas::DrawText(std::string_view text, Rect& rect, unsigned flags)
 {
-    const QString s = ToText(text);
+    const QString s = MessageToQ(text);
     const QFontMetrics fm = m_painter.fontMetrics();
     const bool bSingle = (flags & DrawTextFlags::SingleLine) != 0;
 
@@ -285,7 +282,7 @@ int CQtCanvas::DrawText(std::string_view text, Rect& rect, unsigned flags)
 Size CQtCanvas::GetTextExtent(std::string_view text) const
 {
     const QFontMetrics fm = m_painter.fontMetrics();
-    return Size{fm.horizontalAdvance(ToText(text)), fm.height()};
+    return Size{fm.horizontalAdvance(MessageToQ(text)), fm.height()};
 }
 
 TextMetrics CQtCanvas::GetTextMetrics() const
