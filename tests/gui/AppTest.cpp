@@ -1,13 +1,13 @@
 // The window program driven through its widgets: bars, menus, the view and the framework.
 
 #include "AppFixture.h"
+#include "WaitUntil.h"
 
 #include "app/HeadlessReport.h"
 #include "gui/platform/QtProfile.h"
 #include "support/CommaLocale.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QPrinter>
@@ -343,7 +343,7 @@ TEST(Printing, EachModePrintsItsPageCountToPdf)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         EXPECT_EQ(f.Child().GetView()->PageCount(), c.iPages) << c.szMode;
-        f.Child().GetView()->PrintDocument(printer);
+        EXPECT_TRUE(f.Child().GetView()->PrintDocument(printer)) << c.szMode;
         QFile file(pdf);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.szMode;
         const QByteArray bytes = file.readAll();
@@ -473,11 +473,7 @@ TEST(Idle, ThePoolIsToppedUpWhileTheProgramIsIdle)
     ASSERT_EQ(pPool->Read(buffer, 20), 20);
     // Input starts a new idle period; the pool fills again once nothing happens for a while.
     QTest::mouseMove(f.Child().GetView()->viewport(), QPoint(10, 10));
-    QElapsedTimer clock;
-    clock.start();
-    while (pPool->GetCount() < 10000 && clock.elapsed() < 20000)
-        QTest::qWait(50);
-    EXPECT_EQ(pPool->GetCount(), 10000);
+    EXPECT_TRUE(WaitUntil([&] { return pPool->GetCount() == 10000; }));
 }
 
 TEST(Placement, WithoutSettingsThePlatformsPositionIsWrittenBackAtExit)

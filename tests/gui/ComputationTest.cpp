@@ -3,12 +3,11 @@
 // stale results never show.
 
 #include "AppFixture.h"
+#include "WaitUntil.h"
 
 #include "app/EntryJob.h"
 #include "gui/ComputeProgress.h"
 #include "gui/ViewComputation.h"
-
-#include <QElapsedTimer>
 
 #include <functional>
 
@@ -23,20 +22,6 @@ void MakeHeavy(CKivraDoc& doc, int iSimulations)
     c.SetDesiredGroupEnabled(true);
     doc.SetConditions(c, false);
     doc.SetModifiedFlag(false);
-}
-
-// Processes events until done() or 60 s have passed.
-bool ProcessUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done())
-    {
-        if (timer.elapsed() > 60000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
 }
 
 int ComputedPoints(const IndependentVariable& entry)
@@ -63,7 +48,7 @@ TEST(Computation, EscStopsTheComputationAndLeavesTheDocumentAsItWas)
     EXPECT_TRUE(pProgress->isVisible());
 
     const IndependentVariable& entry = f.Doc().GetCurrentEntry();
-    ASSERT_TRUE(ProcessUntil([&] { return ComputedPoints(entry) > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return ComputedPoints(entry) > 0; }));
     QTest::keyClick(f.Main().focusWidget() ? f.Main().focusWidget() : &view, Qt::Key_Escape);
     EXPECT_FALSE(view.Computation().IsRunning());
     EXPECT_FALSE(pProgress->isVisible());
@@ -129,7 +114,7 @@ TEST(Computation, AnEditDuringAComputationGoesToItsFieldAndTheStaleResultNeverSh
         return cells;
     };
     bool bOnlyFresh = true;
-    ASSERT_TRUE(ProcessUntil(
+    ASSERT_TRUE(WaitUntil(
         [&]
         {
             view.viewport()->repaint();

@@ -3,9 +3,9 @@
 // private socket per display, and a live socket that no later copy takes away.
 
 #include "gui/InstanceLink.h"
+#include "WaitUntil.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -35,16 +35,6 @@ protected:
     {
         qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
         qputenv("DISPLAY", m_oldDisplay);
-    }
-
-    // Runs the event loop until done() or the time is up.
-    static bool SpinUntil(const std::function<bool()>& done, int ms = 20000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
     }
 
     QTemporaryDir m_runtime;
@@ -118,7 +108,7 @@ TEST_F(InstanceLinkTest, AFloodOfNamesIsOpenedOneAtATime)
                     names << QStringLiteral("/f/%1-%2.kvd").arg(c).arg(n);
                 taken += CInstanceLink::HandOver(names) == CInstanceLink::HandOverResult::Taken;
             });
-    EXPECT_TRUE(SpinUntil([&] { return opened.size() == kClients * kNamesEach; }));
+    EXPECT_TRUE(WaitUntil([&] { return opened.size() == kClients * kNamesEach; }));
     for (std::thread& t : clients)
         t.join();
     EXPECT_EQ(taken, kClients);
@@ -153,7 +143,7 @@ TEST_F(InstanceLinkTest, TheQueueIsBounded)
                                        second = CInstanceLink::HandOver(names);
                                        secondDone = true;
                                    });
-                               SpinUntil([&] { return secondDone.load(); });
+                               WaitUntil([&] { return secondDone.load(); });
                            }
                        });
     QStringList names;
@@ -161,7 +151,7 @@ TEST_F(InstanceLinkTest, TheQueueIsBounded)
         names << QStringLiteral("/a/%1").arg(i);
     CInstanceLink::HandOverResult first{};
     std::thread client1([&] { first = CInstanceLink::HandOver(names); });
-    EXPECT_TRUE(SpinUntil([&] { return opens == int(CInstanceLink::MAX_NAMES); }));
+    EXPECT_TRUE(WaitUntil([&] { return opens == int(CInstanceLink::MAX_NAMES); }));
     client1.join();
     if (client2.joinable())
         client2.join();
@@ -181,14 +171,14 @@ TEST_F(InstanceLinkTest, ALaterCopyLeavesTheLiveSocketAndALostSocketIsMadeAgain)
     }
     ASSERT_TRUE(QFile::exists(CInstanceLink::ServerPath()));
     std::thread client([] { CInstanceLink::HandOver({QStringLiteral("/x/one.kvd")}); });
-    EXPECT_TRUE(SpinUntil([&] { return opened.size() == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return opened.size() == 1; }));
     client.join();
 
     // The socket file removed behind the server's back: it listens again shortly.
     QFile::remove(CInstanceLink::ServerPath());
-    EXPECT_TRUE(SpinUntil([] { return QFile::exists(CInstanceLink::ServerPath()); }, 6000));
+    EXPECT_TRUE(WaitUntil([] { return QFile::exists(CInstanceLink::ServerPath()); }));
     std::thread again([] { CInstanceLink::HandOver({QStringLiteral("/x/two.kvd")}); });
-    EXPECT_TRUE(SpinUntil([&] { return opened.size() == 2; }));
+    EXPECT_TRUE(WaitUntil([&] { return opened.size() == 2; }));
     again.join();
     EXPECT_EQ(opened.back(), QStringLiteral("/x/two.kvd"));
 }
@@ -203,10 +193,10 @@ TEST_F(InstanceLinkTest, AServerThatLostItsNameLeavesTheNewOwnersSocket)
     QFile::remove(CInstanceLink::ServerPath());
     CInstanceLink second(nullptr, [&](const QString& name) { toSecond << name; });
     ASSERT_TRUE(second.IsListening());
-    EXPECT_TRUE(SpinUntil([&] { return !first->IsListening(); }, 6000));
+    EXPECT_TRUE(WaitUntil([&] { return !first->IsListening(); }));
     first.reset();
     ASSERT_TRUE(QFile::exists(CInstanceLink::ServerPath()));
     std::thread client([] { CInstanceLink::HandOver({QStringLiteral("/x/three.kvd")}); });
-    EXPECT_TRUE(SpinUntil([&] { return toSecond.size() == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return toSecond.size() == 1; }));
     client.join();
 }

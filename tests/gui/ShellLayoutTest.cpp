@@ -1,10 +1,10 @@
 // How the document windows sit in the main window and how the view scrolls.
 
 #include "AppFixture.h"
+#include "WaitUntil.h"
 
 #include "gui/TableBar.h"
 
-#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -124,10 +124,6 @@ TEST(ViewCompute, ResultsThatComeInRepaintTheView)
     watch.pEntry = &entry;
     view.viewport()->installEventFilter(&watch);
     view.viewport()->repaint(); // asks for the column
-    QElapsedTimer clock;
-    clock.start();
-    while (!watch.bPaintedResults && clock.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(WaitUntil([&] { return watch.bPaintedResults; }));
     EXPECT_TRUE(entry.Column(2).IsComputed());
-    EXPECT_TRUE(watch.bPaintedResults);
 }
