@@ -275,7 +275,13 @@ int PrintOrExport(CKivraApp& app, const CommandLine& cmd)
         return 1;
     if (cmd.drag)
         pFrame->GetDocument().SetDragModel(*cmd.drag);
-    pFrame->GetDocument().SetShownUnits(cmd.units);
+    CKivraDoc& doc = pFrame->GetDocument();
+    if (doc.ShownUnits() != cmd.units)
+    {
+        // The bars and the view show the new units and compute what they miss in them.
+        doc.SetShownUnits(cmd.units);
+        doc.UpdateAllViews(nullptr, HINT_NONE);
+    }
     if (cmd.mode)
         app.MainFrame()->SetViewMode(*cmd.mode);
     if (cmd.command == CommandLine::ExportPng)

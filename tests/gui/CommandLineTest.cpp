@@ -139,3 +139,36 @@ TEST(CommandLine, DragModelOverride)
     }
     EXPECT_NE(std::string(CommandLineHelp()).find("--drag"), std::string::npos);
 }
+
+TEST(CommandLine, UnitsOfTheReportAndTheExports)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        bool ok;
+        UnitSystem units;
+    } cases[] = {
+        {{"--report", "a.kvd"}, true, UnitSystem::Customary},
+        {{"--report", "--units", "metric", "a.kvd"}, true, UnitSystem::Metric},
+        {{"--report", "a.kvd", "--units", "customary"}, true, UnitSystem::Customary},
+        {{"--export-pdf", "a.kvd", "o.pdf", "--units", "metric", "--mode", "graph"},
+         true,
+         UnitSystem::Metric},
+        {{"--export-png", "a.kvd", "o.png", "--units", "metric"}, true, UnitSystem::Metric},
+        {{"--report", "a.kvd", "--units"}, false, UnitSystem::Customary},
+        {{"--report", "--units", "imperial"}, false, UnitSystem::Customary},
+        {{"--print", "a.kvd", "--units", "metric"}, false, UnitSystem::Customary},
+    };
+    for (const auto& c : cases)
+    {
+        CommandLine cmd;
+        std::string error;
+        const std::string what = c.args[0] + " " + c.args.back();
+        ASSERT_EQ(Parse(c.args, cmd, error), c.ok) << what << ": " << error;
+        if (c.ok)
+            EXPECT_EQ(cmd.units, c.units) << what;
+        else
+            EXPECT_FALSE(error.empty()) << what;
+    }
+    EXPECT_NE(std::string(CommandLineHelp()).find("--units"), std::string::npos);
+}

@@ -70,4 +70,19 @@ env -u XDG_DOCUMENTS_DIR "$kivra" --list-records >list.txt 2>err.txt || fail "--
 grep -q 'Evil' list.txt || fail "--list-records lost the user's firearm"
 ! LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' list.txt || fail "--list-records wrote control characters"
 
+# The units of a picture are those of --units, customary without it, whatever the window
+# program's saved setting.
+"$kivra" --export-png "$sample" customary.png 2>err.txt || fail "--export-png: $(cat err.txt)"
+"$kivra" --export-png "$sample" metric.png --units metric 2>err.txt ||
+  fail "--export-png --units metric: $(cat err.txt)"
+cmp -s customary.png metric.png && fail "--units metric drew the customary picture"
+mkdir -p "$HOME/.config/Telvaro"
+printf '[Settings]\nUnits=1\n' >"$HOME/.config/Telvaro/Kivra.conf"
+"$kivra" --export-png "$sample" saved.png 2>err.txt || fail "--export-png: $(cat err.txt)"
+cmp -s customary.png saved.png || fail "--export-png followed the saved units setting"
+"$kivra" --export-png "$sample" saved-metric.png --units metric 2>err.txt ||
+  fail "--export-png --units metric: $(cat err.txt)"
+cmp -s metric.png saved-metric.png || fail "--export-png --units metric differs with the setting"
+rm "$HOME/.config/Telvaro/Kivra.conf"
+
 echo "export commands: ok"
