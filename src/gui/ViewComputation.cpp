@@ -12,6 +12,8 @@
 #include <QEventLoop>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace
 {
 bool Complete(const CKivraDoc& doc, ViewMode iMode)
@@ -54,6 +56,14 @@ void CViewComputation::Retire()
         m_retiredShots.push_back(std::move(m_shots));
         m_shots.reset();
     }
+}
+
+bool CViewComputation::HasRetiredTasks() const
+{
+    return std::any_of(m_retired.begin(), m_retired.end(),
+                       [](const std::shared_ptr<EntryJob>& job) { return !job->Done(); }) ||
+           std::any_of(m_retiredShots.begin(), m_retiredShots.end(),
+                       [](const std::shared_ptr<ShotsJob>& job) { return !job->Done(); });
 }
 
 bool CViewComputation::RequestShots()

@@ -46,6 +46,8 @@ public:
     void Restart();
 
     bool IsRunning() const { return m_job || m_shots; }
+    // True while a task of a stopped or replaced computation may still run on a worker.
+    bool HasRetiredTasks() const;
 
 private:
     void OnTaskFinished();

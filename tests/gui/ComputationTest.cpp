@@ -56,9 +56,10 @@ TEST(Computation, EscStopsTheComputationAndLeavesTheDocumentAsItWas)
     EXPECT_LT(nComputed, 100);
 
     // The tasks that still ran deliver nothing, and a paint does not start again.
-    QTest::qWait(500);
+    ASSERT_TRUE(WaitUntil([&] { return !view.Computation().HasRetiredTasks(); }));
+    AppFixture::Settle();
     view.viewport()->repaint();
-    QTest::qWait(100);
+    AppFixture::Settle();
     EXPECT_FALSE(view.Computation().IsRunning());
     EXPECT_EQ(ComputedPoints(entry), nComputed);
     EXPECT_FALSE(f.Doc().IsModified());
