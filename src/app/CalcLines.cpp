@@ -42,6 +42,16 @@ void Scan(const std::string& line, const char* pattern, double* values[])
         ++p;
     }
 }
+
+double ToUnits(DisplayQuantity q, double dCustomary, UnitSystem units)
+{
+    return ConvertShown(q, dCustomary, UnitSystem::Customary, units);
+}
+
+double FromUnits(DisplayQuantity q, double dShown, UnitSystem units)
+{
+    return ConvertShown(q, dShown, units, UnitSystem::Customary);
+}
 } // namespace
 
 std::string FormatChronoLine(double dVelocityFps)
@@ -95,5 +105,64 @@ GroupLine ReadGroupLine(const std::string& line)
     double* values[] = {&group.dSize, &group.dRange};
     Scan(line, "# in @ # yards", values);
     return group;
+}
+
+std::string FormatChronoLine(double dVelocityFps, UnitSystem units)
+{
+    return FormatChronoLine(ToUnits(DisplayQuantity::Velocity, dVelocityFps, units));
+}
+
+double ReadChronoLine(const std::string& line, UnitSystem units)
+{
+    return FromUnits(DisplayQuantity::Velocity, ReadChronoLine(line), units);
+}
+
+std::string FormatShotLine(const ShotLine& shot, UnitSystem units)
+{
+    if (units == UnitSystem::Customary)
+        return FormatShotLine(shot);
+    std::string s;
+    s += FormatFixed(ToUnits(DisplayQuantity::Height, shot.dX, units), 2);
+    s += ',';
+    s += FormatFixed(ToUnits(DisplayQuantity::Height, shot.dY, units), 2);
+    s += " @ ";
+    s += FormatFixed(ToUnits(DisplayQuantity::Velocity, shot.dVelocity, units), 1);
+    s += " m/s";
+    return s;
+}
+
+ShotLine ReadShotLine(const std::string& line, UnitSystem units)
+{
+    if (units == UnitSystem::Customary)
+        return ReadShotLine(line);
+    ShotLine shown;
+    double* values[] = {&shown.dX, &shown.dY, &shown.dVelocity};
+    Scan(line, "#,# @ # m/s", values);
+    return ShotLine{FromUnits(DisplayQuantity::Height, shown.dX, units),
+                    FromUnits(DisplayQuantity::Height, shown.dY, units),
+                    FromUnits(DisplayQuantity::Velocity, shown.dVelocity, units)};
+}
+
+std::string FormatGroupLine(const GroupLine& group, UnitSystem units)
+{
+    if (units == UnitSystem::Customary)
+        return FormatGroupLine(group);
+    std::string s;
+    s += FormatFixed(ToUnits(DisplayQuantity::Height, group.dSize, units), 2);
+    s += " cm @ ";
+    s += FormatFixed(ToUnits(DisplayQuantity::Range, group.dRange, units), 1);
+    s += " m";
+    return s;
+}
+
+GroupLine ReadGroupLine(const std::string& line, UnitSystem units)
+{
+    if (units == UnitSystem::Customary)
+        return ReadGroupLine(line);
+    GroupLine shown;
+    double* values[] = {&shown.dSize, &shown.dRange};
+    Scan(line, "# cm @ # m", values);
+    return GroupLine{FromUnits(DisplayQuantity::Height, shown.dSize, units),
+                     FromUnits(DisplayQuantity::Range, shown.dRange, units)};
 }
 } // namespace calc

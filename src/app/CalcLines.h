@@ -3,6 +3,8 @@
 // text is the only storage of the measurements: the values are read back from these lines at
 // OK, so the computation uses them rounded as displayed.
 
+#include "tlmath/UnitSystem.h"
+
 #include <string>
 
 namespace calc
@@ -34,4 +36,14 @@ ShotLine ReadShotLine(const std::string& line);
 std::string FormatGroupLine(const GroupLine& group);
 // "%lf in @ %lf yards"; a value that does not read stays 0.
 GroupLine ReadGroupLine(const std::string& line);
+
+// The same lines in a system of units: customary as above; metric with the velocity in m/s,
+// the shot's coordinates and the group's size in cm and its range in m ("%.1f",
+// "%.2f,%.2f @ %.1f m/s", "%.2f cm @ %.1f m"). The values given and read back are customary.
+std::string FormatChronoLine(double dVelocityFps, UnitSystem units);
+double ReadChronoLine(const std::string& line, UnitSystem units);
+std::string FormatShotLine(const ShotLine& shot, UnitSystem units);
+ShotLine ReadShotLine(const std::string& line, UnitSystem units);
+std::string FormatGroupLine(const GroupLine& group, UnitSystem units);
+GroupLine ReadGroupLine(const std::string& line, UnitSystem units);
 } // namespace calc

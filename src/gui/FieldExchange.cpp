@@ -130,6 +130,52 @@ void CFieldExchange::ShowNumber(QLineEdit* pEdit, double dValue, int iDigits)
     SetShown(pEdit, text, dValue);
 }
 
+namespace
+{
+bool Converts(std::optional<DisplayQuantity> q, UnitSystem units)
+{
+    return q && units != UnitSystem::Customary;
+}
+
+double ToUnits(DisplayQuantity q, double dCustomary, UnitSystem units)
+{
+    return ConvertShown(q, dCustomary, UnitSystem::Customary, units);
+}
+
+// The significant digits of a field's limits in other units than the stored ones: those of its
+// values, a few more for fields that name none.
+int LimitDigits(int iDigits)
+{
+    return iDigits > 0 ? iDigits : 6;
+}
+} // namespace
+
+QString CFieldExchange::FormatShown(double dValue, std::optional<DisplayQuantity> q,
+                                    UnitSystem units, int iDigits)
+{
+    return FormatNumber(Converts(q, units) ? ToUnits(*q, dValue, units) : dValue, iDigits);
+}
+
+QString CFieldExchange::FormatLimit(double dLimit, std::optional<DisplayQuantity> q,
+                                    UnitSystem units, int iDigits)
+{
+    if (!Converts(q, units))
+        return FormatNumber(dLimit);
+    return FormatNumber(ToUnits(*q, dLimit, units), LimitDigits(iDigits));
+}
+
+void CFieldExchange::ShowNumber(QLineEdit* pEdit, double dValue, std::optional<DisplayQuantity> q,
+                                UnitSystem units, int iDigits)
+{
+    if (!Converts(q, units))
+    {
+        ShowNumber(pEdit, dValue, iDigits);
+        return;
+    }
+    ShowNumber(pEdit, ToUnits(*q, dValue, units), iDigits);
+    pEdit->setProperty(kStoredValue, dValue);
+}
+
 bool CFieldExchange::ShowsItsValue(const QLineEdit* pEdit)
 {
     return IsUnchanged(pEdit);
@@ -218,7 +264,7 @@ bool CFieldExchange::Number(QLineEdit* pEdit, double& dValue, double dMin, doubl
 bool CFieldExchange::Number(QLineEdit* pEdit, double& dValue, std::optional<DisplayQuantity> q,
                             double dMin, double dMax, int iDigits)
 {
-    if (!q || m_units == UnitSystem::Customary)
+    if (!Converts(q, m_units))
         return Number(pEdit, dValue, dMin, dMax, iDigits);
     return ConvertedNumber(pEdit, dValue, *q, dMin, dMax, iDigits);
 }
@@ -228,18 +274,14 @@ bool CFieldExchange::ConvertedNumber(QLineEdit* pEdit, double& dValue, DisplayQu
 {
     if (m_bFailed || Skips(pEdit))
         return !m_bFailed;
-    auto shown = [&](double d) { return ConvertShown(q, d, UnitSystem::Customary, m_units); };
     if (!m_bStore && !IsCheckOnly())
     {
-        ShowNumber(pEdit, shown(dValue), iDigits);
-        pEdit->setProperty(kStoredValue, dValue);
+        ShowNumber(pEdit, dValue, q, m_units, iDigits);
         return true;
     }
-    // The limits as the user reads them: their conversions rounded like the field's values, a
-    // few digits more for fields that name none.
-    const int iLimitDigits = iDigits > 0 ? iDigits : 6;
-    const QString lo = FormatNumber(shown(dMin), iLimitDigits);
-    const QString hi = FormatNumber(shown(dMax), iLimitDigits);
+    // The limits as the user reads them.
+    const QString lo = FormatLimit(dMin, q, m_units, iDigits);
+    const QString hi = FormatLimit(dMax, q, m_units, iDigits);
     const std::string sRange = Between("Please enter a number between %1 and %2.", lo, hi);
     const QVariant stored = pEdit->property(kStoredValue);
     double d = dValue;
@@ -265,6 +307,7 @@ bool CFieldExchange::ConvertedNumber(QLineEdit* pEdit, double& dValue, DisplayQu
         d = std::clamp(ConvertShown(q, dShown, m_units, UnitSystem::Customary), dMin, dMax);
         if (!IsCheckOnly() && !IsUnchanged(pEdit))
         {
+            // The value in use shows as typed; the field stands for its stored equivalent.
             ShowNumber(pEdit, dShown, iDigits);
             pEdit->setProperty(kStoredValue, d);
         }

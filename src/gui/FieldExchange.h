@@ -83,6 +83,16 @@ public:
     // The whole text, blanks around it aside, is one integer that fits an int.
     static bool ParseInteger(const QString& text, int& iValue);
 
+    // A customary value of quantity q as a field in units shows it, and a customary limit as the
+    // field's messages name it.
+    static QString FormatShown(double dValue, std::optional<DisplayQuantity> q, UnitSystem units,
+                               int iDigits);
+    static QString FormatLimit(double dLimit, std::optional<DisplayQuantity> q, UnitSystem units,
+                               int iDigits);
+    // Shows a customary value of quantity q in units as the exchange does, outside an exchange;
+    // the field then counts as unchanged and stores dValue exactly.
+    static void ShowNumber(QLineEdit* pEdit, double dValue, std::optional<DisplayQuantity> q,
+                           UnitSystem units, int iDigits);
     // Shows a number as the exchange does, for code that fills a field outside an exchange;
     // the field then counts as unchanged and stores dValue exactly.
     static void ShowNumber(QLineEdit* pEdit, double dValue, int iDigits = 0);

@@ -28,6 +28,10 @@ enum class DisplayQuantity : int
     Count
 };
 
+// Short distances given in feet, such as a chronograph's distance from the muzzle: ft | m, as
+// altitudes are.
+inline constexpr DisplayQuantity kShortDistance = DisplayQuantity::Altitude;
+
 struct DisplayUnit
 {
     const char* szSymbol;            // short ASCII name of the unit, e.g. "yds", "m/s"

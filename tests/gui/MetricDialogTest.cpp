@@ -4,16 +4,24 @@
 
 #include "DialogRecordFixture.h"
 
+#include "gui/FieldExchange.h"
+#include "gui/dialogs/CalculatorLaunch.h"
 #include "gui/dialogs/CartridgeSelect.h"
 #include "gui/dialogs/ConditionsSelect.h"
 #include "gui/dialogs/EditDocRecords.h"
 #include "gui/dialogs/FirearmSelect.h"
+#include "gui/dialogs/FitCalculators.h"
+#include "gui/dialogs/SightAngleCalc.h"
+#include "gui/dialogs/SpreadCalculators.h"
+#include "gui/dialogs/StationPressureCalc.h"
 #include "tlmath/Units.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -39,23 +47,56 @@ const std::vector<Named>& RecordDialogs()
     return all;
 }
 
+// Every calculator in units, built as its launcher builds it.
+using MakeCalculator = std::function<CExchangeDialog*(Ballistics*, Ui&, UnitSystem)>;
+struct NamedCalculator
+{
+    const char* name;
+    MakeCalculator make;
+};
+
+template <class Calculator> CExchangeDialog* InUnits(Ballistics* b, Ui& ui, UnitSystem units)
+{
+    auto* p = new Calculator(b, ui);
+    p->SetUnits(units);
+    return p;
+}
+
+const std::vector<NamedCalculator>& Calculators()
+{
+    static const std::vector<NamedCalculator> all = {
+        {"BCViaVelocity", InUnits<CalcBCViaVelocity>},
+        {"BCViaDrop", InUnits<CalcBCViaDrop>},
+        {"MVViaChrono", InUnits<VelocityViaChrono>},
+        {"MVViaDrop", InUnits<VelocityViaDrop>},
+        {"SightAngle", InUnits<SightAngleCalc>},
+        {"MVSDev", InUnits<MVSDevCalc>},
+        {"Accuracy", InUnits<CCalcAcc>},
+        {"AccuracyGroups", InUnits<CCalcAccGroups>},
+        {"StationPressure", [](Ballistics*, Ui& ui, UnitSystem units)
+         { return new StationPressureCalc(5000, ui, units); }},
+    };
+    return all;
+}
+
 DialogContext Metric(DialogContext ctx)
 {
     ctx.units = UnitSystem::Metric;
     return ctx;
 }
 
-// The visible labels of a dialog that name a customary unit.
-QStringList CustomaryLabels(QWidget* pDialog)
+// The visible labels of a dialog that name a customary unit ("in" as a unit, not as a word).
+std::vector<std::string> CustomaryLabels(QWidget* pDialog)
 {
     static const QRegularExpression customary(
-        QStringLiteral("\\b(in|inches|yd|yds|yards|ft|feet|fps|gr|grains|inhg|mph|ft-lbs)\\b|"
+        QStringLiteral("\\bin\\b(?=[).:]|$)|"
+                       "\\b(inches|yd|yds|yards|ft|feet|fps|gr|grains|inhg|mph|ft-lbs)\\b|"
                        "ft/s|\\(F\\)|of Hg"),
         QRegularExpression::CaseInsensitiveOption);
-    QStringList out;
+    std::vector<std::string> out;
     for (QLabel* pLabel : pDialog->findChildren<QLabel*>())
         if (pLabel->isVisibleTo(pDialog) && pLabel->text().contains(customary))
-            out << pLabel->text();
+            out.push_back(pLabel->text().toStdString());
     return out;
 }
 } // namespace
@@ -67,11 +108,26 @@ TEST(MetricDialogs, NoLabelNamesACustomaryUnit)
         RecordFixture f;
         std::unique_ptr<CExchangeDialog> dlg(d.make(Metric(f.WithDoc())));
         dlg->Open();
-        EXPECT_EQ(CustomaryLabels(dlg.get()), QStringList()) << d.name;
+        EXPECT_EQ(CustomaryLabels(dlg.get()), std::vector<std::string>()) << d.name;
         // The same walk finds the customary units in the customary dialog.
         std::unique_ptr<CExchangeDialog> customary(d.make(f.WithDoc()));
         customary->Open();
-        EXPECT_FALSE(CustomaryLabels(customary.get()).isEmpty()) << d.name;
+        EXPECT_FALSE(CustomaryLabels(customary.get()).empty()) << d.name;
+    }
+}
+
+TEST(MetricDialogs, NoCalculatorLabelNamesACustomaryUnit)
+{
+    for (const NamedCalculator& d : Calculators())
+    {
+        FakeUi ui;
+        Ballistics b;
+        std::unique_ptr<CExchangeDialog> dlg(d.make(&b, ui, UnitSystem::Metric));
+        dlg->Open();
+        EXPECT_EQ(CustomaryLabels(dlg.get()), std::vector<std::string>()) << d.name;
+        std::unique_ptr<CExchangeDialog> customary(d.make(&b, ui, UnitSystem::Customary));
+        customary->Open();
+        EXPECT_FALSE(CustomaryLabels(customary.get()).empty()) << d.name;
     }
 }
 
@@ -190,4 +246,105 @@ TEST(MetricDialogs, UntouchedFieldsKeepTheirValuesExactly)
     EXPECT_EQ(after.GetCartridge().GetMuzzleVelocity(), 812.3456789);
     EXPECT_EQ(after.GetCartridge().GetMass(), 0.0111111111);
     EXPECT_EQ(after.GetFirearm().GetSightHeight(), 0.0387654321);
+}
+
+// A fresh calculator in metric refuses its first empty field with the limits in metric.
+TEST(MetricDialogs, CalculatorLimitsAreNamedInMetric)
+{
+    struct Case
+    {
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"BCViaVelocity", "Please enter a number between 22.86 and 914.4."},
+        {"BCViaDrop", "Please enter a number between 91.44 and 1828.8."},
+        {"MVViaChrono", "Please enter a number between 0.3048 and 304.8."},
+        {"SightAngle", "Please enter a number between 9.144 and 1828.8."},
+        {"MVSDev", "Please enter a number between 30.48 and 3048."},
+        {"Accuracy", "Please enter a number between 60.96 and 3048."},
+    };
+    for (const Case& c : cases)
+    {
+        const auto it =
+            std::find_if(Calculators().begin(), Calculators().end(),
+                         [&](const NamedCalculator& d) { return std::string(d.name) == c.name; });
+        ASSERT_NE(it, Calculators().end()) << c.name;
+        FakeUi ui;
+        Ballistics b;
+        std::unique_ptr<CExchangeDialog> dlg(it->make(&b, ui, UnitSystem::Metric));
+        dlg->Open();
+        EXPECT_NE(PressOK(*dlg), QDialog::Accepted) << c.name;
+        EXPECT_EQ(ui.Texts(), std::vector<std::string>{c.message}) << c.name;
+    }
+}
+
+// Typed metric values reach the calculator as their customary equivalents, and the list of
+// measurements shows and reads them in metric.
+TEST(MetricDialogs, CalculatorsTakeMetricValues)
+{
+    FakeUi ui;
+    Ballistics b;
+    SightAngleCalc sight(&b, ui);
+    sight.SetUnits(UnitSystem::Metric);
+    sight.Open();
+    Type(&sight, "editRange", "100");
+    Type(&sight, "editHeight", "0");
+    ASSERT_EQ(PressOK(sight), QDialog::Accepted);
+    EXPECT_NEAR(sight.m_dRange, 100 / 0.9144, 1e-9);
+
+    CCalcAccGroups groups(&b, ui);
+    groups.SetUnits(UnitSystem::Metric);
+    groups.Open();
+    Type(&groups, "editShots", "5");
+    Type(&groups, "editRange", "91.44");
+    Type(&groups, "editSize", "2.54");
+    Click(&groups, "buttonAdd");
+    EXPECT_EQ(Lines(Find<QListWidget>(&groups, "listGroups")), QStringList{"2.54 cm @ 91.4 m"});
+    EXPECT_NEAR(groups.m_dRange, 100, 1e-9);
+    EXPECT_NEAR(groups.m_dSize, 1, 1e-12);
+}
+
+// The station pressure helper names the altitude in metres, takes hPa and gives the
+// barometer field its result in hPa, standing for the customary value exactly.
+TEST(MetricDialogs, StationPressureWorksInMetric)
+{
+    RecordFixture f;
+    Conditions c = f.doc->GetBallistics().GetConditions();
+    c.SetAltitude(1524); // 5000 ft
+    f.doc->GetBallistics().SetConditions(c);
+    EditDocConditions dlg(Metric(f.WithDoc()));
+    dlg.Open();
+    EXPECT_EQ(Text(&dlg, "editAltitude"), "1524");
+    bool bHelperShown = false;
+    const auto previous = CExchangeDialog::SetModalRunner(
+        [&](CExchangeDialog& helper)
+        {
+            EXPECT_EQ(Find<QLabel>(&helper, "labelAltitude")->text(),
+                      "read at 1524 m above sea level");
+            bHelperShown = true;
+            Type(&helper, "editStationPressure", "850");
+            return PressOK(helper);
+        });
+    Click(&dlg, "buttonFromStation");
+    CExchangeDialog::SetModalRunner(previous);
+    EXPECT_TRUE(bHelperShown);
+    EXPECT_TRUE(f.ui.messages.empty());
+    double dShown = 0;
+    ASSERT_TRUE(CFieldExchange::ParseNumber(Text(&dlg, "editBarometer"), dShown));
+    EXPECT_GT(dShown, 1000);
+    EXPECT_LT(dShown, 1050);
+    ASSERT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_NEAR(Units::PaToHectopascals(f.doc->GetBallistics().GetConditions().GetBarometer()),
+                dShown, 0.5);
+}
+
+// A calculated result outside its field's limits is named with the limits in metric.
+TEST(MetricDialogs, AResultOutsideItsFieldIsNamedInMetric)
+{
+    FakeUi ui;
+    EXPECT_FALSE(FitsField("Velocity (fps)", 20000, recfields::VELOCITY, UnitSystem::Metric, ui));
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{
+                              "The result, Velocity (m/s) 6096, lies outside the field's limits "
+                              "of 152.4 to 3048; the field keeps its value."});
 }

@@ -7,6 +7,7 @@
 #include "gui/dialogs/FitCalculators.h"
 #include "gui/dialogs/SightAngleCalc.h"
 #include "gui/dialogs/SpreadCalculators.h"
+#include "gui/dialogs/UnitLabels.h"
 #include "platform/Ui.h"
 #include "tlmath/Units.h"
 
@@ -16,10 +17,11 @@ namespace
 {
 constexpr const char* kCannotShow = "Unable to create dialog box.";
 
-// Runs the dialog; false (after the message) when it could not be shown, or ended otherwise
-// than with OK.
-bool RunModal(CExchangeDialog& dlg, const char* pszCaption, Ui& ui)
+// Runs the dialog in units; false (after the message) when it could not be shown, or ended
+// otherwise than with OK.
+bool RunModal(CExchangeDialog& dlg, const char* pszCaption, Ui& ui, UnitSystem units)
 {
+    dlg.SetUnits(units);
     const int iResult = dlg.DoModal();
     if (iResult == CExchangeDialog::kDialogFailed)
     {
@@ -30,29 +32,32 @@ bool RunModal(CExchangeDialog& dlg, const char* pszCaption, Ui& ui)
 }
 
 // The applied results of the cartridge, each within its field's limits.
-bool ResultsFit(const Cartridge& c, const CartridgeCalcApplied& applied, Ui& ui)
+bool ResultsFit(const Cartridge& c, const CartridgeCalcApplied& applied, UnitSystem units, Ui& ui)
 {
     using namespace recfields;
     using Units::MpsToFps;
-    return (!applied.bBC || FitsField("Ballistic Coef", c.GetBC(), BC, ui)) &&
+    return (!applied.bBC || FitsField("Ballistic Coef", c.GetBC(), BC, units, ui)) &&
            (!applied.bMV ||
-            FitsField("Velocity (fps)", MpsToFps(c.GetMuzzleVelocity()), VELOCITY, ui)) &&
-           (!applied.bSDev ||
-            FitsField("Velocity SDev", MpsToFps(c.GetMuzzleVelocitySDev()), VELOCITY_SDEV, ui)) &&
-           (!applied.bAccuracy || FitsField("5-shot Group Size (MOA)", Group5Moa(c), GROUP5, ui));
+            FitsField("Velocity (fps)", MpsToFps(c.GetMuzzleVelocity()), VELOCITY, units, ui)) &&
+           (!applied.bSDev || FitsField("Velocity SDev", MpsToFps(c.GetMuzzleVelocitySDev()),
+                                        VELOCITY_SDEV, units, ui)) &&
+           (!applied.bAccuracy ||
+            FitsField("5-shot Group Size (MOA)", Group5Moa(c), GROUP5, units, ui));
 }
 } // namespace
 
-bool FitsField(const char* pszLabel, double dResult, const recfields::NumberField& field, Ui& ui)
+bool FitsField(const char* pszLabel, double dResult, const recfields::NumberField& field,
+               UnitSystem units, Ui& ui)
 {
     if (recfields::IsWithin(field, dResult))
         return true;
     const QString text =
         QStringLiteral("The result, %1 %2, lies outside the field's limits of %3 to %4; the "
                        "field keeps its value.")
-            .arg(
-                QString::fromLatin1(pszLabel), CFieldExchange::FormatNumber(dResult, field.iDigits),
-                CFieldExchange::FormatNumber(field.dMin), CFieldExchange::FormatNumber(field.dMax));
+            .arg(UnitLabel(QString::fromLatin1(pszLabel), units),
+                 CFieldExchange::FormatShown(dResult, field.quantity, units, field.iDigits),
+                 CFieldExchange::FormatLimit(field.dMin, field.quantity, units, field.iDigits),
+                 CFieldExchange::FormatLimit(field.dMax, field.quantity, units, field.iDigits));
     ui.Message(text.toStdString());
     return false;
 }
@@ -60,7 +65,7 @@ bool FitsField(const char* pszLabel, double dResult, const recfields::NumberFiel
 CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
                                             const Ballistics& docBallistics, Cartridge& rCartridge,
                                             double dVelocityFps, MeanMVRule rule, Ui& ui,
-                                            QWidget* pParent)
+                                            UnitSystem units, QWidget* pParent)
 {
     Ballistics b(docBallistics);
     b.SetCartridge(rCartridge);
@@ -73,7 +78,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::BCViaVelocity:
     {
         CalcBCViaVelocity dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate BC from velocity.", ui))
+        if (RunModal(dlg, "Calculate BC from velocity.", ui, units))
         {
             result.SetBC(dlg.m_dBC);
             applied.bBC = true;
@@ -83,7 +88,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::BCViaDrop:
     {
         CalcBCViaDrop dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate BC from drop.", ui))
+        if (RunModal(dlg, "Calculate BC from drop.", ui, units))
         {
             result.SetBC(dlg.m_dBC);
             applied.bBC = true;
@@ -93,7 +98,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::MVViaChrono:
     {
         VelocityViaChrono dlg(&b, ui, pParent);
-        if (RunModal(dlg, "", ui))
+        if (RunModal(dlg, "", ui, units))
         {
             result.SetMuzzleVelocity(dlg.m_dMV);
             applied.bMV = true;
@@ -103,7 +108,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::MVViaDrop:
     {
         VelocityViaDrop dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate Velocity from drop.", ui))
+        if (RunModal(dlg, "Calculate Velocity from drop.", ui, units))
         {
             result.SetMuzzleVelocity(dlg.m_dMV);
             applied.bMV = true;
@@ -113,7 +118,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::MVSDev:
     {
         MVSDevCalc dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate MV Standard Deviation.", ui) && dlg.m_bValid)
+        if (RunModal(dlg, "Calculate MV Standard Deviation.", ui, units) && dlg.m_bValid)
         {
             result.SetMuzzleVelocitySDev(dlg.m_dSDev);
             applied.bSDev = true;
@@ -131,7 +136,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     {
         CCalcAcc dlg(&b, ui, pParent);
         dlg.m_dVelocity = dVelocityFps;
-        if (RunModal(dlg, "Calculate Accuracy.", ui) && dlg.m_bValid)
+        if (RunModal(dlg, "Calculate Accuracy.", ui, units) && dlg.m_bValid)
         {
             if (dlg.m_bUpdateMV)
             {
@@ -151,7 +156,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::AccuracyViaGroups:
     {
         CCalcAccGroups dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate Accuracy.", ui) && dlg.m_bValid)
+        if (RunModal(dlg, "Calculate Accuracy.", ui, units) && dlg.m_bValid)
         {
             result.SetAccuracyValue(dlg.m_dMeanAngle / GroupFactorFor(dlg.m_iShots));
             applied.bAccuracy = true;
@@ -159,22 +164,23 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
         break;
     }
     }
-    if (!applied.Any() || !ResultsFit(result, applied, ui))
+    if (!applied.Any() || !ResultsFit(result, applied, units, ui))
         return {};
     rCartridge = result;
     return applied;
 }
 
 bool RunSightAngleCalculator(const Ballistics& docBallistics, const Firearm& firearm,
-                             double dOffsetMoa, double& dIndicatedMoa, Ui& ui, QWidget* pParent)
+                             double dOffsetMoa, double& dIndicatedMoa, Ui& ui, UnitSystem units,
+                             QWidget* pParent)
 {
     Ballistics b(docBallistics);
     b.SetFirearm(firearm);
     SightAngleCalc dlg(&b, ui, pParent);
-    if (!RunModal(dlg, "Calculate Sight Angle.", ui))
+    if (!RunModal(dlg, "Calculate Sight Angle.", ui, units))
         return false;
     const double dIndicated = Units::RadiansToMoa(dlg.m_dAngle) + dOffsetMoa;
-    if (!FitsField("Sight angle (MOA)", dIndicated, recfields::SIGHT_ANGLE, ui))
+    if (!FitsField("Sight angle (MOA)", dIndicated, recfields::SIGHT_ANGLE, units, ui))
         return false;
     dIndicatedMoa = dIndicated;
     return true;

@@ -47,13 +47,16 @@ enum class MeanMVRule
 CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
                                             const Ballistics& docBallistics, Cartridge& rCartridge,
                                             double dVelocityFps, MeanMVRule rule, Ui& ui,
-                                            QWidget* pParent);
+                                            UnitSystem units, QWidget* pParent);
 
 // Runs the sight angle calculator on a copy of docBallistics that holds the firearm; on OK
 // returns true with dIndicatedMoa = the angle found, in MOA, + dOffsetMoa.
 bool RunSightAngleCalculator(const Ballistics& docBallistics, const Firearm& firearm,
-                             double dOffsetMoa, double& dIndicatedMoa, Ui& ui, QWidget* pParent);
+                             double dOffsetMoa, double& dIndicatedMoa, Ui& ui, UnitSystem units,
+                             QWidget* pParent);
 
 // True when a calculated result fits the field it is for; otherwise says so, naming the
-// field's limits, and the field keeps its value.
-bool FitsField(const char* pszLabel, double dResult, const recfields::NumberField& field, Ui& ui);
+// field's limits in units, and the field keeps its value. pszLabel is the field's customary
+// label, dResult a customary value.
+bool FitsField(const char* pszLabel, double dResult, const recfields::NumberField& field,
+               UnitSystem units, Ui& ui);

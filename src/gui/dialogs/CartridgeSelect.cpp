@@ -139,9 +139,9 @@ void CartridgeSelect::OnCalculator(CartridgeCalculator which)
         return;
     }
     const Ballistics standard;
-    const CartridgeCalcApplied applied =
-        RunCartridgeCalculator(which, m_ctx.pDoc ? m_ctx.pDoc->GetBallistics() : standard,
-                               *Current(), m_v.dVelocity, MeanMVRule::WhenPositive, GetUi(), this);
+    const CartridgeCalcApplied applied = RunCartridgeCalculator(
+        which, m_ctx.pDoc ? m_ctx.pDoc->GetBallistics() : standard, *Current(), m_v.dVelocity,
+        MeanMVRule::WhenPositive, GetUi(), Units(), this);
     if (!applied.Any())
         return;
     MarkChanged();

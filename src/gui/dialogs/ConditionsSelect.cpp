@@ -49,7 +49,7 @@ ConditionsSelect::ConditionsSelect(const DialogContext& ctx, QWidget* pParent)
     connect(m_c.pFromStation, &QPushButton::clicked, this,
             [this]
             {
-                if (FillBarometerFromStation(m_c.pAltitude, m_c.pBarometer, GetUi(), this))
+                if (FillBarometerFromStation(m_c.pAltitude, m_c.pBarometer, GetUi(), Units(), this))
                     MarkChanged();
             });
 

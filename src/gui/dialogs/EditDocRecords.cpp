@@ -178,7 +178,7 @@ void EditDocCartridge::OnCalculator(CartridgeCalculator which)
     if (ballistics.GetDragModel() != GetDragModel())
         ballistics.SetDragModel(GetDragModel());
     const CartridgeCalcApplied applied = RunCartridgeCalculator(
-        which, ballistics, m_record, m_v.dVelocity, MeanMVRule::WhenAsked, GetUi(), this);
+        which, ballistics, m_record, m_v.dVelocity, MeanMVRule::WhenAsked, GetUi(), Units(), this);
     if (!applied.Any())
         return;
     // The fields follow the values the calculator changed; the others keep what was typed.
@@ -218,7 +218,8 @@ EditDocConditions::EditDocConditions(const DialogContext& ctx, QWidget* pParent)
     ConnectOKCancel();
     connect(m_pSave, &QPushButton::clicked, this, [this] { OnSaveToList(); });
     connect(m_c.pFromStation, &QPushButton::clicked, this,
-            [this] { FillBarometerFromStation(m_c.pAltitude, m_c.pBarometer, GetUi(), this); });
+            [this]
+            { FillBarometerFromStation(m_c.pAltitude, m_c.pBarometer, GetUi(), Units(), this); });
 }
 
 void EditDocConditions::DoDataExchange(CFieldExchange& dx)
@@ -364,7 +365,7 @@ void EditDocFirearm::OnCalculate()
     }
     double dIndicated = 0;
     if (!RunSightAngleCalculator(m_ctx.pDoc->GetBallistics(), m_record, m_v.dOffset, dIndicated,
-                                 GetUi(), this))
+                                 GetUi(), Units(), this))
         return;
     m_v.dSightAngle = dIndicated;
     m_record.SetSightAngle(Units::MoaToRadians(dIndicated));

@@ -139,7 +139,7 @@ void FirearmSelect::OnCalculate()
     }
     double dIndicated = 0;
     if (!RunSightAngleCalculator(m_ctx.pDoc->GetBallistics(), *Current(), m_v.dOffset, dIndicated,
-                                 GetUi(), this))
+                                 GetUi(), Units(), this))
         return;
     MarkChanged();
     Current()->SetSightAngle(Units::MoaToRadians(dIndicated));

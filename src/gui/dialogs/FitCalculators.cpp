@@ -21,8 +21,8 @@ CalcBCViaVelocity::CalcBCViaVelocity(Ballistics* pBallistics, Ui& ui, QWidget* p
 
 void CalcBCViaVelocity::DoDataExchange(CFieldExchange& dx)
 {
-    dx.Number(m_pRange, m_dRange, 25, 1000);
-    dx.Number(m_pVelocity, m_dVelocity, 300, 5000);
+    dx.Number(m_pRange, m_dRange, DisplayQuantity::Range, 25, 1000);
+    dx.Number(m_pVelocity, m_dVelocity, DisplayQuantity::Velocity, 300, 5000);
 }
 
 void CalcBCViaVelocity::OnOK()
@@ -55,10 +55,10 @@ CTwoDropsDialog::CTwoDropsDialog(const char* szCaption, Ballistics* pBallistics,
 
 void CTwoDropsDialog::DoDataExchange(CFieldExchange& dx)
 {
-    dx.Number(m_pHeight1, m_dHeight1, -200, 200);
-    dx.Number(m_pHeight2, m_dHeight2, -200, 200);
-    dx.Number(m_pRange1, m_dRange1, 100, 2000);
-    dx.Number(m_pRange2, m_dRange2, 100, 2000);
+    dx.Number(m_pHeight1, m_dHeight1, DisplayQuantity::Height, -200, 200);
+    dx.Number(m_pHeight2, m_dHeight2, DisplayQuantity::Height, -200, 200);
+    dx.Number(m_pRange1, m_dRange1, DisplayQuantity::Range, 100, 2000);
+    dx.Number(m_pRange2, m_dRange2, DisplayQuantity::Range, 100, 2000);
 }
 
 CalcBCViaDrop::CalcBCViaDrop(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
@@ -91,8 +91,8 @@ VelocityViaChrono::VelocityViaChrono(Ballistics* pBallistics, Ui& ui, QWidget* p
 
 void VelocityViaChrono::DoDataExchange(CFieldExchange& dx)
 {
-    dx.Number(m_pDistance, m_dDistance, 1, 1000);
-    dx.Number(m_pVelocity, m_dVelocity, 500, 5000);
+    dx.Number(m_pDistance, m_dDistance, kShortDistance, 1, 1000);
+    dx.Number(m_pVelocity, m_dVelocity, DisplayQuantity::Velocity, 500, 5000);
 }
 
 void VelocityViaChrono::OnOK()

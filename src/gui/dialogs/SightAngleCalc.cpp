@@ -21,8 +21,8 @@ SightAngleCalc::SightAngleCalc(Ballistics* pBallistics, Ui& ui, QWidget* pParent
 
 void SightAngleCalc::DoDataExchange(CFieldExchange& dx)
 {
-    dx.Number(m_pHeight, m_dHeight, -1000, 100);
-    dx.Number(m_pRange, m_dRange, 10, 2000);
+    dx.Number(m_pHeight, m_dHeight, DisplayQuantity::Height, -1000, 100);
+    dx.Number(m_pRange, m_dRange, DisplayQuantity::Range, 10, 2000);
 }
 
 void SightAngleCalc::OnOK()

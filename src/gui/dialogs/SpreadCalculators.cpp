@@ -120,14 +120,14 @@ MVSDevCalc::MVSDevCalc(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
 
 void MVSDevCalc::DoDataExchange(CFieldExchange& dx)
 {
-    dx.Number(m_pVelocity, m_dVelocity, 100, 10000);
-    dx.Number(m_pDistance, m_dDistance, 0, 100);
+    dx.Number(m_pVelocity, m_dVelocity, DisplayQuantity::Velocity, 100, 10000);
+    dx.Number(m_pDistance, m_dDistance, kShortDistance, 0, 100);
     dx.Check(m_pUpdateMV, m_bUpdateMV);
 }
 
 std::string MVSDevCalc::FormatLine() const
 {
-    return calc::FormatChronoLine(m_dVelocity);
+    return calc::FormatChronoLine(m_dVelocity, Units());
 }
 
 void MVSDevCalc::OnOK()
@@ -136,7 +136,7 @@ void MVSDevCalc::OnOK()
         return;
     std::vector<double> readings;
     for (const std::string& line : Lines())
-        readings.push_back(calc::ReadChronoLine(line));
+        readings.push_back(calc::ReadChronoLine(line, Units()));
     calc::MVSDevResult r;
     {
         // Each reading taken downrange is a search over many trajectories.
@@ -217,18 +217,18 @@ CCalcAcc::CCalcAcc(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
 
 void CCalcAcc::DoDataExchange(CFieldExchange& dx)
 {
-    dx.Number(m_pDistance, m_dDistance, 0, 3000);
-    dx.Number(m_pVelocity, m_dVelocity, 200, 10000);
-    dx.Number(m_pX, m_dX, -100, 100);
-    dx.Number(m_pY, m_dY, -100, 100);
-    dx.Number(m_pRange, m_dRange, 1, 5000);
+    dx.Number(m_pDistance, m_dDistance, kShortDistance, 0, 3000);
+    dx.Number(m_pVelocity, m_dVelocity, DisplayQuantity::Velocity, 200, 10000);
+    dx.Number(m_pX, m_dX, DisplayQuantity::Height, -100, 100);
+    dx.Number(m_pY, m_dY, DisplayQuantity::Height, -100, 100);
+    dx.Number(m_pRange, m_dRange, DisplayQuantity::Range, 1, 5000);
     dx.Check(m_pUpdateMV, m_bUpdateMV);
     dx.Check(m_pUpdateSDev, m_bUpdateSDev);
 }
 
 std::string CCalcAcc::FormatLine() const
 {
-    return calc::FormatShotLine(calc::ShotLine{m_dX, m_dY, m_dVelocity});
+    return calc::FormatShotLine(calc::ShotLine{m_dX, m_dY, m_dVelocity}, Units());
 }
 
 QWidget* CCalcAcc::NextEntry() const
@@ -242,7 +242,7 @@ void CCalcAcc::OnOK()
         return;
     std::vector<calc::ShotLine> shots;
     for (const std::string& line : Lines())
-        shots.push_back(calc::ReadShotLine(line));
+        shots.push_back(calc::ReadShotLine(line, Units()));
     calc::ShotAccuracyResult r;
     {
         // With a chronograph distance every shot runs two searches over many trajectories.
@@ -307,14 +307,14 @@ CCalcAccGroups::CCalcAccGroups(Ballistics* pBallistics, Ui& ui, QWidget* pParent
 
 void CCalcAccGroups::DoDataExchange(CFieldExchange& dx)
 {
-    dx.Number(m_pRange, m_dRange, 1, 1000);
-    dx.Number(m_pSize, m_dSize, 0, 100);
+    dx.Number(m_pRange, m_dRange, DisplayQuantity::Range, 1, 1000);
+    dx.Number(m_pSize, m_dSize, DisplayQuantity::Height, 0, 100);
     dx.Integer(m_pShots, m_iShots, 2, 100);
 }
 
 std::string CCalcAccGroups::FormatLine() const
 {
-    return calc::FormatGroupLine(calc::GroupLine{m_dSize, m_dRange});
+    return calc::FormatGroupLine(calc::GroupLine{m_dSize, m_dRange}, Units());
 }
 
 QWidget* CCalcAccGroups::NextEntry() const
@@ -328,7 +328,7 @@ void CCalcAccGroups::OnOK()
         return;
     std::vector<calc::GroupLine> groups;
     for (const std::string& line : Lines())
-        groups.push_back(calc::ReadGroupLine(line));
+        groups.push_back(calc::ReadGroupLine(line, Units()));
     const calc::GroupAngleResult r = calc::CalcGroupAngle(*m_pBallistics, groups, m_dRange);
     if (r.outcome == calc::AccuracyOutcome::Unreachable)
     {

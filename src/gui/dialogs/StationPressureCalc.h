@@ -11,7 +11,9 @@ class StationPressureCalc : public CExchangeDialog
 {
     Q_OBJECT
 public:
-    StationPressureCalc(double dAltitudeFeet, Ui& ui, QWidget* pParent = nullptr);
+    // The altitude is named and the pressure typed in units.
+    StationPressureCalc(double dAltitudeFeet, Ui& ui, UnitSystem units = UnitSystem::Customary,
+                        QWidget* pParent = nullptr);
 
     double m_dStation = 0;  // inches of mercury, read at the altitude
     double m_dSeaLevel = 0; // the result, inches of mercury
@@ -25,8 +27,8 @@ private:
     QLineEdit* m_pStation;
 };
 
-// Runs the helper for the conditions fields: the altitude comes from pAltitude, and on OK the
-// result goes into pBarometer (within the barometer's limits). False when nothing changed; a
-// message has said why when a field was wrong.
-bool FillBarometerFromStation(QLineEdit* pAltitude, QLineEdit* pBarometer, Ui& ui,
+// Runs the helper for the conditions fields shown in units: the altitude comes from pAltitude,
+// and on OK the result goes into pBarometer (within the barometer's limits). False when nothing
+// changed; a message has said why when a field was wrong.
+bool FillBarometerFromStation(QLineEdit* pAltitude, QLineEdit* pBarometer, Ui& ui, UnitSystem units,
                               QWidget* pParent);

@@ -17,6 +17,7 @@ const LabelPair kLabels[] = {
     {"Velocity (fps):", "Velocity (m/s):"},
     {"Velocity (fps)", "Velocity (m/s)"},
     {"Velocity SDev:", "Velocity SDev (m/s):"},
+    {"Velocity SDev", "Velocity SDev (m/s)"},
     {"Temp (F):", "Temp (C):"},
     {"Altitude (MSL):", "Altitude (m MSL):"},
     {"Gravity (ft/sec^2):", "Gravity (m/sec^2):"},
@@ -35,8 +36,10 @@ const LabelPair kLabels[] = {
     {"Height 1 (inches):", "Height 1 (cm):"},
     {"Height 2 (inches):", "Height 2 (cm):"},
     {"Group size (inches):", "Group size (cm):"},
+    {"X and Y coordinates in inches.  POA is (0,0).", "X and Y coordinates in cm.  POA is (0,0)."},
     {"Distance to Chrono (ft):", "Distance to Chrono (m):"},
     {"Distance to chrono (feet):", "Distance to chrono (m):"},
+    {"Velocity at chrono (fps):", "Velocity at chrono (m/s):"},
 };
 
 const LabelPair* Find(const QString& text)
