@@ -3,6 +3,9 @@
 // conversions back into the record's SI fields. The list dialogs and the document dialogs show
 // the same fields, so both use these.
 
+#include "tlmath/UnitSystem.h"
+
+#include <optional>
 #include <string>
 
 class Cartridge;
@@ -15,34 +18,36 @@ namespace recfields
 inline constexpr int NAME_LENGTH = 40;
 inline constexpr int NOTES_LENGTH = 80;
 
-// A number field of the record dialogs: its inclusive limits, in the unit shown, and the
-// significant digits a person writes for its quantity.
+// A number field of the record dialogs: its inclusive limits, in the customary unit, the
+// significant digits a person writes for its quantity, and the quantity, for the fields whose
+// unit differs between the systems of units.
 struct NumberField
 {
     double dMin;
     double dMax;
     int iDigits;
+    std::optional<DisplayQuantity> quantity = std::nullopt;
 };
 
 inline constexpr NumberField CALIBER_IN{0, 20, 4};
 inline constexpr NumberField CALIBER_MM{0, 508, 4};
 inline constexpr NumberField BC{0.01, 10, 4};
-inline constexpr NumberField MASS{0, 10000, 4};
-inline constexpr NumberField VELOCITY{500, 10000, 4};
-inline constexpr NumberField VELOCITY_SDEV{0, 200, 3};
+inline constexpr NumberField MASS{0, 10000, 4, DisplayQuantity::Mass};
+inline constexpr NumberField VELOCITY{500, 10000, 4, DisplayQuantity::Velocity};
+inline constexpr NumberField VELOCITY_SDEV{0, 200, 3, DisplayQuantity::Velocity};
 inline constexpr NumberField GROUP5{0, 20, 3};
 
-inline constexpr NumberField TEMPERATURE{-100, 150, 4};
+inline constexpr NumberField TEMPERATURE{-100, 150, 4, DisplayQuantity::Temperature};
 inline constexpr NumberField WIND_ANGLE{-360, 360, 4};
-inline constexpr NumberField WIND_SPEED{0, 200, 4};
-inline constexpr NumberField ALTITUDE{-10000, 200000, 5};
-inline constexpr NumberField BAROMETER{0, 100, 4};
-inline constexpr NumberField GRAVITY{0.1, 320, 5};
+inline constexpr NumberField WIND_SPEED{0, 200, 4, DisplayQuantity::Wind};
+inline constexpr NumberField ALTITUDE{-10000, 200000, 5, DisplayQuantity::Altitude};
+inline constexpr NumberField BAROMETER{0, 100, 4, DisplayQuantity::Barometer};
+inline constexpr NumberField GRAVITY{0.1, 320, 5, DisplayQuantity::Gravity};
 inline constexpr NumberField INCLINE{-85, 85, 4};
-inline constexpr NumberField WIND_SPEED_ERROR{0, 20, 3};
+inline constexpr NumberField WIND_SPEED_ERROR{0, 20, 3, DisplayQuantity::Wind};
 inline constexpr NumberField GROUP_SIZE{0, 100, 3};
 
-inline constexpr NumberField SIGHT_HEIGHT{0, 50, 3};
+inline constexpr NumberField SIGHT_HEIGHT{0, 50, 3, DisplayQuantity::Height};
 inline constexpr NumberField SIGHT_ANGLE{0, 420, 4};
 inline constexpr NumberField SIGHT_OFFSET{-100, 420, 4};
 inline constexpr NumberField POWER{1, 50, 3};

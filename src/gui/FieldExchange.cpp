@@ -19,6 +19,8 @@ namespace
 constexpr const char* kShownText = "kivraShownText";
 constexpr const char* kShownValue = "kivraShownValue";
 constexpr const char* kCheckedText = "kivraCheckedText";
+// The stored value behind a field shown in other units than it is stored in.
+constexpr const char* kStoredValue = "kivraStoredValue";
 
 std::string Between(const char* pszFormat, const QString& lo, const QString& hi)
 {
@@ -55,6 +57,7 @@ void SetShown(QLineEdit* pEdit, const QString& text, const QVariant& value)
     pEdit->setProperty(kShownText, text);
     pEdit->setProperty(kShownValue, value);
     pEdit->setProperty(kCheckedText, text);
+    pEdit->setProperty(kStoredValue, QVariant());
 }
 
 // Setting a text leaves the caret at its end, so a field narrower than its text would scroll
@@ -207,6 +210,65 @@ bool CFieldExchange::Number(QLineEdit* pEdit, double& dValue, double dMin, doubl
         return Stop(pEdit, Between("Please enter a number between %1 and %2.", FormatNumber(dMin),
                                    FormatNumber(dMax)));
     Committed(pEdit, d, iDigits);
+    if (!IsCheckOnly())
+        dValue = d;
+    return true;
+}
+
+bool CFieldExchange::Number(QLineEdit* pEdit, double& dValue, std::optional<DisplayQuantity> q,
+                            double dMin, double dMax, int iDigits)
+{
+    if (!q || m_units == UnitSystem::Customary)
+        return Number(pEdit, dValue, dMin, dMax, iDigits);
+    return ConvertedNumber(pEdit, dValue, *q, dMin, dMax, iDigits);
+}
+
+bool CFieldExchange::ConvertedNumber(QLineEdit* pEdit, double& dValue, DisplayQuantity q,
+                                     double dMin, double dMax, int iDigits)
+{
+    if (m_bFailed || Skips(pEdit))
+        return !m_bFailed;
+    auto shown = [&](double d) { return ConvertShown(q, d, UnitSystem::Customary, m_units); };
+    if (!m_bStore && !IsCheckOnly())
+    {
+        ShowNumber(pEdit, shown(dValue), iDigits);
+        pEdit->setProperty(kStoredValue, dValue);
+        return true;
+    }
+    // The limits as the user reads them: their conversions rounded like the field's values, a
+    // few digits more for fields that name none.
+    const int iLimitDigits = iDigits > 0 ? iDigits : 6;
+    const QString lo = FormatNumber(shown(dMin), iLimitDigits);
+    const QString hi = FormatNumber(shown(dMax), iLimitDigits);
+    const std::string sRange = Between("Please enter a number between %1 and %2.", lo, hi);
+    const QVariant stored = pEdit->property(kStoredValue);
+    double d = dValue;
+    if (IsUnchanged(pEdit) && stored.isValid())
+    {
+        // The value shown for the eye stands for the stored one.
+        pEdit->setProperty(kCheckedText, pEdit->text());
+        d = stored.toDouble();
+        if (d < dMin || d > dMax)
+            return Stop(pEdit, sRange);
+    }
+    else
+    {
+        double dShown = 0;
+        if (!ReadNumber(pEdit, dShown))
+            return Stop(pEdit, "Please enter a number.");
+        double dLo = 0;
+        double dHi = 0;
+        ParseNumber(lo, dLo);
+        ParseNumber(hi, dHi);
+        if (dShown < dLo || dShown > dHi)
+            return Stop(pEdit, sRange);
+        d = std::clamp(ConvertShown(q, dShown, m_units, UnitSystem::Customary), dMin, dMax);
+        if (!IsCheckOnly() && !IsUnchanged(pEdit))
+        {
+            ShowNumber(pEdit, dShown, iDigits);
+            pEdit->setProperty(kStoredValue, d);
+        }
+    }
     if (!IsCheckOnly())
         dValue = d;
     return true;

@@ -14,10 +14,19 @@
 // rounding for the eye never changes a stored value. A field the user changed shows, once it
 // is stored, the value in use in the field's format. A check-only exchange reads one control,
 // reports whether it holds a valid value and changes neither the control nor any value.
+//
+// A number field may name the quantity it holds. Its value and limits are then customary and
+// the exchange shows and takes it in the exchange's system of units: a stored value is
+// converted and rounded for showing only (a field left as shown stores its value exactly), a
+// typed value is converted once to the stored unit, and the limits are checked and named as
+// shown, a typed value at a shown limit storing the stored limit itself.
+
+#include "tlmath/UnitSystem.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QAbstractButton;
@@ -35,6 +44,9 @@ public:
     static CFieldExchange CheckOnly(QWidget* pControl, MessageSink fnMessage);
 
     bool IsStore() const { return m_bStore; }
+    // The system the quantity fields are shown in; customary unless set.
+    void SetUnits(UnitSystem units) { m_units = units; }
+    UnitSystem Units() const { return m_units; }
     bool IsCheckOnly() const { return m_pOnly != nullptr; }
     // False once a field has stopped the exchange.
     bool Ok() const { return !m_bFailed; }
@@ -43,10 +55,14 @@ public:
     // significant digits shown (0: fifteen).
     bool Number(QLineEdit* pEdit, double& dValue);
     bool Number(QLineEdit* pEdit, double& dValue, double dMin, double dMax, int iDigits = 0);
-    // A number field described by its limits and digits (dMin, dMax, iDigits).
+    // A customary value of quantity q with customary limits, shown in the exchange's units.
+    bool Number(QLineEdit* pEdit, double& dValue, std::optional<DisplayQuantity> q, double dMin,
+                double dMax, int iDigits = 0);
+    // A number field described by its quantity, limits and digits (quantity, dMin, dMax,
+    // iDigits).
     template <class Field> bool Number(QLineEdit* pEdit, double& dValue, const Field& f)
     {
-        return Number(pEdit, dValue, f.dMin, f.dMax, f.iDigits);
+        return Number(pEdit, dValue, f.quantity, f.dMin, f.dMax, f.iDigits);
     }
     // An integer, without or with an inclusive range.
     bool Integer(QLineEdit* pEdit, int& iValue);
@@ -84,8 +100,13 @@ private:
     // After a successful store of a number the user typed: the value in use, in its format.
     void Committed(QLineEdit* pEdit, double d, int iDigits);
 
+    // Number with a quantity shown in other units than it is stored in.
+    bool ConvertedNumber(QLineEdit* pEdit, double& dValue, DisplayQuantity q, double dMin,
+                         double dMax, int iDigits);
+
     bool m_bStore;
     bool m_bFailed = false;
+    UnitSystem m_units = UnitSystem::Customary;
     MessageSink m_fnMessage;
     QWidget* m_pOnly = nullptr;
 };

@@ -559,7 +559,7 @@ template <class Dialog> void CMainFrame::RunRecordDialog(CKivraDoc* pDoc, const 
     bool bShown = false;
     if (CDataStore* pStore = m_app.GetDataStore())
     {
-        DialogContext ctx{m_app.GetUi(), *pStore, pDoc};
+        DialogContext ctx{m_app.GetUi(), *pStore, pDoc, m_app.Units()};
         Dialog dlg(ctx, this);
         bShown = dlg.DoModal() != CExchangeDialog::kDialogFailed;
     }

@@ -1,6 +1,7 @@
 #include "gui/TarViewBar.h"
 
 #include "document/KivraDoc.h"
+#include "platform/NumberText.h"
 #include "platform/PixelMath.h"
 #include "tlmath/Units.h"
 
@@ -25,6 +26,38 @@ constexpr int kUpDownMin = 4;
 constexpr int kUpDownMax = 200;
 
 using namespace Units;
+
+// A stored SI value in the shown unit of quantity in system, and a shown value back to SI.
+double FromSI(DisplayQuantity quantity, double dSI, UnitSystem system)
+{
+    return DisplayUnitOf(quantity, system).pfnFromSI(dSI);
+}
+
+double ToSI(DisplayQuantity quantity, double dShown, UnitSystem system)
+{
+    return DisplayUnitOf(quantity, system).pfnToSI(dShown);
+}
+
+// A field's customary limit in system's unit, rounded to the digits its message shows, so
+// that the value the message names is itself accepted.
+double Limit(DisplayQuantity quantity, double dCustomary, UnitSystem system)
+{
+    const double d = ConvertShown(quantity, dCustomary, UnitSystem::Customary, system);
+    double dRounded = d;
+    return ParseNumber(FormatNumber("%.6g", d), dRounded) ? dRounded : d;
+}
+
+// The captions that name a unit, in each system.
+struct UnitCaptions
+{
+    const char* szRange;
+    const char* szSize;
+    const char* szStart;
+    const char* szStop;
+};
+constexpr UnitCaptions kCustomaryCaptions = {"Range (yards):", "Size (inches)",
+                                             "Start (yds):", "Stop (yds):"};
+constexpr UnitCaptions kMetricCaptions = {"Range (m):", "Size (mm)", "Start (m):", "Stop (m):"};
 
 // An auto-exclusive radio cannot be unchecked directly while it is the checked one of its set.
 void SetRadio(QRadioButton* pRadio, bool bChecked)
@@ -127,12 +160,13 @@ CTarViewBar::CTarViewBar(const BarContext& context, QWidget* pParent)
     m_apHit[HIT_FULL_DIAMETER] = MakeRadio("Full Dia", pHit, Dlu(94, 11, 44, 10));
     for (int i = 0; i < 3; ++i)
         connect(m_apHit[i], &QRadioButton::clicked, this, [this, i] { OnHitRule(i); });
-    QGroupBox* pSize = Group("Size (inches)", pTarget, Dlu(4, 36, 142, 24));
+    QGroupBox* pSize = Group(kCustomaryCaptions.szSize, pTarget, Dlu(4, 36, 142, 24));
+    m_pSizeGroup = pSize;
     Label("Width:", pSize, Dlu(6, 12, 26, 10));
     m_pWidth = AddEdit(pSize, Dlu(32, 10, 36, 13));
     Label("Height:", pSize, Dlu(74, 12, 28, 10));
     m_pHeight = AddEdit(pSize, Dlu(102, 10, 36, 13));
-    Label("Range (yards):", pTarget, Dlu(6, 66, 54, 10));
+    m_pRangeLabel = Label(kCustomaryCaptions.szRange, pTarget, Dlu(6, 66, 54, 10));
     m_pRange = AddEdit(pTarget, Dlu(62, 64, 44, 13));
     Label("Type:", pTarget, Dlu(6, 84, 24, 10));
     m_pType = new QComboBox(pTarget);
@@ -150,10 +184,10 @@ CTarViewBar::CTarViewBar(const BarContext& context, QWidget* pParent)
     connect(m_pFire, &QPushButton::clicked, this, [this] { OnFire(); });
 
     QGroupBox* pTracer = Group("Tracer", this, Dlu(318, 2, 139, 120));
-    Label("Start (yds):", pTracer, Dlu(4, 14, 38, 10));
+    m_pStartLabel = Label(kCustomaryCaptions.szStart, pTracer, Dlu(4, 14, 38, 10));
     m_pStart = AddEdit(pTracer, Dlu(42, 12, 30, 13));
     m_pTracer = Check("Enable Tracer", pTracer, Dlu(75, 13, 62, 10));
-    Label("Stop (yds):", pTracer, Dlu(4, 32, 38, 10));
+    m_pStopLabel = Label(kCustomaryCaptions.szStop, pTracer, Dlu(4, 32, 38, 10));
     m_pStop = AddEdit(pTracer, Dlu(42, 30, 30, 13));
     m_pStopAtTarget = Check("Stop at Target", pTracer, Dlu(75, 31, 62, 10));
     Label("Increment:", pTracer, Dlu(4, 50, 38, 10));
@@ -166,21 +200,25 @@ CTarViewBar::CTarViewBar(const BarContext& context, QWidget* pParent)
         connect(m_apStyle[i], &QRadioButton::clicked, this, [this, i] { OnTracerStyle(i); });
 
     // What a commit of each control changes, in the document's units.
+    constexpr DisplayQuantity kRange = DisplayQuantity::Range;
+    constexpr DisplayQuantity kSize = DisplayQuantity::Size;
     m_fields = {
-        {m_pRange, DocSetting::TargetRange, [this] { return YardsToMetres(m_dRange); }},
+        {m_pRange, DocSetting::TargetRange, [this] { return ToSI(kRange, m_dRange, m_units); }},
         {m_pElevation, DocSetting::SightElevation, [this] { return MoaToRadians(m_dElevation); }},
         {m_pWindage, DocSetting::WindageSetting, [this] { return MoaToRadians(m_dWindage); }},
-        {m_pHeight, DocSetting::TargetHeight, [this] { return InchesToMetres(m_dHeight); }},
-        {m_pWidth, DocSetting::TargetWidth, [this] { return InchesToMetres(m_dWidth); }},
+        {m_pHeight, DocSetting::TargetHeight, [this] { return ToSI(kSize, m_dHeight, m_units); }},
+        {m_pWidth, DocSetting::TargetWidth, [this] { return ToSI(kSize, m_dWidth, m_units); }},
         {m_pPower, DocSetting::SightPower, [this] { return m_dPower; }},
         {m_pAutoHold, DocSetting::AutoHold, [this] { return m_bAutoHold ? 1.0 : 0.0; }},
         {m_pShots, DocSetting::ShotCount, [this] { return m_iShots; }},
         {m_pTracer, DocSetting::TracerEnabled, [this] { return m_bTracer ? 1.0 : 0.0; }},
         {m_pStopAtTarget, DocSetting::StopAtTarget, [this] { return m_bStopAtTarget ? 1.0 : 0.0; }},
         {m_pAutoInc, DocSetting::AutoIncrement, [this] { return m_bAutoInc ? 1.0 : 0.0; }},
-        {m_pIncrement, DocSetting::TracerIncrement, [this] { return YardsToMetres(m_dIncrement); }},
-        {m_pStart, DocSetting::TracerStart, [this] { return YardsToMetres(m_dTracerStart); }},
-        {m_pStop, DocSetting::TracerStop, [this] { return YardsToMetres(m_dTracerStop); }},
+        {m_pIncrement, DocSetting::TracerIncrement,
+         [this] { return ToSI(kRange, m_dIncrement, m_units); }},
+        {m_pStart, DocSetting::TracerStart,
+         [this] { return ToSI(kRange, m_dTracerStart, m_units); }},
+        {m_pStop, DocSetting::TracerStop, [this] { return ToSI(kRange, m_dTracerStop, m_units); }},
         {m_pManual, DocSetting::Manual, [this] { return m_bManual ? 1.0 : 0.0; }},
     };
 
@@ -213,21 +251,24 @@ void CTarViewBar::LoadFromDocument()
 
     const TargetSettings& target = doc.GetTarget();
     const Firearm& firearm = doc.GetBallistics().GetFirearm();
-    m_dRange = MetresToYards(target.m_dTargetRange);
+    ShowUnits(doc.ShownUnits());
+    constexpr DisplayQuantity kRange = DisplayQuantity::Range;
+    constexpr DisplayQuantity kSize = DisplayQuantity::Size;
+    m_dRange = FromSI(kRange, target.m_dTargetRange, m_units);
     m_dElevation = RadiansToMoa(firearm.GetSightAngle() - firearm.GetSightAngleOffset());
     m_dWindage = RadiansToMoa(target.m_dWindageSetting);
-    m_dHeight = MetresToInches(target.m_dTargetHeight);
-    m_dWidth = MetresToInches(target.m_dTargetWidth);
+    m_dHeight = FromSI(kSize, target.m_dTargetHeight, m_units);
+    m_dWidth = FromSI(kSize, target.m_dTargetWidth, m_units);
     m_dPower = firearm.GetPower();
     m_bAutoHold = target.m_bAutoHold;
     m_iShots = target.m_iShotCount;
     m_bTracer = target.m_bTracerEnabled;
     m_bStopAtTarget = target.m_bStopAtTarget;
     m_bAutoInc = target.m_bAutoIncrement;
-    m_dIncrement = MetresToYards(target.m_dTracerIncrement);
+    m_dIncrement = FromSI(kRange, target.m_dTracerIncrement, m_units);
     m_bManual = target.m_bManual;
-    m_dTracerStart = MetresToYards(target.m_dTracerStart);
-    m_dTracerStop = MetresToYards(target.m_dTracerStop);
+    m_dTracerStart = FromSI(kRange, target.m_dTracerStart, m_units);
+    m_dTracerStop = FromSI(kRange, target.m_dTracerStop, m_units);
     m_iShape = target.m_iShape;
 
     EnableTracerFields();
@@ -250,13 +291,22 @@ bool CTarViewBar::Exchange(bool bStore)
     if (m_bFirstExchange)
         LoadFromDocument();
     CFieldExchange dx = MakeExchange(bStore);
+    // The limits of the lengths, in the units shown.
+    constexpr DisplayQuantity kRange = DisplayQuantity::Range;
+    constexpr DisplayQuantity kSize = DisplayQuantity::Size;
+    const double dRangeMin = Limit(kRange, 1, m_units);
+    const double dRangeMax = Limit(kRange, 10000, m_units);
+    const double dSizeMin = Limit(kSize, 0.1, m_units);
+    const double dSizeMax = Limit(kSize, 240, m_units);
+    const double dIncMin = Limit(kRange, 0.1, m_units);
+    const double dIncMax = Limit(kRange, 1000, m_units);
     // Each value with the digits a person writes for it; the field keeps the exact value
     // behind the rounding until the user types another.
-    dx.Number(m_pRange, m_dRange, 1, 10000, 5);
+    dx.Number(m_pRange, m_dRange, dRangeMin, dRangeMax, 5);
     dx.Number(m_pElevation, m_dElevation, -100, 420, 4);
     dx.Number(m_pWindage, m_dWindage, -420, 420, 4);
-    dx.Number(m_pHeight, m_dHeight, 0.1, 240, 4);
-    dx.Number(m_pWidth, m_dWidth, 0.1, 240, 4);
+    dx.Number(m_pHeight, m_dHeight, dSizeMin, dSizeMax, 4);
+    dx.Number(m_pWidth, m_dWidth, dSizeMin, dSizeMax, 4);
     dx.Number(m_pPower, m_dPower, 1, 50, 3);
     if (!bStore)
     {
@@ -265,10 +315,10 @@ bool CTarViewBar::Exchange(bool bStore)
         dx.Check(m_pTracer, m_bTracer);
         dx.Check(m_pStopAtTarget, m_bStopAtTarget);
         dx.Check(m_pAutoInc, m_bAutoInc);
-        dx.Number(m_pIncrement, m_dIncrement, 0.1, 1000, 4);
+        dx.Number(m_pIncrement, m_dIncrement, dIncMin, dIncMax, 4);
         dx.Check(m_pManual, m_bManual);
-        dx.Number(m_pStart, m_dTracerStart, 0, 10000, 5);
-        dx.Number(m_pStop, m_dTracerStop, 1, 10000, 5);
+        dx.Number(m_pStart, m_dTracerStart, 0, dRangeMax, 5);
+        dx.Number(m_pStop, m_dTracerStop, dRangeMin, dRangeMax, 5);
         // A written text leaves the cursor at its end, and a narrow field then shows only the
         // last digits of a long value; show each one from its first digit.
         for (QLineEdit* pEdit : {m_pRange, m_pElevation, m_pWindage, m_pHeight, m_pWidth, m_pPower,
@@ -282,15 +332,26 @@ bool CTarViewBar::Exchange(bool bStore)
     dx.Check(m_pTracer, m_bTracer);
     dx.Check(m_pStopAtTarget, m_bStopAtTarget);
     dx.Check(m_pAutoInc, m_bAutoInc);
-    dx.Number(m_pIncrement, m_dIncrement, 0.1, 1000, 4);
+    dx.Number(m_pIncrement, m_dIncrement, dIncMin, dIncMax, 4);
     dx.Check(m_pManual, m_bManual);
     // The start is checked against the stop as it stood before this store.
     const double dOldStop = m_dTracerStop;
-    if (dx.Number(m_pStart, m_dTracerStart, 0, 10000, 5) && !(dOldStop > m_dTracerStart))
+    if (dx.Number(m_pStart, m_dTracerStart, 0, dRangeMax, 5) && !(dOldStop > m_dTracerStart))
         dx.Fail(m_pStart, "Start must be less than the stop.");
-    if (dx.Number(m_pStop, m_dTracerStop, 1, 10000, 5) && !(m_dTracerStop > m_dTracerStart))
+    if (dx.Number(m_pStop, m_dTracerStop, dRangeMin, dRangeMax, 5) &&
+        !(m_dTracerStop > m_dTracerStart))
         dx.Fail(m_pStop, "Start must be less than the stop.");
     return dx.Ok();
+}
+
+void CTarViewBar::ShowUnits(UnitSystem units)
+{
+    m_units = units;
+    const UnitCaptions& c = units == UnitSystem::Metric ? kMetricCaptions : kCustomaryCaptions;
+    m_pRangeLabel->setText(QString::fromLatin1(c.szRange));
+    m_pSizeGroup->setTitle(QString::fromLatin1(c.szSize));
+    m_pStartLabel->setText(QString::fromLatin1(c.szStart));
+    m_pStopLabel->setText(QString::fromLatin1(c.szStop));
 }
 
 void CTarViewBar::ShowFields()

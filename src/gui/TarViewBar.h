@@ -8,12 +8,15 @@
 // those it works on the bar's own values.
 
 #include "gui/ViewBar.h"
+#include "tlmath/UnitSystem.h"
 
 #include <vector>
 
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QPushButton;
 class QToolButton;
 
@@ -44,6 +47,10 @@ public:
     void OnUpDown(int iChange);
 
     QLineEdit* RangeField() const { return m_pRange; }
+    QLabel* RangeLabel() const { return m_pRangeLabel; }
+    QGroupBox* SizeGroup() const { return m_pSizeGroup; }
+    QLabel* StartLabel() const { return m_pStartLabel; }
+    QLabel* StopLabel() const { return m_pStopLabel; }
     QLineEdit* ElevationField() const { return m_pElevation; }
     QLineEdit* WindageField() const { return m_pWindage; }
     QLineEdit* HeightField() const { return m_pHeight; }
@@ -94,6 +101,8 @@ private:
     void OnFire();
     void UpdateFireButton();
     void SetUpDownPosition(double dPower);
+    // The bar's values are in units from now on; the captions that name a unit follow.
+    void ShowUnits(UnitSystem units);
 
     QRadioButton* m_pSight = nullptr;
     QRadioButton* m_pTargetView = nullptr;
@@ -119,24 +128,30 @@ private:
     QLineEdit* m_pIncrement = nullptr;
     QCheckBox* m_pAutoInc = nullptr;
     QRadioButton* m_apStyle[2] = {};
+    QLabel* m_pRangeLabel = nullptr;
+    QGroupBox* m_pSizeGroup = nullptr;
+    QLabel* m_pStartLabel = nullptr;
+    QLabel* m_pStopLabel = nullptr;
     std::vector<SettingField> m_fields;
 
-    // The bar's values, in the units shown.
-    double m_dRange = 100;   // yards
+    // The bar's values, in the units shown: lengths in m_units (yards and inches, or metres
+    // and millimetres), angles in MOA.
+    UnitSystem m_units = UnitSystem::Customary;
+    double m_dRange = 100;
     double m_dElevation = 0; // MOA
     double m_dWindage = 0;   // MOA
-    double m_dHeight = 10;   // inches
-    double m_dWidth = 10;    // inches
+    double m_dHeight = 10;
+    double m_dWidth = 10;
     double m_dPower = 10;
     bool m_bAutoHold = true;
     int m_iShots = 100;
     bool m_bTracer = false;
     bool m_bStopAtTarget = true;
     bool m_bAutoInc = true;
-    double m_dIncrement = 1; // yards
+    double m_dIncrement = 1;
     bool m_bManual = false;
-    double m_dTracerStart = 10;  // yards
-    double m_dTracerStop = 1000; // yards
+    double m_dTracerStart = 10;
+    double m_dTracerStop = 1000;
     int m_iShape = 0;
     int m_iUpDownPos = 40;
     bool m_bInCommit = false;

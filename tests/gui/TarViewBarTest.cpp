@@ -11,7 +11,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -160,6 +162,89 @@ TEST(TargetBar, RefusedValuesShowTheirMessageAndChangeNothing)
         EXPECT_EQ(f.Target().m_iShotCount, before.m_iShotCount);
         EXPECT_EQ(f.Gun().GetPower(), 10);
     }
+}
+
+// In metric the bar names and takes metres and millimetres: a typed value is stored once in
+// SI and shows again as typed, the limits and their messages are converted, and no caption
+// is left in customary units.
+TEST(TargetBar, MetricShowsAndTakesMetresAndMillimetres)
+{
+    TargetFixture f;
+    CTarViewBar& bar = f.Bar();
+    f.Command("UnitsMetric");
+    f.Settle();
+    EXPECT_EQ(bar.RangeLabel()->text(), "Range (m):");
+    EXPECT_EQ(bar.SizeGroup()->title(), "Size (mm)");
+    EXPECT_EQ(bar.StartLabel()->text(), "Start (m):");
+    EXPECT_EQ(bar.StopLabel()->text(), "Stop (m):");
+    for (const QWidget* pWidget : bar.findChildren<QWidget*>())
+    {
+        QString text;
+        if (auto* pLabel = qobject_cast<const QLabel*>(pWidget))
+            text = pLabel->text();
+        else if (auto* pGroup = qobject_cast<const QGroupBox*>(pWidget))
+            text = pGroup->title();
+        else if (auto* pButton = qobject_cast<const QAbstractButton*>(pWidget))
+            text = pButton->text();
+        for (const char* szUnit : {"yard", "yds", "inch", "(in)"})
+            EXPECT_FALSE(text.contains(QLatin1String(szUnit))) << text.toStdString();
+    }
+    EXPECT_EQ(bar.RangeField()->text(), "91.44"); // 100 yd
+    EXPECT_EQ(bar.HeightField()->text(), "254");  // 10 in
+    EXPECT_EQ(bar.StartField()->text(), "9.144");
+    EXPECT_EQ(bar.StopField()->text(), "914.4");
+    EXPECT_EQ(bar.IncrementField()->text(), "0.9144");
+    EXPECT_EQ(bar.ElevationField()->text(), "10"); // MOA in both systems
+    EXPECT_FALSE(f.Doc().IsModified());
+
+    f.Type(bar.RangeField(), "100");
+    f.Type(bar.HeightField(), "300");
+    f.Type(bar.WidthField(), "2.54"); // the lower limit as its message names it
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_EQ(f.Target().m_dTargetRange, 100);
+    EXPECT_EQ(f.Target().m_dTargetHeight, 300 / 1000.0);
+    EXPECT_DOUBLE_EQ(f.Target().m_dTargetWidth, 0.1 * 0.0254);
+    f.Main().SetViewMode(ViewMode::Table);
+    f.Main().SetViewMode(ViewMode::Target);
+    EXPECT_EQ(bar.RangeField()->text(), "100");
+    EXPECT_EQ(bar.HeightField()->text(), "300");
+
+    const std::string between = "Please enter a number between ";
+    const RefusedCase cases[] = {
+        {"range", [](CTarViewBar& b) { return b.RangeField(); }, "0.9",
+         between + "0.9144 and 9144."},
+        {"height", [](CTarViewBar& b) { return b.HeightField(); }, "6097",
+         between + "2.54 and 6096."},
+        {"width", [](CTarViewBar& b) { return b.WidthField(); }, "2.5", between + "2.54 and 6096."},
+        {"stop", [](CTarViewBar& b) { return b.StopField(); }, "9145",
+         between + "0.9144 and 9144."},
+        {"increment", [](CTarViewBar& b) { return b.IncrementField(); }, "0.09",
+         between + "0.09144 and 914.4."},
+    };
+    f.Click(bar.TracerBox());
+    f.Click(bar.StopAtTargetBox());
+    f.Click(bar.AutoIncBox());
+    for (const RefusedCase& c : cases)
+    {
+        f.ui.messages.clear();
+        const TargetSettings before = f.Target();
+        const QString shown = c.get(bar)->text();
+        f.Type(c.get(bar), c.text);
+        EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{c.message}) << c.field;
+        EXPECT_EQ(f.Target().m_dTargetRange, before.m_dTargetRange) << c.field;
+        EXPECT_EQ(f.Target().m_dTargetHeight, before.m_dTargetHeight) << c.field;
+        EXPECT_EQ(f.Target().m_dTargetWidth, before.m_dTargetWidth) << c.field;
+        EXPECT_EQ(f.Target().m_dTracerStop, before.m_dTracerStop) << c.field;
+        EXPECT_EQ(f.Target().m_dTracerIncrement, before.m_dTracerIncrement) << c.field;
+        c.get(bar)->setText(shown); // taken back, or the next field's focus refuses it again
+    }
+
+    f.Command("UnitsCustomary");
+    f.Settle();
+    EXPECT_EQ(bar.RangeLabel()->text(), "Range (yards):");
+    EXPECT_EQ(bar.SizeGroup()->title(), "Size (inches)");
+    EXPECT_EQ(bar.RangeField()->text(), "109.36");
+    EXPECT_EQ(f.Target().m_dTargetRange, 100);
 }
 
 TEST(TargetBar, TracerStartMustStayBelowTheStop)

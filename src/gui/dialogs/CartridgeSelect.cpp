@@ -23,6 +23,7 @@ CartridgeSelect::CartridgeSelect(const DialogContext& ctx, QWidget* pParent)
                                ctx.store.m_iShowCartridges, false, pParent),
       m_ctx(ctx)
 {
+    SetUnits(ctx.units);
     setWindowTitle(QStringLiteral("Select Cartridge/Edit Cartridge List"));
     auto* pMain = new QVBoxLayout(this);
 

@@ -21,6 +21,7 @@ ConditionsSelect::ConditionsSelect(const DialogContext& ctx, QWidget* pParent)
                                 ctx.store.m_iShowConditions, true, pParent),
       m_ctx(ctx)
 {
+    SetUnits(ctx.units);
     setWindowTitle(QStringLiteral("Select Conditions/Edit Conditions List"));
     auto* pMain = new QVBoxLayout(this);
 

@@ -68,6 +68,7 @@ QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
 EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
     : CExchangeDialog(ctx.ui, pParent), m_ctx(ctx)
 {
+    SetUnits(ctx.units);
     if (m_ctx.pDoc)
         m_record = m_ctx.pDoc->GetBallistics().GetCartridge();
     m_v = recfields::ShowCartridge(m_record);
@@ -197,6 +198,7 @@ void EditDocCartridge::OnCalculator(CartridgeCalculator which)
 EditDocConditions::EditDocConditions(const DialogContext& ctx, QWidget* pParent)
     : CExchangeDialog(ctx.ui, pParent), m_ctx(ctx)
 {
+    SetUnits(ctx.units);
     if (m_ctx.pDoc)
         m_record = m_ctx.pDoc->GetBallistics().GetConditions();
     m_v = recfields::ShowConditions(m_record);
@@ -259,6 +261,7 @@ void EditDocConditions::OnSaveToList()
 EditDocFirearm::EditDocFirearm(const DialogContext& ctx, QWidget* pParent)
     : CExchangeDialog(ctx.ui, pParent), m_ctx(ctx)
 {
+    SetUnits(ctx.units);
     if (m_ctx.pDoc)
         m_record = m_ctx.pDoc->GetBallistics().GetFirearm();
     m_v = recfields::ShowFirearm(m_record);

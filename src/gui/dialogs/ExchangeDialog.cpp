@@ -6,6 +6,7 @@
 
 #include "gui/FieldExchange.h"
 #include "gui/dialogs/DialogLayout.h"
+#include "gui/dialogs/UnitLabels.h"
 #include "platform/Ui.h"
 
 #include <QAbstractButton>
@@ -68,6 +69,7 @@ void CExchangeDialog::Initialise()
         title.setBold(true);
         pBox->addStrut(QFontMetrics(title).horizontalAdvance(windowTitle()) + 120);
     }
+    ShowLabelsIn(this, m_units);
     OnInitDialog();
     for (QLineEdit* pEdit : findChildren<QLineEdit*>())
     {
@@ -96,12 +98,14 @@ void CExchangeDialog::CheckLeftEdit(QLineEdit* pEdit)
         return;
     CFieldExchange dx =
         CFieldExchange::CheckOnly(pEdit, [this](const std::string& text) { m_ui.Message(text); });
+    dx.SetUnits(m_units);
     DoDataExchange(dx);
 }
 
 bool CExchangeDialog::UpdateData(bool bSaveAndValidate)
 {
     CFieldExchange dx(bSaveAndValidate, [this](const std::string& text) { m_ui.Message(text); });
+    dx.SetUnits(m_units);
     DoDataExchange(dx);
     if (!bSaveAndValidate)
     {

@@ -7,6 +7,8 @@
 // field (a button checks or discards the fields itself). Validation messages go through the
 // Ui service, so tests read them from a fake.
 
+#include "tlmath/UnitSystem.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -45,6 +47,11 @@ public:
 
     Ui& GetUi() const { return m_ui; }
 
+    // The system of units the fields are shown and typed in, customary unless set before the
+    // dialog opens. In metric, the labels naming a customary unit name the metric one.
+    void SetUnits(UnitSystem units) { m_units = units; }
+    UnitSystem Units() const { return m_units; }
+
 protected:
     // The dialog's fields in exchange order, with its own steps inside the exchange.
     virtual void DoDataExchange(CFieldExchange& dx) = 0;
@@ -77,5 +84,6 @@ private:
     bool event(QEvent* pEvent) override;
 
     Ui& m_ui;
+    UnitSystem m_units = UnitSystem::Customary;
     bool m_bOpened = false;
 };

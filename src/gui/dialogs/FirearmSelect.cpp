@@ -25,6 +25,7 @@ FirearmSelect::FirearmSelect(const DialogContext& ctx, QWidget* pParent)
                              ctx.store.m_iShowFirearms, true, pParent),
       m_ctx(ctx)
 {
+    SetUnits(ctx.units);
     setWindowTitle(QStringLiteral("Select Firearm/Edit Firearm List"));
     auto* pMain = new QVBoxLayout(this);
 
