@@ -31,23 +31,34 @@ Ballistics G7Load()
 }
 
 // A different muzzle velocity every call, so that every call integrates a new flight.
-void NewLoad(Ballistics& b, Cartridge& c, long& i)
+double NextVelocity(long& i)
 {
-    c.SetMuzzleVelocity((2600 + static_cast<double>(++i % 200)) * FOOT);
-    b.SetCartridge(c);
+    return (2600 + static_cast<double>(++i % 200)) * FOOT;
 }
+
+// The G7 load, given the next of those velocities on every call.
+class NewLoads
+{
+public:
+    Ballistics& Next()
+    {
+        m_Cartridge.SetMuzzleVelocity(NextVelocity(m_i));
+        m_Ballistics.SetCartridge(m_Cartridge);
+        return m_Ballistics;
+    }
+
+private:
+    Ballistics m_Ballistics = G7Load();
+    Cartridge m_Cartridge = m_Ballistics.GetCartridge();
+    long m_i = 0;
+};
 } // namespace
 
 static void BM_DragNewLoadTo2000Yards(benchmark::State& state)
 {
-    Ballistics b = G7Load();
-    Cartridge c = b.GetCartridge();
-    long i = 0;
+    NewLoads loads;
     for (auto _ : state)
-    {
-        NewLoad(b, c, i);
-        benchmark::DoNotOptimize(b.CalcAtRange(2000 * YARD));
-    }
+        benchmark::DoNotOptimize(loads.Next().CalcAtRange(2000 * YARD));
 }
 BENCHMARK(BM_DragNewLoadTo2000Yards);
 
@@ -67,12 +78,10 @@ BENCHMARK(BM_DragEvaluation);
 
 static void BM_DragCard(benchmark::State& state)
 {
-    Ballistics b = G7Load();
-    Cartridge c = b.GetCartridge();
-    long i = 0;
+    NewLoads loads;
     for (auto _ : state)
     {
-        NewLoad(b, c, i);
+        Ballistics& b = loads.Next();
         for (int row = 0; row <= 10; ++row)
         {
             b.CalcAtRange(row * 100 * YARD);
@@ -91,7 +100,7 @@ static void BM_DragCardBaselineRk4(benchmark::State& state)
     long i = 0;
     for (auto _ : state)
     {
-        const PointMassLoad load{(2600 + static_cast<double>(++i % 200)) * FOOT, b.GetCorrectedBC(),
+        const PointMassLoad load{NextVelocity(i), b.GetCorrectedBC(),
                                  49.0223 * std::sqrt(59 + 459.67) * FOOT,
                                  b.GetConditions().GetGravity()};
         ReferenceFlight flight{GetDragFunction(DragModel::G7), load};

@@ -20,6 +20,8 @@ enum class DocSetting : int
     // The target mode.
     TargetRange,    // metres
     WindageSetting, // radians
+    AimWindage,     // radians, the user's own hold
+    AimElevation,   // radians, the user's own hold
     TargetHeight,   // metres
     TargetWidth,    // metres
     AutoHold,

@@ -38,6 +38,7 @@ struct SettingRule
     bool bModifies;
     bool bReseeds; // the shots again with the same seed
     int iHint;
+    bool bTells = true; // false: the view that makes the change repaints itself alone
 };
 
 SettingRule RuleOf(DocSetting setting)
@@ -64,6 +65,9 @@ SettingRule RuleOf(DocSetting setting)
     case DocSetting::WindageSetting:
     case DocSetting::AutoHold:
         return {true, true, HINT_TARGET};
+    case DocSetting::AimWindage:
+    case DocSetting::AimElevation:
+        return {false, true, HINT_TARGET, false};
     case DocSetting::ShotsShown:
     case DocSetting::Seed:
     case DocSetting::TargetShape:
@@ -142,6 +146,10 @@ double CKivraDoc::Get(DocSetting setting, int iColumn)
         return t.m_dTargetRange;
     case DocSetting::WindageSetting:
         return t.m_dWindageSetting;
+    case DocSetting::AimWindage:
+        return t.m_dAimWindage;
+    case DocSetting::AimElevation:
+        return t.m_dAimElevation;
     case DocSetting::TargetHeight:
         return t.m_dTargetHeight;
     case DocSetting::TargetWidth:
@@ -242,6 +250,12 @@ void CKivraDoc::Store(DocSetting setting, double v, int iColumn)
     case DocSetting::WindageSetting:
         t.m_dWindageSetting = v;
         break;
+    case DocSetting::AimWindage:
+        t.m_dAimWindage = v;
+        break;
+    case DocSetting::AimElevation:
+        t.m_dAimElevation = v;
+        break;
     case DocSetting::TargetHeight:
         t.m_dTargetHeight = v;
         break;
@@ -300,7 +314,7 @@ void CKivraDoc::Store(DocSetting setting, double v, int iColumn)
     }
 }
 
-DocChange CKivraDoc::Set(DocSetting setting, double dValue, int iColumn, DocumentView* pSender)
+DocChange CKivraDoc::Apply(DocSetting setting, double dValue, int iColumn)
 {
     DocChange change;
     change.setting = setting;
@@ -318,8 +332,32 @@ DocChange CKivraDoc::Set(DocSetting setting, double dValue, int iColumn, Documen
     if (rule.bReseeds)
         NewSeed(false);
     Store(setting, dValue, iColumn);
-    UpdateAllViews(pSender, rule.iHint);
     return change;
+}
+
+void CKivraDoc::Tell(const DocChange& change, DocumentView* pSender)
+{
+    const SettingRule rule = RuleOf(change.setting);
+    if (change.bChanged && rule.bTells)
+        UpdateAllViews(pSender, rule.iHint);
+}
+
+DocChange CKivraDoc::Set(DocSetting setting, double dValue, int iColumn, DocumentView* pSender)
+{
+    const DocChange change = Apply(setting, dValue, iColumn);
+    Tell(change, pSender);
+    return change;
+}
+
+std::array<DocChange, 2> CKivraDoc::MoveAim(double dWindage, double dElevation,
+                                            DocumentView* pSender)
+{
+    const std::array<DocChange, 2> changes{Apply(DocSetting::AimWindage, dWindage, -1),
+                                           Apply(DocSetting::AimElevation, dElevation, -1)};
+    // An aim that stays where it was still fires the shots anew.
+    NewSeed(false);
+    Tell(changes[0].bChanged ? changes[0] : changes[1], pSender);
+    return changes;
 }
 
 IndependentVariable& CKivraDoc::SelectIndependent(const ComboList& combo, DocumentView* pSender)

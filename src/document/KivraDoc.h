@@ -15,6 +15,7 @@
 #include "document/ViewMode.h"
 #include "engine/Ballistics.h"
 
+#include <array>
 #include <vector>
 
 class CRandGather;
@@ -88,11 +89,12 @@ public:
     // view but pSender. A value equal to the one held changes nothing and tells nobody.
     //
     // Modifies the document: the entry settings, the sight, and the target settings but the
-    // perspective and the shape. Not a modification: the view mode, the current entry, the
-    // perspective, the shape, the seed and the shots shown.
+    // perspective, the shape and the aim. Not a modification: the view mode, the current
+    // entry, the perspective, the shape, the aim, the seed and the shots shown. The aim tells
+    // no view: the view it is moved in repaints itself.
     // Simulates the shots again with the same seed: the elevation, the target's range, the
-    // windage setting and the hold (which also clears the aim). A shot count simulates again
-    // when it differs. The elevation also forgets every computed column and point.
+    // windage setting, the aim and the hold (which also clears the aim). A shot count simulates
+    // again when it differs. The elevation also forgets every computed column and point.
     DocChange Set(DocSetting setting, double dValue, int iColumn = -1,
                   DocumentView* pSender = nullptr);
     // The value a setting holds now (of the current entry; iColumn for a column value, whose
@@ -174,6 +176,12 @@ public:
     }
     DragModel GetDragModel() const { return m_ballistics.GetDragModel(); }
 
+    // A click through the sight: the user's aim, in radians, moves to the given windage and
+    // elevation, and the shots are simulated again with the same seed even where the aim
+    // stays. Answers the windage's change, then the elevation's.
+    std::array<DocChange, 2> MoveAim(double dWindage, double dElevation,
+                                     DocumentView* pSender = nullptr);
+
     // "Reshoot": the shots again from a seed drawn from the pool (the same seed without one).
     DocChange Reshoot(DocumentView* pSender = nullptr);
     // "Fire": in manual mode one more of the shots is shown, up to all of them.
@@ -209,6 +217,9 @@ private:
     int m_iCurrent = 0;
     // The raw store of a setting, with what the setting itself asks for.
     void Store(DocSetting setting, double dValue, int iColumn);
+    // A change by its setting's rule, short of telling the views; Tell then tells them.
+    DocChange Apply(DocSetting setting, double dValue, int iColumn);
+    void Tell(const DocChange& change, DocumentView* pSender);
 
     ViewMode m_viewMode = ViewMode::Table;
     std::vector<IndependentVariable> m_entries;

@@ -83,6 +83,15 @@ bool Ballistics::CalcAtRange(double range)
     // The first division of the zone model's evaluation, started before the checks below.
     const double rangeFeet = ZoneModel::ToFeet(range);
     m_Sight.Update(GetSightAngle(), m_Conditions.GetIncline(), m_Conditions.GetWindDirection());
+    // Either model's state at the range is kept the same way.
+    const auto keep = [this, range](const auto& s, bool ok)
+    {
+        m_dRange = range;
+        m_dVelocity = s.dVelocity;
+        m_dTime = s.dTime;
+        m_dDrop = s.dDrop;
+        return ok;
+    };
     if (m_PointMass.IsActive())
     {
         // The point-mass flight reads the air as the zone model does, through the corrected BC.
@@ -93,21 +102,13 @@ bool Ballistics::CalcAtRange(double range)
             m_Conditions.GetGravity()};
         PointMassState s;
         const bool ok = m_PointMass.At(load, range, s);
-        m_dRange = range;
-        m_dVelocity = s.dVelocity;
-        m_dTime = s.dTime;
-        m_dDrop = s.dDrop;
-        return ok;
+        return keep(s, ok);
     }
     m_Plan.Prepare({m_Cartridge.GetMuzzleVelocity(), m_dCorrectedBC, m_dG, m_dF, m_dN}, m_Cartridge,
                    m_Conditions);
     ZoneModel::State s{};
     const bool ok = m_Plan.Evaluate(range, rangeFeet, s);
-    m_dRange = range;
-    m_dVelocity = s.dVelocity;
-    m_dTime = s.dTime;
-    m_dDrop = s.dDrop;
-    return ok;
+    return keep(s, ok);
 }
 
 void Ballistics::ResetSighting()

@@ -10,6 +10,7 @@
 #include "views/PrintFrame.h"
 #include "views/Report.h"
 #include "views/TableView.h"
+#include "views/TargetView.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -136,21 +137,13 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
             ctx.aiColumnLeft[static_cast<std::size_t>(i)] = viewport()->mapFrom(window(), p).x();
         }
     }
-    Point click{m_clickPoint.x(), m_clickPoint.y()};
     if (!bPrinting)
-    {
-        ctx.pClick = &click;
         ctx.pColumnMessage = &m_sColumnMessage;
-    }
     // The screen draws what is ready and asks for the rest; paper waits for everything.
     const ViewMode iMode = GetMode();
-    // A click through the sight fires at once: it moves the aim the shots start from.
-    const bool bClick = iMode == ViewMode::Target && m_clickPoint.x() >= 0 && m_clickPoint.y() >= 0;
-    if (bPrinting || bClick || m_pCompute->Request(iMode))
+    if (bPrinting || m_pCompute->Request(iMode))
         PrepareView(ctx, m_doc, iMode);
     const Size total = DrawView(ctx, m_doc, iMode);
-    if (!bPrinting)
-        m_clickPoint = QPoint(click.x, click.y);
     if (!bPrinting)
         m_totalSize = QSize(total.cx, total.cy);
 }
@@ -185,12 +178,20 @@ void CKivraView::mouseReleaseEvent(QMouseEvent* pEvent)
         return;
     if (pEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
         return;
-    const TargetSettings& target = m_doc.GetTarget();
-    if (target.m_bAutoHold || target.m_iPerspective != PERSPECTIVE_SIGHT)
-        return;
     const QPoint pos = pEvent->position().toPoint();
-    m_clickPoint =
-        QPoint(horizontalScrollBar()->value() + pos.x(), verticalScrollBar()->value() + pos.y());
+    const Point click{horizontalScrollBar()->value() + pos.x(),
+                      verticalScrollBar()->value() + pos.y()};
+    const Size usable{viewport()->width(), viewport()->height()};
+    const std::optional<AimAngles> aim = AimAfterSightClick(m_doc, usable, click);
+    if (!aim)
+        return;
+    m_doc.MoveAim(aim->dWindage, aim->dElevation, this);
+    // The shots are fired at once: they start from the aim, which the picture follows.
+    WaitCursor wait(m_services.ui);
+    TargetDrawContext target;
+    target.usable = usable;
+    target.pUi = &m_services.ui;
+    PrepareTarget(m_doc, target);
     viewport()->update();
 }
 

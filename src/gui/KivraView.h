@@ -30,10 +30,8 @@ public:
     void OnDocumentUpdate(CKivraDoc& doc, DocumentView* pSender, int iHint) override;
     void OnInitialUpdate();
 
-    // Total scroll size after the last draw, and the click point of the target mode.
+    // Total scroll size after the last draw.
     QSize GetTotalSize() const { return m_totalSize; }
-    QPoint GetClickPoint() const { return m_clickPoint; }
-    void ResetClickPoint() { m_clickPoint = QPoint(-1, -1); }
 
     // Draws one page on a printer or preview (iPage from 1), or the screen picture onto an
     // image of the view's size.
@@ -69,7 +67,6 @@ private:
     FrameServices m_services;
     CViewComputation* m_pCompute;
     QSize m_totalSize{600, 200};
-    QPoint m_clickPoint{-1, -1};
     // The column message this view put in the status bar, cleared when the columns compute.
     std::string m_sColumnMessage;
     int m_iCurrentPage = 0;

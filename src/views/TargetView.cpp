@@ -14,6 +14,12 @@ namespace
 {
 constexpr int kMargin = 10; // pixels round the target or the field of view
 
+// The drawing's width or height within the margins of a usable one.
+int DrawingExtent(int iUsable)
+{
+    return std::max(0, iUsable - 2 * kMargin);
+}
+
 const ColorRef kTargetYellow = Rgb(255, 255, 128);
 const ColorRef kAimOrange = Rgb(255, 128, 0);
 const ColorRef kFieldGrey = Rgb(220, 220, 220);
@@ -107,26 +113,6 @@ SightGeometry SightAt(const CKivraDoc& doc, int aw, int ah)
     return g;
 }
 
-// The clicked point of the sight picture moves under the reticle and the shots are fired
-// again; the click is consumed.
-void ApplySightClick(CKivraDoc& doc, TargetDrawContext& context, int aw, int ah)
-{
-    Point* pClick = context.pClick;
-    if (!pClick || pClick->x < 0 || pClick->y < 0)
-        return;
-    const Point click = *pClick;
-    *pClick = Point{-1, -1};
-    const SightGeometry g = SightAt(doc, aw, ah);
-    // A sight without a usable scale (a damaged power) cannot say where the click was.
-    if (!std::isfinite(g.s) || !(g.s > 0))
-        return;
-    TargetSettings& target = doc.GetTarget();
-    target.m_dAimWindage -= (g.cx - click.x) / g.s;
-    target.m_dAimElevation -= (g.cy - click.y) / g.s;
-    doc.NewSeed(false);
-    ShootTarget(nullptr, nullptr, target, doc.GetBallistics(), context.pUi);
-}
-
 void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawContext&, int aw,
                           int ah)
 {
@@ -177,9 +163,21 @@ void PrepareTarget(CKivraDoc& doc, TargetDrawContext& context)
     if (!(target.m_dTargetHeight > 0) || !(target.m_dTargetWidth > 0))
         return;
     ShootTarget(nullptr, nullptr, target, doc.GetBallistics(), context.pUi);
-    if (target.m_iPerspective == PERSPECTIVE_SIGHT)
-        ApplySightClick(doc, context, std::max(0, context.usable.cx - 2 * kMargin),
-                        std::max(0, context.usable.cy - 2 * kMargin));
+}
+
+std::optional<AimAngles> AimAfterSightClick(const CKivraDoc& doc, Size usable, Point click)
+{
+    const TargetSettings& target = doc.GetTarget();
+    if (!(target.m_dTargetHeight > 0) || !(target.m_dTargetWidth > 0))
+        return std::nullopt;
+    if (target.m_iPerspective != PERSPECTIVE_SIGHT || target.m_bAutoHold || click.x < 0 ||
+        click.y < 0)
+        return std::nullopt;
+    const SightGeometry g = SightAt(doc, DrawingExtent(usable.cx), DrawingExtent(usable.cy));
+    if (!std::isfinite(g.s) || !(g.s > 0))
+        return std::nullopt;
+    return AimAngles{target.m_dAimWindage - (g.cx - click.x) / g.s,
+                     target.m_dAimElevation - (g.cy - click.y) / g.s};
 }
 
 void DrawTarget(Canvas& dc, const CKivraDoc& doc, TargetDrawContext& context)
@@ -187,8 +185,8 @@ void DrawTarget(Canvas& dc, const CKivraDoc& doc, TargetDrawContext& context)
     const TargetSettings& target = doc.GetTarget();
     if (!(target.m_dTargetHeight > 0) || !(target.m_dTargetWidth > 0))
         return;
-    const int aw = std::max(0, context.usable.cx - 2 * kMargin);
-    const int ah = std::max(0, context.usable.cy - 2 * kMargin);
+    const int aw = DrawingExtent(context.usable.cx);
+    const int ah = DrawingExtent(context.usable.cy);
 
     if (target.m_iPerspective == 0)
         DrawTargetPerspective(dc, doc, context, aw, ah);

@@ -6,6 +6,8 @@
 #include "platform/Canvas.h"
 #include "views/TargetShooting.h"
 
+#include <optional>
+
 class CKivraDoc;
 class Ui;
 
@@ -14,9 +16,6 @@ struct TargetDrawContext
 {
     // The printable page in pixels when printing, else the window's client size.
     Size usable;
-    // The pending click in the view's coordinates, (-1, -1) for none. A draw through the sight
-    // consumes it and moves the aim.
-    Point* pClick = nullptr;
     // Receives the status pane message when the target range cannot be evaluated.
     Ui* pUi = nullptr;
     // The view's text rectangle bottom: set to the drawing's height, which becomes the scroll
@@ -25,9 +24,21 @@ struct TargetDrawContext
 };
 
 // Fires the shots the target misses (from the document's engine at the target range, into the
-// target's impacts and hit percentage) and, through the sight, applies a pending click: the
-// clicked point moves under the reticle and the shots are fired again. Runs before a draw.
+// target's impacts and hit percentage). Runs before a draw.
 void PrepareTarget(CKivraDoc& doc, TargetDrawContext& context);
+
+// The user's aim, in radians.
+struct AimAngles
+{
+    double dWindage = 0;
+    double dElevation = 0;
+};
+
+// Where a click through the sight moves the aim: the clicked point, in the coordinates of a
+// drawing of the usable size, comes under the reticle. Nothing for a click that moves no aim:
+// in the "Target" perspective, under the automatic hold, on an empty target, at a negative
+// point, or through a sight without a usable scale (a damaged power).
+std::optional<AimAngles> AimAfterSightClick(const CKivraDoc& doc, Size usable, Point click);
 
 // Draws the target mode of the document as its shots stand.
 void DrawTarget(Canvas& dc, const CKivraDoc& doc, TargetDrawContext& context);

@@ -37,8 +37,6 @@ struct ViewContext
     // On the screen the table's columns stand under the table bar's value fields: the fields'
     // left edges in the view's coordinates.
     std::array<int, TABLE_FIELDS> aiColumnLeft{};
-    // The pending click of the target mode in the view's coordinates, (-1, -1) for none.
-    Point* pClick = nullptr;
     // Graph mode with a drag-table model also draws the zone model's curve, dashed.
     bool bZoneCurve = true;
     // The maker's address on the information block's contact line.

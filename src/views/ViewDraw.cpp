@@ -14,7 +14,6 @@ TargetDrawContext TargetContextOf(const ViewContext& ctx)
 {
     TargetDrawContext target;
     target.usable = ctx.usable;
-    target.pClick = ctx.pClick;
     target.pUi = &ctx.ui;
     target.iTextBottom = ctx.rcText.bottom;
     return target;

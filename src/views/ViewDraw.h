@@ -1,7 +1,7 @@
 #pragma once
 // One draw of a document view, the same for the screen, print preview, printed pages and
 // exported pictures. PrepareView computes what the draw will read (the current entry's table
-// or graphs, or the target's shots and a pending click through the sight); DrawView then only
+// or graphs, or the target's shots); DrawView then only
 // reads the document: it measures the font, draws the print frame, the mode's drawing and the
 // information block, and answers the total size the view scrolls over: the usable width less
 // 15 (never wider than the window) by the bottom of what was drawn.

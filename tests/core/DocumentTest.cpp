@@ -477,6 +477,7 @@ TEST_F(DocumentTest, ColumnsStopAtTheirLimitAndTheFileIsReadPastThem)
 // setting's hint. Its change record takes it back; the same value again changes nothing.
 TEST_F(DocumentTest, OperationsDoWhatTheirSettingAsksAndKnowWhatTheyChanged)
 {
+    constexpr int kTellsNobody = -1;
     struct Case
     {
         DocSetting setting;
@@ -512,6 +513,9 @@ TEST_F(DocumentTest, OperationsDoWhatTheirSettingAsksAndKnowWhatTheyChanged)
         {DocSetting::TracerStyle, TRACER_CROSS, true, false, false, HINT_TARGET},
         {DocSetting::Perspective, PERSPECTIVE_SIGHT, false, false, false, HINT_TARGET},
         {DocSetting::TargetShape, TARGET_TRIANGLE, false, false, false, HINT_TARGET},
+        // The aim: the view it moves in repaints itself, and tells nobody else.
+        {DocSetting::AimWindage, 0.001, false, true, false, kTellsNobody},
+        {DocSetting::AimElevation, -0.002, false, true, false, kTellsNobody},
     };
     for (const Case& c : cases)
     {
@@ -540,13 +544,15 @@ TEST_F(DocumentTest, OperationsDoWhatTheirSettingAsksAndKnowWhatTheyChanged)
         EXPECT_EQ(entry.Column(0).m_cells.empty() || !entry.Column(0).IsComputed(),
                   c.bForgetsTables)
             << what;
-        EXPECT_EQ(view.hints, std::vector<int>{c.iHint}) << what;
+        const std::vector<int> told =
+            c.iHint == kTellsNobody ? std::vector<int>{} : std::vector<int>{c.iHint};
+        EXPECT_EQ(view.hints, told) << what;
 
         // The same value again: nothing happens and nobody is told.
         doc.SetModifiedFlag(false);
         EXPECT_FALSE(doc.Set(c.setting, c.dValue, 3).bChanged) << what;
         EXPECT_FALSE(doc.IsModified()) << what;
-        EXPECT_EQ(view.hints.size(), 1u) << what;
+        EXPECT_EQ(view.hints, told) << what;
 
         // The old value applied again takes the change back.
         EXPECT_TRUE(doc.Set(change.setting, change.dOld, change.iColumn).bChanged) << what;

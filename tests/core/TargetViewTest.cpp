@@ -2,15 +2,21 @@
 
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
+#include "platform/PixelMath.h"
 #include "support/FakeUi.h"
 #include "support/RecordingCanvas.h"
+#include "views/TargetShooting.h"
 #include "views/TargetView.h"
 #include "views/Tracer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -233,7 +239,6 @@ protected:
     {
         m_dc.Clear();
         m_context.usable = Size{cx, cy};
-        m_context.pClick = &m_click;
         m_context.pUi = &m_ui;
         m_context.iTextBottom = 16;
         PrepareTarget(m_doc, m_context);
@@ -245,7 +250,6 @@ protected:
     CKivraDoc m_doc{m_list};
     FakeUi m_ui;
     RecordingCanvas m_dc;
-    Point m_click{-1, -1};
     TargetDrawContext m_context;
 };
 
@@ -457,28 +461,156 @@ TEST_F(TargetViewTest, AClickMovesTheClickedPointUnderTheReticle)
     Draw(420, 420);
     EXPECT_FALSE(Target().m_bDirty);
 
-    m_click = Point{210 - 64, 210 + 32};
-    Draw(420, 420);
-    EXPECT_DOUBLE_EQ(Target().m_dAimWindage, -0.01);
-    EXPECT_DOUBLE_EQ(Target().m_dAimElevation, 0.005);
-    EXPECT_EQ(m_click, (Point{-1, -1}));
-    EXPECT_FALSE(Target().m_bDirty); // simulated again at once
+    std::optional<AimAngles> aim =
+        AimAfterSightClick(m_doc, Size{420, 420}, Point{210 - 64, 210 + 32});
+    ASSERT_TRUE(aim);
+    EXPECT_DOUBLE_EQ(aim->dWindage, -0.01);
+    EXPECT_DOUBLE_EQ(aim->dElevation, 0.005);
+    // The function only answers; the document moves when told to.
+    EXPECT_EQ(Target().m_dAimWindage, 0);
 
     // The triangle's reticle sits on the centroid, below the middle of the box.
     Target().m_iShape = TARGET_TRIANGLE;
-    Target().m_dAimWindage = 0;
-    Target().m_dAimElevation = 0;
     const int cy = 210 + static_cast<int>(std::atan((0.254 * 2 / 3 - 0.127) / 91.44) * 6400);
-    m_click = Point{210, cy};
-    Draw(420, 420);
-    EXPECT_EQ(Target().m_dAimWindage, 0);
-    EXPECT_EQ(Target().m_dAimElevation, 0);
+    aim = AimAfterSightClick(m_doc, Size{420, 420}, Point{210, cy});
+    ASSERT_TRUE(aim);
+    EXPECT_EQ(aim->dWindage, 0);
+    EXPECT_EQ(aim->dElevation, 0);
 
-    // The "Target" perspective leaves a click alone.
-    Target().m_iPerspective = 0;
-    m_click = Point{100, 100};
-    Draw(420, 420);
-    EXPECT_EQ(m_click, (Point{100, 100}));
+    // Clicks that move no aim: the "Target" perspective, the automatic hold, an empty target,
+    // no point, a sight without a usable scale.
+    const auto refused = [&](auto change)
+    {
+        Target() = TargetSettings{};
+        Target().m_iPerspective = PERSPECTIVE_SIGHT;
+        Target().m_bAutoHold = false;
+        SetPower(4);
+        Point click{100, 100};
+        change(click);
+        return !AimAfterSightClick(m_doc, Size{420, 420}, click);
+    };
+    EXPECT_FALSE(refused([](Point&) {}));
+    EXPECT_TRUE(refused([&](Point&) { Target().m_iPerspective = PERSPECTIVE_TARGET; }));
+    EXPECT_TRUE(refused([&](Point&) { Target().m_bAutoHold = true; }));
+    EXPECT_TRUE(refused([&](Point&) { Target().m_dTargetWidth = 0; }));
+    EXPECT_TRUE(refused([&](Point&) { Target().m_dTargetHeight = std::nan(""); }));
+    EXPECT_TRUE(refused([](Point& click) { click = Point{-1, -1}; }));
+    EXPECT_TRUE(refused([](Point& click) { click.y = -1; }));
+    for (const double power : {0.0, std::nan(""), -4.0, std::numeric_limits<double>::infinity()})
+    {
+        EXPECT_TRUE(refused([&](Point&) { SetPower(power); })) << power;
+    }
+}
+
+namespace
+{
+// The aim a click through the sight has always moved to, step by step from the sight's
+// geometry: the reticle at the middle of the drawing within its margins of 10, lowered to the
+// aim centre, and a scale of the drawing's smaller side over a field of view of a quarter
+// radian over the power.
+AimAngles ClickedAim(const CKivraDoc& doc, Size usable, Point click)
+{
+    const TargetSettings& t = doc.GetTarget();
+    const int aw = std::max(0, usable.cx - 2 * 10);
+    const int ah = std::max(0, usable.cy - 2 * 10);
+    const double fov = 0.25 / doc.GetBallistics().GetFirearm().GetPower();
+    const double s = std::min(aw, ah) / fov;
+    const int cx = aw / 2 + 10;
+    const int cy =
+        ah / 2 + 10 +
+        TruncPixel(std::atan((CentreDepth(t) - t.m_dTargetHeight / 2) / t.m_dTargetRange) * s);
+    AimAngles aim{t.m_dAimWindage, t.m_dAimElevation};
+    aim.dWindage -= (cx - click.x) / s;
+    aim.dElevation -= (cy - click.y) / s;
+    return aim;
+}
+
+struct CountingView : DocumentView
+{
+    int iTold = 0;
+    void OnDocumentUpdate(CKivraDoc&, DocumentView*, int) override { ++iTold; }
+};
+} // namespace
+
+// A click is a document change: the aim moves exactly where the sight's geometry puts the
+// clicked point, the shots are simulated again with the same seed, the document stays
+// unmodified, no other view is told, and each step knows what it changed.
+TEST_F(TargetViewTest, AClickMovesTheAimAsADocumentChange)
+{
+    CountingView view;
+    m_doc.AddView(&view);
+    Target().m_iPerspective = PERSPECTIVE_SIGHT;
+    Target().m_bAutoHold = false;
+    Target().m_bManual = true;
+    struct Click
+    {
+        double power;
+        int shape;
+        Size usable;
+        Point point;
+    };
+    const Click clicks[] = {{4, TARGET_ELLIPSE, {420, 420}, {146, 242}},
+                            {9.5, TARGET_TRIANGLE, {623, 401}, {17, 380}},
+                            {2.75, TARGET_TRIANGLE_INVERTED, {1000, 333}, {999, 0}},
+                            {1, TARGET_RECTANGLE, {21, 25}, {3, 7}},
+                            {3, TARGET_RECTANGLE, {2000, 1500}, {0, 1499}}};
+    for (const Click& c : clicks)
+    {
+        SetPower(c.power);
+        Target().m_iShape = c.shape;
+        Target().m_bDirty = false;
+        Target().m_iShotsShown = 1;
+        const std::uint32_t seed = Target().m_ulSeed;
+        const AimAngles before{Target().m_dAimWindage, Target().m_dAimElevation};
+        const AimAngles expected = ClickedAim(m_doc, c.usable, c.point);
+
+        const std::optional<AimAngles> aim = AimAfterSightClick(m_doc, c.usable, c.point);
+        ASSERT_TRUE(aim) << c.power;
+        EXPECT_EQ(std::memcmp(&aim->dWindage, &expected.dWindage, sizeof(double)), 0) << c.power;
+        EXPECT_EQ(std::memcmp(&aim->dElevation, &expected.dElevation, sizeof(double)), 0)
+            << c.power;
+        const std::array<DocChange, 2> changes = m_doc.MoveAim(aim->dWindage, aim->dElevation);
+        EXPECT_EQ(Target().m_dAimWindage, expected.dWindage) << c.power;
+        EXPECT_EQ(Target().m_dAimElevation, expected.dElevation) << c.power;
+        EXPECT_EQ(changes[0].setting, DocSetting::AimWindage);
+        EXPECT_EQ(changes[0].dOld, before.dWindage);
+        EXPECT_EQ(changes[0].dNew, expected.dWindage);
+        EXPECT_EQ(changes[1].setting, DocSetting::AimElevation);
+        EXPECT_EQ(changes[1].dOld, before.dElevation);
+        EXPECT_EQ(changes[1].dNew, expected.dElevation);
+        EXPECT_TRUE(Target().m_bDirty) << c.power;
+        EXPECT_EQ(Target().m_ulSeed, seed);
+        EXPECT_EQ(Target().m_iShotsShown, 0); // manual: the new shots wait to be fired
+    }
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(view.iTold, 0);
+
+    // A click on the reticle changes no setting but still fires the shots anew.
+    const AimAngles held{Target().m_dAimWindage, Target().m_dAimElevation};
+    Target().m_bDirty = false;
+    const std::array<DocChange, 2> same = m_doc.MoveAim(held.dWindage, held.dElevation);
+    EXPECT_FALSE(same[0].bChanged);
+    EXPECT_FALSE(same[1].bChanged);
+    EXPECT_TRUE(Target().m_bDirty);
+
+    // The old values applied again take a click back.
+    const std::array<DocChange, 2> moved = m_doc.MoveAim(0.25, -0.125);
+    EXPECT_TRUE(moved[0].bChanged && moved[1].bChanged);
+    for (const DocChange& change : moved)
+        m_doc.Set(change.setting, change.dOld);
+    EXPECT_EQ(Target().m_dAimWindage, held.dWindage);
+    EXPECT_EQ(Target().m_dAimElevation, held.dElevation);
+
+    // Without a usable scale, from the power or a drawing no larger than its margins, a click
+    // moves nothing.
+    for (const double power : {0.0, std::numeric_limits<double>::quiet_NaN()})
+    {
+        SetPower(power);
+        EXPECT_FALSE(AimAfterSightClick(m_doc, Size{420, 420}, Point{10, 10})) << power;
+    }
+    SetPower(4);
+    EXPECT_FALSE(AimAfterSightClick(m_doc, Size{20, 400}, Point{10, 10}));
+    m_doc.RemoveView(&view);
 }
 
 TEST_F(TargetViewTest, NothingToDrawForAnEmptyTarget)
@@ -499,20 +631,24 @@ TEST_F(TargetViewTest, DamagedSettingsStayDrawable)
     const double inf = std::numeric_limits<double>::infinity();
     m_doc.GetTarget().m_bTracerEnabled = true;
     m_doc.GetTarget().m_bStopAtTarget = false;
-    for (int perspective : {0, 1})
-        for (double power : {0.0, nan, -4.0, inf})
-            for (double range : {0.0, nan, -91.44, 1e300})
-            {
-                SetPower(power);
-                Target().m_iPerspective = perspective;
-                Target().m_dTargetRange = range;
-                Target().m_dAimWindage = nan;
-                Target().m_dTracerIncrement = 0;
-                Target().m_bAutoIncrement = !(power == 0.0 && range == 0.0);
-                m_click = Point{5, 5};
-                Draw(620, 420);
-                Draw(0, 0);
-            }
+    for (const bool hold : {true, false})
+        for (int perspective : {0, 1})
+            for (double power : {0.0, nan, -4.0, inf})
+                for (double range : {0.0, nan, -91.44, 1e300})
+                {
+                    SetPower(power);
+                    Target().m_iPerspective = perspective;
+                    Target().m_dTargetRange = range;
+                    Target().m_dAimWindage = nan;
+                    Target().m_dTracerIncrement = 0;
+                    Target().m_bAutoIncrement = !(power == 0.0 && range == 0.0);
+                    Target().m_bAutoHold = hold;
+                    if (const std::optional<AimAngles> aim =
+                            AimAfterSightClick(m_doc, Size{620, 420}, Point{5, 5}))
+                        m_doc.MoveAim(aim->dWindage, aim->dElevation);
+                    Draw(620, 420);
+                    Draw(0, 0);
+                }
     SetPower(4);
     Target().m_dTargetRange = 91.44;
     Target().m_dTargetWidth = 1e-300;

@@ -534,11 +534,19 @@ TEST(TargetBar, SightClicksMoveTheAimWhenTheHoldIsTheUsers)
     CKivraView* pView = f.Child().GetView();
     f.Paint();
     const QPoint left(pView->viewport()->width() / 2 - 30, pView->viewport()->height() / 2);
+    f.Doc().SetModifiedFlag(false);
     QTest::mouseClick(pView->viewport(), Qt::LeftButton, {}, left);
+    // The shots are fired at once, from the new aim.
+    EXPECT_FALSE(f.Target().m_bDirty);
+    EXPECT_LT(f.Target().m_dAimWindage, 0.0);
     AppFixture::Settle();
     f.Paint();
-    EXPECT_LT(f.Target().m_dAimWindage, 0.0);
-    EXPECT_EQ(pView->GetClickPoint(), QPoint(-1, -1));
+    const double dWindage = f.Target().m_dAimWindage;
+    EXPECT_LT(dWindage, 0.0);
+    EXPECT_FALSE(f.Doc().IsModified());
+    // The click is spent: painting again moves nothing.
+    f.Paint();
+    EXPECT_EQ(f.Target().m_dAimWindage, dWindage);
 }
 
 // Absurd values of a damaged document end in positions clamped far outside the picture; the
