@@ -188,10 +188,12 @@ TEST(MetricDialogs, TypedMetricValuesAreStoredAsTheirEquivalents)
         dlg.Open();
         Type(&dlg, "editVelocity", "800");
         Type(&dlg, "editMass", "10");
+        Type(&dlg, "editCaliberMm", "7.82");
         ASSERT_EQ(PressOK(dlg), QDialog::Accepted);
         const Cartridge& c = f.doc->GetBallistics().GetCartridge();
         EXPECT_NEAR(c.GetMuzzleVelocity(), 800, 1e-9);
         EXPECT_NEAR(c.GetMass(), 0.010, 1e-12);
+        EXPECT_NEAR(c.GetCalibre(), 0.00782, 1e-12);
     }
     {
         EditDocFirearm dlg(Metric(f.WithDoc()));
@@ -200,6 +202,19 @@ TEST(MetricDialogs, TypedMetricValuesAreStoredAsTheirEquivalents)
         ASSERT_EQ(PressOK(dlg), QDialog::Accepted);
         EXPECT_NEAR(f.doc->GetBallistics().GetFirearm().GetSightHeight(), 0.04, 1e-12);
     }
+}
+
+// A calibre too large is named on the millimetre field metric shows, not on the hidden inches.
+TEST(MetricDialogs, ATooLargeCalibreIsNamedOnTheShownField)
+{
+    RecordFixture f;
+    EditDocCartridge dlg(Metric(f.WithDoc()));
+    dlg.Open();
+    dlg.show();
+    Type(&dlg, "editCaliberMm", "600");
+    EXPECT_NE(PressOK(dlg), QDialog::Accepted);
+    EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"Please enter a number between 0 and 508."});
+    EXPECT_EQ(dlg.focusWidget(), Find(&dlg, "editCaliberMm"));
 }
 
 // A value typed at a shown limit stores the limit itself, never a value beyond it.

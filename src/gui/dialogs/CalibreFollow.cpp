@@ -6,6 +6,19 @@
 
 #include <QLineEdit>
 
+void ExchangeCalibre(CFieldExchange& dx, QLineEdit* pInches, QLineEdit* pMillimetres,
+                     recfields::CartridgeValues& v)
+{
+    if (dx.Units() == UnitSystem::Metric)
+    {
+        dx.Number(pMillimetres, v.dCaliberMm, recfields::CALIBER_MM);
+        dx.Number(pInches, v.dCaliberIn, recfields::CALIBER_IN);
+        return;
+    }
+    dx.Number(pInches, v.dCaliberIn, recfields::CALIBER_IN);
+    dx.Number(pMillimetres, v.dCaliberMm, recfields::CALIBER_MM);
+}
+
 void FollowCalibre(QLineEdit* pTyped, QLineEdit* pOther, bool bFromInches)
 {
     double d = 0;

@@ -64,8 +64,7 @@ CartridgeSelect::CartridgeSelect(const DialogContext& ctx, QWidget* pParent)
 
 void CartridgeSelect::ExchangeFields(CFieldExchange& dx)
 {
-    dx.Number(m_c.pCaliberIn, m_v.dCaliberIn, recfields::CALIBER_IN);
-    dx.Number(m_c.pCaliberMm, m_v.dCaliberMm, recfields::CALIBER_MM);
+    ExchangeCalibre(dx, m_c.pCaliberIn, m_c.pCaliberMm, m_v);
     dx.Number(m_c.pBC, m_v.dBC, recfields::BC);
     dx.Number(m_c.pMass, m_v.dMass, recfields::MASS);
     dx.Number(m_c.pVelocity, m_v.dVelocity, recfields::VELOCITY);

@@ -126,8 +126,7 @@ EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
 void EditDocCartridge::DoDataExchange(CFieldExchange& dx)
 {
     dx.Number(m_c.pBC, m_v.dBC, recfields::BC);
-    dx.Number(m_c.pCaliberIn, m_v.dCaliberIn, recfields::CALIBER_IN);
-    dx.Number(m_c.pCaliberMm, m_v.dCaliberMm, recfields::CALIBER_MM);
+    ExchangeCalibre(dx, m_c.pCaliberIn, m_c.pCaliberMm, m_v);
     dx.Text(m_c.pName, m_v.sName, recfields::NAME_LENGTH);
     dx.Text(m_c.pNotes, m_v.sNotes, recfields::NOTES_LENGTH);
     dx.Number(m_c.pMass, m_v.dMass, recfields::MASS);
