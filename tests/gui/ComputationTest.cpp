@@ -3,6 +3,7 @@
 // stale results never show.
 
 #include "AppFixture.h"
+#include "HeavyGroups.h"
 #include "WaitUntil.h"
 
 #include "app/EntryJob.h"
@@ -10,28 +11,6 @@
 #include "gui/ViewComputation.h"
 
 #include <functional>
-
-namespace
-{
-// Heavy group estimates: every column or point of the range entry costs a fraction of a second.
-void MakeHeavy(CKivraDoc& doc, int iSimulations)
-{
-    Conditions c = doc.GetBallistics().GetConditions();
-    c.SetShotsPerGroup(100);
-    c.SetGroupSimulations(iSimulations);
-    c.SetDesiredGroupEnabled(true);
-    doc.SetConditions(c, false);
-    doc.SetModifiedFlag(false);
-}
-
-int ComputedPoints(const IndependentVariable& entry)
-{
-    int n = 0;
-    for (int i = 0; i < entry.GetGraphPoints(); ++i)
-        n += entry.Point(i).IsComputed() ? 1 : 0;
-    return n;
-}
-} // namespace
 
 TEST(Computation, EscStopsTheComputationAndLeavesTheDocumentAsItWas)
 {

@@ -3,6 +3,7 @@
 // compute. The figures are printed, not checked. Skipped unless KIVRA_MEASURE_LATENCY is set.
 
 #include "AppFixture.h"
+#include "HeavyGroups.h"
 #include "WaitUntil.h"
 
 #include "gui/ViewComputation.h"
@@ -17,16 +18,6 @@
 
 namespace
 {
-void MakeWorstCase(CKivraDoc& doc)
-{
-    Conditions c = doc.GetBallistics().GetConditions();
-    c.SetShotsPerGroup(100);
-    c.SetGroupSimulations(10000);
-    c.SetDesiredGroupEnabled(true);
-    doc.SetConditions(c, false);
-    doc.SetModifiedFlag(false);
-}
-
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject
 {
@@ -74,7 +65,7 @@ TEST(WindowLatency, KeyPressToFirstRepaint)
     if (!Measuring())
         GTEST_SKIP() << "set KIVRA_MEASURE_LATENCY=1 to measure";
     AppFixture f;
-    MakeWorstCase(f.Doc());
+    MakeHeavy(f.Doc(), 10000);
     CKivraView& view = *f.Child().GetView();
     view.viewport()->repaint();
     ASSERT_TRUE(view.Computation().IsRunning());
@@ -110,7 +101,7 @@ TEST(WindowLatency, EventWaitWhileTheGraphComputes)
         GTEST_SKIP() << "set KIVRA_MEASURE_LATENCY=1 to measure";
     AppFixture f;
     f.Command("Graphic");
-    MakeWorstCase(f.Doc());
+    MakeHeavy(f.Doc(), 10000);
     f.Doc().SetGraphPoints(100);
     CKivraView& view = *f.Child().GetView();
     view.viewport()->repaint();
@@ -146,9 +137,7 @@ TEST(WindowLatency, EventWaitWhileTheGraphComputes)
     ticker.stop();
     AppFixture::Settle();
     const IndependentVariable& entry = f.Doc().GetCurrentEntry();
-    int nComputed = 0;
-    for (int i = 0; i < entry.GetGraphPoints(); ++i)
-        nComputed += entry.Point(i).IsComputed() ? 1 : 0;
+    const int nComputed = ComputedPoints(entry);
     QTest::keyClick(f.Main().focusWidget() ? f.Main().focusWidget() : &view, Qt::Key_Escape);
 
     std::printf("5 ms timer while 100 points compute: %d ticks in 5 s, longest gap %.2f ms "
