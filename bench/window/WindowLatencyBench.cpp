@@ -5,6 +5,7 @@
 // Counters in milliseconds; the core count is the "threads" counter.
 
 #include "AppFixture.h"
+#include "HeavyGroups.h"
 
 #include "app/WorkerPool.h"
 #include "gui/ViewComputation.h"
@@ -46,11 +47,7 @@ void BM_WindowWhileTheWorstCaseGraphComputes(benchmark::State& state)
     AppFixture f;
     f.Command("Graphic");
     CKivraDoc& doc = f.Doc();
-    Conditions c = doc.GetBallistics().GetConditions();
-    c.SetShotsPerGroup(100);
-    c.SetGroupSimulations(10000);
-    c.SetDesiredGroupEnabled(true);
-    doc.SetConditions(c, false);
+    MakeHeavy(doc, 10000);
     CKivraView& view = *f.Child().GetView();
     QLineEdit* pField = f.Child().GraphBar()->StopField();
 
