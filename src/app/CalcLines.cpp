@@ -43,15 +43,6 @@ void Scan(const std::string& line, const char* pattern, double* values[])
     }
 }
 
-double ToUnits(DisplayQuantity q, double dCustomary, UnitSystem units)
-{
-    return ConvertShown(q, dCustomary, UnitSystem::Customary, units);
-}
-
-double FromUnits(DisplayQuantity q, double dShown, UnitSystem units)
-{
-    return ConvertShown(q, dShown, units, UnitSystem::Customary);
-}
 } // namespace
 
 std::string FormatChronoLine(double dVelocityFps)
@@ -109,12 +100,12 @@ GroupLine ReadGroupLine(const std::string& line)
 
 std::string FormatChronoLine(double dVelocityFps, UnitSystem units)
 {
-    return FormatChronoLine(ToUnits(DisplayQuantity::Velocity, dVelocityFps, units));
+    return FormatChronoLine(CustomaryToShown(DisplayQuantity::Velocity, dVelocityFps, units));
 }
 
 double ReadChronoLine(const std::string& line, UnitSystem units)
 {
-    return FromUnits(DisplayQuantity::Velocity, ReadChronoLine(line), units);
+    return ShownToCustomary(DisplayQuantity::Velocity, ReadChronoLine(line), units);
 }
 
 std::string FormatShotLine(const ShotLine& shot, UnitSystem units)
@@ -122,11 +113,11 @@ std::string FormatShotLine(const ShotLine& shot, UnitSystem units)
     if (units == UnitSystem::Customary)
         return FormatShotLine(shot);
     std::string s;
-    s += FormatFixed(ToUnits(DisplayQuantity::Height, shot.dX, units), 2);
+    s += FormatFixed(CustomaryToShown(DisplayQuantity::Height, shot.dX, units), 2);
     s += ',';
-    s += FormatFixed(ToUnits(DisplayQuantity::Height, shot.dY, units), 2);
+    s += FormatFixed(CustomaryToShown(DisplayQuantity::Height, shot.dY, units), 2);
     s += " @ ";
-    s += FormatFixed(ToUnits(DisplayQuantity::Velocity, shot.dVelocity, units), 1);
+    s += FormatFixed(CustomaryToShown(DisplayQuantity::Velocity, shot.dVelocity, units), 1);
     s += " m/s";
     return s;
 }
@@ -138,9 +129,9 @@ ShotLine ReadShotLine(const std::string& line, UnitSystem units)
     ShotLine shown;
     double* values[] = {&shown.dX, &shown.dY, &shown.dVelocity};
     Scan(line, "#,# @ # m/s", values);
-    return ShotLine{FromUnits(DisplayQuantity::Height, shown.dX, units),
-                    FromUnits(DisplayQuantity::Height, shown.dY, units),
-                    FromUnits(DisplayQuantity::Velocity, shown.dVelocity, units)};
+    return ShotLine{ShownToCustomary(DisplayQuantity::Height, shown.dX, units),
+                    ShownToCustomary(DisplayQuantity::Height, shown.dY, units),
+                    ShownToCustomary(DisplayQuantity::Velocity, shown.dVelocity, units)};
 }
 
 std::string FormatGroupLine(const GroupLine& group, UnitSystem units)
@@ -148,9 +139,9 @@ std::string FormatGroupLine(const GroupLine& group, UnitSystem units)
     if (units == UnitSystem::Customary)
         return FormatGroupLine(group);
     std::string s;
-    s += FormatFixed(ToUnits(DisplayQuantity::Height, group.dSize, units), 2);
+    s += FormatFixed(CustomaryToShown(DisplayQuantity::Height, group.dSize, units), 2);
     s += " cm @ ";
-    s += FormatFixed(ToUnits(DisplayQuantity::Range, group.dRange, units), 1);
+    s += FormatFixed(CustomaryToShown(DisplayQuantity::Range, group.dRange, units), 1);
     s += " m";
     return s;
 }
@@ -162,7 +153,7 @@ GroupLine ReadGroupLine(const std::string& line, UnitSystem units)
     GroupLine shown;
     double* values[] = {&shown.dSize, &shown.dRange};
     Scan(line, "# cm @ # m", values);
-    return GroupLine{FromUnits(DisplayQuantity::Height, shown.dSize, units),
-                     FromUnits(DisplayQuantity::Range, shown.dRange, units)};
+    return GroupLine{ShownToCustomary(DisplayQuantity::Height, shown.dSize, units),
+                     ShownToCustomary(DisplayQuantity::Range, shown.dRange, units)};
 }
 } // namespace calc

@@ -107,13 +107,13 @@ const char* ShownFormat(VariableId id, UnitSystem system)
 double ToShown(VariableId id, double dCustomary, UnitSystem system)
 {
     const MetricShow* m = MetricOf(id, system);
-    return m ? ConvertShown(m->quantity, dCustomary, UnitSystem::Customary, system) : dCustomary;
+    return m ? CustomaryToShown(m->quantity, dCustomary, system) : dCustomary;
 }
 
 double FromShown(VariableId id, double dShown, UnitSystem system)
 {
     const MetricShow* m = MetricOf(id, system);
-    return m ? ConvertShown(m->quantity, dShown, system, UnitSystem::Customary) : dShown;
+    return m ? ShownToCustomary(m->quantity, dShown, system) : dShown;
 }
 
 std::string FormatShown(VariableId id, double dCustomary, UnitSystem system)

@@ -137,11 +137,6 @@ bool Converts(std::optional<DisplayQuantity> q, UnitSystem units)
     return q && units != UnitSystem::Customary;
 }
 
-double ToUnits(DisplayQuantity q, double dCustomary, UnitSystem units)
-{
-    return ConvertShown(q, dCustomary, UnitSystem::Customary, units);
-}
-
 // The significant digits of a field's limits in other units than the stored ones: those of its
 // values, a few more for fields that name none.
 int LimitDigits(int iDigits)
@@ -153,7 +148,7 @@ int LimitDigits(int iDigits)
 QString CFieldExchange::FormatShown(double dValue, std::optional<DisplayQuantity> q,
                                     UnitSystem units, int iDigits)
 {
-    return FormatNumber(Converts(q, units) ? ToUnits(*q, dValue, units) : dValue, iDigits);
+    return FormatNumber(Converts(q, units) ? CustomaryToShown(*q, dValue, units) : dValue, iDigits);
 }
 
 QString CFieldExchange::FormatLimit(double dLimit, std::optional<DisplayQuantity> q,
@@ -161,7 +156,7 @@ QString CFieldExchange::FormatLimit(double dLimit, std::optional<DisplayQuantity
 {
     if (!Converts(q, units))
         return FormatNumber(dLimit);
-    return FormatNumber(ToUnits(*q, dLimit, units), LimitDigits(iDigits));
+    return FormatNumber(CustomaryToShown(*q, dLimit, units), LimitDigits(iDigits));
 }
 
 void CFieldExchange::ShowNumber(QLineEdit* pEdit, double dValue, std::optional<DisplayQuantity> q,
@@ -172,7 +167,7 @@ void CFieldExchange::ShowNumber(QLineEdit* pEdit, double dValue, std::optional<D
         ShowNumber(pEdit, dValue, iDigits);
         return;
     }
-    ShowNumber(pEdit, ToUnits(*q, dValue, units), iDigits);
+    ShowNumber(pEdit, CustomaryToShown(*q, dValue, units), iDigits);
     pEdit->setProperty(kStoredValue, dValue);
 }
 
@@ -304,7 +299,7 @@ bool CFieldExchange::ConvertedNumber(QLineEdit* pEdit, double& dValue, DisplayQu
         ParseNumber(hi, dHi);
         if (dShown < dLo || dShown > dHi)
             return Stop(pEdit, sRange);
-        d = std::clamp(ConvertShown(q, dShown, m_units, UnitSystem::Customary), dMin, dMax);
+        d = std::clamp(ShownToCustomary(q, dShown, m_units), dMin, dMax);
         if (!IsCheckOnly() && !IsUnchanged(pEdit))
         {
             // The value in use shows as typed; the field stands for its stored equivalent.

@@ -42,7 +42,7 @@ double ToSI(DisplayQuantity quantity, double dShown, UnitSystem system)
 // that the value the message names is itself accepted.
 double Limit(DisplayQuantity quantity, double dCustomary, UnitSystem system)
 {
-    const double d = ConvertShown(quantity, dCustomary, UnitSystem::Customary, system);
+    const double d = CustomaryToShown(quantity, dCustomary, system);
     double dRounded = d;
     return ParseNumber(FormatNumber("%.6g", d), dRounded) ? dRounded : d;
 }

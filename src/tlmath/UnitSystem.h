@@ -46,6 +46,16 @@ const DisplayUnit& DisplayUnitOf(DisplayQuantity quantity, UnitSystem system);
 // to to's unit. The same system gives the value back untouched.
 double ConvertShown(DisplayQuantity quantity, double value, UnitSystem from, UnitSystem to);
 
+// A stored (customary) value as a system shows it, and a shown value back to the stored unit.
+inline double CustomaryToShown(DisplayQuantity quantity, double value, UnitSystem shown)
+{
+    return ConvertShown(quantity, value, UnitSystem::Customary, shown);
+}
+inline double ShownToCustomary(DisplayQuantity quantity, double value, UnitSystem shown)
+{
+    return ConvertShown(quantity, value, shown, UnitSystem::Customary);
+}
+
 // The program's name of a system, "US customary" or "Metric".
 const char* UnitSystemName(UnitSystem system);
 // The command line's word for a system, "customary" or "metric".
