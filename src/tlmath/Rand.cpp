@@ -419,11 +419,11 @@ constexpr int CHUNK_STEPS = CHUNK * RandomNormal::NUM_RAND * 4 / 3 + 64;
 // States are kept at every CHECKPOINT-th step.
 constexpr int CHECKPOINT = 8;
 
-// The outputs of up to four selectors stepped side by side, and their states at every
-// CHECKPOINT-th step, lane by lane.
+// The outputs of up to four selectors stepped side by side, selector by selector, and their
+// states at every CHECKPOINT-th step, lane by lane.
 struct SelectorRun
 {
-    std::uint32_t out[CHUNK_STEPS][4];
+    std::uint32_t out[4][CHUNK_STEPS];
     std::uint32_t x[CHUNK_STEPS / CHECKPOINT + 1][4], z[CHUNK_STEPS / CHECKPOINT + 1][4],
         w[CHUNK_STEPS / CHECKPOINT + 1][4], carry[CHUNK_STEPS / CHECKPOINT + 1][4],
         c[CHUNK_STEPS / CHECKPOINT + 1][4], t[CHUNK_STEPS / CHECKPOINT + 1][4],
@@ -475,22 +475,101 @@ KIVRA_SELECTOR_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorR
     {
         if (j % CHECKPOINT == 0)
             keep(j);
+        Lanes o[4];
         for (int i = 0; i < 4; ++i)
         {
-            const Lanes o = step(q[i]);
-            std::memcpy(run.out[j + i], &o, sizeof o);
+            o[i] = step(q[i]);
             q[i] = LCG_A4 * q[i] + LCG_B4;
         }
+        // Four steps of four lanes turned into four steps of each lane.
+        const Lanes lo01 = __builtin_shuffle(o[0], o[1], Lanes{0, 4, 1, 5});
+        const Lanes hi01 = __builtin_shuffle(o[0], o[1], Lanes{2, 6, 3, 7});
+        const Lanes lo23 = __builtin_shuffle(o[2], o[3], Lanes{0, 4, 1, 5});
+        const Lanes hi23 = __builtin_shuffle(o[2], o[3], Lanes{2, 6, 3, 7});
+        const Lanes l0 = __builtin_shuffle(lo01, lo23, Lanes{0, 1, 4, 5});
+        const Lanes l1 = __builtin_shuffle(lo01, lo23, Lanes{2, 3, 6, 7});
+        const Lanes l2 = __builtin_shuffle(hi01, hi23, Lanes{0, 1, 4, 5});
+        const Lanes l3 = __builtin_shuffle(hi01, hi23, Lanes{2, 3, 6, 7});
+        std::memcpy(run.out[0] + j, &l0, sizeof l0);
+        std::memcpy(run.out[1] + j, &l1, sizeof l1);
+        std::memcpy(run.out[2] + j, &l2, sizeof l2);
+        std::memcpy(run.out[3] + j, &l3, sizeof l3);
     }
     if (j % CHECKPOINT == 0)
         keep(j);
     for (int i = 0; j < iSteps; ++j, ++i)
     {
         const Lanes o = step(q[i]);
-        std::memcpy(run.out[j], &o, sizeof o);
+        for (int l = 0; l < 4; ++l)
+            run.out[l][j] = o[l];
     }
     lanes = r;
 }
+
+// The accepted choices among the first outputs of one selector, until iNeed are found
+// (DrawInt's rejection, without a branch per value): returns how many were found, and in
+// jEnd the number of outputs looked at.
+int AcceptChoices(const std::uint32_t* pOut, int iSteps, int iShift, std::uint32_t ulMax,
+                  std::uint32_t* pChoice, int iGot, int iNeed, int j, int& jEnd)
+{
+    for (; j < iSteps && iGot < iNeed; ++j)
+    {
+        const auto v = static_cast<std::uint32_t>(static_cast<std::uint64_t>(pOut[j]) >> iShift);
+        pChoice[iGot] = v;
+        iGot += v <= ulMax ? 1 : 0;
+    }
+    jEnd = j;
+    return iGot;
+}
+
+#ifdef KIVRA_RAND_AVX2
+// For each mask of eight accepted lanes, the lanes that move to the front, in their order.
+struct Compaction
+{
+    std::uint8_t lanes[256][8];
+    constexpr Compaction() : lanes{}
+    {
+        for (int m = 0; m < 256; ++m)
+        {
+            int n = 0;
+            for (int l = 0; l < 8; ++l)
+                if (m & (1 << l))
+                    lanes[m][n++] = static_cast<std::uint8_t>(l);
+        }
+    }
+};
+constexpr Compaction COMPACTION;
+
+// AcceptChoices eight outputs at a time, up to the block that completes the choices (left to
+// AcceptChoices). pChoice must have room for iNeed + 8 values.
+__attribute__((target("avx2"))) int AcceptChoicesAvx2(const std::uint32_t* pOut, int iSteps,
+                                                      int iShift, std::uint32_t ulMax,
+                                                      std::uint32_t* pChoice, int iNeed, int& jEnd)
+{
+    // Shifts of 32 leave 0, as the 64-bit shift does.
+    const __m128i shift = _mm_cvtsi32_si128(iShift);
+    const __m256i max = _mm256_set1_epi32(static_cast<int>(ulMax));
+    int iGot = 0;
+    int j = 0;
+    for (; j + 8 <= iSteps; j += 8)
+    {
+        const __m256i v =
+            _mm256_srl_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pOut + j)), shift);
+        const __m256i ok = _mm256_cmpeq_epi32(_mm256_min_epu32(v, max), v);
+        const auto mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(ok)));
+        const int n = __builtin_popcount(mask);
+        if (iGot + n >= iNeed)
+            break;
+        const __m256i order = _mm256_cvtepu8_epi32(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(COMPACTION.lanes[mask])));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pChoice + iGot),
+                            _mm256_permutevar8x32_epi32(v, order));
+        iGot += n;
+    }
+    jEnd = j;
+    return iGot;
+}
+#endif
 } // namespace
 
 void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* const* ppOut, int iGens,
@@ -520,7 +599,9 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
         r.c = Lanes{st[0].c, st[1].c, st[2].c, st[3].c};
         r.t = Lanes{st[0].t, st[1].t, st[2].t, st[3].t};
         r.s = Lanes{st[0].last, st[1].last, st[2].last, st[3].last};
-        const int iSteps = iNeed * 4 / 3 + 64 < CHUNK_STEPS ? iNeed * 4 / 3 + 64 : CHUNK_STEPS;
+        // Three quarters of the normal selector's outputs are accepted: a margin of about
+        // three standard deviations, and the few left short draw the rest one at a time.
+        const int iSteps = iNeed * 4 / 3 + 32 < CHUNK_STEPS ? iNeed * 4 / 3 + 32 : CHUNK_STEPS;
         StepSelectors(r, iSteps, run);
 
         for (int g = 0; g < iGens; ++g)
@@ -528,17 +609,14 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
             RandomNormal& gen = *ppGens[g];
             const std::uint32_t ulMax = gen.GetMax();
             const int iShift = gen.GetShift();
-            std::uint32_t aChoice[CHUNK * NUM_RAND];
-            // The rejection (as in DrawInt) is made without a branch per value.
+            std::uint32_t aChoice[CHUNK * NUM_RAND + 8];
             int iGot = 0;
             int j = 0;
-            for (; j < iSteps && iGot < iNeed; ++j)
-            {
-                const auto v =
-                    static_cast<std::uint32_t>(static_cast<std::uint64_t>(run.out[j][g]) >> iShift);
-                aChoice[iGot] = v;
-                iGot += v <= ulMax ? 1 : 0;
-            }
+#ifdef KIVRA_RAND_AVX2
+            if (g_bWideLanes)
+                iGot = AcceptChoicesAvx2(run.out[g], iSteps, iShift, ulMax, aChoice, iNeed, j);
+#endif
+            iGot = AcceptChoices(run.out[g], iSteps, iShift, ulMax, aChoice, iGot, iNeed, j, j);
             if (iGot < iNeed)
                 gen.SetState({r.c[g], r.x[g], r.z[g], r.w[g], r.carry[g], r.t[g], r.s[g]});
             else
@@ -563,10 +641,35 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
 
 void RandomNormal::SumChoices(const std::uint32_t* pChoice, int n, double* pOut)
 {
-    // The values of all deviates first, then the sums, each in its own order.
+    // The values of all deviates first, then the sums, each in its own order. Where every
+    // generator can be given what the choices take from it, the buffers are topped up first
+    // and the values taken without looking for an empty one.
     double aValue[CHUNK * NUM_RAND];
-    for (int j = 0; j < n * NUM_RAND; ++j)
-        aValue[j] = TakeValue(pChoice[j]);
+    const int iChoices = n * NUM_RAND;
+    std::uint32_t aCount[NUM_RAND] = {};
+    bool bInRange = true;
+    for (int j = 0; j < iChoices; ++j)
+        if (pChoice[j] < NUM_RAND)
+            ++aCount[pChoice[j]];
+        else
+            bInRange = false;
+    bool bTopped = bInRange;
+    for (int i = 0; bTopped && i < NUM_RAND; ++i)
+        while (bTopped && m_ulEnd[i] - m_ulHead[i] < aCount[i])
+        {
+            bTopped = m_ulEnd[i] - m_ulHead[i] <= AHEAD - BATCH;
+            if (bTopped)
+                Refill();
+        }
+    if (bTopped)
+        for (int j = 0; j < iChoices; ++j)
+        {
+            const std::uint32_t i = pChoice[j];
+            aValue[j] = m_dAhead[i][m_ulHead[i]++ % AHEAD];
+        }
+    else
+        for (int j = 0; j < iChoices; ++j)
+            aValue[j] = TakeValue(pChoice[j]);
     for (int d = 0; d < n; ++d)
     {
         const double* p = aValue + d * NUM_RAND;
