@@ -641,41 +641,12 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
 
 void RandomNormal::SumChoices(const std::uint32_t* pChoice, int n, double* pOut)
 {
-    // The values of all deviates first, then the sums, each in its own order. Where every
-    // generator can be given what the choices take from it, the buffers are topped up first
-    // and the values taken without looking for an empty one.
-    double aValue[CHUNK * NUM_RAND];
-    const int iChoices = n * NUM_RAND;
-    std::uint32_t aCount[NUM_RAND] = {};
-    bool bInRange = true;
-    for (int j = 0; j < iChoices; ++j)
-        if (pChoice[j] < NUM_RAND)
-            ++aCount[pChoice[j]];
-        else
-            bInRange = false;
-    bool bTopped = bInRange;
-    for (int i = 0; bTopped && i < NUM_RAND; ++i)
-        while (bTopped && m_ulEnd[i] - m_ulHead[i] < aCount[i])
-        {
-            bTopped = m_ulEnd[i] - m_ulHead[i] <= AHEAD - BATCH;
-            if (bTopped)
-                Refill();
-        }
-    if (bTopped)
-        for (int j = 0; j < iChoices; ++j)
-        {
-            const std::uint32_t i = pChoice[j];
-            aValue[j] = m_dAhead[i][m_ulHead[i]++ % AHEAD];
-        }
-    else
-        for (int j = 0; j < iChoices; ++j)
-            aValue[j] = TakeValue(pChoice[j]);
     for (int d = 0; d < n; ++d)
     {
-        const double* p = aValue + d * NUM_RAND;
+        const std::uint32_t* p = pChoice + d * NUM_RAND;
         double dSum = 0.0;
         for (int slot = 0; slot < NUM_RAND; ++slot)
-            dSum = p[slot] + dSum;
+            dSum = TakeValue(p[slot]) + dSum;
         pOut[d] = dSum * m_dStdDev + m_dMean;
     }
 }
