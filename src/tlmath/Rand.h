@@ -152,9 +152,10 @@ private:
     // Each generator's uniform values are drawn ahead of use, for all twelve side by side,
     // and taken in their order: the sequence is the same as drawing them one by one. When
     // a generator has none left, every generator with no more than AHEAD - BATCH unused
-    // values gets BATCH more.
-    static constexpr int AHEAD = 64;
-    static constexpr int BATCH = 32;
+    // values gets BATCH more. Each buffer is a ring; its head and end count values modulo
+    // 2^32 (AHEAD divides that).
+    static constexpr std::uint32_t AHEAD = 128;
+    static constexpr std::uint32_t BATCH = 32;
     void Refill();
     // The uniform value (less 0.5) a choice of generator i gives.
     double TakeValue(std::uint32_t i);
@@ -163,8 +164,8 @@ private:
 
     Random m_rand[NUM_RAND];          // their states; the values are formed in Refill
     double m_dAhead[NUM_RAND][AHEAD]; // the values less 0.5, as they enter the sum
-    int m_iHead[NUM_RAND];            // next unused value of m_dAhead[i]
-    int m_iEnd[NUM_RAND];             // end of the values of m_dAhead[i]
+    std::uint32_t m_ulHead[NUM_RAND]; // next unused value of m_dAhead[i]
+    std::uint32_t m_ulEnd[NUM_RAND];  // end of the values of m_dAhead[i]
     double m_dMean;
     double m_dStdDev;
 };

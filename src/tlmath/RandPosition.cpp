@@ -60,7 +60,7 @@ void Random::Skip(std::uint64_t n)
 bool RandomNormal::GetPosition(Position& p) const
 {
     for (int i = 0; i < NUM_RAND; ++i)
-        if (m_iHead[i] != m_iEnd[i])
+        if (m_ulHead[i] != m_ulEnd[i])
             return false;
     p.selector = GetState();
     for (int i = 0; i < NUM_RAND; ++i)
@@ -87,7 +87,7 @@ void RandomNormal::SetPosition(const Position& p)
     for (int i = 0; i < NUM_RAND; ++i)
     {
         m_rand[i].SetState(p.values[i]);
-        m_iHead[i] = 0;
-        m_iEnd[i] = 0;
+        m_ulHead[i] = 0;
+        m_ulEnd[i] = 0;
     }
 }
