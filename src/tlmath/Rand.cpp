@@ -1,6 +1,7 @@
 #include "tlmath/Rand.h"
 
 #include "platform/Assert.h"
+#include "tlmath/RandDivision.h"
 
 #include <cmath>
 #include <cstring>
@@ -116,8 +117,10 @@ void StepGeneric(SideBySide& g, int iBatch, int iLanes)
 }
 
 #ifdef KIVRA_RAND_AVX2
-// Eight lanes at a time where the processor has them.
-#define KIVRA_AVX2 __attribute__((target("avx2"), always_inline)) inline
+// Eight lanes and four more where the processor has the wide vectors and fused multiply-add.
+#define KIVRA_AVX2 __attribute__((target("avx2,fma"), always_inline)) inline
+using RandDivision::MAX_UINT32_RECIPROCAL_EXCESS;
+using RandDivision::TWO_TO_MINUS_32;
 
 struct Wide
 {
@@ -149,51 +152,68 @@ KIVRA_AVX2 __m256i Next(Wide& g)
     return _mm256_add_epi32(_mm256_add_epi32(g.x, g.s), g.c);
 }
 
-// The exact doubles of four lanes: the signed conversion of u - 2^31, plus 2^31.
-KIVRA_AVX2 __m256d ToReals(__m128i u)
+// The lanes' unsigned values as exact doubles, times 2^-32: the signed conversion of
+// u - 2^31, times 2^-32, plus 0.5 (every product and sum is exact, so is the fused one).
+KIVRA_AVX2 __m256d ScaledReals(__m128i u)
+{
+    const __m128i h = _mm_xor_si128(u, _mm_set1_epi32(static_cast<int>(0x80000000u)));
+    return _mm256_fmadd_pd(_mm256_cvtepi32_pd(h), _mm256_set1_pd(TWO_TO_MINUS_32),
+                           _mm256_set1_pd(0.5));
+}
+
+// The lanes' unsigned values as exact doubles.
+KIVRA_AVX2 __m256d ExactReals(__m128i u)
 {
     const __m128i h = _mm_xor_si128(u, _mm_set1_epi32(static_cast<int>(0x80000000u)));
     return _mm256_add_pd(_mm256_cvtepi32_pd(h), _mm256_set1_pd(2147483648.0));
 }
 
-KIVRA_AVX2 __m256d Centred(__m128i a, __m128i b, __m256d m)
+// x / (2^32 - 1) from u = x 2^-32, as RandDivision::ByMaxUint32 forms it.
+KIVRA_AVX2 __m256d ByMaxUint32(__m256d u)
 {
-    const __m256d D = _mm256_set1_pd(4294967295.0);
-    const __m256d u =
-        _mm256_div_pd(_mm256_mul_pd(_mm256_add_pd(_mm256_div_pd(ToReals(a), D), ToReals(b)), m), D);
-    return _mm256_sub_pd(u, _mm256_set1_pd(0.5));
+    return _mm256_fmadd_pd(u, _mm256_set1_pd(MAX_UINT32_RECIPROCAL_EXCESS), u);
 }
 
-__attribute__((target("avx2"))) void StepAvx2(SideBySide& g, int iBatch)
+// ((a / D + b) m) / D - 0.5 with mScaled = m 2^-32.
+KIVRA_AVX2 __m256d Centred(__m128i a, __m128i b, __m256d mScaled)
 {
-    for (int v = 0; v < LANES; v += 8)
+    const __m256d y = _mm256_add_pd(ByMaxUint32(ScaledReals(a)), ExactReals(b));
+    return _mm256_sub_pd(ByMaxUint32(_mm256_mul_pd(y, mScaled)), _mm256_set1_pd(0.5));
+}
+
+// Requires every lane's max real to pass ScalesExactly.
+__attribute__((target("avx2,fma"))) void StepAvx2(SideBySide& g, int iBatch)
+{
+    static_assert(NUM_GENERATORS == 12, "eight lanes and four");
+    Wide r{Load(g.x), Load(g.z), Load(g.w), Load(g.carry), Load(g.c), Load(g.t), Load(g.s)};
+    FourLanes q;
+    q.Load(g, 8);
+    const __m256d t = _mm256_set1_pd(TWO_TO_MINUS_32);
+    const __m256d m0 = _mm256_mul_pd(_mm256_loadu_pd(g.m), t);
+    const __m256d m1 = _mm256_mul_pd(_mm256_loadu_pd(g.m + 4), t);
+    const __m256d m2 = _mm256_mul_pd(_mm256_loadu_pd(g.m + 8), t);
+    for (int k = 0; k < iBatch; ++k)
     {
-        Wide r{Load(g.x + v), Load(g.z + v), Load(g.w + v), Load(g.carry + v),
-               Load(g.c + v), Load(g.t + v), Load(g.s + v)};
-        const __m256d m0 = _mm256_loadu_pd(g.m + v), m1 = _mm256_loadu_pd(g.m + v + 4);
-        for (int k = 0; k < iBatch; ++k)
-        {
-            const __m256i a = Next(r);
-            const __m256i b = Next(r);
-            alignas(32) double u[8];
-            _mm256_store_pd(u, Centred(_mm256_castsi256_si128(a), _mm256_castsi256_si128(b), m0));
-            for (int l = 0; l < 4; ++l)
-                g.target[v + l][k] = u[l];
-            if (v + 4 >= NUM_GENERATORS) // only padding beyond
-                continue;
-            _mm256_store_pd(
-                u + 4, Centred(_mm256_extracti128_si256(a, 1), _mm256_extracti128_si256(b, 1), m1));
-            for (int l = 4; l < 8; ++l)
-                g.target[v + l][k] = u[l];
-        }
-        Store(g.x + v, r.x);
-        Store(g.z + v, r.z);
-        Store(g.w + v, r.w);
-        Store(g.carry + v, r.carry);
-        Store(g.c + v, r.c);
-        Store(g.t + v, r.t);
-        Store(g.s + v, r.s);
+        const __m256i a = Next(r);
+        const __m256i b = Next(r);
+        const auto a2 = reinterpret_cast<__m128i>(q.Next());
+        const auto b2 = reinterpret_cast<__m128i>(q.Next());
+        alignas(32) double u[12];
+        _mm256_store_pd(u, Centred(_mm256_castsi256_si128(a), _mm256_castsi256_si128(b), m0));
+        _mm256_store_pd(
+            u + 4, Centred(_mm256_extracti128_si256(a, 1), _mm256_extracti128_si256(b, 1), m1));
+        _mm256_store_pd(u + 8, Centred(a2, b2, m2));
+        for (int l = 0; l < NUM_GENERATORS; ++l)
+            g.target[l][k] = u[l];
     }
+    Store(g.x, r.x);
+    Store(g.z, r.z);
+    Store(g.w, r.w);
+    Store(g.carry, r.carry);
+    Store(g.c, r.c);
+    Store(g.t, r.t);
+    Store(g.s, r.s);
+    q.Store(g, 8);
 }
 #undef KIVRA_AVX2
 #endif
@@ -203,7 +223,7 @@ bool WideLanesAvailable()
 #ifdef KIVRA_RAND_AVX2
     // This may run before the run-time library's own start-up code has read the processor.
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 #else
     return false;
 #endif
@@ -290,7 +310,7 @@ double Random::NextReal(double dMax)
 }
 
 RandomNormal::RandomNormal(double dStdDev, double dMean)
-    : m_dAhead{}, m_iHead{}, m_iEnd{}, m_dMean(dMean), m_dStdDev(dStdDev)
+    : m_dAhead{}, m_ulHead{}, m_ulEnd{}, m_dMean(dMean), m_dStdDev(dStdDev)
 {
     Random::SetMax(NUM_RAND - 1);
     for (int i = NUM_RAND - 1; i >= 0; --i)
@@ -308,8 +328,8 @@ void RandomNormal::Seed(std::uint32_t ulSeed)
     for (int i = NUM_RAND - 1; i >= 0; --i)
     {
         m_rand[i].Seed(seeder.NextInt());
-        m_iHead[i] = 0; // nothing drawn ahead
-        m_iEnd[i] = 0;
+        m_ulHead[i] = 0; // nothing drawn ahead
+        m_ulEnd[i] = 0;
     }
 }
 
@@ -328,6 +348,7 @@ void RandomNormal::Refill()
     double aDropped[BATCH];
     for (int i = 0; i < LANES; ++i)
         g.target[i] = aDropped;
+    bool bScalesExactly = true;
     for (int i = 0; i < NUM_RAND; ++i)
     {
         const State st = m_rand[i].GetState();
@@ -339,22 +360,14 @@ void RandomNormal::Refill()
         g.t[i] = st.t;
         g.s[i] = st.last;
         g.m[i] = m_rand[i].GetMaxReal();
-        int& iHead = m_iHead[i];
-        int& iEnd = m_iEnd[i];
-        bTake[i] = iEnd - iHead <= AHEAD - BATCH;
-        if (bTake[i] && iEnd > AHEAD - BATCH)
-        {
-            // Move the values still unused to the front.
-            for (int k = iHead; k < iEnd; ++k)
-                m_dAhead[i][k - iHead] = m_dAhead[i][k];
-            iEnd -= iHead;
-            iHead = 0;
-        }
+        bScalesExactly = bScalesExactly && RandDivision::ScalesExactly(g.m[i]);
+        // The end is always a multiple of BATCH, so a batch never wraps around the ring.
+        bTake[i] = m_ulEnd[i] - m_ulHead[i] <= AHEAD - BATCH;
         if (bTake[i])
-            g.target[i] = &m_dAhead[i][iEnd];
+            g.target[i] = &m_dAhead[i][m_ulEnd[i] % AHEAD];
     }
 #ifdef KIVRA_RAND_AVX2
-    if (g_bWideLanes)
+    if (g_bWideLanes && bScalesExactly)
         StepAvx2(g, BATCH);
     else
 #endif
@@ -363,7 +376,7 @@ void RandomNormal::Refill()
         if (bTake[i])
         {
             m_rand[i].SetState({g.c[i], g.x[i], g.z[i], g.w[i], g.carry[i], g.t[i], g.s[i]});
-            m_iEnd[i] += BATCH;
+            m_ulEnd[i] += BATCH;
         }
 }
 
@@ -392,9 +405,9 @@ inline double RandomNormal::TakeValue(std::uint32_t i)
     TL_ASSERT(i < NUM_RAND);
     if (i >= NUM_RAND) // only when someone changed the selector's max
         i %= NUM_RAND;
-    if (m_iHead[i] == m_iEnd[i])
+    if (m_ulHead[i] == m_ulEnd[i])
         Refill();
-    return m_dAhead[i][m_iHead[i]++];
+    return m_dAhead[i][m_ulHead[i]++ % AHEAD];
 }
 
 namespace
