@@ -24,6 +24,8 @@ public:
     // Uniform in 0..max real (1 + 2^-32 at most beyond it).
     virtual double NextReal() { return DrawReal(); }
     virtual void Seed(std::uint32_t ulSeed);
+    // Steps over n raw outputs, as n calls of Next would (RandPosition.cpp).
+    void Skip(std::uint64_t n);
 
     // One raw 32-bit output of the combined generator. Inline: the normal generator draws
     // about forty of them per deviate.
@@ -125,6 +127,21 @@ public:
     // (on by default where available). The values are the same either way; returns the
     // setting in force.
     static bool SetWideLanes(bool bWide);
+
+    // Where a stream of deviates stands: the selector's and the twelve generators' states as if
+    // every deviate so far had been drawn value by value, nothing drawn ahead. Found by stepping
+    // alone, without forming a value, so a stream can be restarted part way (RandPosition.cpp).
+    struct Position
+    {
+        State selector;
+        State values[NUM_RAND];
+    };
+    // The position while nothing is drawn ahead (as right after Seed); false otherwise.
+    bool GetPosition(Position& p) const;
+    // Moves p on by n deviates drawn with this generator's selector setting.
+    void Advance(Position& p, std::uint64_t n) const;
+    // Continues from p with nothing drawn ahead: the next deviates are those that follow p.
+    void SetPosition(const Position& p);
 
     void SetMean(double dMean) { m_dMean = dMean; }
     void SetStdDev(double dStdDev) { m_dStdDev = dStdDev; }
