@@ -33,6 +33,19 @@ struct alignas(32) SideBySide
     double* target[LANES]; // where the values of the batch go
 };
 
+// The carry of the add-with-carry part is t >> 30 with t = (z >> 2) + (w >> 3) + (carry >> 2),
+// below 2^31 + 2^29 whatever the state: after one step the carry is at most 2, and from a carry
+// below 4 the last term is 0, so t stays below 2^30 + 2^29 and the carry at most 1. Only a state
+// set from outside has a larger one; kernels that drop the term (SMALL_CARRY) require every
+// lane's carry below 4.
+bool SmallCarries(const std::uint32_t* pCarry, int n)
+{
+    bool bSmall = true;
+    for (int i = 0; i < n; ++i)
+        bSmall = bSmall && pCarry[i] < 4;
+    return bSmall;
+}
+
 // Every kernel steps each lane exactly as the scalar Next does (modulo 2^32) and forms each
 // real value with the scalar operations in the scalar order, then subtracts the 0.5 that
 // the normal deviate's sum takes off: conversion, division, addition, subtraction and
@@ -77,13 +90,15 @@ struct FourLanes
         std::memcpy(g.t + v, &t, sizeof t);
         std::memcpy(g.s + v, &s, sizeof s);
     }
-    // One output of each lane, as Random::Next gives it.
-    Lanes Next()
+    // One output of each lane, as Random::Next gives it (SMALL_CARRY: for carries below 4).
+    template <bool SMALL_CARRY = false> Lanes Next()
     {
         x ^= x << 13;
         x ^= x >> 17;
         x ^= x << 5;
-        t = (z >> 2) + (w >> 3) + (carry >> 2);
+        t = (z >> 2) + (w >> 3);
+        if constexpr (!SMALL_CARRY)
+            t += carry >> 2;
         s = z + 2u * w + carry;
         z = w;
         w = s;
@@ -142,8 +157,7 @@ KIVRA_AVX2 __m256i Next(Wide& g)
     g.x = _mm256_xor_si256(g.x, _mm256_slli_epi32(g.x, 13));
     g.x = _mm256_xor_si256(g.x, _mm256_srli_epi32(g.x, 17));
     g.x = _mm256_xor_si256(g.x, _mm256_slli_epi32(g.x, 5));
-    g.t = _mm256_add_epi32(_mm256_add_epi32(_mm256_srli_epi32(g.z, 2), _mm256_srli_epi32(g.w, 3)),
-                           _mm256_srli_epi32(g.carry, 2));
+    g.t = _mm256_add_epi32(_mm256_srli_epi32(g.z, 2), _mm256_srli_epi32(g.w, 3)); // SMALL_CARRY
     g.s = _mm256_add_epi32(_mm256_add_epi32(g.z, _mm256_add_epi32(g.w, g.w)), g.carry);
     g.z = g.w;
     g.w = g.s;
@@ -181,7 +195,7 @@ KIVRA_AVX2 __m256d Centred(__m128i a, __m128i b, __m256d mScaled)
     return _mm256_sub_pd(ByMaxUint32(_mm256_mul_pd(y, mScaled)), _mm256_set1_pd(0.5));
 }
 
-// Requires every lane's max real to pass ScalesExactly.
+// Requires every lane's max real to pass ScalesExactly and its carry to be below 4.
 __attribute__((target("avx2,fma"))) void StepAvx2(SideBySide& g, int iBatch)
 {
     static_assert(NUM_GENERATORS == 12, "eight lanes and four");
@@ -196,8 +210,8 @@ __attribute__((target("avx2,fma"))) void StepAvx2(SideBySide& g, int iBatch)
     {
         const __m256i a = Next(r);
         const __m256i b = Next(r);
-        const auto a2 = reinterpret_cast<__m128i>(q.Next());
-        const auto b2 = reinterpret_cast<__m128i>(q.Next());
+        const auto a2 = reinterpret_cast<__m128i>(q.Next<true>());
+        const auto b2 = reinterpret_cast<__m128i>(q.Next<true>());
         alignas(32) double u[12];
         _mm256_store_pd(u, Centred(_mm256_castsi256_si128(a), _mm256_castsi256_si128(b), m0));
         _mm256_store_pd(
@@ -367,7 +381,7 @@ void RandomNormal::Refill()
             g.target[i] = &m_dAhead[i][m_ulEnd[i] % AHEAD];
     }
 #ifdef KIVRA_RAND_AVX2
-    if (g_bWideLanes && bScalesExactly)
+    if (g_bWideLanes && bScalesExactly && SmallCarries(g.carry, NUM_RAND))
         StepAvx2(g, BATCH);
     else
 #endif
@@ -436,6 +450,7 @@ struct SelectorRun
 constexpr std::uint32_t LCG_A4 = 69069u * 69069u * 69069u * 69069u;
 constexpr std::uint32_t LCG_B4 = 1u + 69069u + 69069u * 69069u + 69069u * 69069u * 69069u;
 
+// Requires every lane's carry to be below 4.
 KIVRA_SELECTOR_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorRun& run)
 {
     FourLanes r = lanes;
@@ -445,7 +460,7 @@ KIVRA_SELECTOR_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorR
         r.x ^= r.x << 13;
         r.x ^= r.x >> 17;
         r.x ^= r.x << 5;
-        r.t = (r.z >> 2) + (r.w >> 3) + (r.carry >> 2);
+        r.t = (r.z >> 2) + (r.w >> 3); // SMALL_CARRY
         r.s = r.z + 2u * r.w + r.carry;
         r.z = r.w;
         r.w = r.s;
@@ -600,8 +615,12 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
         r.t = Lanes{st[0].t, st[1].t, st[2].t, st[3].t};
         r.s = Lanes{st[0].last, st[1].last, st[2].last, st[3].last};
         // Three quarters of the normal selector's outputs are accepted: a margin of about
-        // three standard deviations, and the few left short draw the rest one at a time.
-        const int iSteps = iNeed * 4 / 3 + 32 < CHUNK_STEPS ? iNeed * 4 / 3 + 32 : CHUNK_STEPS;
+        // three standard deviations, and the few left short draw the rest one at a time (all
+        // of them when a selector's carry is too large for the side-by-side steps).
+        int iSteps = iNeed * 4 / 3 + 32 < CHUNK_STEPS ? iNeed * 4 / 3 + 32 : CHUNK_STEPS;
+        const std::uint32_t aCarry[4] = {st[0].carry, st[1].carry, st[2].carry, st[3].carry};
+        if (!SmallCarries(aCarry, 4))
+            iSteps = 0;
         StepSelectors(r, iSteps, run);
 
         for (int g = 0; g < iGens; ++g)
