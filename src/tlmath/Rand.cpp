@@ -166,20 +166,17 @@ KIVRA_AVX2 __m256i Next(Wide& g)
     return _mm256_add_epi32(_mm256_add_epi32(g.x, g.s), g.c);
 }
 
-// The lanes' unsigned values as exact doubles, times 2^-32: the signed conversion of
-// u - 2^31, times 2^-32, plus 0.5 (every product and sum is exact, so is the fused one).
-KIVRA_AVX2 __m256d ScaledReals(__m128i u)
+// The lanes' unsigned values u as doubles, exactly: the double whose high bits are those of 2^E
+// and whose low 32 mantissa bits are u is 2^E + u 2^(E - 52), and taking 2^E off is exact. With
+// E = 52 that is u, with E = 20 u 2^-32. No conversion instruction is needed, which leaves the
+// ports that shift and multiply to the steps.
+template <int E> KIVRA_AVX2 __m256d ExactReals(__m128i u)
 {
-    const __m128i h = _mm_xor_si128(u, _mm_set1_epi32(static_cast<int>(0x80000000u)));
-    return _mm256_fmadd_pd(_mm256_cvtepi32_pd(h), _mm256_set1_pd(TWO_TO_MINUS_32),
-                           _mm256_set1_pd(0.5));
-}
-
-// The lanes' unsigned values as exact doubles.
-KIVRA_AVX2 __m256d ExactReals(__m128i u)
-{
-    const __m128i h = _mm_xor_si128(u, _mm_set1_epi32(static_cast<int>(0x80000000u)));
-    return _mm256_add_pd(_mm256_cvtepi32_pd(h), _mm256_set1_pd(2147483648.0));
+    static_assert(E == 20 || E == 52);
+    constexpr double TWO_TO_E = E == 20 ? 0x1p20 : 0x1p52;
+    constexpr long long HIGH_BITS = static_cast<long long>(1023 + E) << 52;
+    const __m256i bits = _mm256_or_si256(_mm256_cvtepu32_epi64(u), _mm256_set1_epi64x(HIGH_BITS));
+    return _mm256_sub_pd(_mm256_castsi256_pd(bits), _mm256_set1_pd(TWO_TO_E));
 }
 
 // x / (2^32 - 1) from u = x 2^-32, as RandDivision::ByMaxUint32 forms it.
@@ -191,7 +188,7 @@ KIVRA_AVX2 __m256d ByMaxUint32(__m256d u)
 // ((a / D + b) m) / D - 0.5 with mScaled = m 2^-32.
 KIVRA_AVX2 __m256d Centred(__m128i a, __m128i b, __m256d mScaled)
 {
-    const __m256d y = _mm256_add_pd(ByMaxUint32(ScaledReals(a)), ExactReals(b));
+    const __m256d y = _mm256_add_pd(ByMaxUint32(ExactReals<20>(a)), ExactReals<52>(b));
     return _mm256_sub_pd(ByMaxUint32(_mm256_mul_pd(y, mScaled)), _mm256_set1_pd(0.5));
 }
 
