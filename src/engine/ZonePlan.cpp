@@ -248,87 +248,201 @@ void ZonePlan::FindExit(Leg& leg)
     leg.exit = Exit::None;
 }
 
-inline double ZonePlan::VelocityAt(const Leg& leg, double rf)
+inline double ZonePlan::VelocityVariable(const Leg& leg, double rf)
+{
+    return leg.dN != 0 ? 1 - leg.dN * rf / leg.dF : -rf / leg.dKBC;
+}
+
+inline double ZonePlan::VelocityFrom(const Leg& leg, double variable)
 {
     if (leg.dN != 0)
-    {
-        const double x = 1 - leg.dN * rf / leg.dF;
-        return x > 0 ? leg.dV0 * std::pow(x, leg.dInvN) : 0.0;
-    }
-    return leg.dV0 * std::exp(-rf / leg.dKBC);
+        return variable > 0 ? leg.dV0 * std::pow(variable, leg.dInvN) : 0.0;
+    return leg.dV0 * std::exp(variable);
+}
+
+inline double ZonePlan::VelocityAt(const Leg& leg, double rf)
+{
+    return VelocityFrom(leg, VelocityVariable(leg, rf));
+}
+
+inline double ZonePlan::TimeRatio(const Leg& leg, double v)
+{
+    return leg.dV0 / v;
+}
+
+inline double ZonePlan::TimeFrom(const Leg& leg, double ratio)
+{
+    return leg.dTimeScale * (std::pow(ratio, leg.dTimePower) - 1) + 0.0;
+}
+
+inline double ZonePlan::DropIn(const Leg& leg, double rf)
+{
+    const double ry = Units::FeetToYards(rf);
+    const double fp = leg.dF - (0.00006 * ry + 0.75) * leg.dN * ry;
+    const double d = leg.dDropScale / (1 / ry - 1 / fp);
+    return 0.0 + Units::InchesToMetres(d * d);
 }
 
 inline void ZonePlan::EndIn(const Leg& leg, double rf, double v, double& t, double& drop)
 {
-    t = leg.dTimeScale * (std::pow(leg.dV0 / v, leg.dTimePower) - 1) + 0.0;
-    const double ry = Units::FeetToYards(rf);
-    const double fp = leg.dF - (0.00006 * ry + 0.75) * leg.dN * ry;
-    const double d = leg.dDropScale / (1 / ry - 1 / fp);
-    drop = 0.0 + Units::InchesToMetres(d * d);
+    t = TimeFrom(leg, TimeRatio(leg, v));
+    drop = DropIn(leg, rf);
 }
 
-bool ZonePlan::Evaluate(double r, double rf0, State& s)
+inline bool ZonePlan::Pass(Walk& w)
 {
-    const double v0 = m_legs[0].dV0;
-    s = {v0, 0.0, 0.0};
-    // A NaN or infinite range has no trajectory.
-    if (!(r > 0) || std::isinf(r) || m_legs[0].iRow < 0)
+    Leg& leg = m_legs[w.k];
+    if (!leg.bComplete)
+        Complete(w.k);
+    if (!leg.bNext)
         return false;
+    if (!m_legs[w.k + 1].bValid)
+        BuildNext(w.k);
+    w.dRest = leg.dExitRange < w.dRest ? w.dRest - leg.dExitRange : w.dRest;
+    ++w.k;
+    return true;
+}
 
-    double aRange[ROWS]; // the part of the range each zone starts with
-    double rest = r;
-    int k = 0;
-    double v = 0.0;
-    double rf = rf0; // the rest of the range in feet
+inline bool ZonePlan::Seek(Walk& w)
+{
     for (;;)
     {
-        if (k > 0 && (!(rest > 0) || std::isinf(rest)))
+        if (w.k > 0 && (!(w.dRest > 0) || std::isinf(w.dRest)))
             return false;
-        aRange[k] = rest;
-        Leg& leg = m_legs[k];
+        w.aRange[w.k] = w.dRest;
+        Leg& leg = m_legs[w.k];
         if (leg.bComplete && leg.exit == Exit::Unknown)
             FindExit(leg);
         const bool bLeaves =
-            leg.exit != Exit::None && leg.exit != Exit::Unknown && rest >= leg.dSureExit;
+            leg.exit != Exit::None && leg.exit != Exit::Unknown && w.dRest >= leg.dSureExit;
         if (!bLeaves)
-        {
-            if (k > 0)
-                rf = ToFeet(rest);
-            v = VelocityAt(leg, rf);
-        }
-        if (!bLeaves && v >= leg.dBound)
-            break;
+            return true;
         // The bullet reaches the zone's lower bound first.
-        if (!leg.bComplete)
-            Complete(k);
-        if (!leg.bNext)
+        if (!Pass(w))
             return false;
-        if (!m_legs[k + 1].bValid)
-            BuildNext(k);
-        rest = leg.dExitRange < rest ? rest - leg.dExitRange : rest;
-        ++k;
     }
+}
 
-    double t;
-    double drop;
-    EndIn(m_legs[k], rf, v, t, drop);
+inline bool ZonePlan::Finish(const Walk& w, double t, double drop, State& s) const
+{
+    const double v = w.dVelocity;
     const bool bOk = v >= Units::FpsToMps(100);
-    if (k > 0 && !bOk)
+    if (w.k > 0 && !bOk)
         return false;
 
     // The zones the bullet has left, latest first.
-    for (int j = k - 1; j >= 0; --j)
+    for (int j = w.k - 1; j >= 0; --j)
     {
         const Leg& leg = m_legs[j];
         t = leg.dExitTime + t;
         double slope = 0.0;
-        if (leg.dExitRange != aRange[j])
+        if (leg.dExitRange != w.aRange[j])
             slope =
-                leg.dSlopeScale * (aRange[j] - leg.dExitRange) * leg.dSlopeShape / leg.dSlopeDiv;
+                leg.dSlopeScale * (w.aRange[j] - leg.dExitRange) * leg.dSlopeShape / leg.dSlopeDiv;
         drop = (slope + drop) + leg.dExitDrop;
     }
     s = {v, t, drop};
     return bOk;
+}
+
+bool ZonePlan::Evaluate(double r, double rf, State& s)
+{
+    s = {m_legs[0].dV0, 0.0, 0.0};
+    // A NaN or infinite range has no trajectory.
+    if (!(r > 0) || std::isinf(r) || m_legs[0].iRow < 0)
+        return false;
+    Walk w;
+    w.dRest = r;
+    w.dRestFeet = rf;
+    w.k = 0;
+    for (;;)
+    {
+        if (!Seek(w))
+            return false;
+        if (w.k > 0)
+            w.dRestFeet = ToFeet(w.dRest);
+        const Leg& leg = m_legs[w.k];
+        w.dVelocity = VelocityAt(leg, w.dRestFeet);
+        if (w.dVelocity >= leg.dBound)
+            return Finish(w, TimeFrom(leg, TimeRatio(leg, w.dVelocity)), DropIn(leg, w.dRestFeet),
+                          s);
+        if (!Pass(w))
+            return false;
+    }
+}
+
+void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* abOk)
+{
+    // Stage by stage, each a short loop over the ranges, so that the processor overlaps the
+    // pow calls of different ranges and the divisions between them.
+    constexpr int SIDE_BY_SIDE = 32;
+    for (int iFirst = 0; iFirst < n; iFirst += SIDE_BY_SIDE)
+    {
+        const int m = n - iFirst < SIDE_BY_SIDE ? n - iFirst : SIDE_BY_SIDE;
+        const double* ranges = aRange + iFirst;
+        State* states = aState + iFirst;
+        bool* ok = abOk + iFirst;
+        // The walks still looking for the zone their range ends in, and those that found it.
+        Walk walks[SIDE_BY_SIDE];
+        int aSeeking[SIDE_BY_SIDE];
+        int aFound[SIDE_BY_SIDE];
+        double aValue[SIDE_BY_SIDE];
+        int nSeeking = 0;
+        int nFound = 0;
+        for (int i = 0; i < m; ++i)
+        {
+            const double r = ranges[i];
+            states[i] = {m_legs[0].dV0, 0.0, 0.0};
+            ok[i] = false;
+            walks[i].dRest = r;
+            walks[i].k = 0;
+            if (r > 0 && !std::isinf(r) && m_legs[0].iRow >= 0)
+                aSeeking[nSeeking++] = i;
+        }
+        while (nSeeking > 0)
+        {
+            int nEvaluate = 0;
+            for (int p = 0; p < nSeeking; ++p)
+                if (Seek(walks[aSeeking[p]]))
+                    aSeeking[nEvaluate++] = aSeeking[p];
+            // The rest of a range that is still in its first zone is the range itself.
+            for (int p = 0; p < nEvaluate; ++p)
+            {
+                Walk& w = walks[aSeeking[p]];
+                w.dRestFeet = ToFeet(w.dRest);
+                aValue[p] = VelocityVariable(m_legs[w.k], w.dRestFeet);
+            }
+            for (int p = 0; p < nEvaluate; ++p)
+            {
+                Walk& w = walks[aSeeking[p]];
+                w.dVelocity = VelocityFrom(m_legs[w.k], aValue[p]);
+            }
+            nSeeking = 0;
+            for (int p = 0; p < nEvaluate; ++p)
+            {
+                Walk& w = walks[aSeeking[p]];
+                if (w.dVelocity >= m_legs[w.k].dBound)
+                    aFound[nFound++] = aSeeking[p];
+                else if (Pass(w))
+                    aSeeking[nSeeking++] = aSeeking[p];
+            }
+        }
+        double aTime[SIDE_BY_SIDE];
+        double aDrop[SIDE_BY_SIDE];
+        for (int p = 0; p < nFound; ++p)
+        {
+            const Walk& w = walks[aFound[p]];
+            aValue[p] = TimeRatio(m_legs[w.k], w.dVelocity);
+            aDrop[p] = DropIn(m_legs[w.k], w.dRestFeet);
+        }
+        for (int p = 0; p < nFound; ++p)
+            aTime[p] = TimeFrom(m_legs[walks[aFound[p]].k], aValue[p]);
+        for (int p = 0; p < nFound; ++p)
+        {
+            const int i = aFound[p];
+            ok[i] = Finish(walks[i], aTime[p], aDrop[p], states[i]);
+        }
+    }
 }
 
 void ZonePlan::FirstZoneShots(const Base& base, double r, int n, const double* aV0, double* aTime,
