@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace ZoneModel
 {
@@ -248,45 +249,55 @@ void ZonePlan::FindExit(Leg& leg)
     leg.exit = Exit::None;
 }
 
-inline double ZonePlan::VelocityVariable(const Leg& leg, double rf)
+namespace
 {
-    return leg.dN != 0 ? 1 - leg.dN * rf / leg.dF : -rf / leg.dKBC;
+// The formulas of a range that ends rf feet into a zone, one step each, on plain numbers so
+// that the evaluation of many ranges can work on them side by side.
+
+// The variable the velocity is formed from: x = 1 - N x rf / F in a power zone (N != 0),
+// -rf / (K x BCc) in the exponential zone.
+inline double VelocityVariable(double rf, double n, double f, double kbc)
+{
+    return n != 0 ? 1 - n * rf / f : -rf / kbc;
 }
 
-inline double ZonePlan::VelocityFrom(const Leg& leg, double variable)
+inline double VelocityFrom(double variable, double n, double v0, double invN)
 {
-    if (leg.dN != 0)
-        return variable > 0 ? leg.dV0 * std::pow(variable, leg.dInvN) : 0.0;
-    return leg.dV0 * std::exp(variable);
+    if (n != 0)
+        return variable > 0 ? v0 * std::pow(variable, invN) : 0.0;
+    return v0 * std::exp(variable);
 }
+
+inline double TimeRatio(double v0, double v)
+{
+    return v0 / v;
+}
+
+inline double TimeFrom(double ratio, double timeScale, double timePower)
+{
+    return timeScale * (std::pow(ratio, timePower) - 1) + 0.0;
+}
+
+// The drop formula takes the zone's range in yards against F in feet; the mixture belongs to
+// the model.
+inline double DropFrom(double rf, double f, double n, double dropScale)
+{
+    const double ry = Units::FeetToYards(rf);
+    const double fp = f - (0.00006 * ry + 0.75) * n * ry;
+    const double d = dropScale / (1 / ry - 1 / fp);
+    return 0.0 + Units::InchesToMetres(d * d);
+}
+} // namespace
 
 inline double ZonePlan::VelocityAt(const Leg& leg, double rf)
 {
-    return VelocityFrom(leg, VelocityVariable(leg, rf));
-}
-
-inline double ZonePlan::TimeRatio(const Leg& leg, double v)
-{
-    return leg.dV0 / v;
-}
-
-inline double ZonePlan::TimeFrom(const Leg& leg, double ratio)
-{
-    return leg.dTimeScale * (std::pow(ratio, leg.dTimePower) - 1) + 0.0;
-}
-
-inline double ZonePlan::DropIn(const Leg& leg, double rf)
-{
-    const double ry = Units::FeetToYards(rf);
-    const double fp = leg.dF - (0.00006 * ry + 0.75) * leg.dN * ry;
-    const double d = leg.dDropScale / (1 / ry - 1 / fp);
-    return 0.0 + Units::InchesToMetres(d * d);
+    return VelocityFrom(VelocityVariable(rf, leg.dN, leg.dF, leg.dKBC), leg.dN, leg.dV0, leg.dInvN);
 }
 
 inline void ZonePlan::EndIn(const Leg& leg, double rf, double v, double& t, double& drop)
 {
-    t = TimeFrom(leg, TimeRatio(leg, v));
-    drop = DropIn(leg, rf);
+    t = TimeFrom(TimeRatio(leg.dV0, v), leg.dTimeScale, leg.dTimePower);
+    drop = DropFrom(rf, leg.dF, leg.dN, leg.dDropScale);
 }
 
 inline bool ZonePlan::Pass(Walk& w)
@@ -364,8 +375,12 @@ bool ZonePlan::Evaluate(double r, double rf, State& s)
         const Leg& leg = m_legs[w.k];
         w.dVelocity = VelocityAt(leg, w.dRestFeet);
         if (w.dVelocity >= leg.dBound)
-            return Finish(w, TimeFrom(leg, TimeRatio(leg, w.dVelocity)), DropIn(leg, w.dRestFeet),
-                          s);
+        {
+            double t;
+            double drop;
+            EndIn(leg, w.dRestFeet, w.dVelocity, t, drop);
+            return Finish(w, t, drop, s);
+        }
         if (!Pass(w))
             return false;
     }
@@ -373,8 +388,23 @@ bool ZonePlan::Evaluate(double r, double rf, State& s)
 
 void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* abOk)
 {
-    // Stage by stage, each a short loop over the ranges, so that the processor overlaps the
-    // pow calls of different ranges and the divisions between them.
+    // The range from which on a walk passes each zone without evaluating anything there: that
+    // of its exit test, once the zone is complete, its test known and the next zone built
+    // (infinite before; Seek then does what is missing).
+    double aSkipFrom[ROWS];
+    for (int k = 0; k < ROWS; ++k)
+    {
+        const Leg& leg = m_legs[k];
+        const bool bKnown = leg.bComplete && leg.exit != Exit::None && leg.exit != Exit::Unknown;
+        aSkipFrom[k] = bKnown && leg.bNext && m_legs[k + 1].bValid
+                           ? leg.dSureExit
+                           : std::numeric_limits<double>::infinity();
+    }
+    const double v0 = m_legs[0].dV0;
+    const bool bZone = m_legs[0].iRow >= 0;
+
+    // Stage by stage, each a short loop over the walks under way, so that the processor
+    // overlaps the pow calls of different ranges.
     constexpr int SIDE_BY_SIDE = 32;
     for (int iFirst = 0; iFirst < n; iFirst += SIDE_BY_SIDE)
     {
@@ -382,65 +412,75 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
         const double* ranges = aRange + iFirst;
         State* states = aState + iFirst;
         bool* ok = abOk + iFirst;
-        // The walks still looking for the zone their range ends in, and those that found it.
+        // The walks under way; aRow[p] is the range of walk p.
         Walk walks[SIDE_BY_SIDE];
-        int aSeeking[SIDE_BY_SIDE];
-        int aFound[SIDE_BY_SIDE];
-        double aValue[SIDE_BY_SIDE];
-        int nSeeking = 0;
-        int nFound = 0;
+        int aRow[SIDE_BY_SIDE];
+        int nWalks = 0;
         for (int i = 0; i < m; ++i)
         {
             const double r = ranges[i];
-            states[i] = {m_legs[0].dV0, 0.0, 0.0};
+            states[i] = {v0, 0.0, 0.0};
             ok[i] = false;
-            walks[i].dRest = r;
-            walks[i].k = 0;
-            if (r > 0 && !std::isinf(r) && m_legs[0].iRow >= 0)
-                aSeeking[nSeeking++] = i;
-        }
-        while (nSeeking > 0)
-        {
-            int nEvaluate = 0;
-            for (int p = 0; p < nSeeking; ++p)
-                if (Seek(walks[aSeeking[p]]))
-                    aSeeking[nEvaluate++] = aSeeking[p];
-            // The rest of a range that is still in its first zone is the range itself.
-            for (int p = 0; p < nEvaluate; ++p)
+            if (!(r > 0) || std::isinf(r) || !bZone)
+                continue;
+            Walk& w = walks[nWalks];
+            w.dRest = r;
+            w.k = 0;
+            while (w.dRest >= aSkipFrom[w.k])
             {
-                Walk& w = walks[aSeeking[p]];
+                w.aRange[w.k] = w.dRest;
+                const double exit = m_legs[w.k].dExitRange;
+                w.dRest = exit < w.dRest ? w.dRest - exit : w.dRest;
+                ++w.k;
+                if (!(w.dRest > 0) || std::isinf(w.dRest))
+                    break;
+            }
+            aRow[nWalks] = i;
+            nWalks += Seek(w) ? 1 : 0;
+        }
+        while (nWalks > 0)
+        {
+            // The variables the velocities are formed from, the velocities side by side with
+            // the drops, whose divisions go on while the pow calls run, then the times. The
+            // rest of a range that is still in its first zone is the range itself.
+            double aValue[SIDE_BY_SIDE];
+            for (int p = 0; p < nWalks; ++p)
+            {
+                Walk& w = walks[p];
+                const Leg& leg = m_legs[w.k];
                 w.dRestFeet = ToFeet(w.dRest);
-                aValue[p] = VelocityVariable(m_legs[w.k], w.dRestFeet);
+                aValue[p] = VelocityVariable(w.dRestFeet, leg.dN, leg.dF, leg.dKBC);
             }
-            for (int p = 0; p < nEvaluate; ++p)
+            double aDrop[SIDE_BY_SIDE];
+            for (int p = 0; p < nWalks; ++p)
             {
-                Walk& w = walks[aSeeking[p]];
-                w.dVelocity = VelocityFrom(m_legs[w.k], aValue[p]);
+                Walk& w = walks[p];
+                const Leg& leg = m_legs[w.k];
+                w.dVelocity = VelocityFrom(aValue[p], leg.dN, leg.dV0, leg.dInvN);
+                aDrop[p] = DropFrom(w.dRestFeet, leg.dF, leg.dN, leg.dDropScale);
+                aValue[p] = TimeRatio(leg.dV0, w.dVelocity);
             }
-            nSeeking = 0;
-            for (int p = 0; p < nEvaluate; ++p)
+            for (int p = 0; p < nWalks; ++p)
             {
-                Walk& w = walks[aSeeking[p]];
+                const Leg& leg = m_legs[walks[p].k];
+                aValue[p] = TimeFrom(aValue[p], leg.dTimeScale, leg.dTimePower);
+            }
+            // A walk whose velocity is below its zone's bound after all goes on to the next
+            // zone, its time and drop formed for nothing.
+            int nLeft = 0;
+            for (int p = 0; p < nWalks; ++p)
+            {
+                Walk& w = walks[p];
+                const int i = aRow[p];
                 if (w.dVelocity >= m_legs[w.k].dBound)
-                    aFound[nFound++] = aSeeking[p];
-                else if (Pass(w))
-                    aSeeking[nSeeking++] = aSeeking[p];
+                    ok[i] = Finish(w, aValue[p], aDrop[p], states[i]);
+                else if (Pass(w) && Seek(w))
+                {
+                    walks[nLeft] = w;
+                    aRow[nLeft++] = i;
+                }
             }
-        }
-        double aTime[SIDE_BY_SIDE];
-        double aDrop[SIDE_BY_SIDE];
-        for (int p = 0; p < nFound; ++p)
-        {
-            const Walk& w = walks[aFound[p]];
-            aValue[p] = TimeRatio(m_legs[w.k], w.dVelocity);
-            aDrop[p] = DropIn(m_legs[w.k], w.dRestFeet);
-        }
-        for (int p = 0; p < nFound; ++p)
-            aTime[p] = TimeFrom(m_legs[walks[aFound[p]].k], aValue[p]);
-        for (int p = 0; p < nFound; ++p)
-        {
-            const int i = aFound[p];
-            ok[i] = Finish(walks[i], aTime[p], aDrop[p], states[i]);
+            nWalks = nLeft;
         }
     }
 }

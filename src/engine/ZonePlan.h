@@ -157,20 +157,13 @@ private:
     // Moves w into the zone after its own, which the bullet leaves first; false when there is
     // none.
     bool Pass(Walk& w);
-    // The state at the end of w, whose velocity lies in its zone, from the time and drop within
-    // that zone: the answer of Evaluate.
+    // The state at the end of w, whose velocity lies in its zone, from the time and drop
+    // within that zone: the answer of Evaluate.
     bool Finish(const Walk& w, double t, double drop, ZoneModel::State& s) const;
     // The velocity at rf feet into a leg.
     static double VelocityAt(const Leg& leg, double rf);
-    // The same in two steps: the variable the velocity is formed from, then the velocity.
-    static double VelocityVariable(const Leg& leg, double rf);
-    static double VelocityFrom(const Leg& leg, double variable);
     // Time and drop for a range that ends rf feet into a leg, at velocity v.
     static void EndIn(const Leg& leg, double rf, double v, double& t, double& drop);
-    // The time in two steps (the ratio V0 / v, then the time), and the drop alone.
-    static double TimeRatio(const Leg& leg, double v);
-    static double TimeFrom(const Leg& leg, double ratio);
-    static double DropIn(const Leg& leg, double rf);
     // Works out the exit values of leg k.
     void Complete(int k);
     // Builds the constants of the leg after leg k, which has a slower zone after it.
