@@ -27,9 +27,8 @@ void CShot::Advance(Position& p, std::uint64_t n)
 {
     // The shooter's normal generators keep their default selector.
     const RandomNormal normal;
-    normal.Advance(p.velocity, n);
-    normal.Advance(p.wind, n);
-    normal.Advance(p.dispersion, n);
+    RandomNormal::Position* const apNormal[3] = {&p.velocity, &p.wind, &p.dispersion};
+    normal.Advance(apNormal, 3, n);
     Random direction;
     direction.SetState(p.direction);
     direction.Skip(DIRECTION_OUTPUTS * n);
