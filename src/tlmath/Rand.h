@@ -138,14 +138,8 @@ public:
     };
     // The position while nothing is drawn ahead (as right after Seed); false otherwise.
     bool GetPosition(Position& p) const;
-    // Moves each of *pp[0..iPositions) on by n deviates drawn with this generator's selector
-    // setting, side by side.
-    void Advance(Position* const* pp, int iPositions, std::uint64_t n) const;
-    void Advance(Position& p, std::uint64_t n) const
-    {
-        Position* const pp[1] = {&p};
-        Advance(pp, 1, n);
-    }
+    // Moves p on by n deviates drawn with this generator's selector setting.
+    void Advance(Position& p, std::uint64_t n) const;
     // Continues from p with nothing drawn ahead: the next deviates are those that follow p.
     void SetPosition(const Position& p);
 

@@ -4,9 +4,9 @@
 // there; each value takes two raw outputs. The add-with-carry part has no closed-form jump, so
 // every output is stepped; the congruential part of a generator that only skips is jumped.
 //
-// Several streams step side by side, four lanes to a vector: the selectors of up to four
-// positions, then all their generators eight at a time, as far as the fewest steps of those
-// eight go; the few steps left are made one generator at a time.
+// The selector steps one output at a time; the twelve generators then step side by side, eight
+// at a time in the lanes of vectors as far as the fewest steps of those eight go, the few steps
+// left one generator at a time.
 
 #include "tlmath/Rand.h"
 
@@ -20,8 +20,6 @@ constexpr std::uint64_t OUTPUTS_PER_VALUE = 2;
 // Shifted selector outputs are counted in a table when they take at most this many values.
 constexpr int COUNTED_BITS = 6;
 constexpr int MAX_COUNTED_VALUES = 1 << COUNTED_BITS;
-// Choices a selector still has to make when the side-by-side stepping stops.
-constexpr std::uint64_t CHOICES_ONE_BY_ONE = 64;
 
 typedef std::uint32_t Lanes __attribute__((vector_size(16)));
 constexpr int WIDTH = 4;
@@ -42,7 +40,6 @@ constexpr Affine CongruentialSteps(std::uint64_t k)
     }
     return r;
 }
-constexpr Affine FOUR_STEPS = CongruentialSteps(4);
 
 // The xorshift and add-with-carry parts of one step of Random::Next, for one generator or for a
 // vector of them; answers the sum.
@@ -122,58 +119,6 @@ void CountChoices(Random::State& st, std::uint32_t ulMax, int iShift, std::uint6
     st = selector.GetState();
 }
 
-// CountChoices for the selectors *pp[l], l < n <= WIDTH, side by side: aChosen[l] for *pp[l].
-// Each output makes at most one choice, so a selector stepped as often as it has choices left
-// never makes too many; the stepping goes on so until the last few choices.
-void CountChoicesSideBySide(Random::State* const* pp, int n, std::uint32_t ulMax, int iShift,
-                            std::uint64_t nChoices, std::uint64_t (*aChosen)[NUM_GENERATORS])
-{
-    std::uint64_t aLeft[WIDTH] = {nChoices, nChoices, nChoices, nChoices};
-    if (iShift >= 32 - COUNTED_BITS)
-    {
-        LaneStates r;
-        r.Load(pp, n);
-        std::uint64_t aOutputs[WIDTH][MAX_COUNTED_VALUES] = {};
-        const Lanes max = {ulMax, ulMax, ulMax, ulMax};
-        for (;;)
-        {
-            const std::uint64_t nFewest = *std::min_element(aLeft, aLeft + n);
-            if (nFewest < CHOICES_ONE_BY_ONE)
-                break;
-            // Whole runs of four steps, each with its own congruential value four steps ahead
-            // of the last (the multiplication is slow next to the other parts' operations).
-            const std::uint64_t nSteps = std::min<std::uint64_t>(nFewest, 1u << 30) & ~3u;
-            Lanes q[4];
-            q[0] = 69069u * r.c + 1u;
-            for (int i = 1; i < 4; ++i)
-                q[i] = 69069u * q[i - 1] + 1u;
-            Lanes chosen = {};
-            for (std::uint64_t j = 0; j < nSteps; j += 4)
-                for (int i = 0; i < 4; ++i)
-                {
-                    r.Skip();
-                    r.c = q[i];
-                    q[i] = FOUR_STEPS.a * q[i] + FOUR_STEPS.b;
-                    const Lanes v = (r.x + r.s + r.c) >> iShift;
-                    chosen -= reinterpret_cast<Lanes>(v <= max);
-                    static_assert(WIDTH == 4);
-                    ++aOutputs[0][v[0]];
-                    ++aOutputs[1][v[1]];
-                    ++aOutputs[2][v[2]];
-                    ++aOutputs[3][v[3]];
-                }
-            for (int l = 0; l < n; ++l)
-                aLeft[l] -= chosen[l];
-        }
-        r.Store(pp, n);
-        for (int l = 0; l < n; ++l)
-            for (std::uint32_t v = 0; v < MAX_COUNTED_VALUES && v <= ulMax; ++v)
-                aChosen[l][v % NUM_GENERATORS] += aOutputs[l][v];
-    }
-    for (int l = 0; l < n; ++l)
-        CountChoices(*pp[l], ulMax, iShift, aLeft[l], aChosen[l]);
-}
-
 // Steps each state *pp[i], i < n, over pSteps[i] raw outputs.
 void SkipSideBySide(Random::State* const* pp, const std::uint64_t* pSteps, int n)
 {
@@ -225,26 +170,18 @@ bool RandomNormal::GetPosition(Position& p) const
     return true;
 }
 
-void RandomNormal::Advance(Position* const* pp, int n, std::uint64_t nDeviates) const
+void RandomNormal::Advance(Position& p, std::uint64_t n) const
 {
-    for (int first = 0; first < n; first += WIDTH)
+    std::uint64_t aChosen[NUM_GENERATORS] = {};
+    CountChoices(p.selector, GetMax(), GetShift(), n * NUM_RAND, aChosen);
+    Random::State* apValues[NUM_GENERATORS];
+    std::uint64_t aSteps[NUM_GENERATORS];
+    for (int i = 0; i < NUM_GENERATORS; ++i)
     {
-        const int m = std::min(WIDTH, n - first);
-        Random::State* apSelector[WIDTH];
-        for (int l = 0; l < m; ++l)
-            apSelector[l] = &pp[first + l]->selector;
-        std::uint64_t aChosen[WIDTH][NUM_GENERATORS] = {};
-        CountChoicesSideBySide(apSelector, m, GetMax(), GetShift(), nDeviates * NUM_RAND, aChosen);
-        Random::State* apValues[WIDTH * NUM_GENERATORS];
-        std::uint64_t aSteps[WIDTH * NUM_GENERATORS];
-        for (int l = 0; l < m; ++l)
-            for (int i = 0; i < NUM_GENERATORS; ++i)
-            {
-                apValues[l * NUM_GENERATORS + i] = &pp[first + l]->values[i];
-                aSteps[l * NUM_GENERATORS + i] = OUTPUTS_PER_VALUE * aChosen[l][i];
-            }
-        SkipSideBySide(apValues, aSteps, m * NUM_GENERATORS);
+        apValues[i] = &p.values[i];
+        aSteps[i] = OUTPUTS_PER_VALUE * aChosen[i];
     }
+    SkipSideBySide(apValues, aSteps, NUM_GENERATORS);
 }
 
 void RandomNormal::SetPosition(const Position& p)
