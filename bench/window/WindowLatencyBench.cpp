@@ -2,7 +2,10 @@
 // per group, 10000 group simulations, desired group on) on one worker per core, driven under
 // the offscreen platform: the time from a key press that changes a value to the view's first
 // repaint, and the longest wait between two turns of the event loop (a 5 ms timer's gaps).
-// Counters in milliseconds; the core count is the "threads" counter.
+// Counters in milliseconds; the core count is the "threads" counter. The loop waits for its
+// events as the window's does, so its thread competes for a core as the window's would; run it
+// under `taskset -c 0-1` to see a machine whose cores the workers more than fill. With
+// KIVRA_WINDOW_TRACE set, each wait over 10 ms is printed with the events handled in it.
 
 #include "AppFixture.h"
 #include "HeavyGroups.h"
@@ -15,9 +18,55 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <vector>
 
 namespace
 {
+QElapsedTimer g_run;
+
+// The events that took more than a millisecond to handle, for the trace.
+class TracedApplication : public QApplication
+{
+public:
+    struct Handled
+    {
+        double dAt;
+        double dTook;
+        int iType;
+        const char* szReceiver;
+    };
+    using QApplication::QApplication;
+    bool notify(QObject* pReceiver, QEvent* pEvent) override
+    {
+        const double dAt = g_run.nsecsElapsed() / 1e6;
+        const int iType = pEvent->type();
+        const char* szReceiver = pReceiver->metaObject()->className();
+        ++m_iDepth;
+        const bool bDone = QApplication::notify(pReceiver, pEvent);
+        --m_iDepth;
+        const double dTook = g_run.nsecsElapsed() / 1e6 - dAt;
+        if (m_bTrace && m_iDepth == 0 && dTook > 1)
+            m_handled.push_back({dAt, dTook, iType, szReceiver});
+        return bDone;
+    }
+    // Prints the events handled between dFrom and dTo.
+    void PrintWait(double dFrom, double dTo) const
+    {
+        std::printf("wait of %.1f ms at %.1f ms\n", dTo - dFrom, dFrom);
+        for (const Handled& h : m_handled)
+            if (h.dAt + h.dTook > dFrom && h.dAt < dTo)
+                std::printf("  event %d to %s at %.1f ms took %.1f ms\n", h.iType, h.szReceiver,
+                            h.dAt, h.dTook);
+    }
+
+    bool m_bTrace = qEnvironmentVariableIsSet("KIVRA_WINDOW_TRACE");
+
+private:
+    int m_iDepth = 0;
+    std::vector<Handled> m_handled;
+};
+
 // Notes the time of the first paint of a widget after Arm.
 class PaintWatch : public QObject
 {
@@ -58,6 +107,8 @@ void BM_WindowWhileTheWorstCaseGraphComputes(benchmark::State& state)
     double dSumKey = 0;
     double dPaint = 0;
     int nKeys = 0;
+    // The waits to trace, as (from, to) on the run's clock.
+    std::vector<std::pair<double, double>> waits;
     for (auto _ : state)
     {
         f.Type(f.Child().GraphBar()->PointsField(), "100");
@@ -69,11 +120,17 @@ void BM_WindowWhileTheWorstCaseGraphComputes(benchmark::State& state)
         double dLast = 0;
         QTimer probe;
         probe.setInterval(5);
+        probe.setTimerType(Qt::PreciseTimer);
         QObject::connect(&probe, &QTimer::timeout,
                          [&]
                          {
                              const double now = clock.nsecsElapsed() / 1e6;
                              dWorstGap = std::max(dWorstGap, now - dLast);
+                             if (now - dLast > 10)
+                             {
+                                 const double dRun = g_run.nsecsElapsed() / 1e6;
+                                 waits.emplace_back(dRun - (now - dLast), dRun);
+                             }
                              dLast = now;
                          });
         probe.start();
@@ -87,14 +144,14 @@ void BM_WindowWhileTheWorstCaseGraphComputes(benchmark::State& state)
             const double dPressed = clock.nsecsElapsed() / 1e6;
             QTest::keyClick(pField, Qt::Key_Return);
             while (watch.Painted() < 0 && clock.elapsed() < 5000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             const double dKey = watch.Painted() - dPressed;
             dWorstKey = std::max(dWorstKey, dKey);
             dSumKey += dKey;
             ++nKeys;
             const double dUntil = clock.nsecsElapsed() / 1e6 + 200;
             while (clock.nsecsElapsed() / 1e6 < dUntil)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         probe.stop();
         view.Computation().Cancel();
@@ -109,6 +166,10 @@ void BM_WindowWhileTheWorstCaseGraphComputes(benchmark::State& state)
     state.counters["longest_event_wait_ms"] = dWorstGap;
     state.counters["paint_ms"] = dPaint;
     state.counters["threads"] = CViewComputation::Pool().Threads();
+    const auto& app = static_cast<const TracedApplication&>(*qApp);
+    if (app.m_bTrace)
+        for (const auto& [dFrom, dTo] : waits)
+            app.PrintWait(dFrom, dTo);
 }
 } // namespace
 
@@ -120,7 +181,8 @@ BENCHMARK(BM_WindowWhileTheWorstCaseGraphComputes)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    g_run.start();
+    TracedApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -27,6 +27,7 @@ EntryJob::EntryJob(EntryPlan plan, Kind kind, std::vector<int> steps, bool bSumm
       m_nTotal(static_cast<int>(m_steps.size()) + (bSummary ? 1 : 0) + 1),
       m_ready(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(m_plan.Count())))
 {
+    m_nUnplanned.store(static_cast<int>(m_steps.size()) + (bSummary ? 1 : 0));
     if (m_kind == Kind::Table)
         m_columns.resize(static_cast<std::size_t>(m_plan.Count()));
     else
@@ -36,6 +37,8 @@ EntryJob::EntryJob(EntryPlan plan, Kind kind, std::vector<int> steps, bool bSumm
 void EntryJob::Start(WorkerPool& pool, std::function<void()> onFinished)
 {
     m_onFinished = std::move(onFinished);
+    m_pPool = &pool;
+    m_bMaySplit = pool.Threads() > 1;
     std::shared_ptr<EntryJob> self = shared_from_this();
     // The chain first, on a worker; then the summary (it may cost as much as a column) and the
     // steps, which read the chain.
@@ -45,16 +48,30 @@ void EntryJob::Start(WorkerPool& pool, std::function<void()> onFinished)
             if (!self->IsCancelled())
                 self->m_plan.Chain();
             if (self->m_bSummary)
-                pool.Submit([self] { self->RunSummary(); });
+                pool.Submit([self] { self->Run(SUMMARY); });
             for (int j : self->m_steps)
-                pool.Submit([self, j] { self->RunStep(j); });
+                pool.Submit([self, j] { self->Run(j); });
             self->Finish();
         });
 }
 
-void EntryJob::RunStep(int j)
+void EntryJob::Run(int j)
 {
-    if (!IsCancelled())
+    if (IsCancelled())
+    {
+        Planned();
+        Finish();
+        return;
+    }
+    Ballistics b;
+    const char* szError = nullptr;
+    if (j == SUMMARY)
+        b = m_plan.SummaryEngine();
+    else
+        szError = m_plan.SetUp(j, b);
+    const bool bSplit = !szError && Split(j, b);
+    Planned();
+    if (szError) // the plain computation gives the setter's message
     {
         if (m_kind == Kind::Table)
             m_columns[static_cast<std::size_t>(j)] = m_plan.Cells(j);
@@ -62,17 +79,62 @@ void EntryJob::RunStep(int j)
             m_points[static_cast<std::size_t>(j)] = m_plan.Values(j);
         m_ready[static_cast<std::size_t>(j)].store(true);
     }
+    else if (!bSplit)
+        Complete(j, b);
     Finish();
 }
 
-void EntryJob::RunSummary()
+bool EntryJob::Split(int j, const Ballistics& b)
 {
-    if (!IsCancelled())
+    const bool bReads =
+        j == SUMMARY ? m_plan.SummaryReadsHitProbability() : m_plan.StepsReadHitProbability();
+    if (!m_bMaySplit || !bReads || !m_split.IsHeavy(HitSimulation(b)))
+        return false;
+    // Counted before this task finishes, so the job is not done before the chunks are.
+    m_nTotal += m_split.Add(j == SUMMARY ? m_plan.Count() : j, b,
+                            [this, j](Ballistics& engine) { Complete(j, engine); });
+    return true;
+}
+
+void EntryJob::Planned()
+{
+    if (--m_nUnplanned != 0 || m_split.Empty())
+        return;
+    m_split.Close();
+    m_nTotal += CShot::STREAM_PARTS; // the parts of the pass along the stream
+    std::shared_ptr<EntryJob> self = shared_from_this();
+    const auto release = [self](int n)
     {
-        m_summary = m_plan.Summary();
+        for (int i = 0; i < n; ++i)
+            self->m_pPool->Submit(
+                [self]
+                {
+                    self->m_split.RunChunk(self->m_bCancelled);
+                    self->Finish();
+                });
+    };
+    for (int iPart = 0; iPart < CShot::STREAM_PARTS; ++iPart)
+        m_pPool->Submit(
+            [self, iPart, release]
+            {
+                self->m_split.FindStarts(iPart, self->m_bCancelled, release);
+                self->Finish();
+            });
+}
+
+void EntryJob::Complete(int j, Ballistics& b)
+{
+    if (j == SUMMARY)
+    {
+        m_summary = m_plan.SummaryFrom(b);
         m_bSummaryReady.store(true);
+        return;
     }
-    Finish();
+    if (m_kind == Kind::Table)
+        m_columns[static_cast<std::size_t>(j)] = m_plan.CellsFrom(b);
+    else
+        m_points[static_cast<std::size_t>(j)] = m_plan.ValuesFrom(j, b);
+    m_ready[static_cast<std::size_t>(j)].store(true);
 }
 
 void EntryJob::Finish()

@@ -5,10 +5,14 @@
 // number of threads, since every step starts from the engine state its plan gives it and every
 // estimate from its own fixed seed.
 //
+// On a pool of more than one thread, a column's, point's or summary's heavy hit probability is
+// itself split into chunks of groups (SplitEstimates), the last of which completes the slot.
+//
 // The job is shared by its tasks and by the thread that started it (held by shared_ptr);
 // Cancel makes the tasks that have not started do nothing. The owner reads a slot only once
 // Ready says so, and stores results into the document on its own thread.
 
+#include "app/SplitEstimates.h"
 #include "document/EntryComputation.h"
 
 #include <atomic>
@@ -43,8 +47,9 @@ public:
 
     Kind GetKind() const { return m_kind; }
     const EntryPlan& Plan() const { return m_plan; }
-    // Tasks in all (the chain, the missing steps and the summary) and tasks finished.
-    int Total() const { return m_nTotal; }
+    // Tasks in all (the chain, the missing steps, the summary and, once the steps have planned
+    // them, the pass and the chunks of split estimates) and tasks finished.
+    int Total() const { return m_nTotal.load(); }
     int Finished() const { return m_nFinished.load(); }
     bool Done() const { return Finished() == Total(); }
     // Blocks until every task has finished and called back.
@@ -63,9 +68,18 @@ public:
     void StoreInto(CKivraDoc& doc) const;
 
 private:
+    // The summary's place among the steps.
+    static constexpr int SUMMARY = -1;
+
     EntryJob(EntryPlan plan, Kind kind, std::vector<int> steps, bool bSummary);
-    void RunStep(int j);
-    void RunSummary();
+    // Step j or the summary: computed at once, or its hit probability split.
+    void Run(int j);
+    // Adds b's hit probability to the split estimates when it is worth it; answers whether.
+    bool Split(int j, const Ballistics& b);
+    // Counts a step or the summary as planned; the last one starts the split estimates.
+    void Planned();
+    // Stores the results of step j (or the summary) read from b, its setter run.
+    void Complete(int j, Ballistics& b);
     void Finish();
 
     EntryPlan m_plan;
@@ -73,7 +87,11 @@ private:
     int m_iEntry = -1;        // the entry planned
     std::vector<int> m_steps; // the steps to compute
     bool m_bSummary;          // whether the summary is to be computed
-    int m_nTotal;
+    std::atomic<int> m_nTotal;
+    WorkerPool* m_pPool = nullptr;
+    bool m_bMaySplit = false;         // whether the pool has more than one thread
+    std::atomic<int> m_nUnplanned{0}; // steps and summary not yet planned
+    SplitEstimates m_split;
     std::vector<ColumnResult> m_columns;
     std::vector<PointResult> m_points;
     EntrySummary m_summary;

@@ -2,13 +2,52 @@
 
 #include <algorithm>
 
-WorkerPool::WorkerPool(unsigned nThreads)
+#if defined(__linux__)
+#include <cerrno>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace
+{
+// The calling thread's niceness, or none where threads have no niceness of their own.
+int OwnNiceness()
+{
+#if defined(__linux__)
+    errno = 0;
+    const int iNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    return errno == 0 ? iNice : 0;
+#else
+    return 0;
+#endif
+}
+
+// Sets the calling thread's niceness (not its process's). A refusal leaves it as it was: the
+// worker then runs as its maker, which costs liveliness, not results.
+void SetOwnNiceness([[maybe_unused]] int iNice)
+{
+#if defined(__linux__)
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min(iNice, 19));
+#endif
+}
+} // namespace
+
+WorkerPool::WorkerPool(unsigned nThreads, Priority priority)
 {
     if (nThreads == 0)
         nThreads = std::max(1u, std::thread::hardware_concurrency());
+    // Read on the maker's thread, whose niceness a new thread starts with.
+    const bool bBackground = priority == Priority::Background;
+    const int iNice = bBackground ? OwnNiceness() + BACKGROUND_NICENESS : 0;
     m_threads.reserve(nThreads);
     for (unsigned i = 0; i < nThreads; ++i)
-        m_threads.emplace_back([this](std::stop_token stop) { Run(stop); });
+        m_threads.emplace_back(
+            [this, bBackground, iNice](std::stop_token stop)
+            {
+                if (bBackground)
+                    SetOwnNiceness(iNice);
+                Run(stop);
+            });
 }
 
 WorkerPool::~WorkerPool()

@@ -13,8 +13,17 @@
 class WorkerPool
 {
 public:
+    enum class Priority
+    {
+        // The workers run as the thread that made the pool.
+        Normal,
+        // The workers yield the processor to the thread that made the pool: a window's thread
+        // that wakes for an event runs at once, not after the workers' turns on a busy core.
+        Background
+    };
+
     // 0 threads: one per core (at least one).
-    explicit WorkerPool(unsigned nThreads = 0);
+    explicit WorkerPool(unsigned nThreads = 0, Priority priority = Priority::Normal);
     // Runs no task that has not started; waits for those that have.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
@@ -22,6 +31,10 @@ public:
 
     unsigned Threads() const { return static_cast<unsigned>(m_threads.size()); }
     void Submit(std::function<void()> task);
+
+    // The niceness a Background worker runs at: this many steps above its maker's, at most
+    // the system's highest.
+    static constexpr int BACKGROUND_NICENESS = 10;
 
 private:
     void Run(std::stop_token stop);

@@ -97,17 +97,29 @@ EntryPlan EntryPlan::ForGraph(const CKivraDoc& doc)
     return plan;
 }
 
+const char* EntryPlan::SetUp(int j, Ballistics& b) const
+{
+    b = m_starts[static_cast<std::size_t>(j)];
+    return m_independent.Set(b, X(j));
+}
+
 ColumnResult EntryPlan::Cells(int j) const
 {
-    ColumnResult result;
-    result.m_units = m_units;
-    Ballistics b = m_starts[static_cast<std::size_t>(j)];
-    RecordKeeper keep(b);
-    if (const char* szError = m_independent.Set(b, X(j)))
+    Ballistics b;
+    if (const char* szError = SetUp(j, b))
     {
+        ColumnResult result;
+        result.m_units = m_units;
         result.m_error = szError;
         return result;
     }
+    return CellsFrom(b);
+}
+
+ColumnResult EntryPlan::CellsFrom(Ballistics& b) const
+{
+    ColumnResult result;
+    result.m_units = m_units;
     result.m_cells.resize(m_dependents.size());
     // From the last dependent to the first, all at the state the setter left.
     for (std::size_t k = m_dependents.size(); k-- > 0;)
@@ -120,16 +132,29 @@ std::string EntryPlan::FormatDependent(int id, Ballistics& b) const
     return FormatShown(static_cast<VariableId>(id), VariableTable[id].Get(b), m_units);
 }
 
+bool EntryPlan::ReadsHitProbability(std::span<const int> ids)
+{
+    for (int id : ids)
+        if (id == VAR_HIT_PERCENT || id == VAR_GROUPS_PER_HIT)
+            return true;
+    return false;
+}
+
 PointResult EntryPlan::Values(int j) const
 {
-    PointResult result;
-    Ballistics b = m_starts[static_cast<std::size_t>(j)];
-    RecordKeeper keep(b);
-    if (const char* szError = m_independent.Set(b, X(j)))
+    Ballistics b;
+    if (const char* szError = SetUp(j, b))
     {
+        PointResult result;
         result.m_error = szError;
         return result;
     }
+    return ValuesFrom(j, b);
+}
+
+PointResult EntryPlan::ValuesFrom(int j, Ballistics& b) const
+{
+    PointResult result;
     result.m_values.resize(m_dependents.size());
     for (std::size_t k = m_dependents.size(); k-- > 0;)
         result.m_values[k] = VariableTable[m_dependents[k]].Get(b);
@@ -137,7 +162,6 @@ PointResult EntryPlan::Values(int j) const
         return result;
     result.m_zoneValues.assign(m_dependents.size(), NOT_COMPUTED);
     Ballistics zone = m_zoneStarts[static_cast<std::size_t>(j)];
-    RecordKeeper keepZone(zone);
     if (m_independent.Set(zone, X(j)))
         return result;
     for (std::size_t k = m_dependents.size(); k-- > 0;)
@@ -148,10 +172,15 @@ PointResult EntryPlan::Values(int j) const
 
 EntrySummary EntryPlan::Summary() const
 {
+    Ballistics b = m_end;
+    return SummaryFrom(b);
+}
+
+EntrySummary EntryPlan::SummaryFrom(Ballistics& b) const
+{
     EntrySummary summary;
     summary.m_bFixedRangeFailed = m_bFixedRangeFailed;
     summary.m_units = m_units;
-    Ballistics b = m_end;
     for (int id : m_constants)
         summary.m_constants.push_back(FormatDependent(id, b));
     return summary;

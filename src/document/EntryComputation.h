@@ -46,10 +46,24 @@ public:
     PointResult Values(int j) const;
     EntrySummary Summary() const;
 
+    // The same in two halves, for callers that estimate the hit probability apart and store it
+    // in the engine before the results are read: the engine step j's results are read from (the
+    // setter's message if it refused, and then Cells and Values give that message), and the
+    // results read from such an engine. Cells(j) is CellsFrom of SetUp(j)'s engine, and so on.
+    const char* SetUp(int j, Ballistics& b) const;
+    ColumnResult CellsFrom(Ballistics& b) const;
+    PointResult ValuesFrom(int j, Ballistics& b) const;
+    const Ballistics& SummaryEngine() const { return m_end; }
+    EntrySummary SummaryFrom(Ballistics& b) const;
+    // Whether the steps' results (or the summary) read the hit probability.
+    bool StepsReadHitProbability() const { return ReadsHitProbability(m_dependents); }
+    bool SummaryReadsHitProbability() const { return ReadsHitProbability(m_constants); }
+
 private:
     EntryPlan(const CKivraDoc& doc, std::vector<int> indices, std::vector<double> xs);
     // Catalogue quantity id read from b, in the plan's units.
     std::string FormatDependent(int id, Ballistics& b) const;
+    static bool ReadsHitProbability(std::span<const int> ids);
     // The engine where each step of the run from base begins.
     std::vector<Ballistics> RunChain(Ballistics b, bool bKeepEnd);
 

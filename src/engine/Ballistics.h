@@ -144,6 +144,9 @@ public:
     Length GroupSize();
     Angle GroupAngle();
     double HitProbability();
+    // Keeps a hit probability estimated apart (from a HitSimulation of this state, counted in
+    // parts) as the cached value, which HitProbability then returns.
+    void StoreHitProbability(double p) { m_dHitProbability = p; }
 
     // ---- Document blocks: firearm, conditions, cartridge ----------------------------------
     void Serialize(Archive& ar);

@@ -1,8 +1,10 @@
 // Group size and hit probability at the current range, estimated by simulating shots with
-// CShot from the fixed seed, so that the same state always gives the same estimate.
+// CShot from the fixed seed, so that the same state always gives the same estimate; the hit
+// probability's simulation can also be counted in parts (HitSimulation).
 
 #include "engine/Ballistics.h"
 #include "engine/GroupFactor.h"
+#include "engine/HitSimulation.h"
 #include "engine/Shot.h"
 #include "tlmath/TLStats.h"
 #include "tlmath/Units.h"
@@ -19,7 +21,7 @@ constexpr int MAX_GROUP_SIMULATIONS = 10000;
 
 // Shots per group as the estimates use it: within the range of the factor table, so that a
 // count from a damaged file neither reads outside the table nor makes empty groups.
-int ShotsPerGroup(const Conditions& conditions)
+int ShotsPerGroupOf(const Conditions& conditions)
 {
     const int n = conditions.GetShotsPerGroup();
     if (n < GROUP_SHOTS_MIN)
@@ -43,7 +45,7 @@ Length Ballistics::GroupSize()
     // With dispersion alone the radial spread estimates accuracy value x range, the unit in
     // which the factor table gives the expected extreme spread of an n-shot group.
     const Coord2 s = stats.StdDev();
-    m_dGroupSize = s.magnitude() * GroupFactor[ShotsPerGroup(m_Conditions)];
+    m_dGroupSize = s.magnitude() * GroupFactor[ShotsPerGroupOf(m_Conditions)];
     return Length(m_dGroupSize);
 }
 
@@ -54,6 +56,33 @@ Angle Ballistics::GroupAngle()
     return Angle(std::atan(GroupSize().meters() / m_dRange));
 }
 
+HitSimulation::HitSimulation(const Ballistics& b)
+    : m_bEnabled(b.GetConditions().IsDesiredGroupEnabled()),
+      m_dDesired(std::tan(b.GetConditions().GetDesiredGroupSize()) * b.GetRange()),
+      m_iShots(ShotsPerGroupOf(b.GetConditions()))
+{
+    int iSimulations = b.GetConditions().GetGroupSimulations();
+    if (iSimulations > MAX_GROUP_SIMULATIONS)
+        iSimulations = MAX_GROUP_SIMULATIONS;
+    m_iGroups = iSimulations < 1 ? 1 : iSimulations;
+}
+
+int HitSimulation::CountHits(CShot& shot, int iGroups) const
+{
+    CCoord2Stats stats;
+    int iHits = 0;
+    for (int g = 0; g < iGroups; ++g)
+    {
+        for (int i = 0; i < m_iShots; ++i)
+            stats.Add(shot.Fire());
+        const double E = stats.ExtremeSpread().magnitude();
+        if (m_dDesired >= E)
+            ++iHits;
+        stats.Reset();
+    }
+    return iHits;
+}
+
 double Ballistics::HitProbability()
 {
     if (!m_Conditions.IsDesiredGroupEnabled())
@@ -61,28 +90,8 @@ double Ballistics::HitProbability()
     if (m_dHitProbability >= 0)
         return m_dHitProbability;
 
-    const double D = std::tan(m_Conditions.GetDesiredGroupSize()) * m_dRange;
-    const int n = ShotsPerGroup(m_Conditions);
-    int iSimulations = m_Conditions.GetGroupSimulations();
-    if (iSimulations > MAX_GROUP_SIMULATIONS)
-        iSimulations = MAX_GROUP_SIMULATIONS;
-
-    // One stream of shots, cut into consecutive groups.
+    const HitSimulation simulation(*this);
     CShot shot(*this, 0);
-    CCoord2Stats stats;
-    int iHits = 0;
-    int iGroups = 0;
-    do
-    {
-        for (int i = 0; i < n; ++i)
-            stats.Add(shot.Fire());
-        const double E = stats.ExtremeSpread().magnitude();
-        if (D >= E)
-            ++iHits;
-        stats.Reset();
-        ++iGroups;
-    } while (iGroups < iSimulations);
-
-    m_dHitProbability = static_cast<double>(iHits) / iGroups;
+    m_dHitProbability = simulation.Estimate(simulation.CountHits(shot, simulation.Groups()));
     return m_dHitProbability;
 }

@@ -11,15 +11,8 @@ CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed)
     : m_ballistics(ballistics), m_randVelocity(1.0, 0.0), m_randWind(1.0, 0.0),
       m_randDispersion(1.0, 0.0)
 {
-    if (ulSeed == 0)
-        ulSeed = DEFAULT_SEED;
-    Random seeder;
-    seeder.Seed(ulSeed);
-    // The order of the four seeds is part of the reproducibility of every simulation.
-    m_randVelocity.Seed(seeder.NextInt());
-    m_randWind.Seed(seeder.NextInt());
-    m_randDirection.Seed(seeder.NextInt());
-    m_randDispersion.Seed(seeder.NextInt());
+    SeedStreams(ulSeed == 0 ? DEFAULT_SEED : ulSeed, m_randVelocity, m_randWind, m_randDirection,
+                m_randDispersion);
 
     const Cartridge& cartridge = m_ballistics.GetCartridge();
     const Conditions& conditions = m_ballistics.GetConditions();
@@ -40,6 +33,18 @@ CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed)
 }
 
 CShot::~CShot() = default;
+
+void CShot::SeedStreams(std::uint32_t ulSeed, RandomNormal& velocity, RandomNormal& wind,
+                        Random& direction, RandomNormal& dispersion)
+{
+    Random seeder;
+    seeder.Seed(ulSeed);
+    // The order of the four seeds is part of the reproducibility of every simulation.
+    velocity.Seed(seeder.NextInt());
+    wind.Seed(seeder.NextInt());
+    direction.Seed(seeder.NextInt());
+    dispersion.Seed(seeder.NextInt());
+}
 
 void CShot::DrawAhead()
 {

@@ -19,7 +19,28 @@ public:
     static constexpr std::uint32_t DEFAULT_SEED = 0xDEADF00Du;
 
     CShot(const Ballistics& ballistics, std::uint32_t ulSeed);
+    CShot(const CShot&) = default;
     virtual ~CShot();
+
+    // Where the stream of shots of a seed stands: its four generators as after a number of shots
+    // (three deviates and one direction value each), nothing drawn ahead (ShotPosition.cpp).
+    struct Position
+    {
+        RandomNormal::Position velocity, wind, dispersion;
+        Random::State direction;
+    };
+    // The stream of seed ulSeed (0: the default) before its first shot.
+    static Position StreamStart(std::uint32_t ulSeed);
+    // Moves p on by n shots, without forming any value.
+    static void Advance(Position& p, std::uint64_t n);
+    // The same for one of the four generators (iPart < STREAM_PARTS) alone: the parts of one
+    // position may move on on different threads at once.
+    static constexpr int STREAM_PARTS = 4;
+    static void AdvancePart(Position& p, int iPart, std::uint64_t n);
+    // Copies part iPart of from into to.
+    static void CopyPart(const Position& from, int iPart, Position& to);
+    // The next shots are those that follow p; nothing drawn ahead is kept.
+    void Restart(const Position& p);
 
     // One shot's impact in metres: x to the right, y upward.
     Coord2 Fire();
@@ -27,6 +48,10 @@ public:
     const Ballistics& GetBallistics() const { return m_ballistics; }
 
 private:
+    // Seeds the four generators from ulSeed (not 0), in the order that makes a stream.
+    static void SeedStreams(std::uint32_t ulSeed, RandomNormal& velocity, RandomNormal& wind,
+                            Random& direction, RandomNormal& dispersion);
+
     Ballistics m_ballistics;
     // Parts of the copy's Height and Windage that no shot changes (the range, the firearm,
     // the incline and the wind direction stay), computed once as those functions do.

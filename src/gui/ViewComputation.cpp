@@ -104,7 +104,8 @@ bool CViewComputation::RequestShots()
 
 WorkerPool& CViewComputation::Pool()
 {
-    static WorkerPool pool;
+    // Below the window's thread, which then gets a core as soon as an event wakes it.
+    static WorkerPool pool(0, WorkerPool::Priority::Background);
     return pool;
 }
 

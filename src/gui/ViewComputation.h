@@ -30,7 +30,8 @@ public:
     // Cancels and waits for the tasks that run (none outlives the view).
     ~CViewComputation() override;
 
-    // The pool every view shares: one thread per core.
+    // The pool every view shares: one thread per core, each at a lower priority than the
+    // window's thread.
     static WorkerPool& Pool();
 
     // For a paint in iMode: true when the table, the graphs or the target's shots are

@@ -1,6 +1,7 @@
 #include "tlmath/Rand.h"
 
 #include "platform/Assert.h"
+#include "tlmath/RandDivision.h"
 
 #include <cmath>
 #include <cstring>
@@ -31,6 +32,19 @@ struct alignas(32) SideBySide
     double m[LANES];       // max real
     double* target[LANES]; // where the values of the batch go
 };
+
+// The carry of the add-with-carry part is t >> 30 with t = (z >> 2) + (w >> 3) + (carry >> 2),
+// below 2^31 + 2^29 whatever the state: after one step the carry is at most 2, and from a carry
+// below 4 the last term is 0, so t stays below 2^30 + 2^29 and the carry at most 1. Only a state
+// set from outside has a larger one; kernels that drop the term (SMALL_CARRY) require every
+// lane's carry below 4.
+bool SmallCarries(const std::uint32_t* pCarry, int n)
+{
+    bool bSmall = true;
+    for (int i = 0; i < n; ++i)
+        bSmall = bSmall && pCarry[i] < 4;
+    return bSmall;
+}
 
 // Every kernel steps each lane exactly as the scalar Next does (modulo 2^32) and forms each
 // real value with the scalar operations in the scalar order, then subtracts the 0.5 that
@@ -76,13 +90,15 @@ struct FourLanes
         std::memcpy(g.t + v, &t, sizeof t);
         std::memcpy(g.s + v, &s, sizeof s);
     }
-    // One output of each lane, as Random::Next gives it.
-    Lanes Next()
+    // One output of each lane, as Random::Next gives it (SMALL_CARRY: for carries below 4).
+    template <bool SMALL_CARRY = false> Lanes Next()
     {
         x ^= x << 13;
         x ^= x >> 17;
         x ^= x << 5;
-        t = (z >> 2) + (w >> 3) + (carry >> 2);
+        t = (z >> 2) + (w >> 3);
+        if constexpr (!SMALL_CARRY)
+            t += carry >> 2;
         s = z + 2u * w + carry;
         z = w;
         w = s;
@@ -116,8 +132,10 @@ void StepGeneric(SideBySide& g, int iBatch, int iLanes)
 }
 
 #ifdef KIVRA_RAND_AVX2
-// Eight lanes at a time where the processor has them.
-#define KIVRA_AVX2 __attribute__((target("avx2"), always_inline)) inline
+// Eight lanes and four more where the processor has the wide vectors and fused multiply-add.
+#define KIVRA_AVX2 __attribute__((target("avx2,fma"), always_inline)) inline
+using RandDivision::MAX_UINT32_RECIPROCAL_EXCESS;
+using RandDivision::TWO_TO_MINUS_32;
 
 struct Wide
 {
@@ -139,8 +157,7 @@ KIVRA_AVX2 __m256i Next(Wide& g)
     g.x = _mm256_xor_si256(g.x, _mm256_slli_epi32(g.x, 13));
     g.x = _mm256_xor_si256(g.x, _mm256_srli_epi32(g.x, 17));
     g.x = _mm256_xor_si256(g.x, _mm256_slli_epi32(g.x, 5));
-    g.t = _mm256_add_epi32(_mm256_add_epi32(_mm256_srli_epi32(g.z, 2), _mm256_srli_epi32(g.w, 3)),
-                           _mm256_srli_epi32(g.carry, 2));
+    g.t = _mm256_add_epi32(_mm256_srli_epi32(g.z, 2), _mm256_srli_epi32(g.w, 3)); // SMALL_CARRY
     g.s = _mm256_add_epi32(_mm256_add_epi32(g.z, _mm256_add_epi32(g.w, g.w)), g.carry);
     g.z = g.w;
     g.w = g.s;
@@ -149,51 +166,68 @@ KIVRA_AVX2 __m256i Next(Wide& g)
     return _mm256_add_epi32(_mm256_add_epi32(g.x, g.s), g.c);
 }
 
-// The exact doubles of four lanes: the signed conversion of u - 2^31, plus 2^31.
-KIVRA_AVX2 __m256d ToReals(__m128i u)
+// The lanes' unsigned values as exact doubles, times 2^-32: the signed conversion of
+// u - 2^31, times 2^-32, plus 0.5 (every product and sum is exact, so is the fused one).
+KIVRA_AVX2 __m256d ScaledReals(__m128i u)
+{
+    const __m128i h = _mm_xor_si128(u, _mm_set1_epi32(static_cast<int>(0x80000000u)));
+    return _mm256_fmadd_pd(_mm256_cvtepi32_pd(h), _mm256_set1_pd(TWO_TO_MINUS_32),
+                           _mm256_set1_pd(0.5));
+}
+
+// The lanes' unsigned values as exact doubles.
+KIVRA_AVX2 __m256d ExactReals(__m128i u)
 {
     const __m128i h = _mm_xor_si128(u, _mm_set1_epi32(static_cast<int>(0x80000000u)));
     return _mm256_add_pd(_mm256_cvtepi32_pd(h), _mm256_set1_pd(2147483648.0));
 }
 
-KIVRA_AVX2 __m256d Centred(__m128i a, __m128i b, __m256d m)
+// x / (2^32 - 1) from u = x 2^-32, as RandDivision::ByMaxUint32 forms it.
+KIVRA_AVX2 __m256d ByMaxUint32(__m256d u)
 {
-    const __m256d D = _mm256_set1_pd(4294967295.0);
-    const __m256d u =
-        _mm256_div_pd(_mm256_mul_pd(_mm256_add_pd(_mm256_div_pd(ToReals(a), D), ToReals(b)), m), D);
-    return _mm256_sub_pd(u, _mm256_set1_pd(0.5));
+    return _mm256_fmadd_pd(u, _mm256_set1_pd(MAX_UINT32_RECIPROCAL_EXCESS), u);
 }
 
-__attribute__((target("avx2"))) void StepAvx2(SideBySide& g, int iBatch)
+// ((a / D + b) m) / D - 0.5 with mScaled = m 2^-32.
+KIVRA_AVX2 __m256d Centred(__m128i a, __m128i b, __m256d mScaled)
 {
-    for (int v = 0; v < LANES; v += 8)
+    const __m256d y = _mm256_add_pd(ByMaxUint32(ScaledReals(a)), ExactReals(b));
+    return _mm256_sub_pd(ByMaxUint32(_mm256_mul_pd(y, mScaled)), _mm256_set1_pd(0.5));
+}
+
+// Requires every lane's max real to pass ScalesExactly and its carry to be below 4.
+__attribute__((target("avx2,fma"))) void StepAvx2(SideBySide& g, int iBatch)
+{
+    static_assert(NUM_GENERATORS == 12, "eight lanes and four");
+    Wide r{Load(g.x), Load(g.z), Load(g.w), Load(g.carry), Load(g.c), Load(g.t), Load(g.s)};
+    FourLanes q;
+    q.Load(g, 8);
+    const __m256d t = _mm256_set1_pd(TWO_TO_MINUS_32);
+    const __m256d m0 = _mm256_mul_pd(_mm256_loadu_pd(g.m), t);
+    const __m256d m1 = _mm256_mul_pd(_mm256_loadu_pd(g.m + 4), t);
+    const __m256d m2 = _mm256_mul_pd(_mm256_loadu_pd(g.m + 8), t);
+    for (int k = 0; k < iBatch; ++k)
     {
-        Wide r{Load(g.x + v), Load(g.z + v), Load(g.w + v), Load(g.carry + v),
-               Load(g.c + v), Load(g.t + v), Load(g.s + v)};
-        const __m256d m0 = _mm256_loadu_pd(g.m + v), m1 = _mm256_loadu_pd(g.m + v + 4);
-        for (int k = 0; k < iBatch; ++k)
-        {
-            const __m256i a = Next(r);
-            const __m256i b = Next(r);
-            alignas(32) double u[8];
-            _mm256_store_pd(u, Centred(_mm256_castsi256_si128(a), _mm256_castsi256_si128(b), m0));
-            for (int l = 0; l < 4; ++l)
-                g.target[v + l][k] = u[l];
-            if (v + 4 >= NUM_GENERATORS) // only padding beyond
-                continue;
-            _mm256_store_pd(
-                u + 4, Centred(_mm256_extracti128_si256(a, 1), _mm256_extracti128_si256(b, 1), m1));
-            for (int l = 4; l < 8; ++l)
-                g.target[v + l][k] = u[l];
-        }
-        Store(g.x + v, r.x);
-        Store(g.z + v, r.z);
-        Store(g.w + v, r.w);
-        Store(g.carry + v, r.carry);
-        Store(g.c + v, r.c);
-        Store(g.t + v, r.t);
-        Store(g.s + v, r.s);
+        const __m256i a = Next(r);
+        const __m256i b = Next(r);
+        const auto a2 = reinterpret_cast<__m128i>(q.Next<true>());
+        const auto b2 = reinterpret_cast<__m128i>(q.Next<true>());
+        alignas(32) double u[12];
+        _mm256_store_pd(u, Centred(_mm256_castsi256_si128(a), _mm256_castsi256_si128(b), m0));
+        _mm256_store_pd(
+            u + 4, Centred(_mm256_extracti128_si256(a, 1), _mm256_extracti128_si256(b, 1), m1));
+        _mm256_store_pd(u + 8, Centred(a2, b2, m2));
+        for (int l = 0; l < NUM_GENERATORS; ++l)
+            g.target[l][k] = u[l];
     }
+    Store(g.x, r.x);
+    Store(g.z, r.z);
+    Store(g.w, r.w);
+    Store(g.carry, r.carry);
+    Store(g.c, r.c);
+    Store(g.t, r.t);
+    Store(g.s, r.s);
+    q.Store(g, 8);
 }
 #undef KIVRA_AVX2
 #endif
@@ -203,7 +237,7 @@ bool WideLanesAvailable()
 #ifdef KIVRA_RAND_AVX2
     // This may run before the run-time library's own start-up code has read the processor.
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 #else
     return false;
 #endif
@@ -290,7 +324,7 @@ double Random::NextReal(double dMax)
 }
 
 RandomNormal::RandomNormal(double dStdDev, double dMean)
-    : m_dAhead{}, m_iHead{}, m_iEnd{}, m_dMean(dMean), m_dStdDev(dStdDev)
+    : m_dAhead{}, m_ulHead{}, m_ulEnd{}, m_dMean(dMean), m_dStdDev(dStdDev)
 {
     Random::SetMax(NUM_RAND - 1);
     for (int i = NUM_RAND - 1; i >= 0; --i)
@@ -308,8 +342,8 @@ void RandomNormal::Seed(std::uint32_t ulSeed)
     for (int i = NUM_RAND - 1; i >= 0; --i)
     {
         m_rand[i].Seed(seeder.NextInt());
-        m_iHead[i] = 0; // nothing drawn ahead
-        m_iEnd[i] = 0;
+        m_ulHead[i] = 0; // nothing drawn ahead
+        m_ulEnd[i] = 0;
     }
 }
 
@@ -328,6 +362,7 @@ void RandomNormal::Refill()
     double aDropped[BATCH];
     for (int i = 0; i < LANES; ++i)
         g.target[i] = aDropped;
+    bool bScalesExactly = true;
     for (int i = 0; i < NUM_RAND; ++i)
     {
         const State st = m_rand[i].GetState();
@@ -339,22 +374,14 @@ void RandomNormal::Refill()
         g.t[i] = st.t;
         g.s[i] = st.last;
         g.m[i] = m_rand[i].GetMaxReal();
-        int& iHead = m_iHead[i];
-        int& iEnd = m_iEnd[i];
-        bTake[i] = iEnd - iHead <= AHEAD - BATCH;
-        if (bTake[i] && iEnd > AHEAD - BATCH)
-        {
-            // Move the values still unused to the front.
-            for (int k = iHead; k < iEnd; ++k)
-                m_dAhead[i][k - iHead] = m_dAhead[i][k];
-            iEnd -= iHead;
-            iHead = 0;
-        }
+        bScalesExactly = bScalesExactly && RandDivision::ScalesExactly(g.m[i]);
+        // The end is always a multiple of BATCH, so a batch never wraps around the ring.
+        bTake[i] = m_ulEnd[i] - m_ulHead[i] <= AHEAD - BATCH;
         if (bTake[i])
-            g.target[i] = &m_dAhead[i][iEnd];
+            g.target[i] = &m_dAhead[i][m_ulEnd[i] % AHEAD];
     }
 #ifdef KIVRA_RAND_AVX2
-    if (g_bWideLanes)
+    if (g_bWideLanes && bScalesExactly && SmallCarries(g.carry, NUM_RAND))
         StepAvx2(g, BATCH);
     else
 #endif
@@ -363,7 +390,7 @@ void RandomNormal::Refill()
         if (bTake[i])
         {
             m_rand[i].SetState({g.c[i], g.x[i], g.z[i], g.w[i], g.carry[i], g.t[i], g.s[i]});
-            m_iEnd[i] += BATCH;
+            m_ulEnd[i] += BATCH;
         }
 }
 
@@ -392,9 +419,9 @@ inline double RandomNormal::TakeValue(std::uint32_t i)
     TL_ASSERT(i < NUM_RAND);
     if (i >= NUM_RAND) // only when someone changed the selector's max
         i %= NUM_RAND;
-    if (m_iHead[i] == m_iEnd[i])
+    if (m_ulHead[i] == m_ulEnd[i])
         Refill();
-    return m_dAhead[i][m_iHead[i]++];
+    return m_dAhead[i][m_ulHead[i]++ % AHEAD];
 }
 
 namespace
@@ -406,11 +433,11 @@ constexpr int CHUNK_STEPS = CHUNK * RandomNormal::NUM_RAND * 4 / 3 + 64;
 // States are kept at every CHECKPOINT-th step.
 constexpr int CHECKPOINT = 8;
 
-// The outputs of up to four selectors stepped side by side, and their states at every
-// CHECKPOINT-th step, lane by lane.
+// The outputs of up to four selectors stepped side by side, selector by selector, and their
+// states at every CHECKPOINT-th step, lane by lane.
 struct SelectorRun
 {
-    std::uint32_t out[CHUNK_STEPS][4];
+    std::uint32_t out[4][CHUNK_STEPS];
     std::uint32_t x[CHUNK_STEPS / CHECKPOINT + 1][4], z[CHUNK_STEPS / CHECKPOINT + 1][4],
         w[CHUNK_STEPS / CHECKPOINT + 1][4], carry[CHUNK_STEPS / CHECKPOINT + 1][4],
         c[CHUNK_STEPS / CHECKPOINT + 1][4], t[CHUNK_STEPS / CHECKPOINT + 1][4],
@@ -423,6 +450,7 @@ struct SelectorRun
 constexpr std::uint32_t LCG_A4 = 69069u * 69069u * 69069u * 69069u;
 constexpr std::uint32_t LCG_B4 = 1u + 69069u + 69069u * 69069u + 69069u * 69069u * 69069u;
 
+// Requires every lane's carry to be below 4.
 KIVRA_SELECTOR_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorRun& run)
 {
     FourLanes r = lanes;
@@ -432,7 +460,7 @@ KIVRA_SELECTOR_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorR
         r.x ^= r.x << 13;
         r.x ^= r.x >> 17;
         r.x ^= r.x << 5;
-        r.t = (r.z >> 2) + (r.w >> 3) + (r.carry >> 2);
+        r.t = (r.z >> 2) + (r.w >> 3); // SMALL_CARRY
         r.s = r.z + 2u * r.w + r.carry;
         r.z = r.w;
         r.w = r.s;
@@ -462,22 +490,101 @@ KIVRA_SELECTOR_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorR
     {
         if (j % CHECKPOINT == 0)
             keep(j);
+        Lanes o[4];
         for (int i = 0; i < 4; ++i)
         {
-            const Lanes o = step(q[i]);
-            std::memcpy(run.out[j + i], &o, sizeof o);
+            o[i] = step(q[i]);
             q[i] = LCG_A4 * q[i] + LCG_B4;
         }
+        // Four steps of four lanes turned into four steps of each lane.
+        const Lanes lo01 = __builtin_shuffle(o[0], o[1], Lanes{0, 4, 1, 5});
+        const Lanes hi01 = __builtin_shuffle(o[0], o[1], Lanes{2, 6, 3, 7});
+        const Lanes lo23 = __builtin_shuffle(o[2], o[3], Lanes{0, 4, 1, 5});
+        const Lanes hi23 = __builtin_shuffle(o[2], o[3], Lanes{2, 6, 3, 7});
+        const Lanes l0 = __builtin_shuffle(lo01, lo23, Lanes{0, 1, 4, 5});
+        const Lanes l1 = __builtin_shuffle(lo01, lo23, Lanes{2, 3, 6, 7});
+        const Lanes l2 = __builtin_shuffle(hi01, hi23, Lanes{0, 1, 4, 5});
+        const Lanes l3 = __builtin_shuffle(hi01, hi23, Lanes{2, 3, 6, 7});
+        std::memcpy(run.out[0] + j, &l0, sizeof l0);
+        std::memcpy(run.out[1] + j, &l1, sizeof l1);
+        std::memcpy(run.out[2] + j, &l2, sizeof l2);
+        std::memcpy(run.out[3] + j, &l3, sizeof l3);
     }
     if (j % CHECKPOINT == 0)
         keep(j);
     for (int i = 0; j < iSteps; ++j, ++i)
     {
         const Lanes o = step(q[i]);
-        std::memcpy(run.out[j], &o, sizeof o);
+        for (int l = 0; l < 4; ++l)
+            run.out[l][j] = o[l];
     }
     lanes = r;
 }
+
+// The accepted choices among the first outputs of one selector, until iNeed are found
+// (DrawInt's rejection, without a branch per value): returns how many were found, and in
+// jEnd the number of outputs looked at.
+int AcceptChoices(const std::uint32_t* pOut, int iSteps, int iShift, std::uint32_t ulMax,
+                  std::uint32_t* pChoice, int iGot, int iNeed, int j, int& jEnd)
+{
+    for (; j < iSteps && iGot < iNeed; ++j)
+    {
+        const auto v = static_cast<std::uint32_t>(static_cast<std::uint64_t>(pOut[j]) >> iShift);
+        pChoice[iGot] = v;
+        iGot += v <= ulMax ? 1 : 0;
+    }
+    jEnd = j;
+    return iGot;
+}
+
+#ifdef KIVRA_RAND_AVX2
+// For each mask of eight accepted lanes, the lanes that move to the front, in their order.
+struct Compaction
+{
+    std::uint8_t lanes[256][8];
+    constexpr Compaction() : lanes{}
+    {
+        for (int m = 0; m < 256; ++m)
+        {
+            int n = 0;
+            for (int l = 0; l < 8; ++l)
+                if (m & (1 << l))
+                    lanes[m][n++] = static_cast<std::uint8_t>(l);
+        }
+    }
+};
+constexpr Compaction COMPACTION;
+
+// AcceptChoices eight outputs at a time, up to the block that completes the choices (left to
+// AcceptChoices). pChoice must have room for iNeed + 8 values.
+__attribute__((target("avx2"))) int AcceptChoicesAvx2(const std::uint32_t* pOut, int iSteps,
+                                                      int iShift, std::uint32_t ulMax,
+                                                      std::uint32_t* pChoice, int iNeed, int& jEnd)
+{
+    // Shifts of 32 leave 0, as the 64-bit shift does.
+    const __m128i shift = _mm_cvtsi32_si128(iShift);
+    const __m256i max = _mm256_set1_epi32(static_cast<int>(ulMax));
+    int iGot = 0;
+    int j = 0;
+    for (; j + 8 <= iSteps; j += 8)
+    {
+        const __m256i v =
+            _mm256_srl_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pOut + j)), shift);
+        const __m256i ok = _mm256_cmpeq_epi32(_mm256_min_epu32(v, max), v);
+        const auto mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(ok)));
+        const int n = __builtin_popcount(mask);
+        if (iGot + n >= iNeed)
+            break;
+        const __m256i order = _mm256_cvtepu8_epi32(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(COMPACTION.lanes[mask])));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pChoice + iGot),
+                            _mm256_permutevar8x32_epi32(v, order));
+        iGot += n;
+    }
+    jEnd = j;
+    return iGot;
+}
+#endif
 } // namespace
 
 void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* const* ppOut, int iGens,
@@ -507,7 +614,13 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
         r.c = Lanes{st[0].c, st[1].c, st[2].c, st[3].c};
         r.t = Lanes{st[0].t, st[1].t, st[2].t, st[3].t};
         r.s = Lanes{st[0].last, st[1].last, st[2].last, st[3].last};
-        const int iSteps = iNeed * 4 / 3 + 64 < CHUNK_STEPS ? iNeed * 4 / 3 + 64 : CHUNK_STEPS;
+        // Three quarters of the normal selector's outputs are accepted: a margin of about
+        // three standard deviations, and the few left short draw the rest one at a time (all
+        // of them when a selector's carry is too large for the side-by-side steps).
+        int iSteps = iNeed * 4 / 3 + 32 < CHUNK_STEPS ? iNeed * 4 / 3 + 32 : CHUNK_STEPS;
+        const std::uint32_t aCarry[4] = {st[0].carry, st[1].carry, st[2].carry, st[3].carry};
+        if (!SmallCarries(aCarry, 4))
+            iSteps = 0;
         StepSelectors(r, iSteps, run);
 
         for (int g = 0; g < iGens; ++g)
@@ -515,17 +628,14 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
             RandomNormal& gen = *ppGens[g];
             const std::uint32_t ulMax = gen.GetMax();
             const int iShift = gen.GetShift();
-            std::uint32_t aChoice[CHUNK * NUM_RAND];
-            // The rejection (as in DrawInt) is made without a branch per value.
+            std::uint32_t aChoice[CHUNK * NUM_RAND + 8];
             int iGot = 0;
             int j = 0;
-            for (; j < iSteps && iGot < iNeed; ++j)
-            {
-                const auto v =
-                    static_cast<std::uint32_t>(static_cast<std::uint64_t>(run.out[j][g]) >> iShift);
-                aChoice[iGot] = v;
-                iGot += v <= ulMax ? 1 : 0;
-            }
+#ifdef KIVRA_RAND_AVX2
+            if (g_bWideLanes)
+                iGot = AcceptChoicesAvx2(run.out[g], iSteps, iShift, ulMax, aChoice, iNeed, j);
+#endif
+            iGot = AcceptChoices(run.out[g], iSteps, iShift, ulMax, aChoice, iGot, iNeed, j, j);
             if (iGot < iNeed)
                 gen.SetState({r.c[g], r.x[g], r.z[g], r.w[g], r.carry[g], r.t[g], r.s[g]});
             else
@@ -550,16 +660,12 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
 
 void RandomNormal::SumChoices(const std::uint32_t* pChoice, int n, double* pOut)
 {
-    // The values of all deviates first, then the sums, each in its own order.
-    double aValue[CHUNK * NUM_RAND];
-    for (int j = 0; j < n * NUM_RAND; ++j)
-        aValue[j] = TakeValue(pChoice[j]);
     for (int d = 0; d < n; ++d)
     {
-        const double* p = aValue + d * NUM_RAND;
+        const std::uint32_t* p = pChoice + d * NUM_RAND;
         double dSum = 0.0;
         for (int slot = 0; slot < NUM_RAND; ++slot)
-            dSum = p[slot] + dSum;
+            dSum = TakeValue(p[slot]) + dSum;
         pOut[d] = dSum * m_dStdDev + m_dMean;
     }
 }

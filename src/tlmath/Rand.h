@@ -24,6 +24,8 @@ public:
     // Uniform in 0..max real (1 + 2^-32 at most beyond it).
     virtual double NextReal() { return DrawReal(); }
     virtual void Seed(std::uint32_t ulSeed);
+    // Steps over n raw outputs, as n calls of Next would (RandPosition.cpp).
+    void Skip(std::uint64_t n);
 
     // One raw 32-bit output of the combined generator. Inline: the normal generator draws
     // about forty of them per deviate.
@@ -126,6 +128,21 @@ public:
     // setting in force.
     static bool SetWideLanes(bool bWide);
 
+    // Where a stream of deviates stands: the selector's and the twelve generators' states as if
+    // every deviate so far had been drawn value by value, nothing drawn ahead. Found by stepping
+    // alone, without forming a value, so a stream can be restarted part way (RandPosition.cpp).
+    struct Position
+    {
+        State selector;
+        State values[NUM_RAND];
+    };
+    // The position while nothing is drawn ahead (as right after Seed); false otherwise.
+    bool GetPosition(Position& p) const;
+    // Moves p on by n deviates drawn with this generator's selector setting.
+    void Advance(Position& p, std::uint64_t n) const;
+    // Continues from p with nothing drawn ahead: the next deviates are those that follow p.
+    void SetPosition(const Position& p);
+
     void SetMean(double dMean) { m_dMean = dMean; }
     void SetStdDev(double dStdDev) { m_dStdDev = dStdDev; }
     double GetMean() const { return m_dMean; }
@@ -135,9 +152,10 @@ private:
     // Each generator's uniform values are drawn ahead of use, for all twelve side by side,
     // and taken in their order: the sequence is the same as drawing them one by one. When
     // a generator has none left, every generator with no more than AHEAD - BATCH unused
-    // values gets BATCH more.
-    static constexpr int AHEAD = 64;
-    static constexpr int BATCH = 32;
+    // values gets BATCH more. Each buffer is a ring; its head and end count values modulo
+    // 2^32 (AHEAD divides that).
+    static constexpr std::uint32_t AHEAD = 128;
+    static constexpr std::uint32_t BATCH = 32;
     void Refill();
     // The uniform value (less 0.5) a choice of generator i gives.
     double TakeValue(std::uint32_t i);
@@ -146,8 +164,8 @@ private:
 
     Random m_rand[NUM_RAND];          // their states; the values are formed in Refill
     double m_dAhead[NUM_RAND][AHEAD]; // the values less 0.5, as they enter the sum
-    int m_iHead[NUM_RAND];            // next unused value of m_dAhead[i]
-    int m_iEnd[NUM_RAND];             // end of the values of m_dAhead[i]
+    std::uint32_t m_ulHead[NUM_RAND]; // next unused value of m_dAhead[i]
+    std::uint32_t m_ulEnd[NUM_RAND];  // end of the values of m_dAhead[i]
     double m_dMean;
     double m_dStdDev;
 };

@@ -1,8 +1,10 @@
 // Tables, graphs and target shots computed on a pool of workers: bit for bit the sequential
-// results, whatever the number of threads, and a cancelled or stale job stores nothing.
+// results, whatever the number of threads and however a heavy estimate is split, and a
+// cancelled or stale job stores nothing.
 
 #include "app/EntryJob.h"
 #include "app/ShotsJob.h"
+#include "app/SplitEstimates.h"
 #include "app/WorkerPool.h"
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
@@ -10,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -164,4 +168,174 @@ TEST(EntryJob, ResultsGoToThePlannedEntry)
     }
     EXPECT_FALSE(p.doc.Entry(1).TableSummary());
     EXPECT_TRUE(p.doc.Entry(0).TableSummary());
+}
+
+namespace
+{
+// Estimates counted by a SplitEstimates on a pool, cancelled once iCancelAfter chunks have run
+// (never when negative); answers the hit probabilities handed on, -1 where none was.
+std::vector<double> RunSplit(SplitEstimates& split, const std::vector<Ballistics>& engines,
+                             int iCancelAfter = -1)
+{
+    std::vector<double> got(engines.size(), -1.0);
+    int iChunks = 0;
+    for (std::size_t i = 0; i < engines.size(); ++i)
+        iChunks += split.Add(static_cast<int>(i), engines[i],
+                             [&got, i](Ballistics& e) { got[i] = e.GetCachedHitProbability(); });
+    split.Close();
+    std::atomic<bool> cancelled{false};
+    std::atomic<int> nLeft{iChunks};
+    std::atomic<int> nRun{0};
+    WorkerPool pool(4);
+    const auto release = [&](int n)
+    {
+        for (int k = 0; k < n; ++k)
+            pool.Submit(
+                [&]
+                {
+                    split.RunChunk(cancelled);
+                    if (++nRun == iCancelAfter)
+                        cancelled.store(true);
+                    if (--nLeft == 0)
+                        nLeft.notify_all();
+                });
+    };
+    for (int iPart = 0; iPart < CShot::STREAM_PARTS; ++iPart)
+        pool.Submit([&, iPart] { split.FindStarts(iPart, cancelled, release); });
+    for (int n = nLeft.load(); n != 0; n = nLeft.load())
+        nLeft.wait(n);
+    return got;
+}
+
+// The default problem at a range with the group settings given, about even odds of a hit.
+Ballistics GroupProblem(DragModel model, bool bSpread, int iShots, int iGroups, double dYards)
+{
+    Ballistics b;
+    Cartridge c = b.GetCartridge();
+    c.SetMuzzleVelocitySDev(bSpread ? c.GetMuzzleVelocitySDev() : 0);
+    b.SetCartridge(c);
+    Conditions k = b.GetConditions();
+    k.SetWindSpeedError(bSpread ? k.GetWindSpeedError() : 0);
+    k.SetShotsPerGroup(iShots);
+    k.SetGroupSimulations(iGroups);
+    k.SetDesiredGroupEnabled(true);
+    b.SetConditions(k);
+    b.SetDragModel(model);
+    b.CalcAtRange(dYards * 0.9144);
+    k.SetDesiredGroupSize(b.GroupAngle().radians());
+    b.SetConditions(k);
+    b.CalcAtRange(dYards * 0.9144);
+    return b;
+}
+} // namespace
+
+// Estimates split into chunks of groups equal the sequential ones bit for bit: shots per group
+// that do and do not divide the shooter's batch of draws (1 is taken as 2), group counts that
+// the chunks do not divide, all in one split so that their chunks start at different shots,
+// the zone and the drag-table models, with and without wind and velocity spread.
+TEST(SplitEstimates, ChunkedEstimatesEqualTheSequentialOnes)
+{
+    std::vector<Ballistics> engines;
+    for (const DragModel model : {DragModel::Zone, DragModel::G1, DragModel::G7})
+        for (const bool bSpread : {true, false})
+            for (const int iShots : {1, 7, 25, 100})
+                engines.push_back(GroupProblem(model, bSpread, iShots, 97, 400));
+    SplitEstimates split(1, 300); // every estimate split, a few groups per chunk
+    const std::vector<double> got = RunSplit(split, engines);
+    for (std::size_t i = 0; i < engines.size(); ++i)
+    {
+        Ballistics sequential = engines[i];
+        const double p = sequential.HitProbability();
+        EXPECT_GT(p, 0.0) << i;
+        EXPECT_LT(p, 1.0) << i;
+        EXPECT_EQ(got[i], p) << i;
+    }
+}
+
+// A cancel skips the chunks that have not started: the estimates they belong to are not handed
+// on, and every chunk is still released, so nothing waits for ever.
+TEST(SplitEstimates, ACancelSkipsTheChunksLeft)
+{
+    const std::vector<Ballistics> engines(3, GroupProblem(DragModel::Zone, true, 10, 1000, 300));
+    SplitEstimates split(1, 100); // 100 chunks each
+    const std::vector<double> got = RunSplit(split, engines, 5);
+    for (double p : got)
+        EXPECT_EQ(p, -1.0);
+}
+
+namespace
+{
+// A document whose current entry's first iColumns columns and iPoints graph points each estimate
+// a hit probability worth splitting.
+struct HeavyProblem
+{
+    HeavyProblem(int iEntry, int iColumns, int iPoints, int iShots, int iGroups)
+    {
+        doc.OnNewDocument();
+        Conditions c = doc.GetBallistics().GetConditions();
+        c.SetShotsPerGroup(iShots);
+        c.SetGroupSimulations(iGroups);
+        c.SetDesiredGroupEnabled(true);
+        c.SetDesiredGroupSize(2 * 3.141592653589793 / 180 / 60); // about even odds
+        doc.SetConditions(c, false);
+        doc.SetCurrent(iEntry);
+        doc.GetCurrentEntry().GetColumnValue(iColumns - 1);
+        doc.SetGraphPoints(iPoints);
+    }
+    IndependentVariableList list;
+    CKivraDoc doc{list};
+};
+} // namespace
+
+// Heavy hit probabilities split over the pool give the sequential tables and graphs: the range
+// entry's column and point read them, the near-zero entry's summary does.
+TEST(EntryJob, SplitHitProbabilitiesGiveTheSequentialResults)
+{
+    WorkerPool pool(4);
+    for (const int iEntry : {0, 2})
+    {
+        HeavyProblem sequential(iEntry, 1, 1, 25, 8000);
+        PrepareTable(sequential.doc);
+        HeavyProblem parallel(iEntry, 1, 1, 25, 8000);
+        std::shared_ptr<EntryJob> job = EntryJob::Create(parallel.doc, EntryJob::Kind::Table);
+        const int iUnsplit = job->Total();
+        job->Start(pool);
+        job->Wait();
+        EXPECT_GT(job->Total(), iUnsplit); // the pass and the chunks count
+        job->StoreInto(parallel.doc);
+        const IndependentVariable& a = sequential.doc.GetCurrentEntry();
+        const IndependentVariable& b = parallel.doc.GetCurrentEntry();
+        SCOPED_TRACE(a.m_szName);
+        EXPECT_EQ(a.Column(0).m_cells, b.Column(0).m_cells);
+        ASSERT_TRUE(a.TableSummary() && b.TableSummary());
+        EXPECT_EQ(a.TableSummary()->m_constants, b.TableSummary()->m_constants);
+        if (iEntry != 0)
+            continue;
+        PrepareGraph(sequential.doc);
+        PrepareGraphOn(parallel.doc, pool);
+        ASSERT_TRUE(a.Point(0).IsComputed() && b.Point(0).IsComputed());
+        EXPECT_EQ(a.Point(0).m_values, b.Point(0).m_values);
+    }
+}
+
+// Cancelled while its chunks run, a heavy column stops within a chunk's time and is not stored.
+TEST(EntryJob, ACancelStopsAHeavyColumnBetweenChunks)
+{
+    HeavyProblem p(0, 1, 1, 100, 10000);
+    std::shared_ptr<EntryJob> job = EntryJob::Create(p.doc, EntryJob::Kind::Table);
+    const int iUnsplit = job->Total(); // the chain, the column, the summary
+    WorkerPool pool(4);
+    EntryJob* pJob = job.get();
+    job->Start(pool,
+               [pJob, iUnsplit]
+               {
+                   if (pJob->Total() > iUnsplit && pJob->Finished() > iUnsplit)
+                       pJob->Cancel();
+               });
+    job->Wait();
+    EXPECT_TRUE(job->Done());
+    EXPECT_GT(job->Total(), iUnsplit + 20); // the pass and some thirty chunks
+    EXPECT_FALSE(job->Ready(0));
+    job->StoreInto(p.doc);
+    EXPECT_FALSE(p.doc.GetCurrentEntry().Column(0).IsComputed());
 }

@@ -1,8 +1,11 @@
 #include "engine/Ballistics.h"
 #include "engine/GroupFactor.h"
+#include "engine/HitSimulation.h"
+#include "engine/Shot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -258,4 +261,43 @@ TEST(GroupEstimates, GroupSizeAndHitProbabilityFromSeedZero)
         EXPECT_DOUBLE_EQ(b.GroupSize().meters(), c.dGroupSize);
         EXPECT_DOUBLE_EQ(b.HitProbability(), c.dHitProbability);
     }
+}
+
+// The hit probability counted in runs of consecutive groups, each by a shooter restarted at the
+// run's first shot, is the sequential estimate bit for bit: shots per group that do and do not
+// divide the shooter's batch of draws (1 is taken as 2), a group count that the runs do not
+// divide, the zone and the drag-table models, with and without wind and velocity spread.
+TEST(GroupEstimates, HitsCountedInRunsOfGroupsMakeTheSequentialEstimate)
+{
+    constexpr int GROUPS = 53;
+    constexpr int RUN = 5;
+    for (const DragModel model : {DragModel::Zone, DragModel::G1, DragModel::G7})
+        for (const bool bSpread : {true, false})
+            for (const int iShots : {1, 7, 25, 100})
+            {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(model) << " spread " << bSpread
+                                                << " shots " << iShots);
+                Ballistics b = Problem(500 * YARD, bSpread, bSpread);
+                b.SetDragModel(model);
+                // About even odds of a hit, so that every group counts.
+                SetGroups(b, iShots, true, 0.0, GROUPS);
+                SetGroups(b, iShots, true, b.GroupAngle().radians(), GROUPS);
+
+                const HitSimulation simulation(b);
+                ASSERT_EQ(simulation.Groups(), GROUPS);
+                const CShot first(b, 0);
+                CShot::Position p = CShot::StreamStart(0);
+                int iHits = 0;
+                for (int g = 0; g < GROUPS; g += RUN)
+                {
+                    const int n = std::min(RUN, GROUPS - g);
+                    CShot shot = first;
+                    shot.Restart(p);
+                    iHits += simulation.CountHits(shot, n);
+                    CShot::Advance(p, static_cast<std::uint64_t>(n) * simulation.ShotsPerGroup());
+                }
+                EXPECT_GT(iHits, 0);
+                EXPECT_LT(iHits, GROUPS);
+                EXPECT_EQ(simulation.Estimate(iHits), b.HitProbability());
+            }
 }

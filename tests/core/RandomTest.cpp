@@ -1,10 +1,12 @@
 #include "support/AssertCapture.h"
 #include "tlmath/Rand.h"
+#include "tlmath/RandDivision.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -100,6 +102,49 @@ TEST(Random, NextRealCombinesTwoOutputs)
     }
 }
 
+// The fused multiply-add that replaces the division by 2^32 - 1 rounds to the same double: at
+// the edges (zero, powers of two, multiples of the divisor and their neighbours), for every
+// value the uniform draws form, and for random doubles over the whole range it is meant for.
+TEST(Random, DivisionByMaxUint32WithoutADivider)
+{
+    const double D = 4294967295.0;
+    std::vector<double> xs = {0.0, 1.0, D, 4294967296.0, 2147483648.0, 0.5, 1.0 / 3.0};
+    for (int e = -980; e <= 1000; e += 7)
+        xs.push_back(std::ldexp(1.0, e));
+    for (double k : {1.0, 2.0, 3.0, 12345.0, 4294967295.0, 4294967297.0, 9007199254740991.0})
+    {
+        const double m = k * D; // rounded for the larger k: a neighbour then
+        for (double x : {m, std::nextafter(m, 0.0), std::nextafter(m, 1e308)})
+            xs.push_back(x);
+    }
+    for (double x : xs)
+        ASSERT_EQ(RandDivision::ByMaxUint32(x), x / D) << x;
+
+    Random r;
+    r.Seed(20240101u);
+    for (int i = 0; i < 200000; ++i)
+    {
+        const double a = r.Next();
+        const double b = r.Next();
+        const double y = a / D + b;
+        ASSERT_EQ(RandDivision::ByMaxUint32(a), a / D) << a;
+        ASSERT_EQ(RandDivision::ByMaxUint32(y), y / D) << y;
+        // Random bit patterns with exponents from 2^-980 to 2^1000.
+        const std::uint64_t bits =
+            (static_cast<std::uint64_t>(r.Next() % 1980u + 43u) << 52) |
+            ((static_cast<std::uint64_t>(r.Next()) << 32 | r.Next()) & ((1ull << 52) - 1));
+        double x;
+        std::memcpy(&x, &bits, sizeof x);
+        ASSERT_EQ(RandDivision::ByMaxUint32(x), x / D) << x;
+        ASSERT_EQ(RandDivision::ByMaxUint32(-x), -x / D) << x;
+    }
+    EXPECT_TRUE(RandDivision::ScalesExactly(1.0));
+    EXPECT_TRUE(RandDivision::ScalesExactly(-3.141592653589793));
+    EXPECT_FALSE(RandDivision::ScalesExactly(1e300));
+    EXPECT_FALSE(RandDivision::ScalesExactly(0x1p-901));
+    EXPECT_FALSE(RandDivision::ScalesExactly(std::nan("")));
+}
+
 TEST(Random, DefaultMaxRealIsHuge)
 {
     Random r;
@@ -158,6 +203,60 @@ TEST(RandomNormal, SumsTwelveUniformsFromRandomlySelectedGenerators)
             dSum = (gens[i].NextReal() - 0.5) + dSum;
         }
         ASSERT_EQ(n.NextReal(), dSum * 2.5 + 100.0) << k;
+    }
+}
+
+// Side-by-side steps drop a term of the carry that is 0 once a generator has stepped; states set
+// from outside with larger carries still give the scalar generator's values, drawn side by side
+// or one by one.
+TEST(RandomNormal, LargeCarriesSetFromOutsideGiveTheScalarValues)
+{
+    for (const bool bWide : {false, true})
+    {
+        const bool bWideDefault = RandomNormal::SetWideLanes(bWide);
+        RandomNormal n(2.0, 1.0);
+        n.Seed(77);
+        RandomNormal::Position p;
+        ASSERT_TRUE(n.GetPosition(p));
+        p.selector.carry = 0xFFFFFFFFu;
+        p.values[0].carry = 4;
+        p.values[3].carry = 7;
+        p.values[8].carry = 0x80000000u;
+        p.values[11].carry = 0xFFFFFFFFu;
+        n.SetPosition(p);
+
+        Random selector, gens[12];
+        selector.SetState(p.selector);
+        selector.SetMax(11);
+        for (int i = 0; i < 12; ++i)
+        {
+            gens[i].SetState(p.values[i]);
+            gens[i].SetMaxReal(1.0);
+        }
+        const auto expected = [&]
+        {
+            double dSum = 0.0;
+            for (int j = 0; j < 12; ++j)
+            {
+                const std::uint32_t i = selector.NextInt();
+                dSum = (gens[i].NextReal() - 0.5) + dSum;
+            }
+            return dSum * 2.0 + 1.0;
+        };
+        double out[40];
+        double* const pOut = out;
+        RandomNormal* const pGen = &n;
+        RandomNormal::NextRealsSideBySide(&pGen, &pOut, 1, 40);
+        for (int k = 0; k < 40; ++k)
+            ASSERT_EQ(out[k], expected()) << bWide << " side by side " << k;
+        // One by one from a fresh start with the same states.
+        n.SetPosition(p);
+        selector.SetState(p.selector);
+        for (int i = 0; i < 12; ++i)
+            gens[i].SetState(p.values[i]);
+        for (int k = 0; k < 40; ++k)
+            ASSERT_EQ(n.NextReal(), expected()) << bWide << " one by one " << k;
+        RandomNormal::SetWideLanes(bWideDefault);
     }
 }
 
