@@ -33,6 +33,19 @@ struct alignas(32) SideBySide
     double* target[LANES]; // where the values of the batch go
 };
 
+// The carry of the add-with-carry part is t >> 30 with t = (z >> 2) + (w >> 3) + (carry >> 2),
+// below 2^31 + 2^29 whatever the state: after one step the carry is at most 2, and from a carry
+// below 4 the last term is 0, so t stays below 2^30 + 2^29 and the carry at most 1. Only a state
+// set from outside has a larger one; kernels that drop the term (SMALL_CARRY) require every
+// lane's carry below 4.
+bool SmallCarries(const std::uint32_t* pCarry, int n)
+{
+    bool bSmall = true;
+    for (int i = 0; i < n; ++i)
+        bSmall = bSmall && pCarry[i] < 4;
+    return bSmall;
+}
+
 // Every kernel steps each lane exactly as the scalar Next does (modulo 2^32) and forms each
 // real value with the scalar operations in the scalar order, then subtracts the 0.5 that
 // the normal deviate's sum takes off: conversion, division, addition, subtraction and
@@ -77,13 +90,15 @@ struct FourLanes
         std::memcpy(g.t + v, &t, sizeof t);
         std::memcpy(g.s + v, &s, sizeof s);
     }
-    // One output of each lane, as Random::Next gives it.
-    Lanes Next()
+    // One output of each lane, as Random::Next gives it (SMALL_CARRY: for carries below 4).
+    template <bool SMALL_CARRY = false> Lanes Next()
     {
         x ^= x << 13;
         x ^= x >> 17;
         x ^= x << 5;
-        t = (z >> 2) + (w >> 3) + (carry >> 2);
+        t = (z >> 2) + (w >> 3);
+        if constexpr (!SMALL_CARRY)
+            t += carry >> 2;
         s = z + 2u * w + carry;
         z = w;
         w = s;
@@ -142,8 +157,7 @@ KIVRA_AVX2 __m256i Next(Wide& g)
     g.x = _mm256_xor_si256(g.x, _mm256_slli_epi32(g.x, 13));
     g.x = _mm256_xor_si256(g.x, _mm256_srli_epi32(g.x, 17));
     g.x = _mm256_xor_si256(g.x, _mm256_slli_epi32(g.x, 5));
-    g.t = _mm256_add_epi32(_mm256_add_epi32(_mm256_srli_epi32(g.z, 2), _mm256_srli_epi32(g.w, 3)),
-                           _mm256_srli_epi32(g.carry, 2));
+    g.t = _mm256_add_epi32(_mm256_srli_epi32(g.z, 2), _mm256_srli_epi32(g.w, 3)); // SMALL_CARRY
     g.s = _mm256_add_epi32(_mm256_add_epi32(g.z, _mm256_add_epi32(g.w, g.w)), g.carry);
     g.z = g.w;
     g.w = g.s;
@@ -181,7 +195,7 @@ KIVRA_AVX2 __m256d Centred(__m128i a, __m128i b, __m256d mScaled)
     return _mm256_sub_pd(ByMaxUint32(_mm256_mul_pd(y, mScaled)), _mm256_set1_pd(0.5));
 }
 
-// Requires every lane's max real to pass ScalesExactly.
+// Requires every lane's max real to pass ScalesExactly and its carry to be below 4.
 __attribute__((target("avx2,fma"))) void StepAvx2(SideBySide& g, int iBatch)
 {
     static_assert(NUM_GENERATORS == 12, "eight lanes and four");
@@ -196,8 +210,8 @@ __attribute__((target("avx2,fma"))) void StepAvx2(SideBySide& g, int iBatch)
     {
         const __m256i a = Next(r);
         const __m256i b = Next(r);
-        const auto a2 = reinterpret_cast<__m128i>(q.Next());
-        const auto b2 = reinterpret_cast<__m128i>(q.Next());
+        const auto a2 = reinterpret_cast<__m128i>(q.Next<true>());
+        const auto b2 = reinterpret_cast<__m128i>(q.Next<true>());
         alignas(32) double u[12];
         _mm256_store_pd(u, Centred(_mm256_castsi256_si128(a), _mm256_castsi256_si128(b), m0));
         _mm256_store_pd(
@@ -367,7 +381,7 @@ void RandomNormal::Refill()
             g.target[i] = &m_dAhead[i][m_ulEnd[i] % AHEAD];
     }
 #ifdef KIVRA_RAND_AVX2
-    if (g_bWideLanes && bScalesExactly)
+    if (g_bWideLanes && bScalesExactly && SmallCarries(g.carry, NUM_RAND))
         StepAvx2(g, BATCH);
     else
 #endif
@@ -419,11 +433,11 @@ constexpr int CHUNK_STEPS = CHUNK * RandomNormal::NUM_RAND * 4 / 3 + 64;
 // States are kept at every CHECKPOINT-th step.
 constexpr int CHECKPOINT = 8;
 
-// The outputs of up to four selectors stepped side by side, and their states at every
-// CHECKPOINT-th step, lane by lane.
+// The outputs of up to four selectors stepped side by side, selector by selector, and their
+// states at every CHECKPOINT-th step, lane by lane.
 struct SelectorRun
 {
-    std::uint32_t out[CHUNK_STEPS][4];
+    std::uint32_t out[4][CHUNK_STEPS];
     std::uint32_t x[CHUNK_STEPS / CHECKPOINT + 1][4], z[CHUNK_STEPS / CHECKPOINT + 1][4],
         w[CHUNK_STEPS / CHECKPOINT + 1][4], carry[CHUNK_STEPS / CHECKPOINT + 1][4],
         c[CHUNK_STEPS / CHECKPOINT + 1][4], t[CHUNK_STEPS / CHECKPOINT + 1][4],
@@ -436,6 +450,7 @@ struct SelectorRun
 constexpr std::uint32_t LCG_A4 = 69069u * 69069u * 69069u * 69069u;
 constexpr std::uint32_t LCG_B4 = 1u + 69069u + 69069u * 69069u + 69069u * 69069u * 69069u;
 
+// Requires every lane's carry to be below 4.
 KIVRA_SELECTOR_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorRun& run)
 {
     FourLanes r = lanes;
@@ -445,7 +460,7 @@ KIVRA_SELECTOR_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorR
         r.x ^= r.x << 13;
         r.x ^= r.x >> 17;
         r.x ^= r.x << 5;
-        r.t = (r.z >> 2) + (r.w >> 3) + (r.carry >> 2);
+        r.t = (r.z >> 2) + (r.w >> 3); // SMALL_CARRY
         r.s = r.z + 2u * r.w + r.carry;
         r.z = r.w;
         r.w = r.s;
@@ -475,22 +490,101 @@ KIVRA_SELECTOR_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorR
     {
         if (j % CHECKPOINT == 0)
             keep(j);
+        Lanes o[4];
         for (int i = 0; i < 4; ++i)
         {
-            const Lanes o = step(q[i]);
-            std::memcpy(run.out[j + i], &o, sizeof o);
+            o[i] = step(q[i]);
             q[i] = LCG_A4 * q[i] + LCG_B4;
         }
+        // Four steps of four lanes turned into four steps of each lane.
+        const Lanes lo01 = __builtin_shuffle(o[0], o[1], Lanes{0, 4, 1, 5});
+        const Lanes hi01 = __builtin_shuffle(o[0], o[1], Lanes{2, 6, 3, 7});
+        const Lanes lo23 = __builtin_shuffle(o[2], o[3], Lanes{0, 4, 1, 5});
+        const Lanes hi23 = __builtin_shuffle(o[2], o[3], Lanes{2, 6, 3, 7});
+        const Lanes l0 = __builtin_shuffle(lo01, lo23, Lanes{0, 1, 4, 5});
+        const Lanes l1 = __builtin_shuffle(lo01, lo23, Lanes{2, 3, 6, 7});
+        const Lanes l2 = __builtin_shuffle(hi01, hi23, Lanes{0, 1, 4, 5});
+        const Lanes l3 = __builtin_shuffle(hi01, hi23, Lanes{2, 3, 6, 7});
+        std::memcpy(run.out[0] + j, &l0, sizeof l0);
+        std::memcpy(run.out[1] + j, &l1, sizeof l1);
+        std::memcpy(run.out[2] + j, &l2, sizeof l2);
+        std::memcpy(run.out[3] + j, &l3, sizeof l3);
     }
     if (j % CHECKPOINT == 0)
         keep(j);
     for (int i = 0; j < iSteps; ++j, ++i)
     {
         const Lanes o = step(q[i]);
-        std::memcpy(run.out[j], &o, sizeof o);
+        for (int l = 0; l < 4; ++l)
+            run.out[l][j] = o[l];
     }
     lanes = r;
 }
+
+// The accepted choices among the first outputs of one selector, until iNeed are found
+// (DrawInt's rejection, without a branch per value): returns how many were found, and in
+// jEnd the number of outputs looked at.
+int AcceptChoices(const std::uint32_t* pOut, int iSteps, int iShift, std::uint32_t ulMax,
+                  std::uint32_t* pChoice, int iGot, int iNeed, int j, int& jEnd)
+{
+    for (; j < iSteps && iGot < iNeed; ++j)
+    {
+        const auto v = static_cast<std::uint32_t>(static_cast<std::uint64_t>(pOut[j]) >> iShift);
+        pChoice[iGot] = v;
+        iGot += v <= ulMax ? 1 : 0;
+    }
+    jEnd = j;
+    return iGot;
+}
+
+#ifdef KIVRA_RAND_AVX2
+// For each mask of eight accepted lanes, the lanes that move to the front, in their order.
+struct Compaction
+{
+    std::uint8_t lanes[256][8];
+    constexpr Compaction() : lanes{}
+    {
+        for (int m = 0; m < 256; ++m)
+        {
+            int n = 0;
+            for (int l = 0; l < 8; ++l)
+                if (m & (1 << l))
+                    lanes[m][n++] = static_cast<std::uint8_t>(l);
+        }
+    }
+};
+constexpr Compaction COMPACTION;
+
+// AcceptChoices eight outputs at a time, up to the block that completes the choices (left to
+// AcceptChoices). pChoice must have room for iNeed + 8 values.
+__attribute__((target("avx2"))) int AcceptChoicesAvx2(const std::uint32_t* pOut, int iSteps,
+                                                      int iShift, std::uint32_t ulMax,
+                                                      std::uint32_t* pChoice, int iNeed, int& jEnd)
+{
+    // Shifts of 32 leave 0, as the 64-bit shift does.
+    const __m128i shift = _mm_cvtsi32_si128(iShift);
+    const __m256i max = _mm256_set1_epi32(static_cast<int>(ulMax));
+    int iGot = 0;
+    int j = 0;
+    for (; j + 8 <= iSteps; j += 8)
+    {
+        const __m256i v =
+            _mm256_srl_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pOut + j)), shift);
+        const __m256i ok = _mm256_cmpeq_epi32(_mm256_min_epu32(v, max), v);
+        const auto mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(ok)));
+        const int n = __builtin_popcount(mask);
+        if (iGot + n >= iNeed)
+            break;
+        const __m256i order = _mm256_cvtepu8_epi32(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(COMPACTION.lanes[mask])));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pChoice + iGot),
+                            _mm256_permutevar8x32_epi32(v, order));
+        iGot += n;
+    }
+    jEnd = j;
+    return iGot;
+}
+#endif
 } // namespace
 
 void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* const* ppOut, int iGens,
@@ -520,7 +614,13 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
         r.c = Lanes{st[0].c, st[1].c, st[2].c, st[3].c};
         r.t = Lanes{st[0].t, st[1].t, st[2].t, st[3].t};
         r.s = Lanes{st[0].last, st[1].last, st[2].last, st[3].last};
-        const int iSteps = iNeed * 4 / 3 + 64 < CHUNK_STEPS ? iNeed * 4 / 3 + 64 : CHUNK_STEPS;
+        // Three quarters of the normal selector's outputs are accepted: a margin of about
+        // three standard deviations, and the few left short draw the rest one at a time (all
+        // of them when a selector's carry is too large for the side-by-side steps).
+        int iSteps = iNeed * 4 / 3 + 32 < CHUNK_STEPS ? iNeed * 4 / 3 + 32 : CHUNK_STEPS;
+        const std::uint32_t aCarry[4] = {st[0].carry, st[1].carry, st[2].carry, st[3].carry};
+        if (!SmallCarries(aCarry, 4))
+            iSteps = 0;
         StepSelectors(r, iSteps, run);
 
         for (int g = 0; g < iGens; ++g)
@@ -528,17 +628,14 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
             RandomNormal& gen = *ppGens[g];
             const std::uint32_t ulMax = gen.GetMax();
             const int iShift = gen.GetShift();
-            std::uint32_t aChoice[CHUNK * NUM_RAND];
-            // The rejection (as in DrawInt) is made without a branch per value.
+            std::uint32_t aChoice[CHUNK * NUM_RAND + 8];
             int iGot = 0;
             int j = 0;
-            for (; j < iSteps && iGot < iNeed; ++j)
-            {
-                const auto v =
-                    static_cast<std::uint32_t>(static_cast<std::uint64_t>(run.out[j][g]) >> iShift);
-                aChoice[iGot] = v;
-                iGot += v <= ulMax ? 1 : 0;
-            }
+#ifdef KIVRA_RAND_AVX2
+            if (g_bWideLanes)
+                iGot = AcceptChoicesAvx2(run.out[g], iSteps, iShift, ulMax, aChoice, iNeed, j);
+#endif
+            iGot = AcceptChoices(run.out[g], iSteps, iShift, ulMax, aChoice, iGot, iNeed, j, j);
             if (iGot < iNeed)
                 gen.SetState({r.c[g], r.x[g], r.z[g], r.w[g], r.carry[g], r.t[g], r.s[g]});
             else
@@ -563,16 +660,12 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
 
 void RandomNormal::SumChoices(const std::uint32_t* pChoice, int n, double* pOut)
 {
-    // The values of all deviates first, then the sums, each in its own order.
-    double aValue[CHUNK * NUM_RAND];
-    for (int j = 0; j < n * NUM_RAND; ++j)
-        aValue[j] = TakeValue(pChoice[j]);
     for (int d = 0; d < n; ++d)
     {
-        const double* p = aValue + d * NUM_RAND;
+        const std::uint32_t* p = pChoice + d * NUM_RAND;
         double dSum = 0.0;
         for (int slot = 0; slot < NUM_RAND; ++slot)
-            dSum = p[slot] + dSum;
+            dSum = TakeValue(p[slot]) + dSum;
         pOut[d] = dSum * m_dStdDev + m_dMean;
     }
 }

@@ -206,6 +206,60 @@ TEST(RandomNormal, SumsTwelveUniformsFromRandomlySelectedGenerators)
     }
 }
 
+// Side-by-side steps drop a term of the carry that is 0 once a generator has stepped; states set
+// from outside with larger carries still give the scalar generator's values, drawn side by side
+// or one by one.
+TEST(RandomNormal, LargeCarriesSetFromOutsideGiveTheScalarValues)
+{
+    for (const bool bWide : {false, true})
+    {
+        const bool bWideDefault = RandomNormal::SetWideLanes(bWide);
+        RandomNormal n(2.0, 1.0);
+        n.Seed(77);
+        RandomNormal::Position p;
+        ASSERT_TRUE(n.GetPosition(p));
+        p.selector.carry = 0xFFFFFFFFu;
+        p.values[0].carry = 4;
+        p.values[3].carry = 7;
+        p.values[8].carry = 0x80000000u;
+        p.values[11].carry = 0xFFFFFFFFu;
+        n.SetPosition(p);
+
+        Random selector, gens[12];
+        selector.SetState(p.selector);
+        selector.SetMax(11);
+        for (int i = 0; i < 12; ++i)
+        {
+            gens[i].SetState(p.values[i]);
+            gens[i].SetMaxReal(1.0);
+        }
+        const auto expected = [&]
+        {
+            double dSum = 0.0;
+            for (int j = 0; j < 12; ++j)
+            {
+                const std::uint32_t i = selector.NextInt();
+                dSum = (gens[i].NextReal() - 0.5) + dSum;
+            }
+            return dSum * 2.0 + 1.0;
+        };
+        double out[40];
+        double* const pOut = out;
+        RandomNormal* const pGen = &n;
+        RandomNormal::NextRealsSideBySide(&pGen, &pOut, 1, 40);
+        for (int k = 0; k < 40; ++k)
+            ASSERT_EQ(out[k], expected()) << bWide << " side by side " << k;
+        // One by one from a fresh start with the same states.
+        n.SetPosition(p);
+        selector.SetState(p.selector);
+        for (int i = 0; i < 12; ++i)
+            gens[i].SetState(p.values[i]);
+        for (int k = 0; k < 40; ++k)
+            ASSERT_EQ(n.NextReal(), expected()) << bWide << " one by one " << k;
+        RandomNormal::SetWideLanes(bWideDefault);
+    }
+}
+
 TEST(RandomNormal, StaysWithinSixDeviationsAndLooksNormal)
 {
     RandomNormal n(3.0, -10.0);
