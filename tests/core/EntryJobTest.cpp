@@ -240,7 +240,7 @@ TEST(SplitEstimates, ChunkedEstimatesEqualTheSequentialOnes)
         for (const bool bSpread : {true, false})
             for (const int iShots : {1, 7, 25, 100})
                 engines.push_back(GroupProblem(model, bSpread, iShots, 97, 400));
-    SplitEstimates split(1, 300); // every estimate split, a few groups per chunk
+    SplitEstimates split(1, 100); // every estimate split: 50, 14, 4 and 1 groups per chunk
     const std::vector<double> got = RunSplit(split, engines);
     for (std::size_t i = 0; i < engines.size(); ++i)
     {
