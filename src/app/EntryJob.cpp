@@ -100,24 +100,26 @@ void EntryJob::Planned()
 {
     if (--m_nUnplanned != 0 || m_split.Empty())
         return;
-    ++m_nTotal; // the pass along the stream
+    m_split.Close();
+    m_nTotal += CShot::STREAM_PARTS; // the parts of the pass along the stream
     std::shared_ptr<EntryJob> self = shared_from_this();
-    m_pPool->Submit(
-        [self]
-        {
-            self->m_split.FindStarts(self->m_bCancelled,
-                                     [&self](int n)
-                                     {
-                                         for (int i = 0; i < n; ++i)
-                                             self->m_pPool->Submit(
-                                                 [self]
-                                                 {
-                                                     self->m_split.RunChunk(self->m_bCancelled);
-                                                     self->Finish();
-                                                 });
-                                     });
-            self->Finish();
-        });
+    const auto release = [self](int n)
+    {
+        for (int i = 0; i < n; ++i)
+            self->m_pPool->Submit(
+                [self]
+                {
+                    self->m_split.RunChunk(self->m_bCancelled);
+                    self->Finish();
+                });
+    };
+    for (int iPart = 0; iPart < CShot::STREAM_PARTS; ++iPart)
+        m_pPool->Submit(
+            [self, iPart, release]
+            {
+                self->m_split.FindStarts(iPart, self->m_bCancelled, release);
+                self->Finish();
+            });
 }
 
 void EntryJob::Complete(int j, Ballistics& b)

@@ -31,35 +31,41 @@ bool SplitEstimates::Empty() const
     return m_estimates.empty();
 }
 
-void SplitEstimates::FindStarts(const std::atomic<bool>& cancelled,
+void SplitEstimates::Close()
+{
+    std::lock_guard lock(m_mutex);
+    std::sort(m_estimates.begin(), m_estimates.end(),
+              [](const auto& a, const auto& b) { return a->iOrder < b->iOrder; });
+    for (const auto& e : m_estimates)
+        for (int k = 0; k < e->iChunks; ++k)
+            m_startShots.push_back(e->StartShot(k));
+    std::sort(m_startShots.begin(), m_startShots.end());
+    m_startShots.erase(std::unique(m_startShots.begin(), m_startShots.end()), m_startShots.end());
+    m_positions.assign(m_startShots.size(), CShot::StreamStart(0));
+    m_partsAt = std::make_unique<std::atomic<int>[]>(m_startShots.size());
+}
+
+void SplitEstimates::FindStarts(int iPart, const std::atomic<bool>& cancelled,
                                 const std::function<void(int)>& release)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        std::sort(m_estimates.begin(), m_estimates.end(),
-                  [](const auto& a, const auto& b) { return a->iOrder < b->iOrder; });
-        for (const auto& e : m_estimates)
-            for (int k = 0; k < e->iChunks; ++k)
-                m_startShots.push_back(e->StartShot(k));
-        std::sort(m_startShots.begin(), m_startShots.end());
-        m_startShots.erase(std::unique(m_startShots.begin(), m_startShots.end()),
-                           m_startShots.end());
-        m_positions.resize(m_startShots.size());
-    }
-    // Only this pass writes the positions, each before the chunks that start there are
-    // released; the chunks read them after their claim.
+    // Each part writes only its own generator's state in the positions, each before the chunks
+    // that start there are released; the chunks read them after their claim.
     CShot::Position position = CShot::StreamStart(0);
     std::int64_t iAt = 0;
     for (std::size_t i = 0; i < m_startShots.size() && !cancelled.load(); ++i)
     {
-        CShot::Advance(position, static_cast<std::uint64_t>(m_startShots[i] - iAt));
+        CShot::AdvancePart(position, iPart, static_cast<std::uint64_t>(m_startShots[i] - iAt));
         iAt = m_startShots[i];
-        m_positions[i] = position;
-        if (const int n = ReleaseUpTo(iAt))
-            release(n);
+        CShot::CopyPart(position, iPart, m_positions[i]);
+        // The last part to get here releases the chunks that start here.
+        if (m_partsAt[i].fetch_add(1) + 1 == CShot::STREAM_PARTS)
+            if (const int n = ReleaseUpTo(iAt))
+                release(n);
     }
-    if (const int n = ReleaseUpTo(INT64_MAX))
-        release(n);
+    // The last part to end releases what a cancel left.
+    if (m_nPartsEnded.fetch_add(1) + 1 == CShot::STREAM_PARTS)
+        if (const int n = ReleaseUpTo(INT64_MAX))
+            release(n);
 }
 
 int SplitEstimates::ReleaseUpTo(std::int64_t iShot)

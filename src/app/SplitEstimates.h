@@ -4,11 +4,11 @@
 // core and a cancel stops it within a chunk's time.
 //
 // Every estimate's stream of shots starts from the same fixed seed, so one pass along it (the
-// cheap one: the generators are stepped, no value is formed) finds where every chunk of every
-// estimate starts. Chunks are released as the pass reaches them and are claimed in the order of
-// the estimates, so the earlier columns or points complete first. The last chunk of an estimate
-// to finish stores hits / groups, exactly the sequential estimate, in the estimate's engine and
-// hands that engine on.
+// cheap one: the generators are stepped, no value is formed; each of the shooter's four
+// generators on a thread of its own) finds where every chunk of every estimate starts. Chunks are
+// released as the pass reaches them and are claimed in the order of the estimates, so the earlier
+// columns or points complete first. The last chunk of an estimate to finish stores hits / groups,
+// exactly the sequential estimate, in the estimate's engine and hands that engine on.
 
 #include "engine/Ballistics.h"
 #include "engine/HitSimulation.h"
@@ -40,15 +40,19 @@ public:
     bool IsHeavy(const HitSimulation& simulation) const;
 
     // Adds the estimate of b's hit probability; iOrder ranks it among the others when
-    // chunks are claimed. Answers its number of chunks. Safe to call from several threads, but
-    // not once FindStarts has begun.
+    // chunks are claimed. Answers its number of chunks. Safe to call from several threads, until
+    // Close.
     int Add(int iOrder, const Ballistics& b, Completion done);
     bool Empty() const;
 
-    // The pass along the stream: calls release(n) each time n more chunks may start, until all
-    // have been released. Once cancelled is set it finds no more starts and releases at once
-    // every chunk left, so that the releases always add up to the chunks.
-    void FindStarts(const std::atomic<bool>& cancelled, const std::function<void(int)>& release);
+    // No more estimates: plans where the chunks start.
+    void Close();
+    // The pass along the stream, in CShot::STREAM_PARTS parts that may run at once (call once
+    // for each): calls release(n) each time n more chunks may start, until all have been
+    // released. Once cancelled is set the parts find no more starts, and the last one to end
+    // releases every chunk left, so that the releases always add up to the chunks.
+    void FindStarts(int iPart, const std::atomic<bool>& cancelled,
+                    const std::function<void(int)>& release);
     // Claims a released chunk and counts its hits, unless cancelled is set; the last chunk of an
     // estimate to finish completes it, if none was skipped. Call once per released chunk.
     void RunChunk(const std::atomic<bool>& cancelled);
@@ -83,8 +87,10 @@ private:
     const int m_iChunkShots;
     mutable std::mutex m_mutex;
     std::vector<std::unique_ptr<Estimate>> m_estimates;
-    // The shots at which chunks start, ascending, and the stream's position there; filled in by
-    // FindStarts before it releases a chunk that starts there.
+    // The shots at which chunks start, ascending, and the stream's position there, each part
+    // filled in by its pass before the chunks that start there are released.
     std::vector<std::int64_t> m_startShots;
     std::vector<CShot::Position> m_positions;
+    std::unique_ptr<std::atomic<int>[]> m_partsAt; // parts that have reached each start
+    std::atomic<int> m_nPartsEnded{0};
 };

@@ -8,6 +8,22 @@ namespace
 {
 // Raw outputs of the direction generator per shot (one real value).
 constexpr std::uint64_t DIRECTION_OUTPUTS = 2;
+
+// The stream's parts: the three normal generators, then the direction generator (null here).
+template <typename Position> auto NormalPart(Position& p, int iPart) -> decltype(&p.velocity)
+{
+    switch (iPart)
+    {
+    case 0:
+        return &p.velocity;
+    case 1:
+        return &p.wind;
+    case 2:
+        return &p.dispersion;
+    default:
+        return nullptr;
+    }
+}
 } // namespace
 
 CShot::Position CShot::StreamStart(std::uint32_t ulSeed)
@@ -25,15 +41,31 @@ CShot::Position CShot::StreamStart(std::uint32_t ulSeed)
 
 void CShot::Advance(Position& p, std::uint64_t n)
 {
-    // The shooter's normal generators keep their default selector.
-    const RandomNormal normal;
-    normal.Advance(p.velocity, n);
-    normal.Advance(p.wind, n);
-    normal.Advance(p.dispersion, n);
+    for (int iPart = 0; iPart < STREAM_PARTS; ++iPart)
+        AdvancePart(p, iPart, n);
+}
+
+void CShot::AdvancePart(Position& p, int iPart, std::uint64_t n)
+{
+    if (RandomNormal::Position* pNormal = NormalPart(p, iPart))
+    {
+        // The shooter's normal generators keep their default selector.
+        const RandomNormal normal;
+        normal.Advance(*pNormal, n);
+        return;
+    }
     Random direction;
     direction.SetState(p.direction);
     direction.Skip(DIRECTION_OUTPUTS * n);
     p.direction = direction.GetState();
+}
+
+void CShot::CopyPart(const Position& from, int iPart, Position& to)
+{
+    if (RandomNormal::Position* pNormal = NormalPart(to, iPart))
+        *pNormal = *NormalPart(from, iPart);
+    else
+        to.direction = from.direction;
 }
 
 void CShot::Restart(const Position& p)

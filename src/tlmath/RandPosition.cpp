@@ -2,9 +2,15 @@
 // value. The selector's choices do not depend on the generators' values, so counting how often
 // it picks each generator up to a given deviate tells how many values each generator has given
 // there; each value takes two raw outputs. The add-with-carry part has no closed-form jump, so
-// every output is stepped.
+// every output is stepped; the congruential part of a generator that only skips is jumped.
+//
+// The selector steps one output at a time; the twelve generators then step side by side, eight
+// at a time in the lanes of vectors as far as the fewest steps of those eight go, the few steps
+// left one generator at a time.
 
 #include "tlmath/Rand.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -12,7 +18,71 @@ constexpr int NUM_GENERATORS = RandomNormal::NUM_RAND;
 // Raw outputs per uniform real value.
 constexpr std::uint64_t OUTPUTS_PER_VALUE = 2;
 // Shifted selector outputs are counted in a table when they take at most this many values.
-constexpr int MAX_COUNTED_VALUES = 64;
+constexpr int COUNTED_BITS = 6;
+constexpr int MAX_COUNTED_VALUES = 1 << COUNTED_BITS;
+
+typedef std::uint32_t Lanes __attribute__((vector_size(16)));
+constexpr int WIDTH = 4;
+
+// The congruential part's k steps in one: c -> a x c + b, modulo 2^32.
+struct Affine
+{
+    std::uint32_t a = 1, b = 0;
+};
+constexpr Affine CongruentialSteps(std::uint64_t k)
+{
+    Affine r, p{69069u, 1u};
+    for (; k > 0; k >>= 1)
+    {
+        if (k & 1)
+            r = {p.a * r.a, p.a * r.b + p.b};
+        p = {p.a * p.a, p.a * p.b + p.b};
+    }
+    return r;
+}
+
+// The xorshift and add-with-carry parts of one step of Random::Next, for one generator or for a
+// vector of them; answers the sum.
+template <typename T> T StepParts(T& x, T& z, T& w, T& carry, T& t)
+{
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    t = (z >> 2) + (w >> 3) + (carry >> 2);
+    const T s = z + 2u * w + carry;
+    z = w;
+    w = s;
+    carry = t >> 30;
+    return s;
+}
+
+// The states of up to four generators in the lanes of vectors.
+struct LaneStates
+{
+    Lanes c, x, z, w, carry, t, s;
+
+    // Lane l from *pp[l] for l < n; the lanes past n repeat the first.
+    void Load(Random::State* const* pp, int n)
+    {
+        for (int l = 0; l < WIDTH; ++l)
+        {
+            const Random::State& st = *pp[l < n ? l : 0];
+            c[l] = st.c;
+            x[l] = st.x;
+            z[l] = st.z;
+            w[l] = st.w;
+            carry[l] = st.carry;
+            t[l] = st.t;
+            s[l] = st.last;
+        }
+    }
+    void Store(Random::State* const* pp, int n) const
+    {
+        for (int l = 0; l < n; ++l)
+            *pp[l] = {c[l], x[l], z[l], w[l], carry[l], t[l], s[l]};
+    }
+    void Skip() { s = StepParts(x, z, w, carry, t); }
+};
 
 // Steps the selector st until it has made n choices (shifted outputs within 0..ulMax), adding to
 // aChosen[i] how often generator i was chosen.
@@ -21,9 +91,8 @@ void CountChoices(Random::State& st, std::uint32_t ulMax, int iShift, std::uint6
 {
     Random selector;
     selector.SetState(st);
-    if (iShift >= 32 - 6) // at most MAX_COUNTED_VALUES shifted values: no branch per output
+    if (iShift >= 32 - COUNTED_BITS) // few shifted values: counted without a branch per output
     {
-        static_assert(MAX_COUNTED_VALUES == 1 << 6);
         std::uint64_t aOutputs[MAX_COUNTED_VALUES] = {};
         std::uint64_t nLeft = n;
         while (nLeft > 0)
@@ -49,6 +118,39 @@ void CountChoices(Random::State& st, std::uint32_t ulMax, int iShift, std::uint6
         }
     st = selector.GetState();
 }
+
+// Steps each state *pp[i], i < n, over pSteps[i] raw outputs.
+void SkipSideBySide(Random::State* const* pp, const std::uint64_t* pSteps, int n)
+{
+    for (int first = 0; first < n; first += 2 * WIDTH)
+    {
+        const int m = std::min(2 * WIDTH, n - first);
+        const std::uint64_t nCommon = *std::min_element(pSteps + first, pSteps + first + m);
+        Random::State* const* pLow = pp + first;
+        Random::State* const* pHigh = m > WIDTH ? pLow + WIDTH : pLow;
+        const int nHigh = m > WIDTH ? m - WIDTH : 0;
+        LaneStates low, high;
+        low.Load(pLow, std::min(m, WIDTH));
+        high.Load(pHigh, nHigh);
+        for (std::uint64_t k = 0; k < nCommon; ++k)
+        {
+            low.Skip();
+            high.Skip();
+        }
+        const Affine jump = CongruentialSteps(nCommon);
+        low.c = jump.a * low.c + jump.b;
+        high.c = jump.a * high.c + jump.b;
+        low.Store(pLow, std::min(m, WIDTH));
+        high.Store(pHigh, nHigh);
+        for (int i = first; i < first + m; ++i)
+        {
+            Random generator;
+            generator.SetState(*pp[i]);
+            generator.Skip(pSteps[i] - nCommon);
+            *pp[i] = generator.GetState();
+        }
+    }
+}
 } // namespace
 
 void Random::Skip(std::uint64_t n)
@@ -72,13 +174,14 @@ void RandomNormal::Advance(Position& p, std::uint64_t n) const
 {
     std::uint64_t aChosen[NUM_GENERATORS] = {};
     CountChoices(p.selector, GetMax(), GetShift(), n * NUM_RAND, aChosen);
-    for (int i = 0; i < NUM_RAND; ++i)
+    Random::State* apValues[NUM_GENERATORS];
+    std::uint64_t aSteps[NUM_GENERATORS];
+    for (int i = 0; i < NUM_GENERATORS; ++i)
     {
-        Random generator;
-        generator.SetState(p.values[i]);
-        generator.Skip(OUTPUTS_PER_VALUE * aChosen[i]);
-        p.values[i] = generator.GetState();
+        apValues[i] = &p.values[i];
+        aSteps[i] = OUTPUTS_PER_VALUE * aChosen[i];
     }
+    SkipSideBySide(apValues, aSteps, NUM_GENERATORS);
 }
 
 void RandomNormal::SetPosition(const Position& p)

@@ -182,28 +182,26 @@ std::vector<double> RunSplit(SplitEstimates& split, const std::vector<Ballistics
     for (std::size_t i = 0; i < engines.size(); ++i)
         iChunks += split.Add(static_cast<int>(i), engines[i],
                              [&got, i](Ballistics& e) { got[i] = e.GetCachedHitProbability(); });
+    split.Close();
     std::atomic<bool> cancelled{false};
     std::atomic<int> nLeft{iChunks};
     std::atomic<int> nRun{0};
     WorkerPool pool(4);
-    pool.Submit(
-        [&]
-        {
-            split.FindStarts(cancelled,
-                             [&](int n)
-                             {
-                                 for (int k = 0; k < n; ++k)
-                                     pool.Submit(
-                                         [&]
-                                         {
-                                             split.RunChunk(cancelled);
-                                             if (++nRun == iCancelAfter)
-                                                 cancelled.store(true);
-                                             if (--nLeft == 0)
-                                                 nLeft.notify_all();
-                                         });
-                             });
-        });
+    const auto release = [&](int n)
+    {
+        for (int k = 0; k < n; ++k)
+            pool.Submit(
+                [&]
+                {
+                    split.RunChunk(cancelled);
+                    if (++nRun == iCancelAfter)
+                        cancelled.store(true);
+                    if (--nLeft == 0)
+                        nLeft.notify_all();
+                });
+    };
+    for (int iPart = 0; iPart < CShot::STREAM_PARTS; ++iPart)
+        pool.Submit([&, iPart] { split.FindStarts(iPart, cancelled, release); });
     for (int n = nLeft.load(); n != 0; n = nLeft.load())
         nLeft.wait(n);
     return got;
@@ -242,7 +240,7 @@ TEST(SplitEstimates, ChunkedEstimatesEqualTheSequentialOnes)
         for (const bool bSpread : {true, false})
             for (const int iShots : {1, 7, 25, 100})
                 engines.push_back(GroupProblem(model, bSpread, iShots, 97, 400));
-    SplitEstimates split(1, 300); // every estimate split, a few groups per chunk
+    SplitEstimates split(1, 100); // every estimate split: 50, 14, 4 and 1 groups per chunk
     const std::vector<double> got = RunSplit(split, engines);
     for (std::size_t i = 0; i < engines.size(); ++i)
     {
