@@ -25,7 +25,7 @@ namespace
 {
 QElapsedTimer g_run;
 
-// The events that took more than a millisecond to handle, for the trace.
+// The events handled, for the trace.
 class TracedApplication : public QApplication
 {
 public:
@@ -46,16 +46,21 @@ public:
         const bool bDone = QApplication::notify(pReceiver, pEvent);
         --m_iDepth;
         const double dTook = g_run.nsecsElapsed() / 1e6 - dAt;
-        if (m_bTrace && m_iDepth == 0 && dTook > 1)
+        if (m_bTrace && m_iDepth == 0)
             m_handled.push_back({dAt, dTook, iType, szReceiver});
         return bDone;
     }
-    // Prints the events handled between dFrom and dTo.
-    void PrintWait(double dFrom, double dTo) const
+    // Prints the events handled between dFrom and dTo, a wait of which the thread spent
+    // dReady ready to run but without a core.
+    void PrintWait(double dFrom, double dTo, double dReady) const
     {
-        std::printf("wait of %.1f ms at %.1f ms\n", dTo - dFrom, dFrom);
+        int nEvents = 0;
         for (const Handled& h : m_handled)
-            if (h.dAt + h.dTook > dFrom && h.dAt < dTo)
+            nEvents += h.dAt + h.dTook > dFrom && h.dAt < dTo ? 1 : 0;
+        std::printf("wait of %.1f ms at %.1f ms, %.1f ms of it without a core, %d events\n",
+                    dTo - dFrom, dFrom, dReady, nEvents);
+        for (const Handled& h : m_handled)
+            if (h.dAt + h.dTook > dFrom && h.dAt < dTo && h.dTook > 1)
                 std::printf("  event %d to %s at %.1f ms took %.1f ms\n", h.iType, h.szReceiver,
                             h.dAt, h.dTook);
     }
@@ -66,6 +71,19 @@ private:
     int m_iDepth = 0;
     std::vector<Handled> m_handled;
 };
+
+// The milliseconds the calling thread has spent ready to run but waiting for a core (the
+// scheduler's statistics; 0 where there are none).
+double ReadyTime()
+{
+    std::FILE* pFile = std::fopen("/proc/thread-self/schedstat", "r");
+    if (!pFile)
+        return 0;
+    unsigned long long ullRunning = 0, ullWaiting = 0;
+    const bool bRead = std::fscanf(pFile, "%llu %llu", &ullRunning, &ullWaiting) == 2;
+    std::fclose(pFile);
+    return bRead ? ullWaiting / 1e6 : 0;
+}
 
 // Notes the time of the first paint of a widget after Arm.
 class PaintWatch : public QObject
@@ -107,8 +125,12 @@ void BM_WindowWhileTheWorstCaseGraphComputes(benchmark::State& state)
     double dSumKey = 0;
     double dPaint = 0;
     int nKeys = 0;
-    // The waits to trace, as (from, to) on the run's clock.
-    std::vector<std::pair<double, double>> waits;
+    // The waits to trace: from, to on the run's clock, and the time without a core.
+    struct Wait
+    {
+        double dFrom, dTo, dReady;
+    };
+    std::vector<Wait> waits;
     for (auto _ : state)
     {
         f.Type(f.Child().GraphBar()->PointsField(), "100");
@@ -118,6 +140,7 @@ void BM_WindowWhileTheWorstCaseGraphComputes(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         double dLast = 0;
+        double dLastReady = ReadyTime();
         QTimer probe;
         probe.setInterval(5);
         probe.setTimerType(Qt::PreciseTimer);
@@ -126,12 +149,14 @@ void BM_WindowWhileTheWorstCaseGraphComputes(benchmark::State& state)
                          {
                              const double now = clock.nsecsElapsed() / 1e6;
                              dWorstGap = std::max(dWorstGap, now - dLast);
+                             const double dReady = ReadyTime();
                              if (now - dLast > 10)
                              {
                                  const double dRun = g_run.nsecsElapsed() / 1e6;
-                                 waits.emplace_back(dRun - (now - dLast), dRun);
+                                 waits.push_back({dRun - (now - dLast), dRun, dReady - dLastReady});
                              }
                              dLast = now;
+                             dLastReady = dReady;
                          });
         probe.start();
 
@@ -168,8 +193,8 @@ void BM_WindowWhileTheWorstCaseGraphComputes(benchmark::State& state)
     state.counters["threads"] = CViewComputation::Pool().Threads();
     const auto& app = static_cast<const TracedApplication&>(*qApp);
     if (app.m_bTrace)
-        for (const auto& [dFrom, dTo] : waits)
-            app.PrintWait(dFrom, dTo);
+        for (const Wait& w : waits)
+            app.PrintWait(w.dFrom, w.dTo, w.dReady);
 }
 } // namespace
 

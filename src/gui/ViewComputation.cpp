@@ -10,6 +10,7 @@
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,8 +28,10 @@ bool Complete(const CKivraDoc& doc, ViewMode iMode)
 } // namespace
 
 CViewComputation::CViewComputation(CKivraDoc& doc, QWidget* pView)
-    : QObject(pView), m_doc(doc), m_pView(pView)
+    : QObject(pView), m_doc(doc), m_pView(pView), m_pCollect(new QTimer(this))
 {
+    m_pCollect->setInterval(COLLECT_MS);
+    connect(m_pCollect, &QTimer::timeout, this, &CViewComputation::Collect);
 }
 
 CViewComputation::~CViewComputation()
@@ -73,33 +76,21 @@ bool CViewComputation::RequestShots()
     Retire();
     m_shots = std::make_shared<ShotsJob>(m_doc.GetTarget(), m_doc.GetBallistics());
     m_iJobMode = ViewMode::Target;
-    std::weak_ptr<ShotsJob> weak = m_shots;
-    ShotsJob::Start(m_shots, Pool(),
-                    [this, weak]
-                    {
-                        std::shared_ptr<ShotsJob> job = weak.lock();
-                        if (!job || job->IsCancelled())
-                            return;
-                        QMetaObject::invokeMethod(
-                            this,
-                            [this, weak]
-                            {
-                                if (!m_shots || weak.lock() != m_shots)
-                                    return;
-                                m_shots->StoreInto(m_doc.GetTarget());
-                                m_shots.reset();
-                                // Shots that could not be stored are not fired again until
-                                // the document changes.
-                                if (!Complete(m_doc, ViewMode::Target))
-                                    m_bCancelled = true;
-                                ShowProgress();
-                                if (m_pView)
-                                    RepaintView();
-                            },
-                            Qt::QueuedConnection);
-                    });
+    ShotsJob::Start(m_shots, Pool());
+    m_pCollect->start();
     ShowProgress();
     return false;
+}
+
+void CViewComputation::OnShotsFinished()
+{
+    m_shots->StoreInto(m_doc.GetTarget());
+    m_shots.reset();
+    // Shots that could not be stored are not fired again until the document changes.
+    if (!Complete(m_doc, ViewMode::Target))
+        m_bCancelled = true;
+    ShowProgress();
+    RepaintView();
 }
 
 WorkerPool& CViewComputation::Pool()
@@ -137,31 +128,27 @@ bool CViewComputation::Request(ViewMode iMode)
     m_job = EntryJob::Create(m_doc, iMode == ViewMode::Table ? EntryJob::Kind::Table
                                                              : EntryJob::Kind::Graph);
     m_iJobMode = iMode;
-    // Queued to the window's thread; a task of a job that is no longer current stores nothing.
-    std::weak_ptr<EntryJob> weak = m_job;
-    m_job->Start(Pool(),
-                 [this, weak]
-                 {
-                     std::shared_ptr<EntryJob> job = weak.lock();
-                     if (!job || job->IsCancelled())
-                         return;
-                     QMetaObject::invokeMethod(
-                         this,
-                         [this, weak]
-                         {
-                             if (weak.lock() == m_job)
-                                 OnTaskFinished();
-                         },
-                         Qt::QueuedConnection);
-                 });
+    m_job->Start(Pool());
+    m_nCollected = 0;
+    m_pCollect->start();
     ShowProgress();
     return false;
 }
 
-void CViewComputation::OnTaskFinished()
+void CViewComputation::Collect()
 {
-    if (!m_job)
-        return;
+    if (m_job && m_job->Finished() != m_nCollected)
+        OnTasksFinished();
+    if (m_shots && m_shots->Done())
+        OnShotsFinished();
+    if (!m_job && !m_shots)
+        m_pCollect->stop();
+}
+
+void CViewComputation::OnTasksFinished()
+{
+    // Read first: a task that finishes meanwhile is collected again at the next turn.
+    m_nCollected = m_job->Finished();
     m_job->StoreInto(m_doc);
     if (m_job->Done())
     {
@@ -172,8 +159,7 @@ void CViewComputation::OnTaskFinished()
         m_job.reset();
     }
     ShowProgress();
-    if (m_pView)
-        RepaintView();
+    RepaintView();
 }
 
 bool CViewComputation::Wait(ViewMode iMode)

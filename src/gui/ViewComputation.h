@@ -1,9 +1,11 @@
 #pragma once
 // The computation behind one view's table, graphs or target shots, off the window's thread. A paint
 // asks for the results of its mode: what is missing is computed by the shared worker pool, each
-// column or point on its own engine copy, while the view draws what is ready. Each finished task is
-// queued back to the window's thread, which stores its result into the document and repaints;
-// a change of the document cancels the computation, whose results then never reach it.
+// column or point on its own engine copy, while the view draws what is ready. While it runs, the
+// window's thread collects what the tasks have finished every COLLECT_MS: it stores the results
+// into the document and repaints once, however many tasks finished meanwhile, and the workers
+// post nothing to it. A change of the document cancels the computation, whose results then
+// never reach it.
 
 #include "document/ViewMode.h"
 
@@ -17,6 +19,7 @@ class CComputeProgress;
 class CKivraDoc;
 class EntryJob;
 class ShotsJob;
+class QTimer;
 class QWidget;
 class WorkerPool;
 
@@ -50,8 +53,14 @@ public:
     // True while a task of a stopped or replaced computation may still run on a worker.
     bool HasRetiredTasks() const;
 
+    // How often the results of a running computation are collected, in milliseconds.
+    static constexpr int COLLECT_MS = 25;
+
 private:
-    void OnTaskFinished();
+    // Stores what has finished and repaints; stops the collecting once nothing runs.
+    void Collect();
+    void OnTasksFinished();
+    void OnShotsFinished();
     void ShowProgress();
     void Retire();
     bool RequestShots();
@@ -66,6 +75,8 @@ private:
     std::vector<std::shared_ptr<EntryJob>> m_retired;
     std::shared_ptr<ShotsJob> m_shots;
     std::vector<std::shared_ptr<ShotsJob>> m_retiredShots;
+    QTimer* m_pCollect;
+    int m_nCollected = 0; // the tasks of m_job finished when last collected
     ViewMode m_iJobMode = ViewMode::Table;
     bool m_bCancelled = false;
 };

@@ -10,7 +10,11 @@
 #include "gui/ComputeProgress.h"
 #include "gui/ViewComputation.h"
 
+#include <QTimer>
+
+#include <chrono>
 #include <functional>
+#include <thread>
 
 TEST(Computation, EscStopsTheComputationAndLeavesTheDocumentAsItWas)
 {
@@ -105,4 +109,43 @@ TEST(Computation, AnEditDuringAComputationGoesToItsFieldAndTheStaleResultNeverSh
     EXPECT_TRUE(bOnlyFresh);
     EXPECT_EQ(shown(), expected.m_cells);
     EXPECT_EQ(pField->text(), "333");
+}
+
+// The window's thread collects the workers' results at its own pace: they post nothing to it,
+// what finished while it was busy is stored at its next turn, and once the computation is
+// complete nothing wakes it any more.
+TEST(Computation, TheWindowCollectsFinishedResultsInOneTurnAndThenRests)
+{
+    AppFixture f;
+    f.Command("Graphic");
+    f.Doc().SetGraphPoints(100);
+    CKivraView& view = *f.Child().GetView();
+    CViewComputation& computation = view.Computation();
+
+    // Events the workers would have posted to the computation (none may be).
+    struct PostCounter : QObject
+    {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* pEvent) override
+        {
+            n += pEvent->type() == QEvent::MetaCall ? 1 : 0;
+            return false;
+        }
+    } posts;
+    computation.installEventFilter(&posts);
+
+    view.viewport()->repaint();
+    ASSERT_TRUE(computation.IsRunning());
+    // The window's thread is busy while the workers finish the graph.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 * CViewComputation::COLLECT_MS));
+    const IndependentVariable& entry = f.Doc().GetCurrentEntry();
+    EXPECT_EQ(ComputedPoints(entry), 0);
+    QCoreApplication::processEvents();
+    EXPECT_GT(ComputedPoints(entry), 0);
+
+    ASSERT_TRUE(WaitUntil([&] { return !computation.IsRunning(); }));
+    EXPECT_TRUE(GraphComplete(f.Doc()));
+    EXPECT_EQ(posts.n, 0);
+    for (const QTimer* pTimer : computation.findChildren<QTimer*>())
+        EXPECT_FALSE(pTimer->isActive());
 }
