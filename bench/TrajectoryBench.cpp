@@ -2,14 +2,17 @@
 // and the solvers themselves. Targets: a copy allocates nothing; a one-zone CalcAtRange costs
 // at most three times its bare pow calls; an 11-row range card (0 to 1000 yd by 100, default
 // load) costs at most 1.5 times the libm calls it needs (BM_Baseline_RangeCardLibm); every
-// solver call stays below 10 ms.
+// solver call stays below 10 ms. The card benchmarks report their cost against that of the
+// libm calls, timed in turns within the same run ("x libm").
 
 #include "engine/Ballistics.h"
 #include "engine/ZonePlan.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -114,62 +117,137 @@ void BM_Baseline_OneZonePow(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline_OneZonePow);
 
-// A range card: every 100 yd from the muzzle to 1000 yd, with the height and the drift of each
-// row.
-void BM_RangeCard11(benchmark::State& state)
+// A range card: every 100 yd from the muzzle to 1000 yd, with the velocity, time, drop, height
+// and drift of each row.
+struct Card
 {
     double ranges[11];
-    for (int row = 0; row <= 10; ++row)
-        ranges[row] = Yards(100.0 * row);
-    Ballistics b;
-    for (auto _ : state)
-        for (const double& range : ranges)
-        {
-            benchmark::DoNotOptimize(b.CalcAtRange(range));
-            benchmark::DoNotOptimize(b.Height());
-            benchmark::DoNotOptimize(b.Windage());
-        }
-    state.counters["velocity at 1000 yd"] = b.GetVelocity();
+    Ballistics::CardRow rows[11];
+    Card()
+    {
+        for (int row = 0; row <= 10; ++row)
+            ranges[row] = Yards(100.0 * row);
+    }
+};
+
+// The card one row after the other, through CalcAtRange.
+void RowByRow(Ballistics& b, Card& card)
+{
+    for (const double& range : card.ranges)
+    {
+        benchmark::DoNotOptimize(b.CalcAtRange(range));
+        benchmark::DoNotOptimize(b.Height());
+        benchmark::DoNotOptimize(b.Windage());
+    }
 }
-BENCHMARK(BM_RangeCard11);
+
+// The card in one call, its rows worked out side by side.
+void AllRows(Ballistics& b, Card& card)
+{
+    b.RangeCard(card.ranges, card.rows);
+    benchmark::DoNotOptimize(card.rows);
+    benchmark::ClobberMemory();
+}
 
 // The libm calls the card needs: for each row past the muzzle, the velocity and the time of
 // the zone the row ends in (x^(1/N) or exp, and (V0/V)^(1 - N)), on the inputs of the card.
+struct LibmCall
+{
+    bool bExp;
+    double dBase, dPower; // velocity call
+    double dRatio, dTimePower;
+};
+
+struct CardCalls
+{
+    LibmCall calls[10];
+    CardCalls()
+    {
+        Ballistics b;
+        const double muzzle = b.GetCartridge().GetMuzzleVelocity();
+        const int first = ZoneModel::FindRow(muzzle);
+        for (int row = 1; row <= 10; ++row)
+        {
+            b.CalcAtRange(Yards(100.0 * row));
+            const double v = b.GetVelocity();
+            const int zone = ZoneModel::FindRow(v);
+            const double v0 = zone == first ? muzzle : ZoneModel::Table()[zone - 1].dBound;
+            const double n = ZoneModel::Table()[zone].dN;
+            LibmCall& c = calls[row - 1];
+            c.bExp = n == 0;
+            c.dBase = c.bExp ? std::log(v / v0) : std::pow(v / v0, n);
+            c.dPower = c.bExp ? 0.0 : 1 / n;
+            c.dRatio = v0 / v;
+            c.dTimePower = 1 - n;
+        }
+    }
+};
+
+void LibmCalls(CardCalls& card)
+{
+    for (LibmCall& c : card.calls)
+    {
+        benchmark::DoNotOptimize(c);
+        const double v = c.bExp ? std::exp(c.dBase) : std::pow(c.dBase, c.dPower);
+        benchmark::DoNotOptimize(v);
+        const double t = std::pow(c.dRatio, c.dTimePower);
+        benchmark::DoNotOptimize(t);
+    }
+}
+
+// The cost of a card against that of its libm calls, timed in turns within this run: the
+// median of seven ratios, each of 2000 cards against 2000 rounds of calls.
+template <typename CardFn> double TimesLibm(CardFn card)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int ROUNDS = 2000;
+    Ballistics b;
+    Card rows;
+    CardCalls calls;
+    double ratios[7];
+    for (double& ratio : ratios)
+    {
+        const Clock::time_point t0 = Clock::now();
+        for (int i = 0; i < ROUNDS; ++i)
+            card(b, rows);
+        const Clock::time_point t1 = Clock::now();
+        for (int i = 0; i < ROUNDS; ++i)
+            LibmCalls(calls);
+        const Clock::time_point t2 = Clock::now();
+        ratio = std::chrono::duration<double>(t1 - t0) / std::chrono::duration<double>(t2 - t1);
+    }
+    std::sort(std::begin(ratios), std::end(ratios));
+    return ratios[3];
+}
+
+void BM_RangeCard11(benchmark::State& state)
+{
+    Ballistics b;
+    Card card;
+    for (auto _ : state)
+        RowByRow(b, card);
+    state.counters["velocity at 1000 yd"] = b.GetVelocity();
+    state.counters["x libm"] = TimesLibm(RowByRow);
+}
+BENCHMARK(BM_RangeCard11);
+
+// Target: "x libm" at most 1.5.
+void BM_RangeCardBatch11(benchmark::State& state)
+{
+    Ballistics b;
+    Card card;
+    for (auto _ : state)
+        AllRows(b, card);
+    state.counters["velocity at 1000 yd"] = card.rows[10].dVelocity;
+    state.counters["x libm"] = TimesLibm(AllRows);
+}
+BENCHMARK(BM_RangeCardBatch11);
+
 void BM_Baseline_RangeCardLibm(benchmark::State& state)
 {
-    struct Call
-    {
-        bool bExp;
-        double dBase, dPower; // velocity call
-        double dRatio, dTimePower;
-    };
-    Call calls[10];
-    Ballistics b;
-    const double muzzle = b.GetCartridge().GetMuzzleVelocity();
-    const int first = ZoneModel::FindRow(muzzle);
-    for (int row = 1; row <= 10; ++row)
-    {
-        b.CalcAtRange(Yards(100.0 * row));
-        const double v = b.GetVelocity();
-        const int zone = ZoneModel::FindRow(v);
-        const double v0 = zone == first ? muzzle : ZoneModel::Table()[zone - 1].dBound;
-        const double n = ZoneModel::Table()[zone].dN;
-        Call& c = calls[row - 1];
-        c.bExp = n == 0;
-        c.dBase = c.bExp ? std::log(v / v0) : std::pow(v / v0, n);
-        c.dPower = c.bExp ? 0.0 : 1 / n;
-        c.dRatio = v0 / v;
-        c.dTimePower = 1 - n;
-    }
+    CardCalls calls;
     for (auto _ : state)
-        for (Call& c : calls)
-        {
-            benchmark::DoNotOptimize(c);
-            const double v = c.bExp ? std::exp(c.dBase) : std::pow(c.dBase, c.dPower);
-            benchmark::DoNotOptimize(v);
-            const double t = std::pow(c.dRatio, c.dTimePower);
-            benchmark::DoNotOptimize(t);
-        }
+        LibmCalls(calls);
 }
 BENCHMARK(BM_Baseline_RangeCardLibm);
 

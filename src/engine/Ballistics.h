@@ -22,6 +22,7 @@
 #include "tlmath/Physics.h"
 
 #include <cstdint>
+#include <span>
 
 class Archive;
 
@@ -99,6 +100,24 @@ public:
     double PowerFactor() const;  // ft/s x grains / 1000
     double HeightAngle() const;  // radians; 0 within half a yard
     double WindageAngle() const; // radians; 0 within half a yard
+
+    // ---- Range card ------------------------------------------------------------------------
+    // The state at one range and the height and drift there (metres, seconds, m/s).
+    struct CardRow
+    {
+        double dRange;
+        double dVelocity;
+        double dTime;
+        double dDrop;
+        double dHeight;
+        double dWindage;
+        bool bOk; // what CalcAtRange answered
+    };
+    // Row i for ranges[i], for as many ranges as there are rows: what CalcAtRange(ranges[i])
+    // answers and leaves, with Height and Windage there, bit for bit. The zone model evaluates
+    // the ranges side by side, which costs far less than one after the other. The object is
+    // left as CalcAtRange of the last range leaves it (untouched when there is none).
+    void RangeCard(std::span<const double> ranges, std::span<CardRow> rows);
 
     // ---- Sighting (metres, radians; a solver returns the applied angle or 0) --------------
     double MidrangeHeight();

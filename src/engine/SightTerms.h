@@ -2,7 +2,8 @@
 // The trigonometric factors of the height and the wind drift: tan of the sight angle, cos of
 // the sight angle plus the incline and sin of the wind direction. They change only with the
 // angles, so an engine keeps them for the angles it last saw; for any other angle they are
-// computed on the spot, so a factor is always that of the angle asked for.
+// computed on the spot, so a factor is always that of the angle asked for. The height and the
+// drift are formed from them by the two functions at the bottom, wherever they are wanted.
 
 #include <bit>
 #include <cmath>
@@ -55,3 +56,22 @@ private:
     double m_dCos = 1.0;
     double m_dSin = 0.0;
 };
+
+namespace PathPoint
+{
+// Metres above the line of sight of a point range metres out and drop metres below the line of
+// departure, from the factors tan(sight angle) and cos(sight angle + incline).
+inline double Height(double tanAngle, double cosAngle, double sightHeight, double range,
+                     double drop)
+{
+    return tanAngle * range - cosAngle * drop - sightHeight;
+}
+
+// Metres of wind drift at range metres reached after time seconds, from the factor
+// sin(wind direction).
+inline double Windage(double windSpeed, double sinDirection, double muzzleVelocity, double range,
+                      double time)
+{
+    return windSpeed * (time - range / muzzleVelocity) * sinDirection;
+}
+} // namespace PathPoint

@@ -120,18 +120,72 @@ void Ballistics::ResetSighting()
     m_dHitProbability = -1.0;
 }
 
+void Ballistics::RangeCard(std::span<const double> ranges, std::span<CardRow> rows)
+{
+    const std::size_t n = ranges.size() < rows.size() ? ranges.size() : rows.size();
+    if (n == 0)
+        return;
+    if (m_PointMass.IsActive())
+    {
+        // The drag-table flight is integrated once and read at each range.
+        for (std::size_t i = 0; i < n; ++i)
+        {
+            const bool ok = CalcAtRange(ranges[i]);
+            rows[i] = {m_dRange,          m_dVelocity,        m_dTime, m_dDrop,
+                       Height().meters(), Windage().meters(), ok};
+        }
+        return;
+    }
+    m_Sight.Update(GetSightAngle(), m_Conditions.GetIncline(), m_Conditions.GetWindDirection());
+    m_Plan.Prepare({m_Cartridge.GetMuzzleVelocity(), m_dCorrectedBC, m_dG, m_dF, m_dN}, m_Cartridge,
+                   m_Conditions);
+    const double a = GetSightAngle();
+    const double tanAngle = m_Sight.Tan(a);
+    const double cosAngle = m_Sight.Cos(a, m_Conditions.GetIncline());
+    const double sinDirection = m_Sight.Sin(m_Conditions.GetWindDirection());
+    const double sightHeight = m_Firearm.GetSightHeight();
+    const double windSpeed = m_Conditions.GetWindSpeed();
+    const double muzzleVelocity = m_Cartridge.GetMuzzleVelocity();
+    constexpr std::size_t SIDE_BY_SIDE = 32;
+    ZoneModel::State states[SIDE_BY_SIDE];
+    bool abOk[SIDE_BY_SIDE];
+    for (std::size_t first = 0; first < n; first += SIDE_BY_SIDE)
+    {
+        const std::size_t m = n - first < SIDE_BY_SIDE ? n - first : SIDE_BY_SIDE;
+        m_Plan.EvaluateMany(static_cast<int>(m), &ranges[first], states, abOk);
+        for (std::size_t i = 0; i < m; ++i)
+        {
+            const double r = ranges[first + i];
+            const ZoneModel::State& s = states[i];
+            rows[first + i] = {
+                r,
+                s.dVelocity,
+                s.dTime,
+                s.dDrop,
+                PathPoint::Height(tanAngle, cosAngle, sightHeight, r, s.dDrop),
+                PathPoint::Windage(windSpeed, sinDirection, muzzleVelocity, r, s.dTime),
+                abOk[i]};
+        }
+    }
+    const CardRow& last = rows[n - 1];
+    m_dRange = last.dRange;
+    m_dVelocity = last.dVelocity;
+    m_dTime = last.dTime;
+    m_dDrop = last.dDrop;
+}
+
 Length Ballistics::Height() const
 {
     const double a = GetSightAngle();
-    return Length(m_Sight.Tan(a) * m_dRange - m_Sight.Cos(a, m_Conditions.GetIncline()) * m_dDrop -
-                  m_Firearm.GetSightHeight());
+    return Length(PathPoint::Height(m_Sight.Tan(a), m_Sight.Cos(a, m_Conditions.GetIncline()),
+                                    m_Firearm.GetSightHeight(), m_dRange, m_dDrop));
 }
 
 Length Ballistics::Windage() const
 {
-    return Length(m_Conditions.GetWindSpeed() *
-                  (m_dTime - m_dRange / m_Cartridge.GetMuzzleVelocity()) *
-                  m_Sight.Sin(m_Conditions.GetWindDirection()));
+    return Length(PathPoint::Windage(m_Conditions.GetWindSpeed(),
+                                     m_Sight.Sin(m_Conditions.GetWindDirection()),
+                                     m_Cartridge.GetMuzzleVelocity(), m_dRange, m_dTime));
 }
 
 double Ballistics::Energy() const

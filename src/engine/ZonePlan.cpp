@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace ZoneModel
 {
@@ -248,87 +249,240 @@ void ZonePlan::FindExit(Leg& leg)
     leg.exit = Exit::None;
 }
 
+namespace
+{
+// The formulas of a range that ends rf feet into a zone, one step each, on plain numbers so
+// that the evaluation of many ranges can work on them side by side.
+
+// The variable the velocity is formed from: x = 1 - N x rf / F in a power zone (N != 0),
+// -rf / (K x BCc) in the exponential zone.
+inline double VelocityVariable(double rf, double n, double f, double kbc)
+{
+    return n != 0 ? 1 - n * rf / f : -rf / kbc;
+}
+
+inline double VelocityFrom(double variable, double n, double v0, double invN)
+{
+    if (n != 0)
+        return variable > 0 ? v0 * std::pow(variable, invN) : 0.0;
+    return v0 * std::exp(variable);
+}
+
+inline double TimeRatio(double v0, double v)
+{
+    return v0 / v;
+}
+
+inline double TimeFrom(double ratio, double timeScale, double timePower)
+{
+    return timeScale * (std::pow(ratio, timePower) - 1) + 0.0;
+}
+
+// The drop formula takes the zone's range in yards against F in feet; the mixture belongs to
+// the model.
+inline double DropFrom(double rf, double f, double n, double dropScale)
+{
+    const double ry = Units::FeetToYards(rf);
+    const double fp = f - (0.00006 * ry + 0.75) * n * ry;
+    const double d = dropScale / (1 / ry - 1 / fp);
+    return 0.0 + Units::InchesToMetres(d * d);
+}
+} // namespace
+
 inline double ZonePlan::VelocityAt(const Leg& leg, double rf)
 {
-    if (leg.dN != 0)
-    {
-        const double x = 1 - leg.dN * rf / leg.dF;
-        return x > 0 ? leg.dV0 * std::pow(x, leg.dInvN) : 0.0;
-    }
-    return leg.dV0 * std::exp(-rf / leg.dKBC);
+    return VelocityFrom(VelocityVariable(rf, leg.dN, leg.dF, leg.dKBC), leg.dN, leg.dV0, leg.dInvN);
 }
 
 inline void ZonePlan::EndIn(const Leg& leg, double rf, double v, double& t, double& drop)
 {
-    t = leg.dTimeScale * (std::pow(leg.dV0 / v, leg.dTimePower) - 1) + 0.0;
-    const double ry = Units::FeetToYards(rf);
-    const double fp = leg.dF - (0.00006 * ry + 0.75) * leg.dN * ry;
-    const double d = leg.dDropScale / (1 / ry - 1 / fp);
-    drop = 0.0 + Units::InchesToMetres(d * d);
+    t = TimeFrom(TimeRatio(leg.dV0, v), leg.dTimeScale, leg.dTimePower);
+    drop = DropFrom(rf, leg.dF, leg.dN, leg.dDropScale);
 }
 
-bool ZonePlan::Evaluate(double r, double rf0, State& s)
+inline bool ZonePlan::Pass(Walk& w)
 {
-    const double v0 = m_legs[0].dV0;
-    s = {v0, 0.0, 0.0};
-    // A NaN or infinite range has no trajectory.
-    if (!(r > 0) || std::isinf(r) || m_legs[0].iRow < 0)
+    Leg& leg = m_legs[w.k];
+    if (!leg.bComplete)
+        Complete(w.k);
+    if (!leg.bNext)
         return false;
+    if (!m_legs[w.k + 1].bValid)
+        BuildNext(w.k);
+    w.dRest = leg.dExitRange < w.dRest ? w.dRest - leg.dExitRange : w.dRest;
+    ++w.k;
+    return true;
+}
 
-    double aRange[ROWS]; // the part of the range each zone starts with
-    double rest = r;
-    int k = 0;
-    double v = 0.0;
-    double rf = rf0; // the rest of the range in feet
+inline bool ZonePlan::Seek(Walk& w)
+{
     for (;;)
     {
-        if (k > 0 && (!(rest > 0) || std::isinf(rest)))
+        if (w.k > 0 && (!(w.dRest > 0) || std::isinf(w.dRest)))
             return false;
-        aRange[k] = rest;
-        Leg& leg = m_legs[k];
+        w.aRange[w.k] = w.dRest;
+        Leg& leg = m_legs[w.k];
         if (leg.bComplete && leg.exit == Exit::Unknown)
             FindExit(leg);
         const bool bLeaves =
-            leg.exit != Exit::None && leg.exit != Exit::Unknown && rest >= leg.dSureExit;
+            leg.exit != Exit::None && leg.exit != Exit::Unknown && w.dRest >= leg.dSureExit;
         if (!bLeaves)
-        {
-            if (k > 0)
-                rf = ToFeet(rest);
-            v = VelocityAt(leg, rf);
-        }
-        if (!bLeaves && v >= leg.dBound)
-            break;
+            return true;
         // The bullet reaches the zone's lower bound first.
-        if (!leg.bComplete)
-            Complete(k);
-        if (!leg.bNext)
+        if (!Pass(w))
             return false;
-        if (!m_legs[k + 1].bValid)
-            BuildNext(k);
-        rest = leg.dExitRange < rest ? rest - leg.dExitRange : rest;
-        ++k;
     }
+}
 
-    double t;
-    double drop;
-    EndIn(m_legs[k], rf, v, t, drop);
+inline bool ZonePlan::Finish(const Walk& w, double t, double drop, State& s) const
+{
+    const double v = w.dVelocity;
     const bool bOk = v >= Units::FpsToMps(100);
-    if (k > 0 && !bOk)
+    if (w.k > 0 && !bOk)
         return false;
 
     // The zones the bullet has left, latest first.
-    for (int j = k - 1; j >= 0; --j)
+    for (int j = w.k - 1; j >= 0; --j)
     {
         const Leg& leg = m_legs[j];
         t = leg.dExitTime + t;
         double slope = 0.0;
-        if (leg.dExitRange != aRange[j])
+        if (leg.dExitRange != w.aRange[j])
             slope =
-                leg.dSlopeScale * (aRange[j] - leg.dExitRange) * leg.dSlopeShape / leg.dSlopeDiv;
+                leg.dSlopeScale * (w.aRange[j] - leg.dExitRange) * leg.dSlopeShape / leg.dSlopeDiv;
         drop = (slope + drop) + leg.dExitDrop;
     }
     s = {v, t, drop};
     return bOk;
+}
+
+bool ZonePlan::Evaluate(double r, double rf, State& s)
+{
+    s = {m_legs[0].dV0, 0.0, 0.0};
+    // A NaN or infinite range has no trajectory.
+    if (!(r > 0) || std::isinf(r) || m_legs[0].iRow < 0)
+        return false;
+    Walk w;
+    w.dRest = r;
+    w.dRestFeet = rf;
+    w.k = 0;
+    for (;;)
+    {
+        if (!Seek(w))
+            return false;
+        if (w.k > 0)
+            w.dRestFeet = ToFeet(w.dRest);
+        const Leg& leg = m_legs[w.k];
+        w.dVelocity = VelocityAt(leg, w.dRestFeet);
+        if (w.dVelocity >= leg.dBound)
+        {
+            double t;
+            double drop;
+            EndIn(leg, w.dRestFeet, w.dVelocity, t, drop);
+            return Finish(w, t, drop, s);
+        }
+        if (!Pass(w))
+            return false;
+    }
+}
+
+void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* abOk)
+{
+    // The range from which on a walk passes each zone without evaluating anything there: that
+    // of its exit test, once the zone is complete, its test known and the next zone built
+    // (infinite before; Seek then does what is missing).
+    double aSkipFrom[ROWS];
+    for (int k = 0; k < ROWS; ++k)
+    {
+        const Leg& leg = m_legs[k];
+        const bool bKnown = leg.bComplete && leg.exit != Exit::None && leg.exit != Exit::Unknown;
+        aSkipFrom[k] = bKnown && leg.bNext && m_legs[k + 1].bValid
+                           ? leg.dSureExit
+                           : std::numeric_limits<double>::infinity();
+    }
+    const double v0 = m_legs[0].dV0;
+    const bool bZone = m_legs[0].iRow >= 0;
+
+    // Stage by stage, each a short loop over the walks under way, so that the processor
+    // overlaps the pow calls of different ranges.
+    constexpr int SIDE_BY_SIDE = 32;
+    for (int iFirst = 0; iFirst < n; iFirst += SIDE_BY_SIDE)
+    {
+        const int m = n - iFirst < SIDE_BY_SIDE ? n - iFirst : SIDE_BY_SIDE;
+        const double* ranges = aRange + iFirst;
+        State* states = aState + iFirst;
+        bool* ok = abOk + iFirst;
+        // The walks under way; aRow[p] is the range of walk p.
+        Walk walks[SIDE_BY_SIDE];
+        int aRow[SIDE_BY_SIDE];
+        int nWalks = 0;
+        for (int i = 0; i < m; ++i)
+        {
+            const double r = ranges[i];
+            states[i] = {v0, 0.0, 0.0};
+            ok[i] = false;
+            if (!(r > 0) || std::isinf(r) || !bZone)
+                continue;
+            Walk& w = walks[nWalks];
+            w.dRest = r;
+            w.k = 0;
+            while (w.dRest >= aSkipFrom[w.k])
+            {
+                w.aRange[w.k] = w.dRest;
+                const double exit = m_legs[w.k].dExitRange;
+                w.dRest = exit < w.dRest ? w.dRest - exit : w.dRest;
+                ++w.k;
+                if (!(w.dRest > 0) || std::isinf(w.dRest))
+                    break;
+            }
+            aRow[nWalks] = i;
+            nWalks += Seek(w) ? 1 : 0;
+        }
+        while (nWalks > 0)
+        {
+            // The variables the velocities are formed from, the velocities side by side with
+            // the drops, whose divisions go on while the pow calls run, then the times. The
+            // rest of a range that is still in its first zone is the range itself.
+            double aValue[SIDE_BY_SIDE];
+            for (int p = 0; p < nWalks; ++p)
+            {
+                Walk& w = walks[p];
+                const Leg& leg = m_legs[w.k];
+                w.dRestFeet = ToFeet(w.dRest);
+                aValue[p] = VelocityVariable(w.dRestFeet, leg.dN, leg.dF, leg.dKBC);
+            }
+            double aDrop[SIDE_BY_SIDE];
+            for (int p = 0; p < nWalks; ++p)
+            {
+                Walk& w = walks[p];
+                const Leg& leg = m_legs[w.k];
+                w.dVelocity = VelocityFrom(aValue[p], leg.dN, leg.dV0, leg.dInvN);
+                aDrop[p] = DropFrom(w.dRestFeet, leg.dF, leg.dN, leg.dDropScale);
+                aValue[p] = TimeRatio(leg.dV0, w.dVelocity);
+            }
+            for (int p = 0; p < nWalks; ++p)
+            {
+                const Leg& leg = m_legs[walks[p].k];
+                aValue[p] = TimeFrom(aValue[p], leg.dTimeScale, leg.dTimePower);
+            }
+            // A walk whose velocity is below its zone's bound after all goes on to the next
+            // zone, its time and drop formed for nothing.
+            int nLeft = 0;
+            for (int p = 0; p < nWalks; ++p)
+            {
+                Walk& w = walks[p];
+                const int i = aRow[p];
+                if (w.dVelocity >= m_legs[w.k].dBound)
+                    ok[i] = Finish(w, aValue[p], aDrop[p], states[i]);
+                else if (Pass(w) && Seek(w))
+                {
+                    walks[nLeft] = w;
+                    aRow[nLeft++] = i;
+                }
+            }
+            nWalks = nLeft;
+        }
+    }
 }
 
 void ZonePlan::FirstZoneShots(const Base& base, double r, int n, const double* aV0, double* aTime,

@@ -83,6 +83,10 @@ public:
     // cannot go on; a failure within a continuation leaves {muzzle velocity, 0, 0}.
     // rf is ToFeet(r), which the caller may form early.
     bool Evaluate(double r, double rf, ZoneModel::State& s);
+    // Evaluate at each of n ranges aRange, states and answers as Evaluate gives them, worked
+    // out stage by stage (every range's velocity, then every time and drop) so that the pow
+    // calls of different ranges overlap.
+    void EvaluateMany(int n, const double* aRange, ZoneModel::State* aState, bool* abOk);
 
     // Time and drop at range r of n loads that differ only in their muzzle velocities aV0,
     // each as a zone set-up for that velocity and an evaluation give them, worked out side by
@@ -134,7 +138,28 @@ private:
         double dSlopeDiv;   // 1 - q
     };
 
+    // An evaluation under way: the zone it has reached, the rest of the range there (in metres
+    // and feet), the velocity evaluated in that zone and the part of the range each zone on
+    // the way started with.
+    struct Walk
+    {
+        double aRange[ZoneModel::ROWS];
+        double dRest;
+        double dRestFeet;
+        double dVelocity;
+        int k;
+    };
+
     static Leg MakeLeg(const ZoneModel::Zone& z);
+    // Moves w on through the zones its rest surely leaves, by their exit tests, to the zone
+    // whose velocity is to be evaluated; false when the evaluation cannot go on.
+    bool Seek(Walk& w);
+    // Moves w into the zone after its own, which the bullet leaves first; false when there is
+    // none.
+    bool Pass(Walk& w);
+    // The state at the end of w, whose velocity lies in its zone, from the time and drop
+    // within that zone: the answer of Evaluate.
+    bool Finish(const Walk& w, double t, double drop, ZoneModel::State& s) const;
     // The velocity at rf feet into a leg.
     static double VelocityAt(const Leg& leg, double rf);
     // Time and drop for a range that ends rf feet into a leg, at velocity v.

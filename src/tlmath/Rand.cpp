@@ -166,20 +166,17 @@ KIVRA_AVX2 __m256i Next(Wide& g)
     return _mm256_add_epi32(_mm256_add_epi32(g.x, g.s), g.c);
 }
 
-// The lanes' unsigned values as exact doubles, times 2^-32: the signed conversion of
-// u - 2^31, times 2^-32, plus 0.5 (every product and sum is exact, so is the fused one).
-KIVRA_AVX2 __m256d ScaledReals(__m128i u)
+// The lanes' unsigned values u as doubles, exactly: the double whose high bits are those of 2^E
+// and whose low 32 mantissa bits are u is 2^E + u 2^(E - 52), and taking 2^E off is exact. With
+// E = 52 that is u, with E = 20 u 2^-32. No conversion instruction is needed, which leaves the
+// ports that shift and multiply to the steps.
+template <int E> KIVRA_AVX2 __m256d ExactReals(__m128i u)
 {
-    const __m128i h = _mm_xor_si128(u, _mm_set1_epi32(static_cast<int>(0x80000000u)));
-    return _mm256_fmadd_pd(_mm256_cvtepi32_pd(h), _mm256_set1_pd(TWO_TO_MINUS_32),
-                           _mm256_set1_pd(0.5));
-}
-
-// The lanes' unsigned values as exact doubles.
-KIVRA_AVX2 __m256d ExactReals(__m128i u)
-{
-    const __m128i h = _mm_xor_si128(u, _mm_set1_epi32(static_cast<int>(0x80000000u)));
-    return _mm256_add_pd(_mm256_cvtepi32_pd(h), _mm256_set1_pd(2147483648.0));
+    static_assert(E == 20 || E == 52);
+    constexpr double TWO_TO_E = E == 20 ? 0x1p20 : 0x1p52;
+    constexpr long long HIGH_BITS = static_cast<long long>(1023 + E) << 52;
+    const __m256i bits = _mm256_or_si256(_mm256_cvtepu32_epi64(u), _mm256_set1_epi64x(HIGH_BITS));
+    return _mm256_sub_pd(_mm256_castsi256_pd(bits), _mm256_set1_pd(TWO_TO_E));
 }
 
 // x / (2^32 - 1) from u = x 2^-32, as RandDivision::ByMaxUint32 forms it.
@@ -191,7 +188,7 @@ KIVRA_AVX2 __m256d ByMaxUint32(__m256d u)
 // ((a / D + b) m) / D - 0.5 with mScaled = m 2^-32.
 KIVRA_AVX2 __m256d Centred(__m128i a, __m128i b, __m256d mScaled)
 {
-    const __m256d y = _mm256_add_pd(ByMaxUint32(ScaledReals(a)), ExactReals(b));
+    const __m256d y = _mm256_add_pd(ByMaxUint32(ExactReals<20>(a)), ExactReals<52>(b));
     return _mm256_sub_pd(ByMaxUint32(_mm256_mul_pd(y, mScaled)), _mm256_set1_pd(0.5));
 }
 
@@ -537,7 +534,171 @@ int AcceptChoices(const std::uint32_t* pOut, int iSteps, int iShift, std::uint32
     return iGot;
 }
 
+// Jumps of k x CHECKPOINT steps. The xorshift part's step is linear over GF(2): xColumns[k][b] is
+// where the jump takes the state with only bit b set, so the jump of a state x is the exclusive
+// or of the columns of x's set bits. The congruential part's jump is c -> lcgA[k] c + lcgB[k].
+struct Jumps
+{
+    static constexpr int COUNT = CHUNK_STEPS / 2 / CHECKPOINT + 1;
+    std::uint32_t xColumns[COUNT][32];
+    std::uint32_t lcgA[COUNT], lcgB[COUNT];
+    constexpr Jumps() : xColumns{}, lcgA{}, lcgB{}
+    {
+        for (int b = 0; b < 32; ++b)
+        {
+            std::uint32_t x = 1u << b;
+            for (int k = 0; k < COUNT; ++k)
+            {
+                xColumns[k][b] = x;
+                for (int i = 0; i < CHECKPOINT; ++i)
+                {
+                    x ^= x << 13;
+                    x ^= x >> 17;
+                    x ^= x << 5;
+                }
+            }
+        }
+        std::uint32_t a = 1, c = 0;
+        for (int k = 0; k < COUNT; ++k)
+        {
+            lcgA[k] = a;
+            lcgB[k] = c;
+            for (int i = 0; i < CHECKPOINT; ++i)
+            {
+                a *= 69069u;
+                c = 69069u * c + 1u;
+            }
+        }
+    }
+};
+constexpr Jumps JUMPS;
+
+// The state of four lanes n steps on (n a multiple of CHECKPOINT, at most CHUNK_STEPS / 2), with
+// their carries below 4. The add-with-carry part has no jump and steps alone.
+FourLanes Jumped(const FourLanes& r, int n)
+{
+    FourLanes j = r;
+    const int k = n / CHECKPOINT;
+    const std::uint32_t(&columns)[32] = JUMPS.xColumns[k];
+    Lanes x = {0, 0, 0, 0};
+    for (int b = 0; b < 32; ++b)
+        x ^= Lanes{columns[b], columns[b], columns[b], columns[b]} & -((r.x >> b) & 1u);
+    j.x = x;
+    j.c = JUMPS.lcgA[k] * r.c + JUMPS.lcgB[k];
+    for (int i = 0; i < n; ++i) // SMALL_CARRY
+    {
+        j.t = (j.z >> 2) + (j.w >> 3);
+        j.s = j.z + 2u * j.w + j.carry;
+        j.z = j.w;
+        j.w = j.s;
+        j.carry = j.t >> 30;
+    }
+    return j;
+}
+
 #ifdef KIVRA_RAND_AVX2
+#define KIVRA_AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+KIVRA_AVX2 __m256i Halves(Lanes a, Lanes b)
+{
+    return _mm256_set_m128i(reinterpret_cast<__m128i>(b), reinterpret_cast<__m128i>(a));
+}
+
+KIVRA_AVX2 Lanes HighHalf(__m256i v)
+{
+    return reinterpret_cast<Lanes>(_mm256_extracti128_si256(v, 1));
+}
+
+// Keeps the low half's state as the state before step j and the high half's as before step
+// K + j.
+KIVRA_AVX2 void KeepHalves(std::uint32_t (*p)[4], int j, int K, __m256i v)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p[j / CHECKPOINT]), _mm256_castsi256_si128(v));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p[(K + j) / CHECKPOINT]),
+                     _mm256_extracti128_si256(v, 1));
+}
+
+struct WideSelectors
+{
+    __m256i x, z, w, carry, c, t, s;
+};
+
+KIVRA_AVX2 void KeepHalves(SelectorRun& run, int j, int K, const WideSelectors& r)
+{
+    KeepHalves(run.x, j, K, r.x);
+    KeepHalves(run.z, j, K, r.z);
+    KeepHalves(run.w, j, K, r.w);
+    KeepHalves(run.carry, j, K, r.carry);
+    KeepHalves(run.c, j, K, r.c);
+    KeepHalves(run.t, j, K, r.t);
+    KeepHalves(run.s, j, K, r.s);
+}
+
+// StepSelectors with eight lanes: the first half of the steps in the low four, the second half
+// in the high four, started from the state half way (Jumped), so that the xorshift part's chain
+// of dependent operations is half as long. Requires iSteps to be a multiple of 2 x CHECKPOINT
+// and every lane's carry to be below 4.
+__attribute__((target("avx2"))) void StepSelectorsInHalves(FourLanes& lanes, int iSteps,
+                                                           SelectorRun& run)
+{
+    const int K = iSteps / 2;
+    const FourLanes h = Jumped(lanes, K);
+    WideSelectors r{Halves(lanes.x, h.x),         Halves(lanes.z, h.z), Halves(lanes.w, h.w),
+                    Halves(lanes.carry, h.carry), Halves(lanes.c, h.c), Halves(lanes.t, h.t),
+                    Halves(lanes.s, h.s)};
+    const __m256i a1 = _mm256_set1_epi32(69069), b1 = _mm256_set1_epi32(1);
+    const __m256i a4 = _mm256_set1_epi32(static_cast<int>(LCG_A4));
+    const __m256i b4 = _mm256_set1_epi32(static_cast<int>(LCG_B4));
+    __m256i q[4];
+    q[0] = _mm256_add_epi32(_mm256_mullo_epi32(a1, r.c), b1);
+    for (int i = 1; i < 4; ++i)
+        q[i] = _mm256_add_epi32(_mm256_mullo_epi32(a1, q[i - 1]), b1);
+    for (int j = 0; j < K; j += 4)
+    {
+        if (j % CHECKPOINT == 0)
+            KeepHalves(run, j, K, r);
+        __m256i o[4];
+        for (int i = 0; i < 4; ++i)
+        {
+            r.x = _mm256_xor_si256(r.x, _mm256_slli_epi32(r.x, 13));
+            r.x = _mm256_xor_si256(r.x, _mm256_srli_epi32(r.x, 17));
+            r.x = _mm256_xor_si256(r.x, _mm256_slli_epi32(r.x, 5));
+            r.t = _mm256_add_epi32(_mm256_srli_epi32(r.z, 2),
+                                   _mm256_srli_epi32(r.w, 3)); // SMALL_CARRY
+            r.s = _mm256_add_epi32(_mm256_add_epi32(r.z, r.carry), _mm256_add_epi32(r.w, r.w));
+            r.z = r.w;
+            r.w = r.s;
+            r.carry = _mm256_srli_epi32(r.t, 30);
+            r.c = q[i];
+            o[i] = _mm256_add_epi32(_mm256_add_epi32(r.x, r.s), r.c);
+            q[i] = _mm256_add_epi32(_mm256_mullo_epi32(a4, q[i]), b4);
+        }
+        // Four steps of each lane, each half's to its own steps.
+        const __m256i lo01 = _mm256_unpacklo_epi32(o[0], o[1]);
+        const __m256i hi01 = _mm256_unpackhi_epi32(o[0], o[1]);
+        const __m256i lo23 = _mm256_unpacklo_epi32(o[2], o[3]);
+        const __m256i hi23 = _mm256_unpackhi_epi32(o[2], o[3]);
+        const __m256i l[4] = {_mm256_unpacklo_epi64(lo01, lo23), _mm256_unpackhi_epi64(lo01, lo23),
+                              _mm256_unpacklo_epi64(hi01, hi23), _mm256_unpackhi_epi64(hi01, hi23)};
+        for (int i = 0; i < 4; ++i)
+        {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(run.out[i] + j),
+                             _mm256_castsi256_si128(l[i]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(run.out[i] + K + j),
+                             _mm256_extracti128_si256(l[i], 1));
+        }
+    }
+    KeepHalves(run, K, K, r);
+    lanes.x = HighHalf(r.x);
+    lanes.z = HighHalf(r.z);
+    lanes.w = HighHalf(r.w);
+    lanes.carry = HighHalf(r.carry);
+    lanes.c = HighHalf(r.c);
+    lanes.t = HighHalf(r.t);
+    lanes.s = HighHalf(r.s);
+}
+#undef KIVRA_AVX2
+
 // For each mask of eight accepted lanes, the lanes that move to the front, in their order.
 struct Compaction
 {
@@ -617,11 +778,20 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
         // Three quarters of the normal selector's outputs are accepted: a margin of about
         // three standard deviations, and the few left short draw the rest one at a time (all
         // of them when a selector's carry is too large for the side-by-side steps).
-        int iSteps = iNeed * 4 / 3 + 32 < CHUNK_STEPS ? iNeed * 4 / 3 + 32 : CHUNK_STEPS;
+        // A multiple of 2 x CHECKPOINT for StepSelectorsInHalves.
+        constexpr int STEP_GRAIN = 2 * CHECKPOINT;
+        static_assert(CHUNK_STEPS % STEP_GRAIN == 0);
+        const int iWanted = (iNeed * 4 / 3 + 32 + STEP_GRAIN - 1) / STEP_GRAIN * STEP_GRAIN;
+        int iSteps = iWanted < CHUNK_STEPS ? iWanted : CHUNK_STEPS;
         const std::uint32_t aCarry[4] = {st[0].carry, st[1].carry, st[2].carry, st[3].carry};
         if (!SmallCarries(aCarry, 4))
             iSteps = 0;
-        StepSelectors(r, iSteps, run);
+#ifdef KIVRA_RAND_AVX2
+        if (g_bWideLanes && iSteps > 0)
+            StepSelectorsInHalves(r, iSteps, run);
+        else
+#endif
+            StepSelectors(r, iSteps, run);
 
         for (int g = 0; g < iGens; ++g)
         {

@@ -96,30 +96,43 @@ void DrawTracer(Canvas& dc, const TargetTransform& t, const Ballistics& ballisti
     const int bottom = t.y + half;
     const double calibre = b.GetCartridge().GetCalibre();
 
-    for (const double r : ranges)
+    // The marks a block at a time: the engine works out the rows of a block side by side.
+    constexpr std::size_t BLOCK = 256;
+    double aRange[BLOCK];
+    Ballistics::CardRow aRow[BLOCK];
+    std::size_t next = 0;
+    while (next < ranges.size())
     {
-        if (!(r > kNearest && r <= limit))
-            continue;
-        if (!b.CalcAtRange(r))
-            continue;
-        // Small angles: the ratios serve as angles without an arc tangent.
-        const double h = b.Windage().meters() / r + target.m_dWindageSetting;
-        const double v = -b.Height().meters() / r;
-        const int px = t.x + TruncPixel(h * s);
-        const int py = t.y + TruncPixel(v * s);
-        if (!(px > left && px < right && py > top && py < bottom))
-            continue;
-        if (style == 1)
+        std::size_t count = 0;
+        for (; next < ranges.size() && count < BLOCK; ++next)
+            if (ranges[next] > kNearest && ranges[next] <= limit)
+                aRange[count++] = ranges[next];
+        b.RangeCard({aRange, count}, {aRow, count});
+        for (std::size_t i = 0; i < count; ++i)
         {
-            dc.MoveTo(px - c, py);
-            dc.LineTo(px + c + 1, py);
-            dc.MoveTo(px, py - c);
-            dc.LineTo(px, py + c + 1);
-        }
-        else
-        {
-            const int q = std::max(1, TruncPixel(0.5 * (calibre / r) * s));
-            dc.Ellipse(px - q, py - q, px + q, py + q);
+            const Ballistics::CardRow& row = aRow[i];
+            if (!row.bOk)
+                continue;
+            const double r = row.dRange;
+            // Small angles: the ratios serve as angles without an arc tangent.
+            const double h = row.dWindage / r + target.m_dWindageSetting;
+            const double v = -row.dHeight / r;
+            const int px = t.x + TruncPixel(h * s);
+            const int py = t.y + TruncPixel(v * s);
+            if (!(px > left && px < right && py > top && py < bottom))
+                continue;
+            if (style == 1)
+            {
+                dc.MoveTo(px - c, py);
+                dc.LineTo(px + c + 1, py);
+                dc.MoveTo(px, py - c);
+                dc.LineTo(px, py + c + 1);
+            }
+            else
+            {
+                const int q = std::max(1, TruncPixel(0.5 * (calibre / r) * s));
+                dc.Ellipse(px - q, py - q, px + q, py + q);
+            }
         }
     }
 

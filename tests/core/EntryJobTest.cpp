@@ -200,8 +200,8 @@ std::vector<double> RunSplit(SplitEstimates& split, const std::vector<Ballistics
                         nLeft.notify_all();
                 });
     };
-    for (int iPart = 0; iPart < CShot::STREAM_PARTS; ++iPart)
-        pool.Submit([&, iPart] { split.FindStarts(iPart, cancelled, release); });
+    for (int iGenerator = 0; iGenerator < CShot::STREAM_GENERATORS; ++iGenerator)
+        pool.Submit([&, iGenerator] { split.FindStarts(iGenerator, cancelled, release); });
     for (int n = nLeft.load(); n != 0; n = nLeft.load())
         nLeft.wait(n);
     return got;

@@ -260,6 +260,31 @@ TEST(RandomNormal, LargeCarriesSetFromOutsideGiveTheScalarValues)
     }
 }
 
+// The wide kernel forms its doubles from bits and divides with fused multiply-adds; the general
+// one converts and divides. Over a few million uniform values they agree bit for bit.
+TEST(RandomNormal, WideAndGeneralKernelsGiveTheSameValues)
+{
+    const bool bWideDefault = RandomNormal::SetWideLanes(true);
+    for (const std::uint32_t ulSeed : {3u, 0xFFFFFFFFu})
+    {
+        std::vector<double> wide, general;
+        for (const bool bWide : {true, false})
+        {
+            RandomNormal::SetWideLanes(bWide);
+            RandomNormal n(1.0, 0.0);
+            n.Seed(ulSeed);
+            std::vector<double>& out = bWide ? wide : general;
+            out.resize(100000);
+            double* p = out.data();
+            RandomNormal* pn = &n;
+            RandomNormal::NextRealsSideBySide(&pn, &p, 1, static_cast<int>(out.size()));
+        }
+        for (std::size_t k = 0; k < wide.size(); ++k)
+            ASSERT_EQ(wide[k], general[k]) << ulSeed << " deviate " << k;
+    }
+    RandomNormal::SetWideLanes(bWideDefault);
+}
+
 TEST(RandomNormal, StaysWithinSixDeviationsAndLooksNormal)
 {
     RandomNormal n(3.0, -10.0);

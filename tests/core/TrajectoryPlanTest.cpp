@@ -458,3 +458,137 @@ TEST(TrajectoryPlan, FirstZoneShotsMatchOneByOne)
     EXPECT_GT(done, 100);
     EXPECT_GT(left, 100);
 }
+
+namespace
+{
+// The card rows of ranges from one call, against CalcAtRange and the getters range by range on
+// a copy of the same engine; afterwards both engines must be in the same state. Returns the
+// number of mismatches and reports the first few.
+int CompareCard(const Ballistics& b, const std::vector<double>& ranges, const char* what)
+{
+    Ballistics batch = b;
+    std::vector<Ballistics::CardRow> rows(ranges.size());
+    batch.RangeCard(ranges, rows);
+    Ballistics one = b;
+    int mismatches = 0;
+    const auto same = [](double x, double y)
+    { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+    {
+        const bool ok = one.CalcAtRange(ranges[i]);
+        const Ballistics::CardRow& row = rows[i];
+        if (row.bOk == ok && same(row.dRange, one.GetRange()) &&
+            same(row.dVelocity, one.GetVelocity()) && same(row.dTime, one.GetTime()) &&
+            same(row.dDrop, one.GetDrop()) && same(row.dHeight, one.Height().meters()) &&
+            same(row.dWindage, one.Windage().meters()))
+            continue;
+        static int s_reported = 0;
+        if (s_reported++ < 10)
+            ADD_FAILURE() << what << ": range " << Describe(ranges[i]) << " mv "
+                          << Describe(b.GetCartridge().GetMuzzleVelocity()) << " bc "
+                          << b.GetCartridge().GetBC() << " model "
+                          << static_cast<int>(b.GetDragModel()) << "\n  ok " << row.bOk << " / "
+                          << ok << "\n  v " << Describe(row.dVelocity) << " / "
+                          << Describe(one.GetVelocity()) << "\n  t " << Describe(row.dTime) << " / "
+                          << Describe(one.GetTime()) << "\n  drop " << Describe(row.dDrop) << " / "
+                          << Describe(one.GetDrop()) << "\n  height " << Describe(row.dHeight)
+                          << " / " << Describe(one.Height().meters()) << "\n  windage "
+                          << Describe(row.dWindage) << " / " << Describe(one.Windage().meters());
+        ++mismatches;
+    }
+    if (!ranges.empty() &&
+        !(same(batch.GetRange(), one.GetRange()) && same(batch.GetVelocity(), one.GetVelocity()) &&
+          same(batch.GetTime(), one.GetTime()) && same(batch.GetDrop(), one.GetDrop())))
+    {
+        ADD_FAILURE() << what << ": the engine is not left at the last range";
+        ++mismatches;
+    }
+    return mismatches;
+}
+
+// A card from the muzzle to 1000 yd by 100 yd.
+std::vector<double> CardRanges()
+{
+    std::vector<double> r;
+    for (int row = 0; row <= 10; ++row)
+        r.push_back(Yards(100.0 * row));
+    return r;
+}
+} // namespace
+
+// The rows of a card worked out side by side are those of CalcAtRange range by range: loads in
+// every zone, ranges in every zone and around every exit range, beyond the last zone, too slow,
+// 0, negative, NaN and infinite, in any order and more of them than are worked out at once;
+// drag-table loads take their own path to the same rows.
+TEST(TrajectoryPlan, RangeCardMatchesRowByRow)
+{
+    int mismatches = 0;
+    int rows = 0;
+    std::uint32_t seed = 7;
+    Ballistics b;
+    for (int which = 0; which < 3; ++which)
+    {
+        b.SetConditions(MakeConditions(which));
+        for (const Load& load : GridLoads())
+        {
+            Cartridge c = b.GetCartridge();
+            c.SetMuzzleVelocity(Fps(load.fps));
+            c.SetBC(load.bc);
+            b.SetCartridge(c);
+            b.ApplySightAngle(0.0007 * (rows % 5));
+
+            std::vector<double> exits;
+            std::vector<double> grid = GridRanges();
+            for (double r : grid)
+            {
+                State s{};
+                Direct(FirstZone(b), r, s, b.GetCartridge(), b.GetConditions(), exits);
+            }
+            std::vector<double> near;
+            for (double r1 : exits)
+                AddAround(near, r1);
+            Shuffle(near, seed++);
+            Shuffle(grid, seed++);
+            for (const std::vector<double>* ranges : {&grid, &near})
+            {
+                mismatches += CompareCard(b, *ranges, "zone model");
+                rows += static_cast<int>(ranges->size());
+            }
+            mismatches += CompareCard(b, CardRanges(), "card");
+        }
+    }
+    // Drag-table loads, fewer of them: each flight is integrated.
+    for (DragModel model : {DragModel::G1, DragModel::G7})
+        for (double fps : {150.0, 1100.0, 2700.0})
+        {
+            Ballistics d;
+            Cartridge c = d.GetCartridge();
+            c.SetMuzzleVelocity(Fps(fps));
+            d.SetCartridge(c);
+            d.SetDragModel(model);
+            std::vector<double> ranges = CardRanges();
+            for (double r : {0.0, -1.0, std::nan(""), Yards(1500), Yards(3000), Yards(50)})
+                ranges.push_back(r);
+            mismatches += CompareCard(d, ranges, "drag table");
+        }
+    EXPECT_EQ(mismatches, 0) << "of " << rows;
+    EXPECT_GT(rows, 10000);
+}
+
+// No ranges leave the engine as it is; rows beyond the ranges given, or ranges beyond the rows,
+// are left alone.
+TEST(TrajectoryPlan, RangeCardOfNoRange)
+{
+    Ballistics b;
+    b.CalcAtRange(Yards(300));
+    const double v = b.GetVelocity();
+    b.RangeCard({}, {});
+    EXPECT_EQ(b.GetRange(), Yards(300));
+    EXPECT_EQ(b.GetVelocity(), v);
+
+    const std::vector<double> ranges = {Yards(100), Yards(200)};
+    Ballistics::CardRow rows[1] = {};
+    b.RangeCard(ranges, rows);
+    EXPECT_EQ(rows[0].dRange, Yards(100));
+    EXPECT_EQ(b.GetRange(), Yards(100));
+}
