@@ -1,7 +1,8 @@
 // The window while the worst-case graph computes (100 points of the range entry, 100 shots
 // per group, 10000 group simulations, desired group on) on one worker per core, driven under
 // the offscreen platform: the time from a key press that changes a value to the view's first
-// repaint, and the longest wait between two turns of the event loop (a 5 ms timer's gaps).
+// repaint, the longest wait between two turns of the event loop (a 5 ms timer's gaps), and the
+// time to close the document while it computes.
 // Counters in milliseconds; the core count is the "threads" counter. The loop waits for its
 // events as the window's does, so its thread competes for a core as the window's would; run it
 // under `taskset -c 0-1` to see a machine whose cores the workers more than fill. With
@@ -186,6 +187,13 @@ void BM_WindowWhileTheWorstCaseGraphComputes(benchmark::State& state)
         view.viewport()->repaint();
         dPaint = std::max(dPaint, paint.nsecsElapsed() / 1e6);
     }
+    // The document closed while the graph computes anew.
+    f.Type(pField, QStringLiteral("530"));
+    view.viewport()->repaint();
+    QElapsedTimer close;
+    close.start();
+    f.app.Docs().CloseAllDocuments();
+    state.counters["close_ms"] = close.nsecsElapsed() / 1e6;
     state.counters["key_to_paint_max_ms"] = dWorstKey;
     state.counters["key_to_paint_mean_ms"] = nKeys ? dSumKey / nKeys : 0;
     state.counters["longest_event_wait_ms"] = dWorstGap;

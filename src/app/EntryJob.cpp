@@ -101,7 +101,7 @@ void EntryJob::Planned()
     if (--m_nUnplanned != 0 || m_split.Empty())
         return;
     m_split.Close();
-    m_nTotal += CShot::STREAM_PARTS; // the parts of the pass along the stream
+    m_nTotal += CShot::STREAM_GENERATORS; // the passes along the stream, one per generator
     std::shared_ptr<EntryJob> self = shared_from_this();
     const auto release = [self](int n)
     {
@@ -113,11 +113,11 @@ void EntryJob::Planned()
                     self->Finish();
                 });
     };
-    for (int iPart = 0; iPart < CShot::STREAM_PARTS; ++iPart)
+    for (int iGenerator = 0; iGenerator < CShot::STREAM_GENERATORS; ++iGenerator)
         m_pPool->Submit(
-            [self, iPart, release]
+            [self, iGenerator, release]
             {
-                self->m_split.FindStarts(iPart, self->m_bCancelled, release);
+                self->m_split.FindStarts(iGenerator, self->m_bCancelled, release);
                 self->Finish();
             });
 }

@@ -42,28 +42,29 @@ void SplitEstimates::Close()
     std::sort(m_startShots.begin(), m_startShots.end());
     m_startShots.erase(std::unique(m_startShots.begin(), m_startShots.end()), m_startShots.end());
     m_positions.assign(m_startShots.size(), CShot::StreamStart(0));
-    m_partsAt = std::make_unique<std::atomic<int>[]>(m_startShots.size());
+    m_passesAt = std::make_unique<std::atomic<int>[]>(m_startShots.size());
 }
 
-void SplitEstimates::FindStarts(int iPart, const std::atomic<bool>& cancelled,
+void SplitEstimates::FindStarts(int iGenerator, const std::atomic<bool>& cancelled,
                                 const std::function<void(int)>& release)
 {
-    // Each part writes only its own generator's state in the positions, each before the chunks
+    // Each pass writes only its own generator's state in the positions, each before the chunks
     // that start there are released; the chunks read them after their claim.
     CShot::Position position = CShot::StreamStart(0);
     std::int64_t iAt = 0;
     for (std::size_t i = 0; i < m_startShots.size() && !cancelled.load(); ++i)
     {
-        CShot::AdvancePart(position, iPart, static_cast<std::uint64_t>(m_startShots[i] - iAt));
+        CShot::AdvanceGenerator(position, iGenerator,
+                                static_cast<std::uint64_t>(m_startShots[i] - iAt));
         iAt = m_startShots[i];
-        CShot::CopyPart(position, iPart, m_positions[i]);
-        // The last part to get here releases the chunks that start here.
-        if (m_partsAt[i].fetch_add(1) + 1 == CShot::STREAM_PARTS)
+        CShot::CopyGenerator(position, iGenerator, m_positions[i]);
+        // The last pass to get here releases the chunks that start here.
+        if (m_passesAt[i].fetch_add(1) + 1 == CShot::STREAM_GENERATORS)
             if (const int n = ReleaseUpTo(iAt))
                 release(n);
     }
-    // The last part to end releases what a cancel left.
-    if (m_nPartsEnded.fetch_add(1) + 1 == CShot::STREAM_PARTS)
+    // The last pass to end releases what a cancel left.
+    if (m_nPassesEnded.fetch_add(1) + 1 == CShot::STREAM_GENERATORS)
         if (const int n = ReleaseUpTo(INT64_MAX))
             release(n);
 }

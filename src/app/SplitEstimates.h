@@ -30,7 +30,7 @@ public:
     // Estimates of fewer shots run whole (splitting them gains little); a chunk fires about
     // CHUNK_SHOTS shots, a few milliseconds' work.
     static constexpr std::int64_t HEAVY_SHOTS = 200000;
-    static constexpr int CHUNK_SHOTS = 32768;
+    static constexpr int CHUNK_SHOTS = 16384;
     explicit SplitEstimates(std::int64_t iHeavyShots = HEAVY_SHOTS, int iChunkShots = CHUNK_SHOTS)
         : m_iHeavyShots(iHeavyShots), m_iChunkShots(iChunkShots)
     {
@@ -47,11 +47,11 @@ public:
 
     // No more estimates: plans where the chunks start.
     void Close();
-    // The pass along the stream, in CShot::STREAM_PARTS parts that may run at once (call once
-    // for each): calls release(n) each time n more chunks may start, until all have been
-    // released. Once cancelled is set the parts find no more starts, and the last one to end
-    // releases every chunk left, so that the releases always add up to the chunks.
-    void FindStarts(int iPart, const std::atomic<bool>& cancelled,
+    // The pass along the stream, one for each of the CShot::STREAM_GENERATORS generators; they may
+    // run at once (call once for each): calls release(n) each time n more chunks may start, until
+    // all have been released. Once cancelled is set the passes find no more starts, and the last
+    // one to end releases every chunk left, so that the releases always add up to the chunks.
+    void FindStarts(int iGenerator, const std::atomic<bool>& cancelled,
                     const std::function<void(int)>& release);
     // Claims a released chunk and counts its hits, unless cancelled is set; the last chunk of an
     // estimate to finish completes it, if none was skipped. Call once per released chunk.
@@ -87,10 +87,10 @@ private:
     const int m_iChunkShots;
     mutable std::mutex m_mutex;
     std::vector<std::unique_ptr<Estimate>> m_estimates;
-    // The shots at which chunks start, ascending, and the stream's position there, each part
-    // filled in by its pass before the chunks that start there are released.
+    // The shots at which chunks start, ascending, and the stream's position there, each generator's
+    // state filled in by its pass before the chunks that start there are released.
     std::vector<std::int64_t> m_startShots;
     std::vector<CShot::Position> m_positions;
-    std::unique_ptr<std::atomic<int>[]> m_partsAt; // parts that have reached each start
-    std::atomic<int> m_nPartsEnded{0};
+    std::unique_ptr<std::atomic<int>[]> m_passesAt; // passes that have reached each start
+    std::atomic<int> m_nPassesEnded{0};
 };

@@ -67,18 +67,30 @@ void WorkerPool::Submit(std::function<void()> task)
     m_wake.notify_one();
 }
 
+void WorkerPool::WaitIdle()
+{
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_tasks.empty() && m_nRunning == 0; });
+}
+
 void WorkerPool::Run(std::stop_token stop)
 {
+    bool bRan = false;
     for (;;)
     {
         std::function<void()> task;
         {
             std::unique_lock lock(m_mutex);
+            // The task that ran is counted off under the lock taken for the next one anyway.
+            if (bRan && --m_nRunning == 0 && m_tasks.empty())
+                m_idle.notify_all();
             if (!m_wake.wait(lock, stop, [this] { return !m_tasks.empty(); }))
                 return;
             task = std::move(m_tasks.front());
             m_tasks.pop_front();
+            ++m_nRunning;
         }
         task();
+        bRan = true;
     }
 }

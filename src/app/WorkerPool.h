@@ -31,6 +31,8 @@ public:
 
     unsigned Threads() const { return static_cast<unsigned>(m_threads.size()); }
     void Submit(std::function<void()> task);
+    // Blocks until no task is queued or running, those that tasks submit included.
+    void WaitIdle();
 
     // The niceness a Background worker runs at: this many steps above its maker's, at most
     // the system's highest.
@@ -42,5 +44,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
     std::deque<std::function<void()>> m_tasks;
+    int m_nRunning = 0; // guarded by m_mutex
+    std::condition_variable m_idle;
     std::vector<std::jthread> m_threads;
 };

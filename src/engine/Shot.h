@@ -33,12 +33,12 @@ public:
     static Position StreamStart(std::uint32_t ulSeed);
     // Moves p on by n shots, without forming any value.
     static void Advance(Position& p, std::uint64_t n);
-    // The same for one of the four generators (iPart < STREAM_PARTS) alone: the parts of one
-    // position may move on on different threads at once.
-    static constexpr int STREAM_PARTS = 4;
-    static void AdvancePart(Position& p, int iPart, std::uint64_t n);
-    // Copies part iPart of from into to.
-    static void CopyPart(const Position& from, int iPart, Position& to);
+    // The same for one of the four generators (iGenerator < STREAM_GENERATORS) alone: the
+    // generators of one position may move on on different threads at once.
+    static constexpr int STREAM_GENERATORS = 4;
+    static void AdvanceGenerator(Position& p, int iGenerator, std::uint64_t n);
+    // Copies the state of generator iGenerator of from into to.
+    static void CopyGenerator(const Position& from, int iGenerator, Position& to);
     // The next shots are those that follow p; nothing drawn ahead is kept.
     void Restart(const Position& p);
 

@@ -9,10 +9,11 @@ namespace
 // Raw outputs of the direction generator per shot (one real value).
 constexpr std::uint64_t DIRECTION_OUTPUTS = 2;
 
-// The stream's parts: the three normal generators, then the direction generator (null here).
-template <typename Position> auto NormalPart(Position& p, int iPart) -> decltype(&p.velocity)
+// The stream's generators: the three normal ones, then the direction generator (null here).
+template <typename Position>
+auto NormalGenerator(Position& p, int iGenerator) -> decltype(&p.velocity)
 {
-    switch (iPart)
+    switch (iGenerator)
     {
     case 0:
         return &p.velocity;
@@ -41,13 +42,13 @@ CShot::Position CShot::StreamStart(std::uint32_t ulSeed)
 
 void CShot::Advance(Position& p, std::uint64_t n)
 {
-    for (int iPart = 0; iPart < STREAM_PARTS; ++iPart)
-        AdvancePart(p, iPart, n);
+    for (int iGenerator = 0; iGenerator < STREAM_GENERATORS; ++iGenerator)
+        AdvanceGenerator(p, iGenerator, n);
 }
 
-void CShot::AdvancePart(Position& p, int iPart, std::uint64_t n)
+void CShot::AdvanceGenerator(Position& p, int iGenerator, std::uint64_t n)
 {
-    if (RandomNormal::Position* pNormal = NormalPart(p, iPart))
+    if (RandomNormal::Position* pNormal = NormalGenerator(p, iGenerator))
     {
         // The shooter's normal generators keep their default selector.
         const RandomNormal normal;
@@ -60,10 +61,10 @@ void CShot::AdvancePart(Position& p, int iPart, std::uint64_t n)
     p.direction = direction.GetState();
 }
 
-void CShot::CopyPart(const Position& from, int iPart, Position& to)
+void CShot::CopyGenerator(const Position& from, int iGenerator, Position& to)
 {
-    if (RandomNormal::Position* pNormal = NormalPart(to, iPart))
-        *pNormal = *NormalPart(from, iPart);
+    if (RandomNormal::Position* pNormal = NormalGenerator(to, iGenerator))
+        *pNormal = *NormalGenerator(from, iGenerator);
     else
         to.direction = from.direction;
 }

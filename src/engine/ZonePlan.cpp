@@ -460,20 +460,18 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
                 aDrop[p] = DropFrom(w.dRestFeet, leg.dF, leg.dN, leg.dDropScale);
                 aValue[p] = TimeRatio(leg.dV0, w.dVelocity);
             }
-            for (int p = 0; p < nWalks; ++p)
-            {
-                const Leg& leg = m_legs[walks[p].k];
-                aValue[p] = TimeFrom(aValue[p], leg.dTimeScale, leg.dTimePower);
-            }
-            // A walk whose velocity is below its zone's bound after all goes on to the next
-            // zone, its time and drop formed for nothing.
+            // The times side by side, each with the state it completes. A walk whose velocity
+            // is below its zone's bound after all goes on to the next zone, its time and drop
+            // formed for nothing.
             int nLeft = 0;
             for (int p = 0; p < nWalks; ++p)
             {
                 Walk& w = walks[p];
+                const Leg& leg = m_legs[w.k];
+                const double t = TimeFrom(aValue[p], leg.dTimeScale, leg.dTimePower);
                 const int i = aRow[p];
-                if (w.dVelocity >= m_legs[w.k].dBound)
-                    ok[i] = Finish(w, aValue[p], aDrop[p], states[i]);
+                if (w.dVelocity >= leg.dBound)
+                    ok[i] = Finish(w, t, aDrop[p], states[i]);
                 else if (Pass(w) && Seek(w))
                 {
                     walks[nLeft] = w;

@@ -5,6 +5,7 @@
 #include "gui/ChildFrame.h"
 #include "gui/DocManager.h"
 #include "gui/MainFrame.h"
+#include "gui/ViewComputation.h"
 #include "gui/WindowPlacement.h"
 #include "gui/platform/QtUi.h"
 #include "tlmath/RandGather.h"
@@ -46,6 +47,7 @@ CKivraApp::~CKivraApp()
         m_pDocs->CloseAllDocuments();
     m_pMainFrame.reset();
     m_pDocs.reset();
+    CViewComputation::WaitForTasks();
 }
 
 QPrinter& CKivraApp::Printer()

@@ -36,11 +36,14 @@ CViewComputation::CViewComputation(CKivraDoc& doc, QWidget* pView)
 
 CViewComputation::~CViewComputation()
 {
+    // The tasks touch nothing but their jobs, which they hold: closing a window does not wait
+    // for the one that runs.
     Retire();
-    for (const std::shared_ptr<EntryJob>& job : m_retired)
-        job->Wait();
-    for (const std::shared_ptr<ShotsJob>& job : m_retiredShots)
-        job->Wait();
+}
+
+void CViewComputation::WaitForTasks()
+{
+    Pool().WaitIdle();
 }
 
 void CViewComputation::Retire()

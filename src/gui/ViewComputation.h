@@ -30,12 +30,15 @@ public:
     // pView is repainted as results arrive and gives the main window whose status bar shows
     // the progress.
     CViewComputation(CKivraDoc& doc, QWidget* pView);
-    // Cancels and waits for the tasks that run (none outlives the view).
+    // Cancels the computation; a task that runs finishes on its own.
     ~CViewComputation() override;
 
     // The pool every view shares: one thread per core, each at a lower priority than the
     // window's thread.
     static WorkerPool& Pool();
+    // Waits until no task of any view runs, cancelled ones included. The program calls it
+    // before it ends, so that no task runs on while its static objects are destroyed.
+    static void WaitForTasks();
 
     // For a paint in iMode: true when the table, the graphs or the target's shots are
     // complete; otherwise starts what is missing unless it runs or was cancelled.

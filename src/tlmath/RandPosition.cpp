@@ -43,7 +43,7 @@ constexpr Affine CongruentialSteps(std::uint64_t k)
 
 // The xorshift and add-with-carry parts of one step of Random::Next, for one generator or for a
 // vector of them; answers the sum.
-template <typename T> T StepParts(T& x, T& z, T& w, T& carry, T& t)
+template <typename T> T StepShiftAndCarry(T& x, T& z, T& w, T& carry, T& t)
 {
     x ^= x << 13;
     x ^= x >> 17;
@@ -81,7 +81,7 @@ struct LaneStates
         for (int l = 0; l < n; ++l)
             *pp[l] = {c[l], x[l], z[l], w[l], carry[l], t[l], s[l]};
     }
-    void Skip() { s = StepParts(x, z, w, carry, t); }
+    void Skip() { s = StepShiftAndCarry(x, z, w, carry, t); }
 };
 
 // Steps the selector st until it has made n choices (shifted outputs within 0..ulMax), adding to

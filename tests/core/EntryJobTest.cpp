@@ -200,8 +200,8 @@ std::vector<double> RunSplit(SplitEstimates& split, const std::vector<Ballistics
                         nLeft.notify_all();
                 });
     };
-    for (int iPart = 0; iPart < CShot::STREAM_PARTS; ++iPart)
-        pool.Submit([&, iPart] { split.FindStarts(iPart, cancelled, release); });
+    for (int iGenerator = 0; iGenerator < CShot::STREAM_GENERATORS; ++iGenerator)
+        pool.Submit([&, iGenerator] { split.FindStarts(iGenerator, cancelled, release); });
     for (int n = nLeft.load(); n != 0; n = nLeft.load())
         nLeft.wait(n);
     return got;
@@ -334,7 +334,7 @@ TEST(EntryJob, ACancelStopsAHeavyColumnBetweenChunks)
                });
     job->Wait();
     EXPECT_TRUE(job->Done());
-    EXPECT_GT(job->Total(), iUnsplit + 20); // the pass and some thirty chunks
+    EXPECT_GT(job->Total(), iUnsplit + 40); // the passes and some sixty chunks
     EXPECT_FALSE(job->Ready(0));
     job->StoreInto(p.doc);
     EXPECT_FALSE(p.doc.GetCurrentEntry().Column(0).IsComputed());

@@ -1,13 +1,44 @@
 // The pool's workers run at the priority asked for, each thread on its own: a background pool
-// lowers its workers, never the thread that made it.
+// lowers its workers, never the thread that made it. Waiting for the pool to be idle waits for
+// the tasks that tasks submit too.
 
 #include "app/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <thread>
 #include <vector>
+
+TEST(WorkerPool, WaitIdleReturnsOnceEveryTaskAndEveryTaskItSubmittedHasRun)
+{
+    WorkerPool pool(3);
+    std::atomic<int> nRan{0};
+    for (int i = 0; i < 6; ++i)
+        pool.Submit(
+            [&]
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                for (int k = 0; k < 4; ++k)
+                    pool.Submit(
+                        [&]
+                        {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                            ++nRan;
+                        });
+                ++nRan;
+            });
+    pool.WaitIdle();
+    EXPECT_EQ(nRan.load(), 6 * 5);
+    // An idle pool answers at once, and takes work again.
+    pool.WaitIdle();
+    pool.Submit([&] { ++nRan; });
+    pool.WaitIdle();
+    EXPECT_EQ(nRan.load(), 6 * 5 + 1);
+}
 
 #if defined(__linux__)
 #include <sys/resource.h>
