@@ -392,13 +392,13 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
     // of its exit test, once the zone is complete, its test known and the next zone built
     // (infinite before; Seek then does what is missing).
     double aSkipFrom[ROWS];
+    bool abSkips[ROWS];
     for (int k = 0; k < ROWS; ++k)
     {
         const Leg& leg = m_legs[k];
         const bool bKnown = leg.bComplete && leg.exit != Exit::None && leg.exit != Exit::Unknown;
-        aSkipFrom[k] = bKnown && leg.bNext && m_legs[k + 1].bValid
-                           ? leg.dSureExit
-                           : std::numeric_limits<double>::infinity();
+        abSkips[k] = bKnown && leg.bNext && m_legs[k + 1].bValid;
+        aSkipFrom[k] = abSkips[k] ? leg.dSureExit : std::numeric_limits<double>::infinity();
     }
     const double v0 = m_legs[0].dV0;
     const bool bZone = m_legs[0].iRow >= 0;
@@ -426,6 +426,7 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
             Walk& w = walks[nWalks];
             w.dRest = r;
             w.k = 0;
+            bool bGoesOn = true;
             while (w.dRest >= aSkipFrom[w.k])
             {
                 w.aRange[w.k] = w.dRest;
@@ -433,10 +434,17 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
                 w.dRest = exit < w.dRest ? w.dRest - exit : w.dRest;
                 ++w.k;
                 if (!(w.dRest > 0) || std::isinf(w.dRest))
+                {
+                    bGoesOn = false;
                     break;
+                }
             }
-            aRow[nWalks] = i;
-            nWalks += Seek(w) ? 1 : 0;
+            // A rest short of a zone's exit test ends in that zone; Seek does the rest.
+            if (bGoesOn && abSkips[w.k])
+                w.aRange[w.k] = w.dRest;
+            else if (!bGoesOn || !Seek(w))
+                continue;
+            aRow[nWalks++] = i;
         }
         while (nWalks > 0)
         {
