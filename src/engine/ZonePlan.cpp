@@ -388,6 +388,24 @@ bool ZonePlan::Evaluate(double r, double rf, State& s)
 
 void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* abOk)
 {
+    // A plan that has not seen the bullet leave its first zone yet learns the zones from the
+    // farthest range first, so that the others pass them by their exit tests instead of
+    // evaluating a velocity in each; the exit tests of the zones known are worked out now
+    // rather than by the first walk that enters them.
+    if (n > 1 && !m_legs[0].bComplete)
+    {
+        double farthest = 0.0;
+        for (int i = 0; i < n; ++i)
+            if (aRange[i] > farthest && !std::isinf(aRange[i]))
+                farthest = aRange[i];
+        State s;
+        if (farthest > 0)
+            Evaluate(farthest, ToFeet(farthest), s);
+    }
+    for (Leg& leg : m_legs)
+        if (leg.bValid && leg.bComplete && leg.exit == Exit::Unknown)
+            FindExit(leg);
+
     // The range from which on a walk passes each zone without evaluating anything there: that
     // of its exit test, once the zone is complete, its test known and the next zone built
     // (infinite before; Seek then does what is missing).
