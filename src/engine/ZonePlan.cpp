@@ -406,17 +406,20 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
         if (leg.bValid && leg.bComplete && leg.exit == Exit::Unknown)
             FindExit(leg);
 
-    // The range from which on a walk passes each zone without evaluating anything there: that
-    // of its exit test, once the zone is complete, its test known and the next zone built
-    // (infinite before; Seek then does what is missing).
+    // Per zone, the range from which on a walk passes it without evaluating anything there
+    // (that of its exit test, once the test is known and the next zone built; infinite
+    // before) and the one below which a walk surely ends in it (that of its exit test too,
+    // once known; 0 before). Seek does what these cannot decide.
     double aSkipFrom[ROWS];
-    bool abSkips[ROWS];
+    double aStaysBelow[ROWS];
     for (int k = 0; k < ROWS; ++k)
     {
         const Leg& leg = m_legs[k];
         const bool bKnown = leg.bComplete && leg.exit != Exit::None && leg.exit != Exit::Unknown;
-        abSkips[k] = bKnown && leg.bNext && m_legs[k + 1].bValid;
-        aSkipFrom[k] = abSkips[k] ? leg.dSureExit : std::numeric_limits<double>::infinity();
+        aStaysBelow[k] = bKnown ? leg.dSureExit : 0.0;
+        aSkipFrom[k] = bKnown && leg.bNext && m_legs[k + 1].bValid
+                           ? leg.dSureExit
+                           : std::numeric_limits<double>::infinity();
     }
     const double v0 = m_legs[0].dV0;
     const bool bZone = m_legs[0].iRow >= 0;
@@ -468,8 +471,7 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
                     break;
                 }
             }
-            // A rest short of a zone's exit test ends in that zone; Seek does the rest.
-            if (bGoesOn && abSkips[w.k])
+            if (bGoesOn && w.dRest < aStaysBelow[w.k])
                 w.aRange[w.k] = w.dRest;
             else if (!bGoesOn || !Seek(w))
                 continue;
