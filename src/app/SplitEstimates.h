@@ -30,7 +30,7 @@ public:
     // Estimates of fewer shots run whole (splitting them gains little); a chunk fires about
     // CHUNK_SHOTS shots, a few milliseconds' work.
     static constexpr std::int64_t HEAVY_SHOTS = 200000;
-    static constexpr int CHUNK_SHOTS = 32768;
+    static constexpr int CHUNK_SHOTS = 16384;
     explicit SplitEstimates(std::int64_t iHeavyShots = HEAVY_SHOTS, int iChunkShots = CHUNK_SHOTS)
         : m_iHeavyShots(iHeavyShots), m_iChunkShots(iChunkShots)
     {

@@ -56,12 +56,18 @@ void CShot::DrawAhead()
     m_iNext = 0;
 
     // The direction lies in 0..pi only; a negative dispersion angle puts the offset in the
-    // opposite half-plane, so every direction is covered.
+    // opposite half-plane, so every direction is covered. The offsets are those of
+    // Polar2::ToCoord2, formed once every library call is made: a product waiting for the
+    // cosine and sine just stored by their call would stall the calls that follow.
+    double aRho[AHEAD], aCos[AHEAD], aSin[AHEAD];
     for (int k = 0; k < AHEAD; ++k)
     {
-        const Length rho(std::tan(m_aDispersion[k]) * m_dRange);
-        m_aOffset[k] = Polar2(rho.meters(), m_aDirection[k]).ToCoord2();
+        aRho[k] = Length(std::tan(m_aDispersion[k]) * m_dRange).meters();
+        aCos[k] = std::cos(m_aDirection[k]);
+        aSin[k] = std::sin(m_aDirection[k]);
     }
+    for (int k = 0; k < AHEAD; ++k)
+        m_aOffset[k] = Coord2(aRho[k] * aCos[k], aRho[k] * aSin[k]);
     // The closed-form model's time and drop of each muzzle velocity, as the copy's zone set-up
     // and evaluation give them.
     if (m_grid.IsActive() || m_ballistics.m_PointMass.IsActive())

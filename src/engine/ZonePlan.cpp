@@ -388,17 +388,35 @@ bool ZonePlan::Evaluate(double r, double rf, State& s)
 
 void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* abOk)
 {
+    // A plan that has not seen the bullet leave its first zone yet learns the zones from the
+    // farthest range first, so that the others pass them by their exit tests instead of
+    // evaluating a velocity in each; the exit tests of the zones known are worked out now
+    // rather than by the first walk that enters them.
+    if (n > 1 && !m_legs[0].bComplete)
+    {
+        double farthest = 0.0;
+        for (int i = 0; i < n; ++i)
+            if (aRange[i] > farthest && !std::isinf(aRange[i]))
+                farthest = aRange[i];
+        State s;
+        if (farthest > 0)
+            Evaluate(farthest, ToFeet(farthest), s);
+    }
+    for (Leg& leg : m_legs)
+        if (leg.bValid && leg.bComplete && leg.exit == Exit::Unknown)
+            FindExit(leg);
+
     // The range from which on a walk passes each zone without evaluating anything there: that
     // of its exit test, once the zone is complete, its test known and the next zone built
     // (infinite before; Seek then does what is missing).
     double aSkipFrom[ROWS];
+    bool abSkips[ROWS];
     for (int k = 0; k < ROWS; ++k)
     {
         const Leg& leg = m_legs[k];
         const bool bKnown = leg.bComplete && leg.exit != Exit::None && leg.exit != Exit::Unknown;
-        aSkipFrom[k] = bKnown && leg.bNext && m_legs[k + 1].bValid
-                           ? leg.dSureExit
-                           : std::numeric_limits<double>::infinity();
+        abSkips[k] = bKnown && leg.bNext && m_legs[k + 1].bValid;
+        aSkipFrom[k] = abSkips[k] ? leg.dSureExit : std::numeric_limits<double>::infinity();
     }
     const double v0 = m_legs[0].dV0;
     const bool bZone = m_legs[0].iRow >= 0;
@@ -426,6 +444,7 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
             Walk& w = walks[nWalks];
             w.dRest = r;
             w.k = 0;
+            bool bGoesOn = true;
             while (w.dRest >= aSkipFrom[w.k])
             {
                 w.aRange[w.k] = w.dRest;
@@ -433,10 +452,17 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
                 w.dRest = exit < w.dRest ? w.dRest - exit : w.dRest;
                 ++w.k;
                 if (!(w.dRest > 0) || std::isinf(w.dRest))
+                {
+                    bGoesOn = false;
                     break;
+                }
             }
-            aRow[nWalks] = i;
-            nWalks += Seek(w) ? 1 : 0;
+            // A rest short of a zone's exit test ends in that zone; Seek does the rest.
+            if (bGoesOn && abSkips[w.k])
+                w.aRange[w.k] = w.dRest;
+            else if (!bGoesOn || !Seek(w))
+                continue;
+            aRow[nWalks++] = i;
         }
         while (nWalks > 0)
         {
@@ -460,20 +486,18 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
                 aDrop[p] = DropFrom(w.dRestFeet, leg.dF, leg.dN, leg.dDropScale);
                 aValue[p] = TimeRatio(leg.dV0, w.dVelocity);
             }
-            for (int p = 0; p < nWalks; ++p)
-            {
-                const Leg& leg = m_legs[walks[p].k];
-                aValue[p] = TimeFrom(aValue[p], leg.dTimeScale, leg.dTimePower);
-            }
-            // A walk whose velocity is below its zone's bound after all goes on to the next
-            // zone, its time and drop formed for nothing.
+            // The times side by side, each with the state it completes. A walk whose velocity
+            // is below its zone's bound after all goes on to the next zone, its time and drop
+            // formed for nothing.
             int nLeft = 0;
             for (int p = 0; p < nWalks; ++p)
             {
                 Walk& w = walks[p];
+                const Leg& leg = m_legs[w.k];
+                const double t = TimeFrom(aValue[p], leg.dTimeScale, leg.dTimePower);
                 const int i = aRow[p];
-                if (w.dVelocity >= m_legs[w.k].dBound)
-                    ok[i] = Finish(w, aValue[p], aDrop[p], states[i]);
+                if (w.dVelocity >= leg.dBound)
+                    ok[i] = Finish(w, t, aDrop[p], states[i]);
                 else if (Pass(w) && Seek(w))
                 {
                     walks[nLeft] = w;

@@ -154,8 +154,8 @@ private:
     // a generator has none left, every generator with no more than AHEAD - BATCH unused
     // values gets BATCH more. Each buffer is a ring; its head and end count values modulo
     // 2^32 (AHEAD divides that).
-    static constexpr std::uint32_t AHEAD = 128;
-    static constexpr std::uint32_t BATCH = 32;
+    static constexpr std::uint32_t AHEAD = 256;
+    static constexpr std::uint32_t BATCH = 64;
     void Refill();
     // The uniform value (less 0.5) a choice of generator i gives.
     double TakeValue(std::uint32_t i);

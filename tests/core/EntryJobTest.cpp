@@ -334,7 +334,7 @@ TEST(EntryJob, ACancelStopsAHeavyColumnBetweenChunks)
                });
     job->Wait();
     EXPECT_TRUE(job->Done());
-    EXPECT_GT(job->Total(), iUnsplit + 20); // the pass and some thirty chunks
+    EXPECT_GT(job->Total(), iUnsplit + 40); // the passes and some sixty chunks
     EXPECT_FALSE(job->Ready(0));
     job->StoreInto(p.doc);
     EXPECT_FALSE(p.doc.GetCurrentEntry().Column(0).IsComputed());

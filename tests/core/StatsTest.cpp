@@ -1,4 +1,5 @@
 #include "support/AssertCapture.h"
+#include "tlmath/Rand.h"
 #include "tlmath/TLStats.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,40 @@ TEST(Coord2Stats, ExtremeSpreadPicksFarthestPairOrientedRight)
         const Coord2 v = s.ExtremeSpread();
         EXPECT_EQ(v.x, c.expected.x);
         EXPECT_EQ(v.y, c.expected.y);
+    }
+}
+
+// The pruned scan finds the pair a full scan finds, ties and all: random groups on a coarse grid
+// (many equal distances and repeated points), of every size up to 40, and of huge coordinates
+// whose distances overflow.
+TEST(Coord2Stats, ExtremeSpreadIsThatOfTheFullScan)
+{
+    Random r;
+    r.Seed(4242);
+    for (int iCase = 0; iCase < 3000; ++iCase)
+    {
+        const int n = 1 + static_cast<int>(r.NextInt(39));
+        const double dScale = iCase % 3 == 0 ? 1e200 : 1.0;
+        CCoord2Stats s;
+        for (int k = 0; k < n; ++k)
+            s.Add(dScale * (static_cast<double>(r.NextInt(12)) - 6.0),
+                  dScale * (static_cast<double>(r.NextInt(12)) - 6.0) * (iCase % 2 ? 0.5 : 1.0));
+        double dBest = 0.0;
+        int bi = 0, bj = 0;
+        for (int i = n - 1; i >= 1; --i)
+            for (int j = i - 1; j >= 0; --j)
+                if (dBest < s.SquaredDistance(i, j))
+                {
+                    dBest = s.SquaredDistance(i, j);
+                    bi = i;
+                    bj = j;
+                }
+        Coord2 expected = s.GetPoint(bi) - s.GetPoint(bj);
+        if (expected.x < 0)
+            expected = -expected;
+        const Coord2 v = s.ExtremeSpread();
+        ASSERT_EQ(v.x, expected.x) << iCase;
+        ASSERT_EQ(v.y, expected.y) << iCase;
     }
 }
 
