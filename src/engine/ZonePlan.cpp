@@ -421,6 +421,15 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
     const double v0 = m_legs[0].dV0;
     const bool bZone = m_legs[0].iRow >= 0;
 
+    // The variable the velocity of a walk is formed from, in the zone it has reached. The rest
+    // of a range that is still in its first zone is the range itself.
+    const auto variable = [this](Walk& w)
+    {
+        const Leg& leg = m_legs[w.k];
+        w.dRestFeet = ToFeet(w.dRest);
+        return VelocityVariable(w.dRestFeet, leg.dN, leg.dF, leg.dKBC);
+    };
+
     // Stage by stage, each a short loop over the walks under way, so that the processor
     // overlaps the pow calls of different ranges.
     constexpr int SIDE_BY_SIDE = 32;
@@ -430,9 +439,11 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
         const double* ranges = aRange + iFirst;
         State* states = aState + iFirst;
         bool* ok = abOk + iFirst;
-        // The walks under way; aRow[p] is the range of walk p.
+        // The walks under way; aRow[p] is the range of walk p, aValue[p] the variable its
+        // velocity is formed from.
         Walk walks[SIDE_BY_SIDE];
         int aRow[SIDE_BY_SIDE];
+        double aValue[SIDE_BY_SIDE];
         int nWalks = 0;
         for (int i = 0; i < m; ++i)
         {
@@ -462,21 +473,13 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
                 w.aRange[w.k] = w.dRest;
             else if (!bGoesOn || !Seek(w))
                 continue;
+            aValue[nWalks] = variable(w);
             aRow[nWalks++] = i;
         }
         while (nWalks > 0)
         {
-            // The variables the velocities are formed from, the velocities side by side with
-            // the drops, whose divisions go on while the pow calls run, then the times. The
-            // rest of a range that is still in its first zone is the range itself.
-            double aValue[SIDE_BY_SIDE];
-            for (int p = 0; p < nWalks; ++p)
-            {
-                Walk& w = walks[p];
-                const Leg& leg = m_legs[w.k];
-                w.dRestFeet = ToFeet(w.dRest);
-                aValue[p] = VelocityVariable(w.dRestFeet, leg.dN, leg.dF, leg.dKBC);
-            }
+            // The velocities side by side with the drops, whose divisions go on while the pow
+            // calls run, then the times.
             double aDrop[SIDE_BY_SIDE];
             for (int p = 0; p < nWalks; ++p)
             {
@@ -501,6 +504,7 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
                 else if (Pass(w) && Seek(w))
                 {
                     walks[nLeft] = w;
+                    aValue[nLeft] = variable(walks[nLeft]);
                     aRow[nLeft++] = i;
                 }
             }
