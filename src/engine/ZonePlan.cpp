@@ -388,20 +388,50 @@ bool ZonePlan::Evaluate(double r, double rf, State& s)
 
 void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* abOk)
 {
-    // The range from which on a walk passes each zone without evaluating anything there: that
-    // of its exit test, once the zone is complete, its test known and the next zone built
-    // (infinite before; Seek then does what is missing).
+    // A plan that has not seen the bullet leave its first zone yet learns the zones from the
+    // farthest range first, so that the others pass them by their exit tests instead of
+    // evaluating a velocity in each; the exit tests of the zones known are worked out now
+    // rather than by the first walk that enters them.
+    if (n > 1 && !m_legs[0].bComplete)
+    {
+        double farthest = 0.0;
+        for (int i = 0; i < n; ++i)
+            if (aRange[i] > farthest && !std::isinf(aRange[i]))
+                farthest = aRange[i];
+        State s;
+        if (farthest > 0)
+            Evaluate(farthest, ToFeet(farthest), s);
+    }
+    for (Leg& leg : m_legs)
+        if (leg.bValid && leg.bComplete && leg.exit == Exit::Unknown)
+            FindExit(leg);
+
+    // Per zone, the range from which on a walk passes it without evaluating anything there
+    // (that of its exit test, once the test is known and the next zone built; infinite
+    // before) and the one below which a walk surely ends in it (that of its exit test too,
+    // once known; 0 before). Seek does what these cannot decide.
     double aSkipFrom[ROWS];
+    double aStaysBelow[ROWS];
     for (int k = 0; k < ROWS; ++k)
     {
         const Leg& leg = m_legs[k];
         const bool bKnown = leg.bComplete && leg.exit != Exit::None && leg.exit != Exit::Unknown;
+        aStaysBelow[k] = bKnown ? leg.dSureExit : 0.0;
         aSkipFrom[k] = bKnown && leg.bNext && m_legs[k + 1].bValid
                            ? leg.dSureExit
                            : std::numeric_limits<double>::infinity();
     }
     const double v0 = m_legs[0].dV0;
     const bool bZone = m_legs[0].iRow >= 0;
+
+    // The variable the velocity of a walk is formed from, in the zone it has reached. The rest
+    // of a range that is still in its first zone is the range itself.
+    const auto variable = [this](Walk& w)
+    {
+        const Leg& leg = m_legs[w.k];
+        w.dRestFeet = ToFeet(w.dRest);
+        return VelocityVariable(w.dRestFeet, leg.dN, leg.dF, leg.dKBC);
+    };
 
     // Stage by stage, each a short loop over the walks under way, so that the processor
     // overlaps the pow calls of different ranges.
@@ -412,9 +442,11 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
         const double* ranges = aRange + iFirst;
         State* states = aState + iFirst;
         bool* ok = abOk + iFirst;
-        // The walks under way; aRow[p] is the range of walk p.
+        // The walks under way; aRow[p] is the range of walk p, aValue[p] the variable its
+        // velocity is formed from.
         Walk walks[SIDE_BY_SIDE];
         int aRow[SIDE_BY_SIDE];
+        double aValue[SIDE_BY_SIDE];
         int nWalks = 0;
         for (int i = 0; i < m; ++i)
         {
@@ -426,6 +458,7 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
             Walk& w = walks[nWalks];
             w.dRest = r;
             w.k = 0;
+            bool bGoesOn = true;
             while (w.dRest >= aSkipFrom[w.k])
             {
                 w.aRange[w.k] = w.dRest;
@@ -433,24 +466,22 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
                 w.dRest = exit < w.dRest ? w.dRest - exit : w.dRest;
                 ++w.k;
                 if (!(w.dRest > 0) || std::isinf(w.dRest))
+                {
+                    bGoesOn = false;
                     break;
+                }
             }
-            aRow[nWalks] = i;
-            nWalks += Seek(w) ? 1 : 0;
+            if (bGoesOn && w.dRest < aStaysBelow[w.k])
+                w.aRange[w.k] = w.dRest;
+            else if (!bGoesOn || !Seek(w))
+                continue;
+            aValue[nWalks] = variable(w);
+            aRow[nWalks++] = i;
         }
         while (nWalks > 0)
         {
-            // The variables the velocities are formed from, the velocities side by side with
-            // the drops, whose divisions go on while the pow calls run, then the times. The
-            // rest of a range that is still in its first zone is the range itself.
-            double aValue[SIDE_BY_SIDE];
-            for (int p = 0; p < nWalks; ++p)
-            {
-                Walk& w = walks[p];
-                const Leg& leg = m_legs[w.k];
-                w.dRestFeet = ToFeet(w.dRest);
-                aValue[p] = VelocityVariable(w.dRestFeet, leg.dN, leg.dF, leg.dKBC);
-            }
+            // The velocities side by side with the drops, whose divisions go on while the pow
+            // calls run, then the times.
             double aDrop[SIDE_BY_SIDE];
             for (int p = 0; p < nWalks; ++p)
             {
@@ -475,6 +506,7 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
                 else if (Pass(w) && Seek(w))
                 {
                     walks[nLeft] = w;
+                    aValue[nLeft] = variable(walks[nLeft]);
                     aRow[nLeft++] = i;
                 }
             }

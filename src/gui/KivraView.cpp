@@ -14,6 +14,7 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -120,9 +121,12 @@ int CKivraView::PageCount() const
     return ::PageCount(m_doc, GetMode());
 }
 
-void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage)
+void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage,
+                      const QRect* pShown)
 {
     CQtCanvas canvas(painter, bPrinting, Size{device.width(), device.height()});
+    if (pShown)
+        canvas.SetShownArea(*pShown);
     ViewContext ctx(canvas, m_services.ui);
     ctx.usable = Size{device.width(), device.height()};
     ctx.iPrintPage = iPage;
@@ -148,12 +152,15 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
         m_totalSize = QSize(total.cx, total.cy);
 }
 
-void CKivraView::paintEvent(QPaintEvent*)
+void CKivraView::paintEvent(QPaintEvent* pEvent)
 {
     QPainter painter(viewport());
     painter.setFont(font());
-    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    Draw(painter, false, viewport()->size(), 0);
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-scroll);
+    // The drawing is as tall as all its graphs; the viewport shows a few of them.
+    const QRect shown = pEvent->rect().translated(scroll);
+    Draw(painter, false, viewport()->size(), 0, &shown);
     painter.end();
     UpdateScrollSizes();
 }

@@ -60,7 +60,9 @@ protected:
 
 private:
     // One draw, for the screen or a printed page.
-    void Draw(QPainter& painter, bool bPrinting, QSize device, int iPage);
+    // pShown: the part of the drawing a paint of the window can show (none when printing).
+    void Draw(QPainter& painter, bool bPrinting, QSize device, int iPage,
+              const QRect* pShown = nullptr);
     void UpdateScrollSizes();
 
     CKivraDoc& m_doc;

@@ -462,46 +462,58 @@ TEST(TrajectoryPlan, FirstZoneShotsMatchOneByOne)
 namespace
 {
 // The card rows of ranges from one call, against CalcAtRange and the getters range by range on
-// a copy of the same engine; afterwards both engines must be in the same state. Returns the
-// number of mismatches and reports the first few.
+// a copy of the same engine; afterwards both engines must be in the same state. The card is
+// made twice, the second time with what the first has worked out of the load kept; both must
+// match. Returns the number of mismatches and reports the first few.
 int CompareCard(const Ballistics& b, const std::vector<double>& ranges, const char* what)
 {
-    Ballistics batch = b;
-    std::vector<Ballistics::CardRow> rows(ranges.size());
-    batch.RangeCard(ranges, rows);
     Ballistics one = b;
-    int mismatches = 0;
+    std::vector<Ballistics::CardRow> want;
+    for (double r : ranges)
+    {
+        const bool ok = one.CalcAtRange(r);
+        want.push_back({one.GetRange(), one.GetVelocity(), one.GetTime(), one.GetDrop(),
+                        one.Height().meters(), one.Windage().meters(), ok});
+    }
     const auto same = [](double x, double y)
     { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
-    for (std::size_t i = 0; i < ranges.size(); ++i)
+    Ballistics batch = b;
+    int mismatches = 0;
+    for (const char* pass : {"first card", "second card"})
     {
-        const bool ok = one.CalcAtRange(ranges[i]);
-        const Ballistics::CardRow& row = rows[i];
-        if (row.bOk == ok && same(row.dRange, one.GetRange()) &&
-            same(row.dVelocity, one.GetVelocity()) && same(row.dTime, one.GetTime()) &&
-            same(row.dDrop, one.GetDrop()) && same(row.dHeight, one.Height().meters()) &&
-            same(row.dWindage, one.Windage().meters()))
-            continue;
-        static int s_reported = 0;
-        if (s_reported++ < 10)
-            ADD_FAILURE() << what << ": range " << Describe(ranges[i]) << " mv "
-                          << Describe(b.GetCartridge().GetMuzzleVelocity()) << " bc "
-                          << b.GetCartridge().GetBC() << " model "
-                          << static_cast<int>(b.GetDragModel()) << "\n  ok " << row.bOk << " / "
-                          << ok << "\n  v " << Describe(row.dVelocity) << " / "
-                          << Describe(one.GetVelocity()) << "\n  t " << Describe(row.dTime) << " / "
-                          << Describe(one.GetTime()) << "\n  drop " << Describe(row.dDrop) << " / "
-                          << Describe(one.GetDrop()) << "\n  height " << Describe(row.dHeight)
-                          << " / " << Describe(one.Height().meters()) << "\n  windage "
-                          << Describe(row.dWindage) << " / " << Describe(one.Windage().meters());
-        ++mismatches;
-    }
-    if (!ranges.empty() &&
-        !(same(batch.GetRange(), one.GetRange()) && same(batch.GetVelocity(), one.GetVelocity()) &&
-          same(batch.GetTime(), one.GetTime()) && same(batch.GetDrop(), one.GetDrop())))
-    {
-        ADD_FAILURE() << what << ": the engine is not left at the last range";
-        ++mismatches;
+        std::vector<Ballistics::CardRow> rows(ranges.size());
+        batch.RangeCard(ranges, rows);
+        for (std::size_t i = 0; i < ranges.size(); ++i)
+        {
+            const Ballistics::CardRow& row = rows[i];
+            const Ballistics::CardRow& w = want[i];
+            if (row.bOk == w.bOk && same(row.dRange, w.dRange) &&
+                same(row.dVelocity, w.dVelocity) && same(row.dTime, w.dTime) &&
+                same(row.dDrop, w.dDrop) && same(row.dHeight, w.dHeight) &&
+                same(row.dWindage, w.dWindage))
+                continue;
+            static int s_reported = 0;
+            if (s_reported++ < 10)
+                ADD_FAILURE() << what << ", " << pass << ": range " << Describe(ranges[i]) << " mv "
+                              << Describe(b.GetCartridge().GetMuzzleVelocity()) << " bc "
+                              << b.GetCartridge().GetBC() << " model "
+                              << static_cast<int>(b.GetDragModel()) << "\n  ok " << row.bOk << " / "
+                              << w.bOk << "\n  v " << Describe(row.dVelocity) << " / "
+                              << Describe(w.dVelocity) << "\n  t " << Describe(row.dTime) << " / "
+                              << Describe(w.dTime) << "\n  drop " << Describe(row.dDrop) << " / "
+                              << Describe(w.dDrop) << "\n  height " << Describe(row.dHeight)
+                              << " / " << Describe(w.dHeight) << "\n  windage "
+                              << Describe(row.dWindage) << " / " << Describe(w.dWindage);
+            ++mismatches;
+        }
+        if (!ranges.empty() &&
+            !(same(batch.GetRange(), one.GetRange()) &&
+              same(batch.GetVelocity(), one.GetVelocity()) &&
+              same(batch.GetTime(), one.GetTime()) && same(batch.GetDrop(), one.GetDrop())))
+        {
+            ADD_FAILURE() << what << ", " << pass << ": the engine is not left at the last range";
+            ++mismatches;
+        }
     }
     return mismatches;
 }

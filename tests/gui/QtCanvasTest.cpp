@@ -3,10 +3,12 @@
 
 #include "gui/platform/QtCanvas.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace
 {
@@ -214,4 +216,50 @@ TEST(QtCanvas, TextIsDecodedAlikeForDrawingAndMeasuring)
         }
         EXPECT_EQ(drawn, expected) << c.pszBytes;
     }
+}
+
+// A paint that shows a band of a tall drawing lays out and draws no text wholly outside it:
+// the band's pixels and every height the calls answer are those of the full drawing.
+TEST(QtCanvas, TextOutsideTheShownAreaIsSkippedAndTheShownPixelsStayTheSame)
+{
+    const QRect band(0, 20, 60, 15);
+    auto draw = [&band](Surface& s, const QRect* pShown, std::vector<int>& heights)
+    {
+        CQtCanvas canvas(s.painter, false, Size{60, 60});
+        if (pShown)
+            canvas.SetShownArea(*pShown);
+        // An opaque background fills every row of a line, so a line one row into the band
+        // shows there.
+        canvas.SetBkColor(Rgb(255, 0, 0));
+        const int h = canvas.GetTextMetrics().height;
+        for (int y : {0, band.top() - h, band.top() - h + 1, 24, band.bottom(), band.bottom() + 1})
+            canvas.TextOut(2, y, "Wx");
+        canvas.SetTextAlign(TextAlign::Baseline | TextAlign::Right);
+        canvas.TextOut(58, 30, "Hy");
+        canvas.TextOut(58, 58, "Hy");
+        canvas.SetBkMode(BkMode::Transparent);
+        for (int top : {-10, 18, 40})
+        {
+            Rect r{30, top, 60, top + 30};
+            heights.push_back(canvas.DrawText("a\nb", r, DrawTextFlags::Left));
+            Rect w{0, top, 40, top + 30};
+            heights.push_back(canvas.DrawText("ab cd ef gh", w, DrawTextFlags::WordBreak));
+        }
+    };
+    Surface full;
+    Surface part;
+    std::vector<int> fullHeights;
+    std::vector<int> partHeights;
+    draw(full, nullptr, fullHeights);
+    draw(part, &band, partHeights);
+    EXPECT_EQ(partHeights, fullHeights);
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = 0; x < 60; ++x)
+            ASSERT_EQ(part.At(x, y), full.At(x, y)) << x << "," << y;
+    // Nothing far from the band was drawn.
+    const int iLine = QFontMetrics(part.painter.font()).height();
+    const QRect touched = part.Touched();
+    EXPECT_GE(touched.top(), band.top() - iLine);
+    EXPECT_LE(touched.bottom(), band.bottom() + iLine);
+    EXPECT_NE(full.Touched(), touched);
 }

@@ -181,21 +181,28 @@ void CQtCanvas::DrawTextLine(int x, int top, const QString& text)
     m_painter.setPen(old);
 }
 
+bool CQtCanvas::Hidden(int top, int iHeight) const
+{
+    return m_shown && (top + iHeight <= m_shown->top() || top > m_shown->bottom());
+}
+
 void CQtCanvas::TextOut(int x, int y, std::string_view text)
 {
-    const QString s = MessageToQ(text);
     const QFontMetrics fm = m_painter.fontMetrics();
+    const unsigned uVert = m_uTextAlign & TextAlign::Baseline;
+    if (uVert == TextAlign::Baseline)
+        y -= fm.ascent();
+    else if (uVert == TextAlign::Bottom)
+        y -= fm.height();
+    if (Hidden(y, fm.height()))
+        return;
+    const QString s = MessageToQ(text);
     const int iWidth = fm.horizontalAdvance(s);
     const unsigned uHorz = m_uTextAlign & TextAlign::Center;
     if (uHorz == TextAlign::Center)
         x -= iWidth / 2;
     else if (uHorz == TextAlign::Right)
         x -= iWidth;
-    const unsigned uVert = m_uTextAlign & TextAlign::Baseline;
-    if (uVert == TextAlign::Baseline)
-        y -= fm.ascent();
-    else if (uVert == TextAlign::Bottom)
-        y -= fm.height();
     DrawTextLine(x, y, s);
 }
 
@@ -241,13 +248,12 @@ int CQtCanvas::DrawText(std::string_view text, Rect& rect, unsigned flags)
     else
         lines = s.split(QLatin1Char('\n'));
 
-    int iTextWidth = 0;
-    for (const QString& line : lines)
-        iTextWidth = std::max(iTextWidth, fm.horizontalAdvance(line));
     const int iHeight = fm.height() * static_cast<int>(lines.size());
-
     if (flags & DrawTextFlags::CalcRect)
     {
+        int iTextWidth = 0;
+        for (const QString& line : lines)
+            iTextWidth = std::max(iTextWidth, fm.horizontalAdvance(line));
         rect.right = rect.left + iTextWidth;
         rect.bottom = rect.top + iHeight;
         return iHeight;
@@ -258,6 +264,8 @@ int CQtCanvas::DrawText(std::string_view text, Rect& rect, unsigned flags)
         iTop = rect.top + (rect.bottom - rect.top - fm.height()) / 2;
     else if (bSingle && (flags & DrawTextFlags::Bottom))
         iTop = rect.bottom - fm.height();
+    if (Hidden(iTop, iHeight))
+        return iHeight;
 
     m_painter.save();
     if (!(flags & DrawTextFlags::NoClip))

@@ -7,6 +7,9 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QRect>
+
+#include <optional>
 
 class CQtCanvas : public Canvas
 {
@@ -18,6 +21,10 @@ public:
 
     bool IsPrinting() const override { return m_bPrinting; }
     Size GetDeviceSize() const override { return m_deviceSize; }
+    // Only what falls in shown (in the painter's logical coordinates) can appear, as in the
+    // paint of a scrolled window: text wholly above or below it is neither laid out nor drawn.
+    // What the drawing calls answer does not change.
+    void SetShownArea(const QRect& shown) { m_shown = shown; }
 
     Pen SelectPen(const Pen& pen) override;
     Brush SelectBrush(const Brush& brush) override;
@@ -61,6 +68,8 @@ private:
     QFont QtFont(const Font& font) const;
     // Draws one line of text with its cell's top-left corner at (x, top).
     void DrawTextLine(int x, int top, const QString& text);
+    // True when the rows from top, iHeight high, lie wholly outside the shown area.
+    bool Hidden(int top, int iHeight) const;
 
     QPainter& m_painter;
     bool m_bPrinting;
@@ -75,6 +84,7 @@ private:
     unsigned m_uTextAlign = 0;
     Point m_current;
     bool m_bClipped = false;
+    std::optional<QRect> m_shown;
     // The widest character of the current font, measured once per font.
     mutable QString m_sMetricsFont;
     mutable int m_iMaxCharWidth = 0;
