@@ -3,6 +3,7 @@
 #include "app/WorkerPool.h"
 #include "document/KivraDoc.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::shared_ptr<EntryJob> EntryJob::Create(const CKivraDoc& doc, Kind kind)
@@ -49,7 +50,13 @@ void EntryJob::Start(WorkerPool& pool, std::function<void()> onFinished)
                 self->m_plan.Chain();
             if (self->m_bSummary)
                 pool.Submit([self] { self->Run(SUMMARY); });
-            for (int j : self->m_steps)
+            // In the order of the columns or points as shown (a graph's are planned from the
+            // last), so that they fill in from the left.
+            std::vector<int> order = self->m_steps;
+            std::sort(order.begin(), order.end(),
+                      [&self](int a, int b)
+                      { return self->m_plan.Index(a) < self->m_plan.Index(b); });
+            for (int j : order)
                 pool.Submit([self, j] { self->Run(j); });
             self->Finish();
         });
@@ -91,7 +98,7 @@ bool EntryJob::Split(int j, const Ballistics& b)
     if (!m_bMaySplit || !bReads || !m_split.IsHeavy(HitSimulation(b)))
         return false;
     // Counted before this task finishes, so the job is not done before the chunks are.
-    m_nTotal += m_split.Add(j == SUMMARY ? m_plan.Count() : j, b,
+    m_nTotal += m_split.Add(j == SUMMARY ? m_plan.Count() : m_plan.Index(j), b,
                             [this, j](Ballistics& engine) { Complete(j, engine); });
     return true;
 }

@@ -113,6 +113,37 @@ TEST(EntryJob, AStaleColumnIsNotStored)
     EXPECT_FALSE(entry.TableSummary());
 }
 
+// Columns and points become ready in the order they are shown, a graph's too (its points are
+// planned from the last): on one thread each finished task has readied the next shown one.
+TEST(EntryJob, ResultsArriveInTheOrderShown)
+{
+    for (const EntryJob::Kind kind : {EntryJob::Kind::Table, EntryJob::Kind::Graph})
+    {
+        Problem p(0);
+        std::shared_ptr<EntryJob> job = EntryJob::Create(p.doc, kind);
+        const EntryPlan& plan = job->Plan();
+        std::vector<int> shown; // indices in the order they became ready
+        std::vector<bool> seen(static_cast<std::size_t>(plan.Count()));
+        {
+            WorkerPool pool(1);
+            job->Start(pool,
+                       [&]
+                       {
+                           for (int j = 0; j < plan.Count(); ++j)
+                               if (job->Ready(j) && !seen[static_cast<std::size_t>(j)])
+                               {
+                                   seen[static_cast<std::size_t>(j)] = true;
+                                   shown.push_back(plan.Index(j));
+                               }
+                       });
+            job->Wait();
+        }
+        ASSERT_EQ(static_cast<int>(shown.size()), plan.Count());
+        for (int i = 0; i < plan.Count(); ++i)
+            EXPECT_EQ(shown[static_cast<std::size_t>(i)], i) << (kind == EntryJob::Kind::Graph);
+    }
+}
+
 // The target's shots fired on a worker equal those fired on the spot, and reach only the
 // target they were fired for.
 TEST(ShotsJob, ShotsFiredOnAWorkerEqualTheSequentialOnesAndReachOnlyTheirTarget)
