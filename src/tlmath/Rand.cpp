@@ -534,6 +534,7 @@ int AcceptChoices(const std::uint32_t* pOut, int iSteps, int iShift, std::uint32
     return iGot;
 }
 
+#ifdef KIVRA_RAND_AVX2
 // Jumps of k x CHECKPOINT steps. The xorshift part's step is linear over GF(2): xColumns[k][b] is
 // where the jump takes the state with only bit b set, so the jump of a state x is the exclusive
 // or of the columns of x's set bits. The congruential part's jump is c -> lcgA[k] c + lcgB[k].
@@ -588,7 +589,11 @@ FourLanes Jumped(const FourLanes& r, int n)
     for (int i = 0; i < n; ++i) // SMALL_CARRY
     {
         j.t = (j.z >> 2) + (j.w >> 3);
-        j.s = j.z + 2u * j.w + j.carry;
+        // z + carry is known a step ahead of w: adding it last keeps the chain from one w to
+        // the next two additions long (the barrier keeps the compiler from regrouping them).
+        Lanes zc = j.z + j.carry;
+        __asm__("" : "+x"(zc));
+        j.s = zc + (j.w + j.w);
         j.z = j.w;
         j.w = j.s;
         j.carry = j.t >> 30;
@@ -596,7 +601,6 @@ FourLanes Jumped(const FourLanes& r, int n)
     return j;
 }
 
-#ifdef KIVRA_RAND_AVX2
 #define KIVRA_AVX2 __attribute__((target("avx2"), always_inline)) inline
 
 KIVRA_AVX2 __m256i Halves(Lanes a, Lanes b)
