@@ -57,10 +57,20 @@ void CShot::DrawAhead()
 
     // The direction lies in 0..pi only; a negative dispersion angle puts the offset in the
     // opposite half-plane, so every direction is covered.
+    // Each offset is Polar2(rho, direction).ToCoord2(), term for term. The cosines and sines
+    // come first, on their own, so that each value the library leaves in memory is read back
+    // alone: read in pairs while still on their way there, they would wait.
+    double aCos[AHEAD];
+    double aSin[AHEAD];
+    for (int k = 0; k < AHEAD; ++k)
+    {
+        aCos[k] = std::cos(m_aDirection[k]);
+        aSin[k] = std::sin(m_aDirection[k]);
+    }
     for (int k = 0; k < AHEAD; ++k)
     {
         const Length rho(std::tan(m_aDispersion[k]) * m_dRange);
-        m_aOffset[k] = Polar2(rho.meters(), m_aDirection[k]).ToCoord2();
+        m_aOffset[k] = Coord2(rho.meters() * aCos[k], rho.meters() * aSin[k]);
     }
     // The closed-form model's time and drop of each muzzle velocity, as the copy's zone set-up
     // and evaluation give them.
