@@ -75,8 +75,7 @@ int HitSimulation::CountHits(CShot& shot, int iGroups) const
     {
         for (int i = 0; i < m_iShots; ++i)
             stats.Add(shot.Fire());
-        const double E = stats.ExtremeSpread().magnitude();
-        if (m_dDesired >= E)
+        if (stats.ExtremeSpreadWithin(m_dDesired))
             ++iHits;
         stats.Reset();
     }

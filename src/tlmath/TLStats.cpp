@@ -97,12 +97,9 @@ double CCoord2Stats::SquaredDistance(int i, int j) const
 // A row with U(i) < L holds no pair as far as the farthest one, and a row with U(i) no
 // larger than the best so far would change nothing; the scan of the remaining rows, in the
 // same order, finds the same pair. Points that are not finite take the full scan.
-Coord2 CCoord2Stats::ExtremeSpread() const
+CCoord2Stats::Box CCoord2Stats::BoundingBox() const
 {
     const int n = GetCount();
-    if (n < 1)
-        return Coord2();
-
     bool bFinite = true;
     int iMinX = 0, iMaxX = 0, iMinY = 0, iMaxY = 0;
     for (int i = 0; i < n; ++i)
@@ -118,9 +115,13 @@ Coord2 CCoord2Stats::ExtremeSpread() const
         if (p.y > GetPoint(iMaxY).y)
             iMaxY = i;
     }
-    const double xMin = GetPoint(iMinX).x, xMax = GetPoint(iMaxX).x;
-    const double yMin = GetPoint(iMinY).y, yMax = GetPoint(iMaxY).y;
-    double dLower = 0.0;
+    Box box;
+    box.bFinite = bFinite;
+    box.xMin = GetPoint(iMinX).x;
+    box.xMax = GetPoint(iMaxX).x;
+    box.yMin = GetPoint(iMinY).y;
+    box.yMax = GetPoint(iMaxY).y;
+    box.dLower = 0.0;
     if (bFinite)
     {
         const int aExtreme[4] = {iMinX, iMaxX, iMinY, iMaxY};
@@ -129,22 +130,66 @@ Coord2 CCoord2Stats::ExtremeSpread() const
                 if (aExtreme[a] != aExtreme[b])
                 {
                     const double d = SquaredDistance(aExtreme[a], aExtreme[b]);
-                    dLower = d > dLower ? d : dLower;
+                    box.dLower = d > box.dLower ? d : box.dLower;
                 }
     }
+    return box;
+}
 
+inline double CCoord2Stats::UpperBound(const Box& box, int i) const
+{
+    const Coord2& p = GetPoint(i);
+    const double dx1 = std::fabs(p.x - box.xMin), dx2 = std::fabs(p.x - box.xMax);
+    const double dy1 = std::fabs(box.yMin - p.y), dy2 = std::fabs(box.yMax - p.y);
+    const double dx = dx1 > dx2 ? dx1 : dx2;
+    const double dy = dy1 > dy2 ? dy1 : dy2;
+    return dx * dx + dy * dy;
+}
+
+Coord2 CCoord2Stats::ExtremeSpread() const
+{
+    if (GetCount() < 1)
+        return Coord2();
+    return FarthestPair(BoundingBox());
+}
+
+// The magnitude of the extreme spread is the square root of the largest squared distance of
+// a pair, formed as SquaredDistance forms it: no smaller than the root of the box's dLower,
+// which is one of them, and no larger than the root of the largest U(i), which bound them all.
+bool CCoord2Stats::ExtremeSpreadWithin(double dLimit) const
+{
+    const int n = GetCount();
+    if (n < 1)
+        return Coord2().magnitude() <= dLimit;
+    const Box box = BoundingBox();
+    if (box.bFinite)
+    {
+        if (std::sqrt(box.dLower) > dLimit)
+            return false;
+        double dUpper = 0.0;
+        for (int i = n - 1; i >= 1; --i)
+        {
+            const double u = UpperBound(box, i);
+            dUpper = u > dUpper ? u : dUpper;
+        }
+        if (std::sqrt(dUpper) <= dLimit)
+            return true;
+    }
+    return FarthestPair(box).magnitude() <= dLimit;
+}
+
+Coord2 CCoord2Stats::FarthestPair(const Box& box) const
+{
+    const int n = GetCount();
+    const bool bFinite = box.bFinite;
+    const double dLower = box.dLower;
     double dBest = 0.0;
     int bi = 0, bj = 0;
     for (int i = n - 1; i >= 1; --i)
     {
         if (bFinite)
         {
-            const Coord2& p = GetPoint(i);
-            const double dx1 = std::fabs(p.x - xMin), dx2 = std::fabs(p.x - xMax);
-            const double dy1 = std::fabs(yMin - p.y), dy2 = std::fabs(yMax - p.y);
-            const double dx = dx1 > dx2 ? dx1 : dx2;
-            const double dy = dy1 > dy2 ? dy1 : dy2;
-            const double dUpper = dx * dx + dy * dy;
+            const double dUpper = UpperBound(box, i);
             if (dUpper < dLower || dUpper <= dBest)
                 continue;
         }

@@ -49,8 +49,25 @@ public:
     double SquaredDistance(int i, int j) const;
     // The vector between the two points farthest apart, oriented to the right (x >= 0).
     Coord2 ExtremeSpread() const;
+    // Whether ExtremeSpread().magnitude() <= dLimit, decided without the scan of the pairs
+    // when two of the extreme points already lie farther apart.
+    bool ExtremeSpreadWithin(double dLimit) const;
 
 private:
+    // The extremes of the points and the largest squared distance among the points that hold
+    // them (0 unless every point is finite).
+    struct Box
+    {
+        bool bFinite;
+        double xMin, xMax, yMin, yMax;
+        double dLower;
+    };
+    Box BoundingBox() const;
+    // U(i): no squared distance from point i to another is larger.
+    double UpperBound(const Box& box, int i) const;
+    // ExtremeSpread of at least one point, from their box.
+    Coord2 FarthestPair(const Box& box) const;
+
     // Cleared, not freed, between groups: the group estimates reuse it thousands of times.
     std::vector<Coord2> m_aPoints;
     CStats m_xStats;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 TEST(Stats, MeanAndSampleVariance)
@@ -123,6 +126,57 @@ TEST(Coord2Stats, ExtremeSpreadIsThatOfTheFullScan)
         const Coord2 v = s.ExtremeSpread();
         ASSERT_EQ(v.x, expected.x) << iCase;
         ASSERT_EQ(v.y, expected.y) << iCase;
+    }
+}
+
+// The early decisions agree with the magnitude of the spread, for limits on it and its
+// neighbours, on the roots of the bounds the decisions use and theirs, and for groups that are
+// empty, single, overflowing or not finite.
+TEST(Coord2Stats, ExtremeSpreadWithinAgreesWithTheSpread)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    Random r;
+    r.Seed(777);
+    std::vector<std::vector<Coord2>> groups = {
+        {}, {{3, 4}}, {{1e300, 0}, {-1e300, 1}}, {{0, 0}, {inf, 1}}, {{0, 0}, {nan, 1}, {2, 2}}};
+    for (int iCase = 0; iCase < 400; ++iCase)
+    {
+        std::vector<Coord2> g;
+        // Two points span their box: the spread is then the upper bound.
+        const int n = iCase % 4 == 0 ? 2 : 1 + static_cast<int>(r.NextInt(30));
+        for (int k = 0; k < n; ++k)
+            g.emplace_back(r.NextReal(2.0) - 1.0, (r.NextReal(2.0) - 1.0) * (iCase % 2 ? 0.3 : 1));
+        groups.push_back(g);
+    }
+    for (const auto& g : groups)
+    {
+        CCoord2Stats s;
+        for (const Coord2& p : g)
+            s.Add(p);
+        const double e = s.ExtremeSpread().magnitude();
+        // The roots of the largest squared distance among the extreme points and of the
+        // largest distance from a point to the far corners of the box.
+        double dLower = 0.0;
+        double dUpper = 0.0;
+        for (int i = 0; i < s.GetCount(); ++i)
+            for (int j = 0; j < s.GetCount(); ++j)
+            {
+                dLower = std::max(dLower, s.SquaredDistance(i, j));
+                double dx = 0.0, dy = 0.0;
+                for (const Coord2& q : g)
+                {
+                    dx = std::max(dx, std::fabs(g[i].x - q.x));
+                    dy = std::max(dy, std::fabs(q.y - g[i].y));
+                }
+                dUpper = std::max(dUpper, dx * dx + dy * dy);
+            }
+        std::vector<double> limits = {0.0, -1.0, inf, -inf, nan};
+        for (double d : {e, std::sqrt(dLower), std::sqrt(dUpper)})
+            for (double l : {d, std::nextafter(d, -inf), std::nextafter(d, inf)})
+                limits.push_back(l);
+        for (double l : limits)
+            ASSERT_EQ(s.ExtremeSpreadWithin(l), e <= l) << g.size() << " points, limit " << l;
     }
 }
 
