@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace ZoneModel
@@ -524,6 +525,39 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
     }
 }
 
+namespace
+{
+// Two shots' values of one quantity, worked on as one: the divisions of the shots' own
+// evaluations go two at a time.
+typedef double ShotLanes __attribute__((vector_size(16)));
+typedef std::int64_t ShotMask __attribute__((vector_size(16)));
+constexpr int SHOT_LANES = 2;
+
+ShotLanes LoadLanes(const double* p)
+{
+    ShotLanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void StoreLanes(double* p, ShotLanes v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+// What a shot's zone row gives it, lane by lane, and the values formed on the way, each in the
+// shot's own slot.
+struct FirstZoneBatch
+{
+    static constexpr int SIZE = 32;
+    double v0[SIZE], n[SIZE], k[SIZE], kbc[SIZE], twoLessN[SIZE], oneLessN[SIZE], invN[SIZE],
+        mix[SIZE], bound[SIZE];
+    double v0f[SIZE], power[SIZE], f[SIZE], timeScale[SIZE], variable[SIZE], drop[SIZE], v[SIZE],
+        ratio[SIZE];
+    int row[SIZE];
+};
+} // namespace
+
 void ZonePlan::FirstZoneShots(const Base& base, double r, int n, const double* aV0, double* aTime,
                               double* aDrop, bool* abDone)
 {
@@ -536,38 +570,79 @@ void ZonePlan::FirstZoneShots(const Base& base, double r, int n, const double* a
     if (!(r > 0) || std::isinf(r))
         return;
     const double rf = ToFeet(r);
-    constexpr int SIDE_BY_SIDE = 32;
-    for (int iFirst = 0; iFirst < n; iFirst += SIDE_BY_SIDE)
+    const double bcc = base.dCorrectedBC;
+    // What is the same for every shot, formed as a zone set-up and an evaluation form it: per
+    // row 2 - N, 1 - N, 1 / N and K x BCc, and the drop's range in yards with its mixture term.
+    const double ry = Units::FeetToYards(rf);
+    const double invRy = 1 / ry;
+    double aRowK[ROWS], aRowN[ROWS], aRowKBC[ROWS], aRowTwoLessN[ROWS], aRowOneLessN[ROWS],
+        aRowInvN[ROWS], aRowMix[ROWS], aRowBound[ROWS];
+    for (int j = 0; j < ROWS; ++j)
     {
-        const int m = n - iFirst < SIDE_BY_SIDE ? n - iFirst : SIDE_BY_SIDE;
-        // Stage by stage, so that the pow calls of different shots overlap: the zone constants
-        // as a zone set-up makes them, the velocity, then time and drop.
-        Leg legs[SIDE_BY_SIDE];
-        double aF[SIDE_BY_SIDE];
-        int aRow[SIDE_BY_SIDE];
-        for (int k = 0; k < m; ++k)
+        const Row& row = Table()[j];
+        aRowK[j] = row.dK;
+        aRowN[j] = row.dN;
+        aRowKBC[j] = row.dK * bcc;
+        aRowTwoLessN[j] = 2 - row.dN;
+        aRowOneLessN[j] = 1 - row.dN;
+        aRowInvN[j] = 1 / row.dN;
+        aRowMix[j] = (0.00006 * ry + 0.75) * row.dN * ry;
+        aRowBound[j] = row.dBound;
+    }
+    FirstZoneBatch b;
+    for (int iFirst = 0; iFirst < n; iFirst += FirstZoneBatch::SIZE)
+    {
+        const int m = n - iFirst < FirstZoneBatch::SIZE ? n - iFirst : FirstZoneBatch::SIZE;
+        const int mLanes = (m + SHOT_LANES - 1) / SHOT_LANES * SHOT_LANES;
+        // Each shot's row constants; a shot without a row, and the lanes beyond the last shot,
+        // take the first row's and are not used.
+        for (int k = 0; k < mLanes; ++k)
         {
-            aRow[k] = FindRow(aV0[iFirst + k]);
-            aF[k] = aRow[k] >= 0 ? RetardationCoefficient(Table()[aRow[k]], aV0[iFirst + k],
-                                                          base.dCorrectedBC)
-                                 : 0.0;
+            const double v0 = k < m ? aV0[iFirst + k] : 1.0;
+            const int iRow = k < m ? FindRow(v0) : -1;
+            const int j = iRow >= 0 ? iRow : 0;
+            b.row[k] = iRow;
+            b.v0[k] = iRow >= 0 ? v0 : 1.0;
+            b.n[k] = aRowN[j];
+            b.k[k] = aRowK[j];
+            b.kbc[k] = aRowKBC[j];
+            b.twoLessN[k] = aRowTwoLessN[j];
+            b.oneLessN[k] = aRowOneLessN[j];
+            b.invN[k] = aRowInvN[j];
+            b.mix[k] = aRowMix[j];
+            b.bound[k] = aRowBound[j];
         }
-        double aV[SIDE_BY_SIDE];
-        bool abEnds[SIDE_BY_SIDE];
-        for (int k = 0; k < m; ++k)
+        for (int k = 0; k < mLanes; k += SHOT_LANES)
+            StoreLanes(b.v0f + k,
+                       LoadLanes(b.v0 + k) / Units::METRES_PER_INCH / Units::INCHES_PER_FOOT);
+        for (int k = 0; k < mLanes; ++k)
+            b.power[k] = b.row[k] >= 0 ? std::pow(b.v0f[k], b.twoLessN[k]) : 1.0;
+        // F as RetardationCoefficient forms it, the leg's time and drop scales, the variable
+        // the velocity is formed from and the drop, as the set-up and EndIn form them.
+        for (int k = 0; k < mLanes; k += SHOT_LANES)
         {
-            abEnds[k] = aRow[k] >= 0;
-            if (!abEnds[k])
-                continue;
-            legs[k] =
-                MakeLeg({aV0[iFirst + k], base.dCorrectedBC, base.dG, aF[k], Table()[aRow[k]].dN});
-            aV[k] = VelocityAt(legs[k], rf);
-            abEnds[k] = aV[k] >= legs[k].dBound;
+            const ShotLanes v0f = LoadLanes(b.v0f + k);
+            const ShotLanes nn = LoadLanes(b.n + k);
+            const ShotLanes f = v0f * v0f / (LoadLanes(b.power + k) / LoadLanes(b.k + k) / bcc);
+            StoreLanes(b.f + k, f);
+            StoreLanes(b.timeScale + k, (f / v0f) / LoadLanes(b.oneLessN + k));
+            const ShotLanes dropScale = base.dG / v0f;
+            const ShotMask power = nn != 0.0;
+            const ShotLanes q = (power ? nn * rf : -rf) / (power ? f : LoadLanes(b.kbc + k));
+            StoreLanes(b.variable + k, power ? 1 - q : q);
+            const ShotLanes fp = f - LoadLanes(b.mix + k);
+            const ShotLanes d = dropScale / (invRy - 1 / fp);
+            StoreLanes(b.drop + k, 0.0 + d * d * Units::METRES_PER_INCH);
         }
+        for (int k = 0; k < mLanes; ++k)
+            b.v[k] = b.row[k] >= 0 ? VelocityFrom(b.variable[k], b.n[k], b.v0[k], b.invN[k]) : 1.0;
+        for (int k = 0; k < mLanes; k += SHOT_LANES)
+            StoreLanes(b.ratio + k, LoadLanes(b.v0 + k) / LoadLanes(b.v + k));
         for (int k = 0; k < m; ++k)
-            if (abEnds[k])
+            if (b.row[k] >= 0 && b.v[k] >= b.bound[k])
             {
-                EndIn(legs[k], rf, aV[k], aTime[iFirst + k], aDrop[iFirst + k]);
+                aTime[iFirst + k] = TimeFrom(b.ratio[k], b.timeScale[k], b.oneLessN[k]);
+                aDrop[iFirst + k] = b.drop[k];
                 abDone[iFirst + k] = true;
             }
     }
