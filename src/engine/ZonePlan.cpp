@@ -100,6 +100,7 @@ const Base& ZonePlan::BaseFor(const Cartridge& cartridge, const Conditions& cond
         m_bBase = true;
         for (int k = 1; k < ROWS; ++k)
             m_legs[k].bValid = false;
+        m_bRoutes = false;
     }
     return m_base;
 }
@@ -112,6 +113,7 @@ void ZonePlan::Prepare(const Zone& first, const Cartridge& cartridge, const Cond
         return;
     const int iRow = m_legs[0].iRow;
     m_legs[0] = MakeLeg(first);
+    m_bRoutes = false;
     // The zones after the first depend only on the first zone's row and the base constants.
     if (m_legs[0].iRow != iRow)
         for (int k = 1; k < ROWS; ++k)
@@ -173,6 +175,7 @@ void ZonePlan::Complete(int k)
 
     leg.bNext = FindRow(vb) >= 0 && k + 1 < ROWS;
     leg.bComplete = true;
+    m_bRoutes = false;
 }
 
 void ZonePlan::BuildNext(int k)
@@ -181,6 +184,7 @@ void ZonePlan::BuildNext(int k)
     const Row& next = Table()[FindRow(vb)];
     m_legs[k + 1] = MakeLeg({vb, m_base.dCorrectedBC, m_base.dG,
                              RetardationCoefficient(next, vb, m_base.dCorrectedBC), next.dN});
+    m_bRoutes = false;
 }
 
 bool ZonePlan::Leaves(const Leg& leg, double r)
@@ -324,7 +328,10 @@ inline bool ZonePlan::Seek(Walk& w)
         w.aRange[w.k] = w.dRest;
         Leg& leg = m_legs[w.k];
         if (leg.bComplete && leg.exit == Exit::Unknown)
+        {
             FindExit(leg);
+            m_bRoutes = false;
+        }
         const bool bLeaves =
             leg.exit != Exit::None && leg.exit != Exit::Unknown && w.dRest >= leg.dSureExit;
         if (!bLeaves)
@@ -387,6 +394,23 @@ bool ZonePlan::Evaluate(double r, double rf, State& s)
     }
 }
 
+void ZonePlan::FindRoutes()
+{
+    for (Leg& leg : m_legs)
+        if (leg.bValid && leg.bComplete && leg.exit == Exit::Unknown)
+            FindExit(leg);
+    for (int k = 0; k < ROWS; ++k)
+    {
+        const Leg& leg = m_legs[k];
+        const bool bKnown = leg.bComplete && leg.exit != Exit::None && leg.exit != Exit::Unknown;
+        m_aStaysBelow[k] = bKnown ? leg.dSureExit : std::numeric_limits<double>::infinity();
+        m_aSkipFrom[k] = bKnown && leg.bNext && m_legs[k + 1].bValid
+                             ? leg.dSureExit
+                             : std::numeric_limits<double>::infinity();
+    }
+    m_bRoutes = true;
+}
+
 void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* abOk)
 {
     // A plan that has not seen the bullet leave its first zone yet learns the zones from the
@@ -403,25 +427,10 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
         if (farthest > 0)
             Evaluate(farthest, ToFeet(farthest), s);
     }
-    for (Leg& leg : m_legs)
-        if (leg.bValid && leg.bComplete && leg.exit == Exit::Unknown)
-            FindExit(leg);
-
-    // Per zone, the range from which on a walk passes it without evaluating anything there
-    // (that of its exit test, once the test is known and the next zone built; infinite
-    // before) and the one below which a walk surely ends in it (that of its exit test too,
-    // once known; 0 before). Seek does what these cannot decide.
-    double aSkipFrom[ROWS];
-    double aStaysBelow[ROWS];
-    for (int k = 0; k < ROWS; ++k)
-    {
-        const Leg& leg = m_legs[k];
-        const bool bKnown = leg.bComplete && leg.exit != Exit::None && leg.exit != Exit::Unknown;
-        aStaysBelow[k] = bKnown ? leg.dSureExit : 0.0;
-        aSkipFrom[k] = bKnown && leg.bNext && m_legs[k + 1].bValid
-                           ? leg.dSureExit
-                           : std::numeric_limits<double>::infinity();
-    }
+    if (!m_bRoutes)
+        FindRoutes();
+    const double* aSkipFrom = m_aSkipFrom;
+    const double* aStaysBelow = m_aStaysBelow;
     const double v0 = m_legs[0].dV0;
     const bool bZone = m_legs[0].iRow >= 0;
 

@@ -170,10 +170,22 @@ private:
     void BuildNext(int k);
     // Works out the exit test of a completed leg.
     static void FindExit(Leg& leg);
+    // Works out the exit tests of the completed legs that have none yet, then the routes of a
+    // batch evaluation by them.
+    void FindRoutes();
     // The exit test on the variable the velocity is formed from, at range r metres.
     static bool Leaves(const Leg& leg, double r);
 
     Leg m_legs[ZoneModel::ROWS] = {};
+    // The routes of a batch evaluation through the zones as far as the legs are known: per
+    // zone, the range from which on a walk passes it without evaluating anything there (that
+    // of its exit test, once the test is known and the next zone built; infinite before) and
+    // the one below which Seek would leave a walk in it (that of its exit test too, once known;
+    // without a test, Seek leaves every walk where it is). They hold while m_bRoutes is set;
+    // whatever changes a leg clears it.
+    double m_aSkipFrom[ZoneModel::ROWS] = {};
+    double m_aStaysBelow[ZoneModel::ROWS] = {};
+    bool m_bRoutes = false;
     ZoneModel::Base m_base{};
     // The inputs the plan was made from, bit for bit.
     std::uint64_t m_keyFirst[5] = {};

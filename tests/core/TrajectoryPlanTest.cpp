@@ -538,6 +538,10 @@ TEST(TrajectoryPlan, RangeCardMatchesRowByRow)
     int rows = 0;
     std::uint32_t seed = 7;
     Ballistics b;
+    // An engine that has made a card for the load before: what it has kept of that load must
+    // not reach the card of this one.
+    Ballistics carried;
+    std::vector<Ballistics::CardRow> carriedRows(CardRanges().size());
     for (int which = 0; which < 3; ++which)
     {
         b.SetConditions(MakeConditions(which));
@@ -548,6 +552,11 @@ TEST(TrajectoryPlan, RangeCardMatchesRowByRow)
             c.SetBC(load.bc);
             b.SetCartridge(c);
             b.ApplySightAngle(0.0007 * (rows % 5));
+            carried.SetConditions(b.GetConditions());
+            carried.SetCartridge(b.GetCartridge());
+            carried.ApplySightAngle(b.GetSightAngle());
+            mismatches += CompareCard(carried, CardRanges(), "card after another load's");
+            carried.RangeCard(CardRanges(), carriedRows);
 
             std::vector<double> exits;
             std::vector<double> grid = GridRanges();
