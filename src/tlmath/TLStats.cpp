@@ -100,27 +100,39 @@ double CCoord2Stats::SquaredDistance(int i, int j) const
 CCoord2Stats::Box CCoord2Stats::BoundingBox() const
 {
     const int n = GetCount();
+    // Each extreme is kept with the index of its first point, so that no step waits on the
+    // load of the point the one before chose.
     bool bFinite = true;
     int iMinX = 0, iMaxX = 0, iMinY = 0, iMaxY = 0;
+    Box box;
+    box.xMin = box.xMax = GetPoint(0).x;
+    box.yMin = box.yMax = GetPoint(0).y;
     for (int i = 0; i < n; ++i)
     {
         const Coord2& p = GetPoint(i);
         bFinite = bFinite && std::isfinite(p.x) && std::isfinite(p.y);
-        if (p.x < GetPoint(iMinX).x)
+        if (p.x < box.xMin)
+        {
+            box.xMin = p.x;
             iMinX = i;
-        if (p.x > GetPoint(iMaxX).x)
+        }
+        if (p.x > box.xMax)
+        {
+            box.xMax = p.x;
             iMaxX = i;
-        if (p.y < GetPoint(iMinY).y)
+        }
+        if (p.y < box.yMin)
+        {
+            box.yMin = p.y;
             iMinY = i;
-        if (p.y > GetPoint(iMaxY).y)
+        }
+        if (p.y > box.yMax)
+        {
+            box.yMax = p.y;
             iMaxY = i;
+        }
     }
-    Box box;
     box.bFinite = bFinite;
-    box.xMin = GetPoint(iMinX).x;
-    box.xMax = GetPoint(iMaxX).x;
-    box.yMin = GetPoint(iMinY).y;
-    box.yMax = GetPoint(iMaxY).y;
     box.dLower = 0.0;
     if (bFinite)
     {
