@@ -2,6 +2,7 @@
 #include "engine/GroupFactor.h"
 #include "engine/HitSimulation.h"
 #include "engine/Shot.h"
+#include "support/NoSpread.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,7 @@ Ballistics Problem(double range, bool bVelocitySpread = true, bool bWindError = 
                    bool bDispersion = true)
 {
     Ballistics b;
-    Cartridge c = b.GetCartridge();
-    if (!bVelocitySpread)
-        c.SetMuzzleVelocitySDev(0);
-    if (!bDispersion)
-        c.SetAccuracyValue(0);
-    b.SetCartridge(c);
-    Conditions k = b.GetConditions();
-    if (!bWindError)
-        k.SetWindSpeedError(0);
-    b.SetConditions(k);
+    RemoveSpread(b, {bVelocitySpread, bWindError, bDispersion});
     b.CalcAtRange(range);
     return b;
 }

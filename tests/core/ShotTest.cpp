@@ -1,5 +1,6 @@
 #include "engine/Shot.h"
 #include "engine/Ballistics.h"
+#include "support/NoSpread.h"
 
 #include <gtest/gtest.h>
 
@@ -97,13 +98,7 @@ TEST(Shot, DrawsInTheDocumentedOrder)
 TEST(Shot, WithoutSpreadEveryShotHitsTheMeanPoint)
 {
     Ballistics b = DefaultAt(400 * YARD);
-    Cartridge c = b.GetCartridge();
-    c.SetMuzzleVelocitySDev(0);
-    c.SetAccuracyValue(0);
-    b.SetCartridge(c);
-    Conditions k = b.GetConditions();
-    k.SetWindSpeedError(0);
-    b.SetConditions(k);
+    RemoveSpread(b);
     const double dWindage = b.Windage().meters();
     const double dHeight = b.Height().meters();
     ASSERT_NE(dWindage, 0.0);
@@ -122,12 +117,7 @@ TEST(Shot, DispersionCoversEveryDirectionAndLeavesTheCallerAlone)
     // Only the bullet's dispersion: directions are drawn in 0..pi, negative angles put the
     // offset below the mean point as often as above it.
     Ballistics b = DefaultAt(100 * YARD);
-    Cartridge c = b.GetCartridge();
-    c.SetMuzzleVelocitySDev(0);
-    b.SetCartridge(c);
-    Conditions k = b.GetConditions();
-    k.SetWindSpeedError(0);
-    b.SetConditions(k);
+    RemoveSpread(b, {.bVelocity = false, .bWind = false, .bDispersion = true});
     const double dHeight = b.Height().meters();
     const double dVelocity = b.GetVelocity();
 

@@ -3,6 +3,7 @@
 
 #include "engine/Ballistics.h"
 #include "engine/Shot.h"
+#include "support/NoSpread.h"
 #include "tlmath/Rand.h"
 
 #include <gtest/gtest.h>
@@ -105,14 +106,7 @@ TEST(StreamPosition, ARestartedShooterFiresTheStreamFromItsShot)
         {
             Ballistics b;
             if (!bSpread)
-            {
-                Cartridge c = b.GetCartridge();
-                c.SetMuzzleVelocitySDev(0);
-                b.SetCartridge(c);
-                Conditions k = b.GetConditions();
-                k.SetWindSpeedError(0);
-                b.SetConditions(k);
-            }
+                RemoveSpread(b, {.bVelocity = false, .bWind = false, .bDispersion = true});
             b.SetDragModel(model);
             b.CalcAtRange(600 * YARD);
             CShot stream(b, 0);

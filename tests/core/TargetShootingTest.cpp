@@ -3,6 +3,7 @@
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
 #include "support/FakeUi.h"
+#include "support/NoSpread.h"
 #include "support/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
@@ -227,16 +228,7 @@ protected:
 
     // Bullet dispersion, velocity spread and wind error all off: every shot strikes the mean
     // point.
-    void NoSpread()
-    {
-        Cartridge c = B().GetCartridge();
-        c.SetMuzzleVelocitySDev(0);
-        c.SetAccuracyValue(0);
-        B().SetCartridge(c);
-        Conditions k = B().GetConditions();
-        k.SetWindSpeedError(0);
-        B().SetConditions(k);
-    }
+    void NoSpread() { RemoveSpread(B()); }
 
     Ballistics AtTarget()
     {

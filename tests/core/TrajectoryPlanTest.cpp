@@ -214,6 +214,14 @@ struct Load
     double bc;
 };
 
+void SetLoad(Ballistics& b, const Load& load)
+{
+    Cartridge c = b.GetCartridge();
+    c.SetMuzzleVelocity(Fps(load.fps));
+    c.SetBC(load.bc);
+    b.SetCartridge(c);
+}
+
 std::vector<Load> GridLoads()
 {
     std::vector<Load> loads;
@@ -249,6 +257,21 @@ Conditions MakeConditions(int which)
     }
     return k;
 }
+
+// Every load of the grid under each of the three sets of conditions, on one engine that goes
+// from load to load.
+template <typename Visit> void ForEachLoad(Ballistics& b, Visit visit)
+{
+    for (int which = 0; which < 3; ++which)
+    {
+        b.SetConditions(MakeConditions(which));
+        for (const Load& load : GridLoads())
+        {
+            SetLoad(b, load);
+            visit();
+        }
+    }
+}
 } // namespace
 
 // Loads across every zone and its bounds, three sets of conditions, ranges in every zone and
@@ -259,45 +282,38 @@ TEST(TrajectoryPlan, MatchesDirectEvaluationBitForBit)
     int evaluated = 0;
     std::uint32_t seed = 1;
     Ballistics b;
-    for (int which = 0; which < 3; ++which)
-    {
-        b.SetConditions(MakeConditions(which));
-        for (const Load& load : GridLoads())
-        {
-            Cartridge c = b.GetCartridge();
-            c.SetMuzzleVelocity(Fps(load.fps));
-            c.SetBC(load.bc);
-            b.SetCartridge(c);
-            // Sight angles from none to well above the line of sight.
-            b.ApplySightAngle(0.0005 * (evaluated % 7));
+    ForEachLoad(b,
+                [&]
+                {
+                    // Sight angles from none to well above the line of sight.
+                    b.ApplySightAngle(0.0005 * (evaluated % 7));
 
-            std::vector<double> exits;
-            std::vector<double> ranges = GridRanges();
-            for (double r : ranges)
-            {
-                mismatches += Compare(b, r, "grid", &exits);
-                ++evaluated;
-            }
-            std::vector<double> near;
-            std::sort(exits.begin(), exits.end());
-            exits.erase(std::unique(exits.begin(), exits.end()), exits.end());
-            for (double r1 : exits)
-            {
-                AddAround(near, r1);
-                // The range at which the next zone is left as well.
-                for (double r2 : exits)
-                    AddAround(near, r1 + r2);
-            }
-            Shuffle(near, seed++);
-            Shuffle(ranges, seed++);
-            near.insert(near.end(), ranges.begin(), ranges.end());
-            for (double r : near)
-            {
-                mismatches += Compare(b, r, "around exits");
-                ++evaluated;
-            }
-        }
-    }
+                    std::vector<double> exits;
+                    std::vector<double> ranges = GridRanges();
+                    for (double r : ranges)
+                    {
+                        mismatches += Compare(b, r, "grid", &exits);
+                        ++evaluated;
+                    }
+                    std::vector<double> near;
+                    std::sort(exits.begin(), exits.end());
+                    exits.erase(std::unique(exits.begin(), exits.end()), exits.end());
+                    for (double r1 : exits)
+                    {
+                        AddAround(near, r1);
+                        // The range at which the next zone is left as well.
+                        for (double r2 : exits)
+                            AddAround(near, r1 + r2);
+                    }
+                    Shuffle(near, seed++);
+                    Shuffle(ranges, seed++);
+                    near.insert(near.end(), ranges.begin(), ranges.end());
+                    for (double r : near)
+                    {
+                        mismatches += Compare(b, r, "around exits");
+                        ++evaluated;
+                    }
+                });
     EXPECT_EQ(mismatches, 0) << "of " << evaluated;
 }
 
@@ -542,42 +558,35 @@ TEST(TrajectoryPlan, RangeCardMatchesRowByRow)
     // not reach the card of this one.
     Ballistics carried;
     std::vector<Ballistics::CardRow> carriedRows(CardRanges().size());
-    for (int which = 0; which < 3; ++which)
-    {
-        b.SetConditions(MakeConditions(which));
-        for (const Load& load : GridLoads())
-        {
-            Cartridge c = b.GetCartridge();
-            c.SetMuzzleVelocity(Fps(load.fps));
-            c.SetBC(load.bc);
-            b.SetCartridge(c);
-            b.ApplySightAngle(0.0007 * (rows % 5));
-            carried.SetConditions(b.GetConditions());
-            carried.SetCartridge(b.GetCartridge());
-            carried.ApplySightAngle(b.GetSightAngle());
-            mismatches += CompareCard(carried, CardRanges(), "card after another load's");
-            carried.RangeCard(CardRanges(), carriedRows);
+    ForEachLoad(b,
+                [&]
+                {
+                    b.ApplySightAngle(0.0007 * (rows % 5));
+                    carried.SetConditions(b.GetConditions());
+                    carried.SetCartridge(b.GetCartridge());
+                    carried.ApplySightAngle(b.GetSightAngle());
+                    mismatches += CompareCard(carried, CardRanges(), "card after another load's");
+                    carried.RangeCard(CardRanges(), carriedRows);
 
-            std::vector<double> exits;
-            std::vector<double> grid = GridRanges();
-            for (double r : grid)
-            {
-                State s{};
-                Direct(FirstZone(b), r, s, b.GetCartridge(), b.GetConditions(), exits);
-            }
-            std::vector<double> near;
-            for (double r1 : exits)
-                AddAround(near, r1);
-            Shuffle(near, seed++);
-            Shuffle(grid, seed++);
-            for (const std::vector<double>* ranges : {&grid, &near})
-            {
-                mismatches += CompareCard(b, *ranges, "zone model");
-                rows += static_cast<int>(ranges->size());
-            }
-            mismatches += CompareCard(b, CardRanges(), "card");
-        }
-    }
+                    std::vector<double> exits;
+                    std::vector<double> grid = GridRanges();
+                    for (double r : grid)
+                    {
+                        State s{};
+                        Direct(FirstZone(b), r, s, b.GetCartridge(), b.GetConditions(), exits);
+                    }
+                    std::vector<double> near;
+                    for (double r1 : exits)
+                        AddAround(near, r1);
+                    Shuffle(near, seed++);
+                    Shuffle(grid, seed++);
+                    for (const std::vector<double>* ranges : {&grid, &near})
+                    {
+                        mismatches += CompareCard(b, *ranges, "zone model");
+                        rows += static_cast<int>(ranges->size());
+                    }
+                    mismatches += CompareCard(b, CardRanges(), "card");
+                });
     // Drag-table loads, fewer of them: each flight is integrated.
     for (DragModel model : {DragModel::G1, DragModel::G7})
         for (double fps : {150.0, 1100.0, 2700.0})
