@@ -1,4 +1,5 @@
 #include "tlmath/Rand.h"
+#include "tlmath/RandSteps.h"
 
 #include "platform/Assert.h"
 #include "tlmath/RandDivision.h"
@@ -93,16 +94,7 @@ struct FourLanes
     // One output of each lane, as Random::Next gives it (SMALL_CARRY: for carries below 4).
     template <bool SMALL_CARRY = false> Lanes Next()
     {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        t = (z >> 2) + (w >> 3);
-        if constexpr (!SMALL_CARRY)
-            t += carry >> 2;
-        s = z + 2u * w + carry;
-        z = w;
-        w = s;
-        carry = t >> 30;
+        s = RandSteps::ShiftAndCarry<SMALL_CARRY>(x, z, w, carry, t);
         c = 69069u * c + 1u;
         return x + s + c;
     }
@@ -444,8 +436,10 @@ struct SelectorRun
 // The congruential part four steps at a time: c -> A4 x c + B4 is four steps of c -> 69069 x c
 // + 1, modulo 2^32. Its multiplication is slow next to the other parts' operations, so the
 // four values a block of steps uses are formed side by side, each four steps from the last.
-constexpr std::uint32_t LCG_A4 = 69069u * 69069u * 69069u * 69069u;
-constexpr std::uint32_t LCG_B4 = 1u + 69069u + 69069u * 69069u + 69069u * 69069u * 69069u;
+constexpr std::uint32_t LCG_A4 = RandSteps::CongruentialSteps(4).a;
+constexpr std::uint32_t LCG_B4 = RandSteps::CongruentialSteps(4).b;
+static_assert(LCG_A4 == 69069u * 69069u * 69069u * 69069u &&
+              LCG_B4 == 1u + 69069u + 69069u * 69069u + 69069u * 69069u * 69069u);
 
 // Requires every lane's carry to be below 4.
 KIVRA_SELECTOR_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorRun& run)
@@ -454,14 +448,7 @@ KIVRA_SELECTOR_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorR
     // One step with the congruential part given.
     const auto step = [&r](Lanes c)
     {
-        r.x ^= r.x << 13;
-        r.x ^= r.x >> 17;
-        r.x ^= r.x << 5;
-        r.t = (r.z >> 2) + (r.w >> 3); // SMALL_CARRY
-        r.s = r.z + 2u * r.w + r.carry;
-        r.z = r.w;
-        r.w = r.s;
-        r.carry = r.t >> 30;
+        r.s = RandSteps::ShiftAndCarry<true>(r.x, r.z, r.w, r.carry, r.t);
         r.c = c;
         return r.x + r.s + r.c;
     };
@@ -559,16 +546,12 @@ struct Jumps
                 }
             }
         }
-        std::uint32_t a = 1, c = 0;
         for (int k = 0; k < COUNT; ++k)
         {
-            lcgA[k] = a;
-            lcgB[k] = c;
-            for (int i = 0; i < CHECKPOINT; ++i)
-            {
-                a *= 69069u;
-                c = 69069u * c + 1u;
-            }
+            const RandSteps::Affine jump = RandSteps::CongruentialSteps(
+                static_cast<std::uint64_t>(k) * static_cast<std::uint64_t>(CHECKPOINT));
+            lcgA[k] = jump.a;
+            lcgB[k] = jump.b;
         }
     }
 };

@@ -9,6 +9,7 @@
 // left one generator at a time.
 
 #include "tlmath/Rand.h"
+#include "tlmath/RandSteps.h"
 
 #include <algorithm>
 
@@ -23,38 +24,6 @@ constexpr int MAX_COUNTED_VALUES = 1 << COUNTED_BITS;
 
 typedef std::uint32_t Lanes __attribute__((vector_size(16)));
 constexpr int WIDTH = 4;
-
-// The congruential part's k steps in one: c -> a x c + b, modulo 2^32.
-struct Affine
-{
-    std::uint32_t a = 1, b = 0;
-};
-constexpr Affine CongruentialSteps(std::uint64_t k)
-{
-    Affine r, p{69069u, 1u};
-    for (; k > 0; k >>= 1)
-    {
-        if (k & 1)
-            r = {p.a * r.a, p.a * r.b + p.b};
-        p = {p.a * p.a, p.a * p.b + p.b};
-    }
-    return r;
-}
-
-// The xorshift and add-with-carry parts of one step of Random::Next, for one generator or for a
-// vector of them; answers the sum.
-template <typename T> T StepShiftAndCarry(T& x, T& z, T& w, T& carry, T& t)
-{
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    t = (z >> 2) + (w >> 3) + (carry >> 2);
-    const T s = z + 2u * w + carry;
-    z = w;
-    w = s;
-    carry = t >> 30;
-    return s;
-}
 
 // The states of up to four generators in the lanes of vectors.
 struct LaneStates
@@ -81,7 +50,7 @@ struct LaneStates
         for (int l = 0; l < n; ++l)
             *pp[l] = {c[l], x[l], z[l], w[l], carry[l], t[l], s[l]};
     }
-    void Skip() { s = StepShiftAndCarry(x, z, w, carry, t); }
+    void Skip() { s = RandSteps::ShiftAndCarry(x, z, w, carry, t); }
 };
 
 // Steps the selector st until it has made n choices (shifted outputs within 0..ulMax), adding to
@@ -137,7 +106,7 @@ void SkipSideBySide(Random::State* const* pp, const std::uint64_t* pSteps, int n
             low.Skip();
             high.Skip();
         }
-        const Affine jump = CongruentialSteps(nCommon);
+        const RandSteps::Affine jump = RandSteps::CongruentialSteps(nCommon);
         low.c = jump.a * low.c + jump.b;
         high.c = jump.a * high.c + jump.b;
         low.Store(pLow, std::min(m, WIDTH));
