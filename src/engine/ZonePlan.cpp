@@ -456,7 +456,6 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
         double aFeet[SIDE_BY_SIDE];
         double aValue[SIDE_BY_SIDE];
         double aVelocity[SIDE_BY_SIDE];
-        double aDrop[SIDE_BY_SIDE];
         int aAlone[SIDE_BY_SIDE];
         int nStaged = 0;
         int nAlone = 0;
@@ -488,27 +487,25 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
                 continue;
             if (rest < m_aStaysBelow[k])
             {
+                // The variable the velocity is formed from, as soon as the zone is known.
+                const Leg& leg = m_legs[k];
                 entry[k] = rest;
+                aFeet[nStaged] = ToFeet(rest);
+                aValue[nStaged] = VelocityVariable(aFeet[nStaged], leg.dN, leg.dF, leg.dKBC);
                 aZone[nStaged] = k;
                 aIndex[nStaged++] = i;
             }
             else
                 aAlone[nAlone++] = i;
         }
-        for (int p = 0; p < nStaged; ++p)
-        {
-            const Leg& leg = m_legs[aZone[p]];
-            aFeet[p] = ToFeet(aEntry[p][aZone[p]]);
-            aValue[p] = VelocityVariable(aFeet[p], leg.dN, leg.dF, leg.dKBC);
-        }
-        // The velocities side by side with the drops, whose divisions go on while the pow calls
-        // run, then the times.
+        // The velocities, then the times side by side with the drops, whose divisions go on
+        // while the pow calls run. Each call's argument is ready in memory long before the call:
+        // work in front of a call, or after it in the velocity stage, holds back the calls of the
+        // ranges that follow.
         for (int p = 0; p < nStaged; ++p)
         {
             const Leg& leg = m_legs[aZone[p]];
             aVelocity[p] = VelocityFrom(aValue[p], leg.dN, leg.dV0, leg.dInvN);
-            aDrop[p] = DropThrough(aZone[p], aEntry[p],
-                                   DropFrom(aFeet[p], leg.dF, leg.dN, leg.dDropScale));
             aValue[p] = TimeRatio(leg.dV0, aVelocity[p]);
         }
         for (int p = 0; p < nStaged; ++p)
@@ -516,9 +513,11 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
             const int k = aZone[p];
             const Leg& leg = m_legs[k];
             const double t = TimeFrom(aValue[p], leg.dTimeScale, leg.dTimePower);
+            const double drop =
+                DropThrough(k, aEntry[p], DropFrom(aFeet[p], leg.dF, leg.dN, leg.dDropScale));
             const int i = aIndex[p];
             if (aVelocity[p] >= leg.dBound)
-                ok[i] = Settle(k, aVelocity[p], t, aDrop[p], states[i]);
+                ok[i] = Settle(k, aVelocity[p], t, drop, states[i]);
             else
                 aAlone[nAlone++] = i;
         }
