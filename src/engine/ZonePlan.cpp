@@ -456,6 +456,7 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
         double aFeet[SIDE_BY_SIDE];
         double aValue[SIDE_BY_SIDE];
         double aVelocity[SIDE_BY_SIDE];
+        double aDrop[SIDE_BY_SIDE];
         int aAlone[SIDE_BY_SIDE];
         int nStaged = 0;
         int nAlone = 0;
@@ -498,14 +499,15 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
             else
                 aAlone[nAlone++] = i;
         }
-        // The velocities, then the times side by side with the drops, whose divisions go on
-        // while the pow calls run. Each call's argument is ready in memory long before the call:
-        // work in front of a call, or after it in the velocity stage, holds back the calls of the
-        // ranges that follow.
+        // The velocities, then the times, each call's argument ready in memory long before the
+        // call: work in front of a call holds back the calls of the ranges that follow. The drop
+        // is formed beside them, its own part with the velocities and that of the zones left with
+        // the times, so that its divisions go on while the pow calls run.
         for (int p = 0; p < nStaged; ++p)
         {
             const Leg& leg = m_legs[aZone[p]];
             aVelocity[p] = VelocityFrom(aValue[p], leg.dN, leg.dV0, leg.dInvN);
+            aDrop[p] = DropFrom(aFeet[p], leg.dF, leg.dN, leg.dDropScale);
             aValue[p] = TimeRatio(leg.dV0, aVelocity[p]);
         }
         for (int p = 0; p < nStaged; ++p)
@@ -513,8 +515,7 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
             const int k = aZone[p];
             const Leg& leg = m_legs[k];
             const double t = TimeFrom(aValue[p], leg.dTimeScale, leg.dTimePower);
-            const double drop =
-                DropThrough(k, aEntry[p], DropFrom(aFeet[p], leg.dF, leg.dN, leg.dDropScale));
+            const double drop = DropThrough(k, aEntry[p], aDrop[p]);
             const int i = aIndex[p];
             if (aVelocity[p] >= leg.dBound)
                 ok[i] = Settle(k, aVelocity[p], t, drop, states[i]);
