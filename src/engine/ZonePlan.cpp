@@ -361,7 +361,10 @@ inline bool ZonePlan::Settle(int k, double v, double t, double drop, State& s) c
 {
     const bool bOk = v >= Units::FpsToMps(100);
     if (k > 0 && !bOk)
+    {
+        s = {m_legs[0].dV0, 0.0, 0.0};
         return false;
+    }
     for (int j = k - 1; j >= 0; --j)
         t = m_legs[j].dExitTime + t;
     s = {v, t, drop};
@@ -412,6 +415,12 @@ void ZonePlan::FindRoutes()
                              ? leg.dSureExit
                              : std::numeric_limits<double>::infinity();
     }
+    // Without a first zone every range is left to Evaluate, which has no trajectory for it.
+    if (m_legs[0].iRow < 0)
+    {
+        m_aStaysBelow[0] = -std::numeric_limits<double>::infinity();
+        m_aSkipFrom[0] = std::numeric_limits<double>::infinity();
+    }
     m_bRoutes = true;
 }
 
@@ -434,7 +443,6 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
     if (!m_bRoutes)
         FindRoutes();
     const double v0 = m_legs[0].dV0;
-    const bool bZone = m_legs[0].iRow >= 0;
 
     // The ranges whose zone the routes decide are worked out stage by stage, each stage a short
     // loop over them, so that the processor overlaps the pow calls of different ranges. The
@@ -460,42 +468,47 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
         int aAlone[SIDE_BY_SIDE];
         int nStaged = 0;
         int nAlone = 0;
+        // Range i goes through the stages from zone k, rest metres into it.
+        const auto stage = [&](int i, int k, double rest)
+        {
+            // The variable the velocity is formed from, as soon as the zone is known.
+            const Leg& leg = m_legs[k];
+            aEntry[nStaged][k] = rest;
+            aFeet[nStaged] = ToFeet(rest);
+            aValue[nStaged] = VelocityVariable(aFeet[nStaged], leg.dN, leg.dF, leg.dKBC);
+            aZone[nStaged] = k;
+            aIndex[nStaged++] = i;
+        };
         for (int i = 0; i < m; ++i)
         {
             const double r = ranges[i];
-            states[i] = {v0, 0.0, 0.0};
-            ok[i] = false;
-            // A NaN or infinite range has no trajectory.
-            if (!(r > 0) || std::isinf(r) || !bZone)
+            // Below the first zone's exit test, a range (then neither NaN nor infinite) ends in
+            // the first zone.
+            if (r > 0 && r < m_aStaysBelow[0])
+            {
+                stage(i, 0, r);
                 continue;
+            }
             double* entry = aEntry[nStaged];
             double rest = r;
             int k = 0;
-            bool bGoesOn = true;
-            while (rest >= m_aSkipFrom[k])
+            // A NaN or infinite range has no trajectory.
+            bool bGoesOn = r > 0 && !std::isinf(r);
+            while (bGoesOn && rest >= m_aSkipFrom[k])
             {
                 entry[k] = rest;
                 const double exit = m_legs[k].dExitRange;
                 rest = exit < rest ? rest - exit : rest;
                 ++k;
-                if (!(rest > 0) || std::isinf(rest))
-                {
-                    bGoesOn = false;
-                    break;
-                }
+                bGoesOn = rest > 0 && !std::isinf(rest);
             }
             if (!bGoesOn)
-                continue;
-            if (rest < m_aStaysBelow[k])
             {
-                // The variable the velocity is formed from, as soon as the zone is known.
-                const Leg& leg = m_legs[k];
-                entry[k] = rest;
-                aFeet[nStaged] = ToFeet(rest);
-                aValue[nStaged] = VelocityVariable(aFeet[nStaged], leg.dN, leg.dF, leg.dKBC);
-                aZone[nStaged] = k;
-                aIndex[nStaged++] = i;
+                states[i] = {v0, 0.0, 0.0};
+                ok[i] = false;
             }
+            else if (rest < m_aStaysBelow[k])
+                stage(i, k, rest);
             else
                 aAlone[nAlone++] = i;
         }

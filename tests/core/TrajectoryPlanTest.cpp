@@ -335,13 +335,13 @@ TEST(TrajectoryPlan, MuzzleVelocitiesOnTheBounds)
     EXPECT_EQ(mismatches, 0);
 }
 
+namespace
+{
 // Damaged or absurd records: no zone, NaN and infinite values, no gravity, a BC of 0.
-TEST(TrajectoryPlan, DamagedRecordsGiveTheSameResults)
+template <typename Visit> void ForEachDamagedLoad(Ballistics& b, Visit visit)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::nan("");
-    int mismatches = 0;
-    Ballistics b;
     for (double mv : {0.0, -100.0, nan, inf, 1e300, 5e-324, Fps(2500)})
         for (double bc : {0.0, -0.3, nan, inf, 1e-300, 0.462})
             for (double gravity : {9.80665, 0.0, -9.8, nan})
@@ -353,12 +353,24 @@ TEST(TrajectoryPlan, DamagedRecordsGiveTheSameResults)
                 c.SetMuzzleVelocity(mv);
                 c.SetBC(bc);
                 b.SetCartridge(c);
-                for (double y : {1.0, 100.0, 1000.0, 1e6})
-                {
-                    mismatches += Compare(b, Yards(y), "damaged");
-                    mismatches += Compare(b, Yards(y), "damaged, again");
-                }
+                visit();
             }
+}
+} // namespace
+
+TEST(TrajectoryPlan, DamagedRecordsGiveTheSameResults)
+{
+    int mismatches = 0;
+    Ballistics b;
+    ForEachDamagedLoad(b,
+                       [&]
+                       {
+                           for (double y : {1.0, 100.0, 1000.0, 1e6})
+                           {
+                               mismatches += Compare(b, Yards(y), "damaged");
+                               mismatches += Compare(b, Yards(y), "damaged, again");
+                           }
+                       });
     EXPECT_EQ(mismatches, 0);
 }
 
@@ -603,6 +615,15 @@ TEST(TrajectoryPlan, RangeCardMatchesRowByRow)
         }
     EXPECT_EQ(mismatches, 0) << "of " << rows;
     EXPECT_GT(rows, 10000);
+}
+
+// A card of damaged records has the rows CalcAtRange gives them, failures included.
+TEST(TrajectoryPlan, RangeCardOfDamagedRecords)
+{
+    int mismatches = 0;
+    Ballistics b;
+    ForEachDamagedLoad(b, [&] { mismatches += CompareCard(b, GridRanges(), "damaged card"); });
+    EXPECT_EQ(mismatches, 0);
 }
 
 // No ranges leave the engine as it is; rows beyond the ranges given, or ranges beyond the rows,
