@@ -102,17 +102,9 @@ public:
     double WindageAngle() const; // radians; 0 within half a yard
 
     // ---- Range card ------------------------------------------------------------------------
-    // The state at one range and the height and drift there (metres, seconds, m/s).
-    struct CardRow
-    {
-        double dRange;
-        double dVelocity;
-        double dTime;
-        double dDrop;
-        double dHeight;
-        double dWindage;
-        bool bOk; // what CalcAtRange answered
-    };
+    // The state at one range and the height and drift there (metres, seconds, m/s); bOk is
+    // what CalcAtRange answered.
+    using CardRow = PathPoint::Row;
     // Row i for ranges[i], for as many ranges as there are rows: what CalcAtRange(ranges[i])
     // answers and leaves, with Height and Windage there, bit for bit. The zone model evaluates
     // the ranges side by side, which costs far less than one after the other. The object is

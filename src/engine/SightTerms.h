@@ -3,7 +3,7 @@
 // the sight angle plus the incline and sin of the wind direction. They change only with the
 // angles, so an engine keeps them for the angles it last saw; for any other angle they are
 // computed on the spot, so a factor is always that of the angle asked for. The height and the
-// drift are formed from them by the two functions at the bottom, wherever they are wanted.
+// drift are formed from them by the functions at the bottom, wherever they are wanted.
 
 #include <bit>
 #include <cmath>
@@ -73,5 +73,43 @@ inline double Windage(double windSpeed, double sinDirection, double muzzleVeloci
                       double time)
 {
     return windSpeed * (time - range / muzzleVelocity) * sinDirection;
+}
+
+// What Height and Windage take besides a point's range, drop and time.
+struct Factors
+{
+    double dTanAngle;       // tan(sight angle)
+    double dCosAngle;       // cos(sight angle + incline)
+    double dSightHeight;    // m
+    double dWindSpeed;      // m/s
+    double dSinDirection;   // sin(wind direction)
+    double dMuzzleVelocity; // m/s
+};
+
+// A point of the trajectory: its state (metres, seconds, m/s), its height and drift, and
+// whether the trajectory reaches it.
+struct Row
+{
+    double dRange;
+    double dVelocity;
+    double dTime;
+    double dDrop;
+    double dHeight;
+    double dWindage;
+    bool bOk;
+};
+
+// Fills a row from a point's state, field by field: a row formed as one value is put together
+// in vector registers first.
+inline void SetRow(Row& row, const Factors& f, double range, double velocity, double time,
+                   double drop, bool ok)
+{
+    row.dRange = range;
+    row.dVelocity = velocity;
+    row.dTime = time;
+    row.dDrop = drop;
+    row.dHeight = Height(f.dTanAngle, f.dCosAngle, f.dSightHeight, range, drop);
+    row.dWindage = Windage(f.dWindSpeed, f.dSinDirection, f.dMuzzleVelocity, range, time);
+    row.bOk = ok;
 }
 } // namespace PathPoint

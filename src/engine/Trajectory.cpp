@@ -140,33 +140,13 @@ void Ballistics::RangeCard(std::span<const double> ranges, std::span<CardRow> ro
     m_Plan.Prepare({m_Cartridge.GetMuzzleVelocity(), m_dCorrectedBC, m_dG, m_dF, m_dN}, m_Cartridge,
                    m_Conditions);
     const double a = GetSightAngle();
-    const double tanAngle = m_Sight.Tan(a);
-    const double cosAngle = m_Sight.Cos(a, m_Conditions.GetIncline());
-    const double sinDirection = m_Sight.Sin(m_Conditions.GetWindDirection());
-    const double sightHeight = m_Firearm.GetSightHeight();
-    const double windSpeed = m_Conditions.GetWindSpeed();
-    const double muzzleVelocity = m_Cartridge.GetMuzzleVelocity();
-    constexpr std::size_t SIDE_BY_SIDE = 32;
-    ZoneModel::State states[SIDE_BY_SIDE];
-    bool abOk[SIDE_BY_SIDE];
-    for (std::size_t first = 0; first < n; first += SIDE_BY_SIDE)
-    {
-        const std::size_t m = n - first < SIDE_BY_SIDE ? n - first : SIDE_BY_SIDE;
-        m_Plan.EvaluateMany(static_cast<int>(m), &ranges[first], states, abOk);
-        for (std::size_t i = 0; i < m; ++i)
-        {
-            const double r = ranges[first + i];
-            const ZoneModel::State& s = states[i];
-            rows[first + i] = {
-                r,
-                s.dVelocity,
-                s.dTime,
-                s.dDrop,
-                PathPoint::Height(tanAngle, cosAngle, sightHeight, r, s.dDrop),
-                PathPoint::Windage(windSpeed, sinDirection, muzzleVelocity, r, s.dTime),
-                abOk[i]};
-        }
-    }
+    const PathPoint::Factors factors{m_Sight.Tan(a),
+                                     m_Sight.Cos(a, m_Conditions.GetIncline()),
+                                     m_Firearm.GetSightHeight(),
+                                     m_Conditions.GetWindSpeed(),
+                                     m_Sight.Sin(m_Conditions.GetWindDirection()),
+                                     m_Cartridge.GetMuzzleVelocity()};
+    m_Plan.EvaluateMany(static_cast<int>(n), ranges.data(), factors, rows.data());
     const CardRow& last = rows[n - 1];
     m_dRange = last.dRange;
     m_dVelocity = last.dVelocity;

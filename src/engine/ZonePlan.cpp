@@ -424,7 +424,8 @@ void ZonePlan::FindRoutes()
     m_bRoutes = true;
 }
 
-void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* abOk)
+void ZonePlan::EvaluateMany(int n, const double* aRange, const PathPoint::Factors& f,
+                            PathPoint::Row* aRow)
 {
     // A plan that has not seen the bullet leave its first zone yet learns the zones from the
     // farthest range first, so that the others pass them by their exit tests instead of
@@ -454,8 +455,7 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
     {
         const int m = n - iFirst < SIDE_BY_SIDE ? n - iFirst : SIDE_BY_SIDE;
         const double* ranges = aRange + iFirst;
-        State* states = aState + iFirst;
-        bool* ok = abOk + iFirst;
+        PathPoint::Row* rows = aRow + iFirst;
         // Range p of the stages is ranges[aIndex[p]]; it ends in zone aZone[p], and aEntry[p][j]
         // is the part of it zone j started with.
         int aIndex[SIDE_BY_SIDE];
@@ -503,10 +503,7 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
                 bGoesOn = rest > 0 && !std::isinf(rest);
             }
             if (!bGoesOn)
-            {
-                states[i] = {v0, 0.0, 0.0};
-                ok[i] = false;
-            }
+                PathPoint::SetRow(rows[i], f, r, v0, 0.0, 0.0, false);
             else if (rest < m_aStaysBelow[k])
                 stage(i, k, rest);
             else
@@ -515,7 +512,8 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
         // The velocities, then the times, each call's argument ready in memory long before the
         // call: work in front of a call holds back the calls of the ranges that follow. The drop
         // is formed beside them, its own part with the velocities and that of the zones left with
-        // the times, so that its divisions go on while the pow calls run.
+        // the times, so that its divisions go on while the pow calls run; each row is filled as
+        // soon as its state is known.
         for (int p = 0; p < nStaged; ++p)
         {
             const Leg& leg = m_legs[aZone[p]];
@@ -531,14 +529,20 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
             const double drop = DropThrough(k, aEntry[p], aDrop[p]);
             const int i = aIndex[p];
             if (aVelocity[p] >= leg.dBound)
-                ok[i] = Settle(k, aVelocity[p], t, drop, states[i]);
+            {
+                State s;
+                const bool bOk = Settle(k, aVelocity[p], t, drop, s);
+                PathPoint::SetRow(rows[i], f, ranges[i], s.dVelocity, s.dTime, s.dDrop, bOk);
+            }
             else
                 aAlone[nAlone++] = i;
         }
         for (int q = 0; q < nAlone; ++q)
         {
             const int i = aAlone[q];
-            ok[i] = Evaluate(ranges[i], ToFeet(ranges[i]), states[i]);
+            State s;
+            const bool bOk = Evaluate(ranges[i], ToFeet(ranges[i]), s);
+            PathPoint::SetRow(rows[i], f, ranges[i], s.dVelocity, s.dTime, s.dDrop, bOk);
         }
     }
 }

@@ -15,6 +15,7 @@
 
 #include "engine/Cartridge.h"
 #include "engine/Conditions.h"
+#include "engine/SightTerms.h"
 
 #include <cstdint>
 
@@ -83,10 +84,11 @@ public:
     // cannot go on; a failure within a continuation leaves {muzzle velocity, 0, 0}.
     // rf is ToFeet(r), which the caller may form early.
     bool Evaluate(double r, double rf, ZoneModel::State& s);
-    // Evaluate at each of n ranges aRange, states and answers as Evaluate gives them, worked
-    // out stage by stage (every range's velocity, then every time and drop) so that the pow
-    // calls of different ranges overlap.
-    void EvaluateMany(int n, const double* aRange, ZoneModel::State* aState, bool* abOk);
+    // The rows of a path with factors f at n ranges aRange: each row's state and answer as
+    // Evaluate gives them, worked out stage by stage (every range's velocity, then every time
+    // and drop) so that the pow calls of different ranges overlap, and its height and drift.
+    void EvaluateMany(int n, const double* aRange, const PathPoint::Factors& f,
+                      PathPoint::Row* aRow);
 
     // Time and drop at range r of n loads that differ only in their muzzle velocities aV0,
     // each as a zone set-up for that velocity and an evaluation give them, worked out side by
