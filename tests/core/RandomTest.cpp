@@ -337,16 +337,20 @@ TEST(RandomNormal, NextIntRoundsHalfUpAndTruncatesTowardZero)
 
 // Drawn side by side, several generators give exactly what drawing one deviate after the other
 // from each gives, and are left where that would leave them: any count, in pieces, with a
-// selector that rejects most of its outputs, and mixed with single draws.
+// selector that rejects most of its outputs, and mixed with single draws. Selector maxima set
+// from outside reach the edges of the rings: a max of 0 takes every value from the first
+// generator (a chunk of deviates empties its ring several times while the others stay full),
+// and choices past the twelfth generator wrap around.
 TEST(RandomNormal, SideBySideDrawsAreTheSequentialOnes)
 {
     struct Case
     {
         int gens;
         int n;
-        std::uint32_t selectorMax; // 0: the normal one
-    } const cases[] = {{1, 1, 0}, {1, 33, 0}, {3, 25, 0}, {3, 100, 0},
-                       {4, 7, 0}, {2, 64, 0}, {3, 40, 8}, {4, 31, 4}};
+        std::uint32_t selectorMax; // 11: the normal one
+    } const cases[] = {{1, 1, 11},  {1, 33, 11}, {3, 25, 11}, {3, 100, 11}, {4, 7, 11},
+                       {2, 64, 11}, {3, 40, 8},  {4, 31, 4},  {2, 70, 0},   {3, 45, 20}};
+    AssertCapture capture; // the maxima past the generators report themselves
     for (const bool bWide : {false, true})
         for (const Case& c : cases)
         {
@@ -356,8 +360,7 @@ TEST(RandomNormal, SideBySideDrawsAreTheSequentialOnes)
             {
                 batch[g] = RandomNormal(1.5 + g, -2.0 * g);
                 batch[g].Seed(1000u * g + 17u);
-                if (c.selectorMax)
-                    batch[g].SetMax(c.selectorMax);
+                batch[g].SetMax(c.selectorMax);
                 single[g] = batch[g];
             }
             RandomNormal* ptrs[4] = {&batch[0], &batch[1], &batch[2], &batch[3]};
