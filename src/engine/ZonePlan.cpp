@@ -342,24 +342,28 @@ inline bool ZonePlan::Seek(Walk& w)
     }
 }
 
-inline bool ZonePlan::Finish(const Walk& w, double t, double drop, State& s) const
+inline double ZonePlan::DropThrough(int k, const double* aRange, double drop) const
 {
-    const double v = w.dVelocity;
-    const bool bOk = v >= Units::FpsToMps(100);
-    if (w.k > 0 && !bOk)
-        return false;
-
     // The zones the bullet has left, latest first.
-    for (int j = w.k - 1; j >= 0; --j)
+    for (int j = k - 1; j >= 0; --j)
     {
         const Leg& leg = m_legs[j];
-        t = leg.dExitTime + t;
         double slope = 0.0;
-        if (leg.dExitRange != w.aRange[j])
+        if (leg.dExitRange != aRange[j])
             slope =
-                leg.dSlopeScale * (w.aRange[j] - leg.dExitRange) * leg.dSlopeShape / leg.dSlopeDiv;
+                leg.dSlopeScale * (aRange[j] - leg.dExitRange) * leg.dSlopeShape / leg.dSlopeDiv;
         drop = (slope + drop) + leg.dExitDrop;
     }
+    return drop;
+}
+
+inline bool ZonePlan::Settle(int k, double v, double t, double drop, State& s) const
+{
+    const bool bOk = v >= Units::FpsToMps(100);
+    if (k > 0 && !bOk)
+        return false;
+    for (int j = k - 1; j >= 0; --j)
+        t = m_legs[j].dExitTime + t;
     s = {v, t, drop};
     return bOk;
 }
@@ -387,7 +391,7 @@ bool ZonePlan::Evaluate(double r, double rf, State& s)
             double t;
             double drop;
             EndIn(leg, w.dRestFeet, w.dVelocity, t, drop);
-            return Finish(w, t, drop, s);
+            return Settle(w.k, w.dVelocity, t, DropThrough(w.k, w.aRange, drop), s);
         }
         if (!Pass(w))
             return false;
@@ -429,22 +433,14 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
     }
     if (!m_bRoutes)
         FindRoutes();
-    const double* aSkipFrom = m_aSkipFrom;
-    const double* aStaysBelow = m_aStaysBelow;
     const double v0 = m_legs[0].dV0;
     const bool bZone = m_legs[0].iRow >= 0;
 
-    // The variable the velocity of a walk is formed from, in the zone it has reached. The rest
-    // of a range that is still in its first zone is the range itself.
-    const auto variable = [this](Walk& w)
-    {
-        const Leg& leg = m_legs[w.k];
-        w.dRestFeet = ToFeet(w.dRest);
-        return VelocityVariable(w.dRestFeet, leg.dN, leg.dF, leg.dKBC);
-    };
-
-    // Stage by stage, each a short loop over the walks under way, so that the processor
-    // overlaps the pow calls of different ranges.
+    // The ranges whose zone the routes decide are worked out stage by stage, each stage a short
+    // loop over them, so that the processor overlaps the pow calls of different ranges. The
+    // others (ranges that end near a zone's bound, and those whose velocity turns out below the
+    // bound of the zone the routes gave) are evaluated one by one, which gives them exactly what
+    // the stages would.
     constexpr int SIDE_BY_SIDE = 32;
     for (int iFirst = 0; iFirst < n; iFirst += SIDE_BY_SIDE)
     {
@@ -452,75 +448,84 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, State* aState, bool* ab
         const double* ranges = aRange + iFirst;
         State* states = aState + iFirst;
         bool* ok = abOk + iFirst;
-        // The walks under way; aRow[p] is the range of walk p, aValue[p] the variable its
-        // velocity is formed from.
-        Walk walks[SIDE_BY_SIDE];
-        int aRow[SIDE_BY_SIDE];
+        // Range p of the stages is ranges[aIndex[p]]; it ends in zone aZone[p], and aEntry[p][j]
+        // is the part of it zone j started with.
+        int aIndex[SIDE_BY_SIDE];
+        int aZone[SIDE_BY_SIDE];
+        double aEntry[SIDE_BY_SIDE][ROWS];
+        double aFeet[SIDE_BY_SIDE];
         double aValue[SIDE_BY_SIDE];
-        int nWalks = 0;
+        double aVelocity[SIDE_BY_SIDE];
+        double aDrop[SIDE_BY_SIDE];
+        int aAlone[SIDE_BY_SIDE];
+        int nStaged = 0;
+        int nAlone = 0;
         for (int i = 0; i < m; ++i)
         {
             const double r = ranges[i];
             states[i] = {v0, 0.0, 0.0};
             ok[i] = false;
+            // A NaN or infinite range has no trajectory.
             if (!(r > 0) || std::isinf(r) || !bZone)
                 continue;
-            Walk& w = walks[nWalks];
-            w.dRest = r;
-            w.k = 0;
+            double* entry = aEntry[nStaged];
+            double rest = r;
+            int k = 0;
             bool bGoesOn = true;
-            while (w.dRest >= aSkipFrom[w.k])
+            while (rest >= m_aSkipFrom[k])
             {
-                w.aRange[w.k] = w.dRest;
-                const double exit = m_legs[w.k].dExitRange;
-                w.dRest = exit < w.dRest ? w.dRest - exit : w.dRest;
-                ++w.k;
-                if (!(w.dRest > 0) || std::isinf(w.dRest))
+                entry[k] = rest;
+                const double exit = m_legs[k].dExitRange;
+                rest = exit < rest ? rest - exit : rest;
+                ++k;
+                if (!(rest > 0) || std::isinf(rest))
                 {
                     bGoesOn = false;
                     break;
                 }
             }
-            if (bGoesOn && w.dRest < aStaysBelow[w.k])
-                w.aRange[w.k] = w.dRest;
-            else if (!bGoesOn || !Seek(w))
+            if (!bGoesOn)
                 continue;
-            aValue[nWalks] = variable(w);
-            aRow[nWalks++] = i;
+            if (rest < m_aStaysBelow[k])
+            {
+                entry[k] = rest;
+                aZone[nStaged] = k;
+                aIndex[nStaged++] = i;
+            }
+            else
+                aAlone[nAlone++] = i;
         }
-        while (nWalks > 0)
+        for (int p = 0; p < nStaged; ++p)
         {
-            // The velocities side by side with the drops, whose divisions go on while the pow
-            // calls run, then the times.
-            double aDrop[SIDE_BY_SIDE];
-            for (int p = 0; p < nWalks; ++p)
-            {
-                Walk& w = walks[p];
-                const Leg& leg = m_legs[w.k];
-                w.dVelocity = VelocityFrom(aValue[p], leg.dN, leg.dV0, leg.dInvN);
-                aDrop[p] = DropFrom(w.dRestFeet, leg.dF, leg.dN, leg.dDropScale);
-                aValue[p] = TimeRatio(leg.dV0, w.dVelocity);
-            }
-            // The times side by side, each with the state it completes. A walk whose velocity
-            // is below its zone's bound after all goes on to the next zone, its time and drop
-            // formed for nothing.
-            int nLeft = 0;
-            for (int p = 0; p < nWalks; ++p)
-            {
-                Walk& w = walks[p];
-                const Leg& leg = m_legs[w.k];
-                const double t = TimeFrom(aValue[p], leg.dTimeScale, leg.dTimePower);
-                const int i = aRow[p];
-                if (w.dVelocity >= leg.dBound)
-                    ok[i] = Finish(w, t, aDrop[p], states[i]);
-                else if (Pass(w) && Seek(w))
-                {
-                    walks[nLeft] = w;
-                    aValue[nLeft] = variable(walks[nLeft]);
-                    aRow[nLeft++] = i;
-                }
-            }
-            nWalks = nLeft;
+            const Leg& leg = m_legs[aZone[p]];
+            aFeet[p] = ToFeet(aEntry[p][aZone[p]]);
+            aValue[p] = VelocityVariable(aFeet[p], leg.dN, leg.dF, leg.dKBC);
+        }
+        // The velocities side by side with the drops, whose divisions go on while the pow calls
+        // run, then the times.
+        for (int p = 0; p < nStaged; ++p)
+        {
+            const Leg& leg = m_legs[aZone[p]];
+            aVelocity[p] = VelocityFrom(aValue[p], leg.dN, leg.dV0, leg.dInvN);
+            aDrop[p] = DropThrough(aZone[p], aEntry[p],
+                                   DropFrom(aFeet[p], leg.dF, leg.dN, leg.dDropScale));
+            aValue[p] = TimeRatio(leg.dV0, aVelocity[p]);
+        }
+        for (int p = 0; p < nStaged; ++p)
+        {
+            const int k = aZone[p];
+            const Leg& leg = m_legs[k];
+            const double t = TimeFrom(aValue[p], leg.dTimeScale, leg.dTimePower);
+            const int i = aIndex[p];
+            if (aVelocity[p] >= leg.dBound)
+                ok[i] = Settle(k, aVelocity[p], t, aDrop[p], states[i]);
+            else
+                aAlone[nAlone++] = i;
+        }
+        for (int q = 0; q < nAlone; ++q)
+        {
+            const int i = aAlone[q];
+            ok[i] = Evaluate(ranges[i], ToFeet(ranges[i]), states[i]);
         }
     }
 }

@@ -157,9 +157,12 @@ private:
     // Moves w into the zone after its own, which the bullet leaves first; false when there is
     // none.
     bool Pass(Walk& w);
-    // The state at the end of w, whose velocity lies in its zone, from the time and drop
-    // within that zone: the answer of Evaluate.
-    bool Finish(const Walk& w, double t, double drop, ZoneModel::State& s) const;
+    // The drop at the end of a range that ends in zone k, from the drop within that zone and
+    // the part of the range each zone on the way started with (aRange).
+    double DropThrough(int k, const double* aRange, double drop) const;
+    // The state at the end of a range that ends in zone k at velocity v, from the time within
+    // that zone and the drop at the end: the answer of Evaluate.
+    bool Settle(int k, double v, double t, double drop, ZoneModel::State& s) const;
     // The velocity at rf feet into a leg.
     static double VelocityAt(const Leg& leg, double rf);
     // Time and drop for a range that ends rf feet into a leg, at velocity v.
