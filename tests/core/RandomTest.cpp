@@ -389,3 +389,62 @@ TEST(RandomNormal, SideBySideDrawsAreTheSequentialOnes)
             RandomNormal::SetWideLanes(bWideDefault);
         }
 }
+
+// A plain generator drawn beside the deviates gives what its own draws one after the other
+// give, and is left where they leave it: in one chunk or several, with a max real whose values
+// are formed one by one, and with a carry too large for the side-by-side steps.
+TEST(RandomNormal, UniformBesideTheDeviatesIsTheSequentialOne)
+{
+    const double PI = 3.141592653589793;
+    struct Case
+    {
+        int gens;
+        int n;
+        double uniformMax;
+        std::uint32_t uniformCarry; // 0: as seeded
+    } const cases[] = {
+        {3, 25, PI, 0}, {1, 1, 1.0, 0}, {2, 70, 5.0, 0}, {3, 31, 1e300, 0}, {1, 9, PI, 7u}};
+    for (const bool bWide : {false, true})
+        for (const Case& c : cases)
+        {
+            const bool bWideDefault = RandomNormal::SetWideLanes(bWide);
+            RandomNormal batch[3], single[3];
+            RandomNormal* ptrs[3];
+            std::vector<double> out[3];
+            double* outs[3];
+            for (int g = 0; g < 3; ++g)
+            {
+                batch[g].Seed(40u + static_cast<std::uint32_t>(g));
+                single[g] = batch[g];
+                ptrs[g] = &batch[g];
+                out[g].resize(static_cast<std::size_t>(c.n));
+                outs[g] = out[g].data();
+            }
+            Random uniform;
+            uniform.Seed(99);
+            uniform.SetMaxReal(c.uniformMax);
+            if (c.uniformCarry)
+            {
+                Random::State st = uniform.GetState();
+                st.carry = c.uniformCarry;
+                uniform.SetState(st);
+            }
+            Random twin = uniform;
+            std::vector<double> values(static_cast<std::size_t>(c.n));
+            for (int round = 0; round < 2; ++round)
+            {
+                RandomNormal::NextRealsSideBySide(ptrs, outs, c.gens, c.n, uniform, values.data());
+                for (int k = 0; k < c.n; ++k)
+                    ASSERT_EQ(values[static_cast<std::size_t>(k)], twin.NextReal())
+                        << bWide << " value " << k << " round " << round;
+                for (int g = 0; g < c.gens; ++g)
+                    for (int k = 0; k < c.n; ++k)
+                        ASSERT_EQ(out[g][static_cast<std::size_t>(k)], single[g].NextReal());
+                const Random::State a = uniform.GetState(), b = twin.GetState();
+                ASSERT_TRUE(a.c == b.c && a.x == b.x && a.z == b.z && a.w == b.w &&
+                            a.carry == b.carry && a.t == b.t && a.last == b.last);
+                ASSERT_EQ(uniform.NextReal(), twin.NextReal());
+            }
+            RandomNormal::SetWideLanes(bWideDefault);
+        }
+}
