@@ -218,6 +218,7 @@ __attribute__((target("avx2,fma"))) void StepAvx2(SideBySide& g, int iBatch)
     Store(g.s, r.s);
     q.Store(g, 8);
 }
+
 // The reals ((a / D + b) m) / D of n pairs of outputs (a, b) = (pOut[2k], pOut[2k + 1]), as
 // Random::DrawReal forms them; four at a time with m passing ScalesExactly, the rest one by one.
 __attribute__((target("avx2,fma"))) int UniformRealsAvx2(const std::uint32_t* pOut, int n, double m,
