@@ -75,19 +75,24 @@ static void BM_RandomNormal(benchmark::State& state)
 }
 BENCHMARK(BM_RandomNormal);
 
-// The simulated shooter's three normal streams, 25 deviates each side by side: per deviate.
+// The simulated shooter's three normal streams, 25 deviates each side by side, and its uniform
+// directions beside them: per deviate.
 static void BM_NormalsSideBySide(benchmark::State& state)
 {
     RandomNormal n[3];
     for (int g = 0; g < 3; ++g)
         n[g].Seed(100u + static_cast<unsigned>(g));
+    Random direction;
+    direction.Seed(103u);
+    direction.SetMaxReal(3.141592653589793);
     RandomNormal* const pn[3] = {&n[0], &n[1], &n[2]};
-    double out[3][25];
+    double out[3][25], directions[25];
     double* const po[3] = {out[0], out[1], out[2]};
     for (auto _ : state)
     {
-        RandomNormal::NextRealsSideBySide(pn, po, 3, 25);
+        RandomNormal::NextRealsSideBySide(pn, po, 3, 25, direction, directions);
         benchmark::DoNotOptimize(out);
+        benchmark::DoNotOptimize(directions);
     }
     state.SetItemsProcessed(state.iterations() * 75);
 }

@@ -50,9 +50,7 @@ void CShot::DrawAhead()
 {
     RandomNormal* const apNormal[3] = {&m_randDispersion, &m_randWind, &m_randVelocity};
     double* const apOut[3] = {m_aDispersion, m_aWind, m_aVelocity};
-    RandomNormal::NextRealsSideBySide(apNormal, apOut, 3, AHEAD);
-    for (double& d : m_aDirection)
-        d = m_randDirection.NextReal();
+    RandomNormal::NextRealsSideBySide(apNormal, apOut, 3, AHEAD, m_randDirection, m_aDirection);
     m_iNext = 0;
 
     // The direction lies in 0..pi only; a negative dispersion angle puts the offset in the

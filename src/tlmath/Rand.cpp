@@ -218,6 +218,25 @@ __attribute__((target("avx2,fma"))) void StepAvx2(SideBySide& g, int iBatch)
     Store(g.s, r.s);
     q.Store(g, 8);
 }
+
+// The reals ((a / D + b) m) / D of n pairs of outputs (a, b) = (pOut[2k], pOut[2k + 1]), as
+// Random::DrawReal forms them; four at a time with m passing ScalesExactly, the rest one by one.
+__attribute__((target("avx2,fma"))) int UniformRealsAvx2(const std::uint32_t* pOut, int n, double m,
+                                                         double* pReal)
+{
+    const __m256d mScaled = _mm256_set1_pd(m * TWO_TO_MINUS_32);
+    const __m256i pairs = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    int k = 0;
+    for (; k + 4 <= n; k += 4)
+    {
+        const __m256i ab = _mm256_permutevar8x32_epi32(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pOut + 2 * k)), pairs);
+        const __m256d y = _mm256_add_pd(ByMaxUint32(ExactReals<20>(_mm256_castsi256_si128(ab))),
+                                        ExactReals<52>(_mm256_extracti128_si256(ab, 1)));
+        _mm256_storeu_pd(pReal + k, ByMaxUint32(_mm256_mul_pd(y, mScaled)));
+    }
+    return k;
+}
 #undef KIVRA_AVX2
 #endif
 
@@ -233,6 +252,22 @@ bool WideLanesAvailable()
 }
 
 bool g_bWideLanes = WideLanesAvailable();
+
+void UniformReals(const std::uint32_t* pOut, int n, double m, double* pReal)
+{
+    int k = 0;
+#ifdef KIVRA_RAND_AVX2
+    if (g_bWideLanes && RandDivision::ScalesExactly(m))
+        k = UniformRealsAvx2(pOut, n, m, pReal);
+#endif
+    const double D = 4294967295.0;
+    for (; k < n; ++k)
+    {
+        const double a = pOut[2 * k];
+        const double b = pOut[2 * k + 1];
+        pReal[k] = ((a / D + b) * m) / D;
+    }
+}
 
 // Users always reseed before drawing; these only give a defined state after construction.
 constexpr std::uint32_t DEFAULT_SEED = 0x2545F491u;
@@ -738,9 +773,27 @@ __attribute__((target("avx2"))) int AcceptChoicesAvx2(const std::uint32_t* pOut,
 void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* const* ppOut, int iGens,
                                        int n)
 {
+    DrawSideBySide(ppGens, ppOut, iGens, n, nullptr, nullptr);
+}
+
+void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* const* ppOut, int iGens,
+                                       int n, Random& uniform, double* pUniformOut)
+{
+    TL_ASSERT(iGens < MAX_SIDE_BY_SIDE);
+    if (iGens >= MAX_SIDE_BY_SIDE)
+        return;
+    DrawSideBySide(ppGens, ppOut, iGens, n, &uniform, pUniformOut);
+}
+
+void RandomNormal::DrawSideBySide(RandomNormal* const* ppGens, double* const* ppOut, int iGens,
+                                  int n, Random* pUniform, double* pUniformOut)
+{
     TL_ASSERT(iGens >= 1 && iGens <= MAX_SIDE_BY_SIDE);
     if (iGens < 1 || iGens > MAX_SIDE_BY_SIDE)
         return;
+    // The plain generator, if any, steps in the selectors' first free lane: its values take the
+    // first outputs of the lane.
+    const int iUniformLane = pUniform ? iGens : MAX_SIDE_BY_SIDE;
     SelectorRun run;
     for (int iDone = 0; iDone < n; iDone += CHUNK)
     {
@@ -753,7 +806,8 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
         // the other.
         Random::State st[4];
         for (int l = 0; l < 4; ++l)
-            st[l] = ppGens[l < iGens ? l : 0]->GetState();
+            st[l] =
+                l == iUniformLane ? pUniform->GetState() : ppGens[l < iGens ? l : 0]->GetState();
         FourLanes r;
         r.x = Lanes{st[0].x, st[1].x, st[2].x, st[3].x};
         r.z = Lanes{st[0].z, st[1].z, st[2].z, st[3].z};
@@ -811,6 +865,24 @@ void RandomNormal::NextRealsSideBySide(RandomNormal* const* ppGens, double* cons
                 iGot += v <= ulMax ? 1 : 0;
             }
             gen.SumChoices(aChoice, m, ppOut[g] + iDone);
+        }
+        if (pUniform)
+        {
+            // Two outputs a value; the selectors always step further than that.
+            const int j = 2 * m;
+            const int l = iUniformLane;
+            if (j <= iSteps)
+            {
+                UniformReals(run.out[l], m, pUniform->GetMaxReal(), pUniformOut + iDone);
+                const int k = j / CHECKPOINT;
+                pUniform->SetState({run.c[k][l], run.x[k][l], run.z[k][l], run.w[k][l],
+                                    run.carry[k][l], run.t[k][l], run.s[k][l]});
+                for (int i = k * CHECKPOINT; i < j; ++i)
+                    pUniform->Next();
+            }
+            else
+                for (int k = 0; k < m; ++k)
+                    pUniformOut[iDone + k] = pUniform->Random::NextReal();
         }
     }
 }

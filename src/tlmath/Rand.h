@@ -121,6 +121,11 @@ public:
     static constexpr int MAX_SIDE_BY_SIDE = 4;
     static void NextRealsSideBySide(RandomNormal* const* ppGens, double* const* ppOut, int iGens,
                                     int n);
+    // The same for up to MAX_SIDE_BY_SIDE - 1 generators, and beside them the next n uniform
+    // reals of a plain generator: pUniformOut[k] is what the k-th of n calls of
+    // uniform.Random::NextReal() would give.
+    static void NextRealsSideBySide(RandomNormal* const* ppGens, double* const* ppOut, int iGens,
+                                    int n, Random& uniform, double* pUniformOut);
     void Seed(std::uint32_t ulSeed) override;
 
     // Whether the generators may step eight at a time with the processor's wide vectors
@@ -159,6 +164,9 @@ private:
     void Refill();
     // The uniform value (less 0.5) a choice of generator i gives.
     double TakeValue(std::uint32_t i);
+    // NextRealsSideBySide, with the plain generator pUniform (if not null) in a free lane.
+    static void DrawSideBySide(RandomNormal* const* ppGens, double* const* ppOut, int iGens, int n,
+                               Random* pUniform, double* pUniformOut);
     // The deviates of n consecutive groups of NUM_RAND choices.
     void SumChoices(const std::uint32_t* pChoice, int n, double* pOut);
 

@@ -337,16 +337,20 @@ TEST(RandomNormal, NextIntRoundsHalfUpAndTruncatesTowardZero)
 
 // Drawn side by side, several generators give exactly what drawing one deviate after the other
 // from each gives, and are left where that would leave them: any count, in pieces, with a
-// selector that rejects most of its outputs, and mixed with single draws.
+// selector that rejects most of its outputs, and mixed with single draws. Selector maxima set
+// from outside reach the edges of the rings: a max of 0 takes every value from the first
+// generator (a chunk of deviates empties its ring several times while the others stay full),
+// and choices past the twelfth generator wrap around.
 TEST(RandomNormal, SideBySideDrawsAreTheSequentialOnes)
 {
     struct Case
     {
         int gens;
         int n;
-        std::uint32_t selectorMax; // 0: the normal one
-    } const cases[] = {{1, 1, 0}, {1, 33, 0}, {3, 25, 0}, {3, 100, 0},
-                       {4, 7, 0}, {2, 64, 0}, {3, 40, 8}, {4, 31, 4}};
+        std::uint32_t selectorMax; // 11: the normal one
+    } const cases[] = {{1, 1, 11},  {1, 33, 11}, {3, 25, 11}, {3, 100, 11}, {4, 7, 11},
+                       {2, 64, 11}, {3, 40, 8},  {4, 31, 4},  {2, 70, 0},   {3, 45, 20}};
+    AssertCapture capture; // the maxima past the generators report themselves
     for (const bool bWide : {false, true})
         for (const Case& c : cases)
         {
@@ -356,8 +360,7 @@ TEST(RandomNormal, SideBySideDrawsAreTheSequentialOnes)
             {
                 batch[g] = RandomNormal(1.5 + g, -2.0 * g);
                 batch[g].Seed(1000u * g + 17u);
-                if (c.selectorMax)
-                    batch[g].SetMax(c.selectorMax);
+                batch[g].SetMax(c.selectorMax);
                 single[g] = batch[g];
             }
             RandomNormal* ptrs[4] = {&batch[0], &batch[1], &batch[2], &batch[3]};
@@ -382,6 +385,65 @@ TEST(RandomNormal, SideBySideDrawsAreTheSequentialOnes)
                     ASSERT_EQ(batch[g].GetState().c, single[g].GetState().c);
                     ASSERT_EQ(batch[g].GetState().w, single[g].GetState().w);
                 }
+            }
+            RandomNormal::SetWideLanes(bWideDefault);
+        }
+}
+
+// A plain generator drawn beside the deviates gives what its own draws one after the other
+// give, and is left where they leave it: in one chunk or several, with a max real whose values
+// are formed one by one, and with a carry too large for the side-by-side steps.
+TEST(RandomNormal, UniformBesideTheDeviatesIsTheSequentialOne)
+{
+    const double PI = 3.141592653589793;
+    struct Case
+    {
+        int gens;
+        int n;
+        double uniformMax;
+        std::uint32_t uniformCarry; // 0: as seeded
+    } const cases[] = {
+        {3, 25, PI, 0}, {1, 1, 1.0, 0}, {2, 70, 5.0, 0}, {3, 31, 1e300, 0}, {1, 9, PI, 7u}};
+    for (const bool bWide : {false, true})
+        for (const Case& c : cases)
+        {
+            const bool bWideDefault = RandomNormal::SetWideLanes(bWide);
+            RandomNormal batch[3], single[3];
+            RandomNormal* ptrs[3];
+            std::vector<double> out[3];
+            double* outs[3];
+            for (int g = 0; g < 3; ++g)
+            {
+                batch[g].Seed(40u + static_cast<std::uint32_t>(g));
+                single[g] = batch[g];
+                ptrs[g] = &batch[g];
+                out[g].resize(static_cast<std::size_t>(c.n));
+                outs[g] = out[g].data();
+            }
+            Random uniform;
+            uniform.Seed(99);
+            uniform.SetMaxReal(c.uniformMax);
+            if (c.uniformCarry)
+            {
+                Random::State st = uniform.GetState();
+                st.carry = c.uniformCarry;
+                uniform.SetState(st);
+            }
+            Random twin = uniform;
+            std::vector<double> values(static_cast<std::size_t>(c.n));
+            for (int round = 0; round < 2; ++round)
+            {
+                RandomNormal::NextRealsSideBySide(ptrs, outs, c.gens, c.n, uniform, values.data());
+                for (int k = 0; k < c.n; ++k)
+                    ASSERT_EQ(values[static_cast<std::size_t>(k)], twin.NextReal())
+                        << bWide << " value " << k << " round " << round;
+                for (int g = 0; g < c.gens; ++g)
+                    for (int k = 0; k < c.n; ++k)
+                        ASSERT_EQ(out[g][static_cast<std::size_t>(k)], single[g].NextReal());
+                const Random::State a = uniform.GetState(), b = twin.GetState();
+                ASSERT_TRUE(a.c == b.c && a.x == b.x && a.z == b.z && a.w == b.w &&
+                            a.carry == b.carry && a.t == b.t && a.last == b.last);
+                ASSERT_EQ(uniform.NextReal(), twin.NextReal());
             }
             RandomNormal::SetWideLanes(bWideDefault);
         }
