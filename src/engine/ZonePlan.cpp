@@ -91,10 +91,7 @@ constexpr double EXIT_MARGIN = 1.0 / (1 << 20);
 
 const Base& ZonePlan::BaseFor(const Cartridge& cartridge, const Conditions& conditions)
 {
-    const double inputs[5] = {cartridge.GetBC(), conditions.GetTemperature().kelvin(),
-                              conditions.GetBarometer(), conditions.GetAltitude(),
-                              conditions.GetGravity()};
-    if (!Matches(m_keyBase, inputs) || !m_bBase)
+    if (!Matches(m_keyBase, BaseInputs(cartridge, conditions).a) || !m_bBase)
     {
         m_base = ComputeBase(cartridge, conditions);
         m_bBase = true;
@@ -105,11 +102,10 @@ const Base& ZonePlan::BaseFor(const Cartridge& cartridge, const Conditions& cond
     return m_base;
 }
 
-void ZonePlan::Prepare(const Zone& first, const Cartridge& cartridge, const Conditions& conditions)
+void ZonePlan::Rebuild(const Zone& first, const Cartridge& cartridge, const Conditions& conditions)
 {
     BaseFor(cartridge, conditions);
-    const double inputs[5] = {first.dV0, first.dCorrectedBC, first.dG, first.dF, first.dN};
-    if (Matches(m_keyFirst, inputs) && m_legs[0].bValid)
+    if (Matches(m_keyFirst, FirstInputs(first).a) && m_legs[0].bValid)
         return;
     const int iRow = m_legs[0].iRow;
     m_legs[0] = MakeLeg(first);

@@ -17,6 +17,7 @@
 #include "engine/Conditions.h"
 #include "engine/SightTerms.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace ZoneModel
@@ -77,7 +78,11 @@ public:
     // constants and muzzle velocity). Records may have been changed in place since the last
     // call: whatever depends on a changed input is built anew.
     void Prepare(const ZoneModel::Zone& first, const Cartridge& cartridge,
-                 const Conditions& conditions);
+                 const Conditions& conditions)
+    {
+        if (!Holds(first, cartridge, conditions))
+            Rebuild(first, cartridge, conditions);
+    }
 
     // Velocity, time and drop at range r metres: false for a range of 0 or less (or NaN or
     // infinite), when the bullet would be slower than 100 ft/s there and when the evaluation
@@ -152,6 +157,41 @@ private:
         int k;
     };
 
+    // The inputs the base constants and the first zone are made from, in the order of their
+    // keys.
+    struct BaseInputs
+    {
+        double a[5];
+        BaseInputs(const Cartridge& cartridge, const Conditions& conditions)
+            : a{cartridge.GetBC(), conditions.GetTemperature().kelvin(), conditions.GetBarometer(),
+                conditions.GetAltitude(), conditions.GetGravity()}
+        {
+        }
+    };
+    struct FirstInputs
+    {
+        double a[5];
+        explicit FirstInputs(const ZoneModel::Zone& first)
+            : a{first.dV0, first.dCorrectedBC, first.dG, first.dF, first.dN}
+        {
+        }
+    };
+    // Whether the plan is up to date with these inputs, bit for bit: the check every evaluation
+    // makes, kept inline so that it costs a few compares.
+    bool Holds(const ZoneModel::Zone& first, const Cartridge& cartridge,
+               const Conditions& conditions) const
+    {
+        const BaseInputs base(cartridge, conditions);
+        const FirstInputs zone(first);
+        std::uint64_t differ = 0;
+        for (int i = 0; i < 5; ++i)
+            differ |= (m_keyBase[i] ^ std::bit_cast<std::uint64_t>(base.a[i])) |
+                      (m_keyFirst[i] ^ std::bit_cast<std::uint64_t>(zone.a[i]));
+        return differ == 0 && m_bBase && m_legs[0].bValid;
+    }
+    // Prepare's work when an input has changed.
+    void Rebuild(const ZoneModel::Zone& first, const Cartridge& cartridge,
+                 const Conditions& conditions);
     static Leg MakeLeg(const ZoneModel::Zone& z);
     // Moves w on through the zones its rest surely leaves, by their exit tests, to the zone
     // whose velocity is to be evaluated; false when the evaluation cannot go on.
