@@ -889,7 +889,34 @@ void RandomNormal::DrawSideBySide(RandomNormal* const* ppGens, double* const* pp
 
 void RandomNormal::SumChoices(const std::uint32_t* pChoice, int n, double* pOut)
 {
-    for (int d = 0; d < n; ++d)
+    // A block of deviates takes at most BLOCK x NUM_RAND values of one generator. When every
+    // generator has that many drawn ahead (a Refill, which only appends each generator's next
+    // values, makes sure of it), the block takes its values without looking for an empty
+    // buffer; and while the selector's max keeps every choice below NUM_RAND, without reducing
+    // the choices either. The values, and their order in each sum, are those of TakeValue.
+    constexpr int BLOCK = 4;
+    // A generator short of a block's worth has room for a batch, and a batch is enough.
+    static_assert(BLOCK * NUM_RAND <= AHEAD - BATCH && BLOCK * NUM_RAND <= BATCH);
+    const bool bChoicesInRange = GetMax() < NUM_RAND;
+    int d = 0;
+    for (; bChoicesInRange && d + BLOCK <= n; d += BLOCK)
+    {
+        if (FewestAhead() < BLOCK * NUM_RAND)
+            Refill();
+        for (int e = d; e < d + BLOCK; ++e)
+        {
+            const std::uint32_t* p = pChoice + e * NUM_RAND;
+            double dSum = 0.0;
+#pragma GCC unroll 12
+            for (int slot = 0; slot < NUM_RAND; ++slot)
+            {
+                const std::uint32_t i = p[slot];
+                dSum = m_dAhead[i][m_ulHead[i]++ % AHEAD] + dSum;
+            }
+            pOut[e] = dSum * m_dStdDev + m_dMean;
+        }
+    }
+    for (; d < n; ++d)
     {
         const std::uint32_t* p = pChoice + d * NUM_RAND;
         double dSum = 0.0;
@@ -897,6 +924,17 @@ void RandomNormal::SumChoices(const std::uint32_t* pChoice, int n, double* pOut)
             dSum = TakeValue(p[slot]) + dSum;
         pOut[d] = dSum * m_dStdDev + m_dMean;
     }
+}
+
+std::uint32_t RandomNormal::FewestAhead() const
+{
+    std::uint32_t ulFewest = AHEAD;
+    for (int i = 0; i < NUM_RAND; ++i)
+    {
+        const std::uint32_t ulAhead = m_ulEnd[i] - m_ulHead[i];
+        ulFewest = ulAhead < ulFewest ? ulAhead : ulFewest;
+    }
+    return ulFewest;
 }
 
 std::uint32_t RandomNormal::NextInt()

@@ -169,6 +169,8 @@ private:
                                Random* pUniform, double* pUniformOut);
     // The deviates of n consecutive groups of NUM_RAND choices.
     void SumChoices(const std::uint32_t* pChoice, int n, double* pOut);
+    // The fewest values any generator has drawn ahead and not yet taken.
+    std::uint32_t FewestAhead() const;
 
     Random m_rand[NUM_RAND];          // their states; the values are formed in Refill
     double m_dAhead[NUM_RAND][AHEAD]; // the values less 0.5, as they enter the sum
