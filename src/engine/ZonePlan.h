@@ -226,8 +226,9 @@ private:
     // zone, the range from which on a walk passes it without evaluating anything there (that
     // of its exit test, once the test is known and the next zone built; infinite before) and
     // the one below which Seek would leave a walk in it (that of its exit test too, once known;
-    // without a test, Seek leaves every walk where it is). They hold while m_bRoutes is set;
-    // whatever changes a leg clears it.
+    // without a test, Seek leaves every walk where it is; minus infinity for the first zone of
+    // a load without one, so that every range goes to Evaluate). They hold while m_bRoutes is
+    // set; whatever changes a leg clears it.
     double m_aSkipFrom[ZoneModel::ROWS] = {};
     double m_aStaysBelow[ZoneModel::ROWS] = {};
     bool m_bRoutes = false;

@@ -260,13 +260,8 @@ void UniformReals(const std::uint32_t* pOut, int n, double m, double* pReal)
     if (g_bWideLanes && RandDivision::ScalesExactly(m))
         k = UniformRealsAvx2(pOut, n, m, pReal);
 #endif
-    const double D = 4294967295.0;
     for (; k < n; ++k)
-    {
-        const double a = pOut[2 * k];
-        const double b = pOut[2 * k + 1];
-        pReal[k] = ((a / D + b) * m) / D;
-    }
+        pReal[k] = Random::RealOf(pOut[2 * k], pOut[2 * k + 1], m);
 }
 
 // Users always reseed before drawing; these only give a defined state after construction.

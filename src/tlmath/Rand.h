@@ -62,6 +62,13 @@ public:
         m_ulLast = s.last;
     }
 
+    // The real value NextReal forms from two consecutive outputs a and b with max real dMax.
+    static double RealOf(std::uint32_t a, std::uint32_t b, double dMax)
+    {
+        const double D = 4294967295.0;
+        return ((a / D + b) * dMax) / D;
+    }
+
     std::uint32_t GetMax() const { return m_ulMax; }
     int GetShift() const { return m_iShift; }
     double GetMaxReal() const { return m_dMaxReal; }
@@ -80,10 +87,9 @@ protected:
     }
     double DrawReal()
     {
-        const double a = Next();
-        const double b = Next();
-        const double D = 4294967295.0;
-        return ((a / D + b) * m_dMaxReal) / D;
+        const std::uint32_t a = Next();
+        const std::uint32_t b = Next();
+        return RealOf(a, b, m_dMaxReal);
     }
 
 private:
