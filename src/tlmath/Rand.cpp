@@ -3,13 +3,13 @@
 
 #include "platform/Assert.h"
 #include "tlmath/RandDivision.h"
+#include "tlmath/RandKernels.h"
 
 #include <cmath>
 #include <cstring>
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#ifdef KIVRA_RAND_X86
 #include <immintrin.h>
-#define KIVRA_RAND_AVX2 1
 #endif
 
 // The selectors' step is built for AVX2 and for any processor, the one to run chosen when the
@@ -23,16 +23,10 @@
 
 namespace
 {
-// The generators of a normal deviate, side by side, and where their values go. Lanes past
-// the twelfth only pad the wide vectors.
-constexpr int NUM_GENERATORS = RandomNormal::NUM_RAND;
-constexpr int LANES = 16;
-struct alignas(32) SideBySide
-{
-    std::uint32_t x[LANES], z[LANES], w[LANES], carry[LANES], c[LANES], t[LANES], s[LANES];
-    double m[LANES];       // max real
-    double* target[LANES]; // where the values of the batch go
-};
+using RandKernels::LANES;
+using RandKernels::NUM_GENERATORS;
+using RandKernels::SideBySide;
+static_assert(NUM_GENERATORS == RandomNormal::NUM_RAND);
 
 // The carry of the add-with-carry part is t >> 30 with t = (z >> 2) + (w >> 3) + (carry >> 2),
 // below 2^31 + 2^29 whatever the state: after one step the carry is at most 2, and from a carry
@@ -47,10 +41,9 @@ bool SmallCarries(const std::uint32_t* pCarry, int n)
     return bSmall;
 }
 
-// Every kernel steps each lane exactly as the scalar Next does (modulo 2^32) and forms each
-// real value with the scalar operations in the scalar order, then subtracts the 0.5 that
-// the normal deviate's sum takes off: conversion, division, addition, subtraction and
-// multiplication of IEEE doubles are exactly rounded operations, the same in any lane.
+// Every kernel forms each real value less the 0.5 that the normal deviate's sum takes off:
+// conversion, division, addition, subtraction and multiplication of IEEE doubles are exactly
+// rounded operations, the same in any lane.
 
 // Four 32-bit lanes with the compiler's generic vectors.
 typedef std::uint32_t Lanes __attribute__((vector_size(16)));
@@ -94,7 +87,7 @@ struct FourLanes
     // One output of each lane, as Random::Next gives it (SMALL_CARRY: for carries below 4).
     template <bool SMALL_CARRY = false> Lanes Next()
     {
-        s = RandSteps::ShiftAndCarry<SMALL_CARRY>(x, z, w, carry, t);
+        RandSteps::ShiftAndCarry<SMALL_CARRY>(x, z, w, carry, t, s);
         c = 69069u * c + 1u;
         return x + s + c;
     }
@@ -123,7 +116,7 @@ void StepGeneric(SideBySide& g, int iBatch, int iLanes)
     }
 }
 
-#ifdef KIVRA_RAND_AVX2
+#ifdef KIVRA_RAND_X86
 // Eight lanes and four more where the processor has the wide vectors and fused multiply-add.
 #define KIVRA_AVX2 __attribute__((target("avx2,fma"), always_inline)) inline
 using RandDivision::MAX_UINT32_RECIPROCAL_EXCESS;
@@ -240,24 +233,27 @@ __attribute__((target("avx2,fma"))) int UniformRealsAvx2(const std::uint32_t* pO
 #undef KIVRA_AVX2
 #endif
 
-bool WideLanesAvailable()
+// The widest lanes the processor allows the kernels.
+int WidestLanes()
 {
-#ifdef KIVRA_RAND_AVX2
+#ifdef KIVRA_RAND_X86
+    if (RandKernels::Avx512Available())
+        return 16;
     // This may run before the run-time library's own start-up code has read the processor.
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-#else
-    return false;
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+        return 8;
 #endif
+    return 4;
 }
 
-bool g_bWideLanes = WideLanesAvailable();
+int g_iLanes = WidestLanes();
 
 void UniformReals(const std::uint32_t* pOut, int n, double m, double* pReal)
 {
     int k = 0;
-#ifdef KIVRA_RAND_AVX2
-    if (g_bWideLanes && RandDivision::ScalesExactly(m))
+#ifdef KIVRA_RAND_X86
+    if (g_iLanes >= 8 && RandDivision::ScalesExactly(m))
         k = UniformRealsAvx2(pOut, n, m, pReal);
 #endif
     for (; k < n; ++k)
@@ -366,10 +362,11 @@ void RandomNormal::Seed(std::uint32_t ulSeed)
     }
 }
 
-bool RandomNormal::SetWideLanes(bool bWide)
+int RandomNormal::SetLaneWidth(int iLanes)
 {
-    g_bWideLanes = bWide && WideLanesAvailable();
-    return g_bWideLanes;
+    const int iWidest = WidestLanes();
+    g_iLanes = iLanes >= 16 && iWidest >= 16 ? 16 : iLanes >= 8 && iWidest >= 8 ? 8 : 4;
+    return g_iLanes;
 }
 
 void RandomNormal::Refill()
@@ -399,8 +396,10 @@ void RandomNormal::Refill()
         if (bTake[i])
             g.target[i] = &m_dAhead[i][m_ulEnd[i] % AHEAD];
     }
-#ifdef KIVRA_RAND_AVX2
-    if (g_bWideLanes && bScalesExactly && SmallCarries(g.carry, NUM_RAND))
+#ifdef KIVRA_RAND_X86
+    if (g_iLanes >= 16 && bScalesExactly && SmallCarries(g.carry, NUM_RAND))
+        RandKernels::StepAvx512(g, BATCH);
+    else if (g_iLanes >= 8 && bScalesExactly && SmallCarries(g.carry, NUM_RAND))
         StepAvx2(g, BATCH);
     else
 #endif
@@ -478,7 +477,7 @@ KIVRA_SELECTOR_CLONES void StepSelectors(FourLanes& lanes, int iSteps, SelectorR
     // One step with the congruential part given.
     const auto step = [&r](Lanes c)
     {
-        r.s = RandSteps::ShiftAndCarry<true>(r.x, r.z, r.w, r.carry, r.t);
+        RandSteps::ShiftAndCarry<true>(r.x, r.z, r.w, r.carry, r.t, r.s);
         r.c = c;
         return r.x + r.s + r.c;
     };
@@ -551,7 +550,7 @@ int AcceptChoices(const std::uint32_t* pOut, int iSteps, int iShift, std::uint32
     return iGot;
 }
 
-#ifdef KIVRA_RAND_AVX2
+#ifdef KIVRA_RAND_X86
 // Jumps of k x CHECKPOINT steps. The xorshift part's step is linear over GF(2): xColumns[k][b] is
 // where the jump takes the state with only bit b set, so the jump of a state x is the exclusive
 // or of the columns of x's set bits. The congruential part's jump is c -> lcgA[k] c + lcgB[k].
@@ -737,13 +736,12 @@ constexpr Compaction COMPACTION;
 // AcceptChoices). pChoice must have room for iNeed + 8 values.
 __attribute__((target("avx2"))) int AcceptChoicesAvx2(const std::uint32_t* pOut, int iSteps,
                                                       int iShift, std::uint32_t ulMax,
-                                                      std::uint32_t* pChoice, int iNeed, int& jEnd)
+                                                      std::uint32_t* pChoice, int iGot, int iNeed,
+                                                      int j, int& jEnd)
 {
     // Shifts of 32 leave 0, as the 64-bit shift does.
     const __m128i shift = _mm_cvtsi32_si128(iShift);
     const __m256i max = _mm256_set1_epi32(static_cast<int>(ulMax));
-    int iGot = 0;
-    int j = 0;
     for (; j + 8 <= iSteps; j += 8)
     {
         const __m256i v =
@@ -822,8 +820,8 @@ void RandomNormal::DrawSideBySide(RandomNormal* const* ppGens, double* const* pp
         const std::uint32_t aCarry[4] = {st[0].carry, st[1].carry, st[2].carry, st[3].carry};
         if (!SmallCarries(aCarry, 4))
             iSteps = 0;
-#ifdef KIVRA_RAND_AVX2
-        if (g_bWideLanes && iSteps > 0)
+#ifdef KIVRA_RAND_X86
+        if (g_iLanes >= 8 && iSteps > 0)
             StepSelectorsInHalves(r, iSteps, run);
         else
 #endif
@@ -834,12 +832,16 @@ void RandomNormal::DrawSideBySide(RandomNormal* const* ppGens, double* const* pp
             RandomNormal& gen = *ppGens[g];
             const std::uint32_t ulMax = gen.GetMax();
             const int iShift = gen.GetShift();
-            std::uint32_t aChoice[CHUNK * NUM_RAND + 8];
+            std::uint32_t aChoice[CHUNK * NUM_RAND + 16];
             int iGot = 0;
             int j = 0;
-#ifdef KIVRA_RAND_AVX2
-            if (g_bWideLanes)
-                iGot = AcceptChoicesAvx2(run.out[g], iSteps, iShift, ulMax, aChoice, iNeed, j);
+#ifdef KIVRA_RAND_X86
+            if (g_iLanes >= 16)
+                iGot = RandKernels::AcceptChoicesAvx512(run.out[g], iSteps, iShift, ulMax, aChoice,
+                                                        iNeed, j);
+            if (g_iLanes >= 8)
+                iGot = AcceptChoicesAvx2(run.out[g], iSteps, iShift, ulMax, aChoice, iGot, iNeed, j,
+                                         j);
 #endif
             iGot = AcceptChoices(run.out[g], iSteps, iShift, ulMax, aChoice, iGot, iNeed, j, j);
             if (iGot < iNeed)

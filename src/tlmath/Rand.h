@@ -134,10 +134,11 @@ public:
                                     int n, Random& uniform, double* pUniformOut);
     void Seed(std::uint32_t ulSeed) override;
 
-    // Whether the generators may step eight at a time with the processor's wide vectors
-    // (on by default where available). The values are the same either way; returns the
-    // setting in force.
-    static bool SetWideLanes(bool bWide);
+    // How many lanes wide the generators may step: 4 on any processor, 8 with AVX2 and fused
+    // multiply-add, 16 with AVX-512 (the widest the processor has, by default). The values are
+    // the same at every width; returns the width in force, the widest available up to iLanes.
+    static int SetLaneWidth(int iLanes);
+    static constexpr int LANE_WIDTHS[] = {4, 8, 16};
 
     // Where a stream of deviates stands: the selector's and the twelve generators' states as if
     // every deviate so far had been drawn value by value, nothing drawn ahead. Found by stepping

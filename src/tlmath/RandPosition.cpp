@@ -50,7 +50,7 @@ struct LaneStates
         for (int l = 0; l < n; ++l)
             *pp[l] = {c[l], x[l], z[l], w[l], carry[l], t[l], s[l]};
     }
-    void Skip() { s = RandSteps::ShiftAndCarry(x, z, w, carry, t); }
+    void Skip() { RandSteps::ShiftAndCarry(x, z, w, carry, t, s); }
 };
 
 // Steps the selector st until it has made n choices (shifted outputs within 0..ulMax), adding to

@@ -8,10 +8,10 @@
 namespace RandSteps
 {
 // The xorshift and add-with-carry parts of one step, on one generator's state or on vectors of
-// them; answers the add-with-carry sum. SMALL_CARRY leaves out the carry's own term of the next
-// carry, which is 0 for carries below 4 (every carry once a generator has stepped).
+// them, with the add-with-carry sum left in s. SMALL_CARRY leaves out the carry's own term of
+// the next carry, which is 0 for carries below 4 (every carry once a generator has stepped).
 template <bool SMALL_CARRY = false, typename T>
-inline __attribute__((always_inline)) T ShiftAndCarry(T& x, T& z, T& w, T& carry, T& t)
+inline __attribute__((always_inline)) void ShiftAndCarry(T& x, T& z, T& w, T& carry, T& t, T& s)
 {
     x ^= x << 13;
     x ^= x >> 17;
@@ -19,11 +19,10 @@ inline __attribute__((always_inline)) T ShiftAndCarry(T& x, T& z, T& w, T& carry
     t = (z >> 2) + (w >> 3);
     if constexpr (!SMALL_CARRY)
         t += carry >> 2;
-    const T s = z + 2u * w + carry;
+    s = z + 2u * w + carry;
     z = w;
     w = s;
     carry = t >> 30;
-    return s;
 }
 
 // The congruential part's k steps in one: c -> a x c + b, modulo 2^32.

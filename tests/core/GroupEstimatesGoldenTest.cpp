@@ -6,6 +6,7 @@
 
 #include "engine/Ballistics.h"
 #include "engine/Shot.h"
+#include "support/LaneWidth.h"
 #include "tlmath/Rand.h"
 #include "tlmath/TLStats.h"
 
@@ -167,13 +168,13 @@ TEST(GroupEstimatesGolden, NormalAndUniformSequences)
         {0xDEADF00Du, 0.01, -3.0, 0xa63c11a6064a6665, 0xa1acbf163685f705, 0x5b1fce9f7371d81a},
         {0xFFFFFFFFu, 40.0, 0.25, 0xa8097f7737da6458, 0xdc87f491ad16cea1, 0xe3a35977acc98a82},
     };
-    // The generators step four or, where the processor allows, eight at a time: the same
-    // values either way.
-    const bool bWideDefault = RandomNormal::SetWideLanes(true);
-    for (const bool bWide : {false, true})
+    // The generators step four, eight or sixteen at a time, as far as the processor allows: the
+    // same values at every width.
+    for (const int iLanes : RandomNormal::LANE_WIDTHS)
         for (const auto& c : cases)
         {
-            SCOPED_TRACE(RandomNormal::SetWideLanes(bWide) ? "eight lanes" : "four lanes");
+            const LaneWidth width(iLanes);
+            SCOPED_TRACE(width.Name());
             RandomNormal n(c.sdev, c.mean);
             n.Seed(c.seed);
             Hash hn, hi, hu;
@@ -207,7 +208,6 @@ TEST(GroupEstimatesGolden, NormalAndUniformSequences)
             EXPECT_EQ(hi.h, c.integers) << c.seed << " integers " << Hex(hi.h);
             EXPECT_EQ(hu.h, c.uniforms) << c.seed << " uniforms " << Hex(hu.h);
         }
-    RandomNormal::SetWideLanes(bWideDefault);
 }
 
 TEST(GroupEstimatesGolden, FirstShots)
@@ -228,12 +228,12 @@ TEST(GroupEstimatesGolden, FirstShots)
         {3, 0, 0x1.b85e4b864da63p+3, -0x1.60eb0650ba74ep+10, 0xfe808246531acf84},
         {4, 0, 0x0p+0, -0x1.381d7dbf487fcp-5, 0xfd18711c1e189c85},
     };
-    const bool bWideDefault = RandomNormal::SetWideLanes(true);
-    for (const bool bWide : {false, true})
+    for (const int iLanes : RandomNormal::LANE_WIDTHS)
         for (const auto& c : cases)
         {
             const Problem& p = PROBLEMS[c.problem];
-            SCOPED_TRACE(RandomNormal::SetWideLanes(bWide) ? "eight lanes" : "four lanes");
+            const LaneWidth width(iLanes);
+            SCOPED_TRACE(width.Name());
             CShot shot(Build(p), c.seed);
             Hash h;
             Coord2 first;
@@ -250,7 +250,6 @@ TEST(GroupEstimatesGolden, FirstShots)
             EXPECT_BITS(first.y, c.y0);
             EXPECT_EQ(h.h, c.shots) << Hex(h.h);
         }
-    RandomNormal::SetWideLanes(bWideDefault);
 }
 
 TEST(GroupEstimatesGolden, GroupSizeAndHitProbability)

@@ -1,4 +1,5 @@
 #include "support/AssertCapture.h"
+#include "support/LaneWidth.h"
 #include "tlmath/Rand.h"
 #include "tlmath/RandDivision.h"
 
@@ -211,9 +212,9 @@ TEST(RandomNormal, SumsTwelveUniformsFromRandomlySelectedGenerators)
 // or one by one.
 TEST(RandomNormal, LargeCarriesSetFromOutsideGiveTheScalarValues)
 {
-    for (const bool bWide : {false, true})
+    for (const int iLanes : RandomNormal::LANE_WIDTHS)
     {
-        const bool bWideDefault = RandomNormal::SetWideLanes(bWide);
+        const LaneWidth width(iLanes);
         RandomNormal n(2.0, 1.0);
         n.Seed(77);
         RandomNormal::Position p;
@@ -248,41 +249,39 @@ TEST(RandomNormal, LargeCarriesSetFromOutsideGiveTheScalarValues)
         RandomNormal* const pGen = &n;
         RandomNormal::NextRealsSideBySide(&pGen, &pOut, 1, 40);
         for (int k = 0; k < 40; ++k)
-            ASSERT_EQ(out[k], expected()) << bWide << " side by side " << k;
+            ASSERT_EQ(out[k], expected()) << width.Name() << " side by side " << k;
         // One by one from a fresh start with the same states.
         n.SetPosition(p);
         selector.SetState(p.selector);
         for (int i = 0; i < 12; ++i)
             gens[i].SetState(p.values[i]);
         for (int k = 0; k < 40; ++k)
-            ASSERT_EQ(n.NextReal(), expected()) << bWide << " one by one " << k;
-        RandomNormal::SetWideLanes(bWideDefault);
+            ASSERT_EQ(n.NextReal(), expected()) << width.Name() << " one by one " << k;
     }
 }
 
-// The wide kernel forms its doubles from bits and divides with fused multiply-adds; the general
+// The wide kernels form their doubles from bits and divide with fused multiply-adds; the general
 // one converts and divides. Over a few million uniform values they agree bit for bit.
 TEST(RandomNormal, WideAndGeneralKernelsGiveTheSameValues)
 {
-    const bool bWideDefault = RandomNormal::SetWideLanes(true);
     for (const std::uint32_t ulSeed : {3u, 0xFFFFFFFFu})
     {
-        std::vector<double> wide, general;
-        for (const bool bWide : {true, false})
+        std::vector<double> general;
+        for (const int iLanes : RandomNormal::LANE_WIDTHS)
         {
-            RandomNormal::SetWideLanes(bWide);
+            const LaneWidth width(iLanes);
             RandomNormal n(1.0, 0.0);
             n.Seed(ulSeed);
-            std::vector<double>& out = bWide ? wide : general;
-            out.resize(100000);
+            std::vector<double> out(100000);
             double* p = out.data();
             RandomNormal* pn = &n;
             RandomNormal::NextRealsSideBySide(&pn, &p, 1, static_cast<int>(out.size()));
+            if (general.empty())
+                general = out;
+            for (std::size_t k = 0; k < out.size(); ++k)
+                ASSERT_EQ(out[k], general[k]) << ulSeed << " " << width.Name() << " deviate " << k;
         }
-        for (std::size_t k = 0; k < wide.size(); ++k)
-            ASSERT_EQ(wide[k], general[k]) << ulSeed << " deviate " << k;
     }
-    RandomNormal::SetWideLanes(bWideDefault);
 }
 
 TEST(RandomNormal, StaysWithinSixDeviationsAndLooksNormal)
@@ -351,10 +350,11 @@ TEST(RandomNormal, SideBySideDrawsAreTheSequentialOnes)
     } const cases[] = {{1, 1, 11},  {1, 33, 11}, {3, 25, 11}, {3, 100, 11}, {4, 7, 11},
                        {2, 64, 11}, {3, 40, 8},  {4, 31, 4},  {2, 70, 0},   {3, 45, 20}};
     AssertCapture capture; // the maxima past the generators report themselves
-    for (const bool bWide : {false, true})
+    for (const int iLanes : RandomNormal::LANE_WIDTHS)
         for (const Case& c : cases)
         {
-            const bool bWideDefault = RandomNormal::SetWideLanes(bWide);
+            const LaneWidth width(iLanes);
+            SCOPED_TRACE(width.Name());
             RandomNormal batch[4], single[4];
             for (int g = 0; g < 4; ++g)
             {
@@ -386,7 +386,6 @@ TEST(RandomNormal, SideBySideDrawsAreTheSequentialOnes)
                     ASSERT_EQ(batch[g].GetState().w, single[g].GetState().w);
                 }
             }
-            RandomNormal::SetWideLanes(bWideDefault);
         }
 }
 
@@ -404,10 +403,10 @@ TEST(RandomNormal, UniformBesideTheDeviatesIsTheSequentialOne)
         std::uint32_t uniformCarry; // 0: as seeded
     } const cases[] = {
         {3, 25, PI, 0}, {1, 1, 1.0, 0}, {2, 70, 5.0, 0}, {3, 31, 1e300, 0}, {1, 9, PI, 7u}};
-    for (const bool bWide : {false, true})
+    for (const int iLanes : RandomNormal::LANE_WIDTHS)
         for (const Case& c : cases)
         {
-            const bool bWideDefault = RandomNormal::SetWideLanes(bWide);
+            const LaneWidth width(iLanes);
             RandomNormal batch[3], single[3];
             RandomNormal* ptrs[3];
             std::vector<double> out[3];
@@ -436,7 +435,7 @@ TEST(RandomNormal, UniformBesideTheDeviatesIsTheSequentialOne)
                 RandomNormal::NextRealsSideBySide(ptrs, outs, c.gens, c.n, uniform, values.data());
                 for (int k = 0; k < c.n; ++k)
                     ASSERT_EQ(values[static_cast<std::size_t>(k)], twin.NextReal())
-                        << bWide << " value " << k << " round " << round;
+                        << width.Name() << " value " << k << " round " << round;
                 for (int g = 0; g < c.gens; ++g)
                     for (int k = 0; k < c.n; ++k)
                         ASSERT_EQ(out[g][static_cast<std::size_t>(k)], single[g].NextReal());
@@ -445,6 +444,5 @@ TEST(RandomNormal, UniformBesideTheDeviatesIsTheSequentialOne)
                             a.carry == b.carry && a.t == b.t && a.last == b.last);
                 ASSERT_EQ(uniform.NextReal(), twin.NextReal());
             }
-            RandomNormal::SetWideLanes(bWideDefault);
         }
 }
