@@ -89,6 +89,17 @@ double CCoord2Stats::SquaredDistance(int i, int j) const
     return dx * dx + dy * dy;
 }
 
+namespace
+{
+// x and y side by side.
+typedef double Pair __attribute__((vector_size(16)));
+
+Pair PairOf(const Coord2& p)
+{
+    return Pair{p.x, p.y};
+}
+} // namespace
+
 // The pairs are scanned as (i, j) for i from the last point down and j from i - 1 down, and a
 // pair replaces the best only when it is strictly farther, so ties keep the pair found first.
 // Rows that cannot hold the farthest pair are skipped: U(i) below bounds every squared
@@ -100,51 +111,69 @@ double CCoord2Stats::SquaredDistance(int i, int j) const
 CCoord2Stats::Box CCoord2Stats::BoundingBox() const
 {
     const int n = GetCount();
-    // Each extreme is kept with the index of its first point, so that no step waits on the
-    // load of the point the one before chose.
-    bool bFinite = true;
-    int iMinX = 0, iMaxX = 0, iMinY = 0, iMaxY = 0;
+    // The extremes in four running extremes side by side, each of every fourth point, so that no
+    // comparison waits on the one before. Each, started from the first point, takes a point only
+    // when it lies strictly beyond, as one running extreme would: a coordinate that is not a
+    // number is never taken. The four then meet in the same way. Only zeros of either sign can
+    // tie without being the same value; the search for the extremes' first points below gives
+    // every extreme the value of its first point.
+    const Pair first = PairOf(GetPoint(0));
+    Pair lo[4] = {first, first, first, first}, hi[4] = {first, first, first, first};
+    // x - x is 0 for a finite x and not a number otherwise, and sums keep what is not a number.
+    Pair finite[4] = {};
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k)
+        {
+            const Pair p = PairOf(GetPoint(i + k));
+            lo[k] = p < lo[k] ? p : lo[k];
+            hi[k] = p > hi[k] ? p : hi[k];
+            finite[k] += p - p;
+        }
+    for (int k = 0; i < n; ++i, ++k)
+    {
+        const Pair p = PairOf(GetPoint(i));
+        lo[k] = p < lo[k] ? p : lo[k];
+        hi[k] = p > hi[k] ? p : hi[k];
+        finite[k] += p - p;
+    }
+    for (int k = 1; k < 4; ++k)
+    {
+        lo[0] = lo[k] < lo[0] ? lo[k] : lo[0];
+        hi[0] = hi[k] > hi[0] ? hi[k] : hi[0];
+        finite[0] += finite[k];
+    }
     Box box;
-    box.xMin = box.xMax = GetPoint(0).x;
-    box.yMin = box.yMax = GetPoint(0).y;
-    for (int i = 0; i < n; ++i)
-    {
-        const Coord2& p = GetPoint(i);
-        bFinite = bFinite && std::isfinite(p.x) && std::isfinite(p.y);
-        if (p.x < box.xMin)
-        {
-            box.xMin = p.x;
-            iMinX = i;
-        }
-        if (p.x > box.xMax)
-        {
-            box.xMax = p.x;
-            iMaxX = i;
-        }
-        if (p.y < box.yMin)
-        {
-            box.yMin = p.y;
-            iMinY = i;
-        }
-        if (p.y > box.yMax)
-        {
-            box.yMax = p.y;
-            iMaxY = i;
-        }
-    }
-    box.bFinite = bFinite;
+    box.bFinite = finite[0][0] == 0.0 && finite[0][1] == 0.0;
     box.dLower = 0.0;
-    if (bFinite)
+    box.xMin = lo[0][0];
+    box.yMin = lo[0][1];
+    box.xMax = hi[0][0];
+    box.yMax = hi[0][1];
+    if (!box.bFinite)
+        return box;
+    // The first point of each extreme, as a running extreme keeps it.
+    const auto firstAt = [this, n](double Coord2::*pCoord, double d)
     {
-        const int aExtreme[4] = {iMinX, iMaxX, iMinY, iMaxY};
-        for (int a = 0; a < 4; ++a)
-            for (int b = a + 1; b < 4; ++b)
-                if (aExtreme[a] != aExtreme[b])
-                {
-                    const double d = SquaredDistance(aExtreme[a], aExtreme[b]);
-                    box.dLower = d > box.dLower ? d : box.dLower;
-                }
-    }
+        int j = 0;
+        while (j < n - 1 && !(GetPoint(j).*pCoord == d))
+            ++j;
+        return j;
+    };
+    const int aExtreme[4] = {firstAt(&Coord2::x, box.xMin), firstAt(&Coord2::x, box.xMax),
+                             firstAt(&Coord2::y, box.yMin), firstAt(&Coord2::y, box.yMax)};
+    box.xMin = GetPoint(aExtreme[0]).x;
+    box.xMax = GetPoint(aExtreme[1]).x;
+    box.yMin = GetPoint(aExtreme[2]).y;
+    box.yMax = GetPoint(aExtreme[3]).y;
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            if (aExtreme[a] != aExtreme[b])
+            {
+                const double d = SquaredDistance(aExtreme[a], aExtreme[b]);
+                box.dLower = d > box.dLower ? d : box.dLower;
+            }
     return box;
 }
 
