@@ -5,7 +5,32 @@
 namespace
 {
 constexpr double PI = 3.141592653589793;
+
+// The library's sine and cosine take a path of their own for small, middle and large arguments
+// (about 0.86 and 2.43 part them), and a direction falls in each range at random. Taken range by
+// range, each call's branches mostly go as the last one's did; aOrder[j] is the j-th direction
+// so taken. The values are the same in any order.
+template <int N> void OrderByRange(const double (&aDirection)[N], int (&aOrder)[N])
+{
+    // Without a branch, which would go at random too (the barriers keep the compiler from
+    // bringing one back).
+    int aRange[N];
+    int nSmall = 0, nUpToMiddle = 0;
+    for (int k = 0; k < N; ++k)
+    {
+        const double d = aDirection[k];
+        int iBeyondSmall = d >= 0.855469 ? 1 : 0;
+        int iBeyondMiddle = d >= 2.426265 ? 1 : 0;
+        __asm__("" : "+r"(iBeyondSmall), "+r"(iBeyondMiddle));
+        aRange[k] = iBeyondSmall + iBeyondMiddle;
+        nSmall += 1 - iBeyondSmall;
+        nUpToMiddle += 1 - iBeyondMiddle;
+    }
+    int aStart[3] = {0, nSmall, nUpToMiddle};
+    for (int k = 0; k < N; ++k)
+        aOrder[aStart[aRange[k]]++] = k;
 }
+} // namespace
 
 CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed)
     : m_ballistics(ballistics), m_randVelocity(1.0, 0.0), m_randWind(1.0, 0.0),
@@ -60,7 +85,9 @@ void CShot::DrawAhead()
     // alone: read in pairs while still on their way there, they would wait.
     double aCos[AHEAD];
     double aSin[AHEAD];
-    for (int k = 0; k < AHEAD; ++k)
+    int aOrder[AHEAD];
+    OrderByRange(m_aDirection, aOrder);
+    for (const int k : aOrder)
     {
         aCos[k] = std::cos(m_aDirection[k]);
         aSin[k] = std::sin(m_aDirection[k]);
