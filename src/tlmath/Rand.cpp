@@ -397,9 +397,10 @@ void RandomNormal::Refill()
             g.target[i] = &m_dAhead[i][m_ulEnd[i] % AHEAD];
     }
 #ifdef KIVRA_RAND_X86
-    if (g_iLanes >= 16 && bScalesExactly && SmallCarries(g.carry, NUM_RAND))
+    const bool bWide = bScalesExactly && SmallCarries(g.carry, NUM_RAND);
+    if (bWide && g_iLanes >= 16)
         RandKernels::StepAvx512(g, BATCH);
-    else if (g_iLanes >= 8 && bScalesExactly && SmallCarries(g.carry, NUM_RAND))
+    else if (bWide && g_iLanes >= 8)
         StepAvx2(g, BATCH);
     else
 #endif
@@ -732,8 +733,9 @@ struct Compaction
 };
 constexpr Compaction COMPACTION;
 
-// AcceptChoices eight outputs at a time, up to the block that completes the choices (left to
-// AcceptChoices). pChoice must have room for iNeed + 8 values.
+// AcceptChoices eight outputs at a time, going on from iGot choices found among the first j
+// outputs, up to the block that completes the choices (left to AcceptChoices). pChoice must
+// have room for iNeed + 8 values.
 __attribute__((target("avx2"))) int AcceptChoicesAvx2(const std::uint32_t* pOut, int iSteps,
                                                       int iShift, std::uint32_t ulMax,
                                                       std::uint32_t* pChoice, int iGot, int iNeed,

@@ -138,7 +138,8 @@ public:
     // multiply-add, 16 with AVX-512 (the widest the processor has, by default). The values are
     // the same at every width; returns the width in force, the widest available up to iLanes.
     static int SetLaneWidth(int iLanes);
-    static constexpr int LANE_WIDTHS[] = {4, 8, 16};
+    static constexpr int WIDEST_LANES = 16;
+    static constexpr int LANE_WIDTHS[] = {4, 8, WIDEST_LANES};
 
     // Where a stream of deviates stands: the selector's and the twelve generators' states as if
     // every deviate so far had been drawn value by value, nothing drawn ahead. Found by stepping

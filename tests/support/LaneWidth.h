@@ -10,7 +10,7 @@ class LaneWidth
 {
 public:
     explicit LaneWidth(int iLanes) : m_iInForce(RandomNormal::SetLaneWidth(iLanes)) {}
-    ~LaneWidth() { RandomNormal::SetLaneWidth(RandomNormal::LANE_WIDTHS[2]); }
+    ~LaneWidth() { RandomNormal::SetLaneWidth(RandomNormal::WIDEST_LANES); }
     LaneWidth(const LaneWidth&) = delete;
     LaneWidth& operator=(const LaneWidth&) = delete;
 
