@@ -461,6 +461,16 @@ struct SelectorRun
         w[CHUNK_STEPS / CHECKPOINT + 1][4], carry[CHUNK_STEPS / CHECKPOINT + 1][4],
         c[CHUNK_STEPS / CHECKPOINT + 1][4], t[CHUNK_STEPS / CHECKPOINT + 1][4],
         s[CHUNK_STEPS / CHECKPOINT + 1][4];
+
+    // Sets gen, the generator of lane l, to its state before step j (j at most the steps
+    // taken): the nearest kept state, stepped on to j.
+    void SetBack(Random& gen, int l, int j) const
+    {
+        const int k = j / CHECKPOINT;
+        gen.SetState({c[k][l], x[k][l], z[k][l], w[k][l], carry[k][l], t[k][l], s[k][l]});
+        for (int i = k * CHECKPOINT; i < j; ++i)
+            gen.Next();
+    }
 };
 
 // The congruential part four steps at a time: c -> A4 x c + B4 is four steps of c -> 69069 x c
@@ -849,13 +859,7 @@ void RandomNormal::DrawSideBySide(RandomNormal* const* ppGens, double* const* pp
             if (iGot < iNeed)
                 gen.SetState({r.c[g], r.x[g], r.z[g], r.w[g], r.carry[g], r.t[g], r.s[g]});
             else
-            {
-                const int k = j / CHECKPOINT;
-                gen.SetState({run.c[k][g], run.x[k][g], run.z[k][g], run.w[k][g], run.carry[k][g],
-                              run.t[k][g], run.s[k][g]});
-                for (int i = k * CHECKPOINT; i < j; ++i)
-                    gen.Next();
-            }
+                run.SetBack(gen, g, j);
             while (iGot < iNeed)
             {
                 const auto v =
@@ -873,11 +877,7 @@ void RandomNormal::DrawSideBySide(RandomNormal* const* ppGens, double* const* pp
             if (j <= iSteps)
             {
                 UniformReals(run.out[l], m, pUniform->GetMaxReal(), pUniformOut + iDone);
-                const int k = j / CHECKPOINT;
-                pUniform->SetState({run.c[k][l], run.x[k][l], run.z[k][l], run.w[k][l],
-                                    run.carry[k][l], run.t[k][l], run.s[k][l]});
-                for (int i = k * CHECKPOINT; i < j; ++i)
-                    pUniform->Next();
+                run.SetBack(*pUniform, l, j);
             }
             else
                 for (int k = 0; k < m; ++k)
