@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   locales
+  dpkg-dev lintian appstream desktop-file-utils
 )
 
 missing=()

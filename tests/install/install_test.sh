@@ -18,7 +18,7 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || {
 data="$prefix/share/kivra"
 for f in bin/kivra share/kivra/kivra.ctg share/kivra/kivra.gun share/kivra/kivra.cnd \
          share/kivra/help/index.html share/kivra/samples/308-hunting.kvd \
-         share/applications/kivra.desktop share/mime/packages/kivra.xml \
+         share/applications/org.kivra.Kivra.desktop share/mime/packages/kivra.xml \
          share/icons/hicolor/64x64/apps/kivra.png share/icons/hicolor/scalable/apps/kivra.svg; do
   [ -s "$prefix/$f" ] || fail "missing $prefix/$f"
 done
@@ -26,7 +26,7 @@ done
 
 # The desktop entry names the program, the icon and the document type that the MIME file
 # declares for *.kvd.
-desktop="$prefix/share/applications/kivra.desktop"
+desktop="$prefix/share/applications/org.kivra.Kivra.desktop"
 mime="$prefix/share/mime/packages/kivra.xml"
 grep -qx 'Exec=kivra %F' "$desktop" || fail "desktop entry: Exec"
 grep -qx 'Icon=kivra' "$desktop" || fail "desktop entry: Icon"
