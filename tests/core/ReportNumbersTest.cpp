@@ -3,7 +3,7 @@
 // from the next constant's name. Checked on the sample documents and on random documents, in
 // both systems of units, with values wide enough to fill their fields.
 
-#include "app/HeadlessReport.h"
+#include "compute/HeadlessReport.h"
 #include "document/DocumentFile.h"
 #include "document/KivraDoc.h"
 #include "document/VariableUnits.h"
