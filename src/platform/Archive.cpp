@@ -582,6 +582,42 @@ bool AtomicFile::Commit()
     return true;
 }
 
+bool WriteNewFile(const std::string& path, const void* data, std::size_t size, mode_t mode)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+    {
+        if (errno == EEXIST)
+            return false;
+        throw ArchiveError("Unable to create " + path + ": " + SystemErrorText(errno) + ".");
+    }
+    int error = 0;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    std::size_t done = 0;
+    while (!error && done < size)
+    {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            error = n < 0 ? errno : EIO;
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    if (!error && ::fchmod(fd, mode & 07777) != 0)
+        error = errno;
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (error)
+    {
+        ::unlink(path.c_str());
+        throw ArchiveError("Unable to write " + path + ": " + SystemErrorText(error) + ".");
+    }
+    return true;
+}
+
 FileWrites SetFileWritesForTesting(FileWrites writes)
 {
     const FileWrites previous = g_writes;
