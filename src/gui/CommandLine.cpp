@@ -562,6 +562,8 @@ int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
             }
         }
         CQtUi ui;
+        if (!profile.Problem().empty())
+            ui.Message(profile.Problem(), kAppTitle, MessageIcon::Warning);
         CKivraApp app(ui, profile, folders, clock);
         if (!app.InitInstance(files))
             return 1;
@@ -572,6 +574,8 @@ int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
         OutputIsInput(cmd))
         return 1;
     CConsoleUi ui;
+    if (!profile.Problem().empty())
+        std::fprintf(stderr, "kivra: %s\n", profile.Problem().c_str());
     CReadOnlyProfile readOnly(profile);
     CKivraApp app(ui, readOnly, folders, clock);
     if (!app.InitInstance(files) || !app.GetActiveDocument())
