@@ -2,11 +2,17 @@
 
 #include "engine/DragCurveImport.h"
 #include "engine/ListFiles.h"
+#include "platform/Folders.h"
+#include "records/DataStore.h"
+#include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -254,4 +260,42 @@ TEST(DragCurveList, DamagedRecordsAreToldAndTheOthersRead)
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_EQ(problems[0], c.message);
     }
+}
+
+// user.drg beside the other user lists: a damaged file is told, read as far as it can be, and
+// kept as it was at the first save.
+TEST(DragCurveList, TheDataStoreKeepsADamagedUserFileBesideIt)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("kivra-curves-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "docs" / "Halvex");
+    const fs::path user = root / "docs" / "Halvex" / "user.drg";
+    const std::string damaged = "B\n0 0 0 2 0.5 0.2 1 0.3\n\nA\n0 0 0 2 0.5 0.2 0.4 0.3\n\n";
+    std::ofstream(user, std::ios::binary) << damaged;
+
+    FakeUi ui;
+    FixedFolders folders((root / "docs").string(), (root / "install").string(),
+                         (root / "cwd").string());
+    CDataStore store(ui, folders);
+    store.LoadLists();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find(user.string()), std::string::npos);
+    EXPECT_NE(ui.messages[0].text.find("line 5: point 2:"), std::string::npos);
+    ASSERT_EQ(store.m_curves.GetCount(), 1);
+    EXPECT_STREQ(store.m_curves[0].GetName(), "B");
+
+    store.m_curves.Add(Curve("C", DragCurveForm::Function, {{0.5, 0.2}, {2, 0.3}}));
+    EXPECT_TRUE(store.SaveUserCurves());
+    std::ifstream bak(root / "docs" / "Halvex" / "user.drg.bak", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bak), {}), damaged);
+    std::FILE* file = std::fopen(user.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    CDragCurveList back;
+    ListProblems problems;
+    ReadList(file, back, &problems);
+    std::fclose(file);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(back.GetCount(), 2);
+    fs::remove_all(root);
 }
