@@ -37,7 +37,23 @@ constexpr int kIdleTicksBeforeTopUp = 100;
 CKivraApp::CKivraApp(Ui& ui, Profile& profile, Folders& folders, Clock& clock)
     : m_ui(ui), m_profile(profile), m_folders(folders), m_clock(clock)
 {
-    m_pDocs = std::make_unique<CDocManager>(*this);
+    m_pDocs = std::make_unique<CDocManager>(DocManagerServices{
+        m_ui, m_profile, m_folders, m_list, [this] { return m_pPool.get(); },
+        [this] { return m_units; }, [this]() -> QPrinter& { return Printer(); },
+        [this]() -> QMdiArea* { return m_pMainFrame ? m_pMainFrame->MdiArea() : nullptr; },
+        [this](CKivraDoc& doc, ViewMode mode)
+        {
+            if (m_pMainFrame)
+                m_pMainFrame->SetViewMode(doc, mode);
+            else
+                doc.SetViewMode(mode);
+        },
+        [this] { return !m_pMainFrame || m_pMainFrame->ShowsZoneCurve(); },
+        [this]
+        {
+            if (m_pMainFrame)
+                m_pMainFrame->UpdateCommandUi();
+        }});
     m_idleTimer.setInterval(5);
     connect(&m_idleTimer, &QTimer::timeout, this, &CKivraApp::OnIdle);
 }
@@ -61,7 +77,12 @@ QPrinter& CKivraApp::Printer()
 
 bool CKivraApp::InitInstance(const QStringList& files, bool bShow)
 {
-    m_pMainFrame = std::make_unique<CMainFrame>(*this);
+    m_pMainFrame = std::make_unique<CMainFrame>(
+        MainFrameServices{m_ui, m_folders, *m_pDocs, [this] { return m_pStore.get(); },
+                          [this]() -> QPrinter& { return Printer(); }, [this] { return m_units; },
+                          [this](UnitSystem units) { SetUnits(units); },
+                          [this](const QRect& rc, bool bMaximized, const QString& screenKey)
+                          { SetWindowRect(rc, bMaximized, screenKey); }});
     if (auto* pQtUi = dynamic_cast<CQtUi*>(&m_ui))
     {
         pQtUi->SetOwner(m_pMainFrame.get());

@@ -6,7 +6,6 @@
 #include "gui/ChildFrame.h"
 #include "gui/DocManager.h"
 #include "gui/HelpWindow.h"
-#include "gui/KivraApp.h"
 #include "gui/KivraView.h"
 #include "gui/QtText.h"
 #include "gui/ViewBar.h"
@@ -16,6 +15,8 @@
 #include "gui/dialogs/EditDocRecords.h"
 #include "gui/dialogs/FirearmSelect.h"
 #include "gui/qt/LockKeys.h"
+#include "platform/Folders.h"
+#include "platform/Ui.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -31,7 +32,7 @@
 #include <QStatusTipEvent>
 #include <QWhatsThis>
 
-CMainFrame::CMainFrame(CKivraApp& app) : m_app(app)
+CMainFrame::CMainFrame(MainFrameServices services) : m_services(std::move(services))
 {
     setWindowTitle(QStringLiteral("Kivra"));
     setWindowIcon(AppIcon());
@@ -62,7 +63,7 @@ CMainFrame::CMainFrame(CKivraApp& app) : m_app(app)
     m_pMessage->setText(QStringLiteral("Ready"));
 
     CreateMenus();
-    connect(&m_app.Docs(), &CDocManager::DocumentsChanged, this, [this] { UpdateCommandUi(); });
+    connect(&m_services.docs, &CDocManager::DocumentsChanged, this, [this] { UpdateCommandUi(); });
     UpdateCommandUi();
 }
 
@@ -212,7 +213,7 @@ void CMainFrame::CreateMenus()
     {
         QAction* pAction = AddChoice(pUnits, pUnitsGroup, u.szName, u.szText, u.szTip);
         const UnitSystem units = u.units;
-        connect(pAction, &QAction::triggered, this, [this, units] { m_app.SetUnits(units); });
+        connect(pAction, &QAction::triggered, this, [this, units] { m_services.setUnits(units); });
     }
     connect(pUnits, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
     QAction* pZoneCurve = pView->addAction(QStringLiteral("&Zone Model Curve"));
@@ -388,8 +389,8 @@ void CMainFrame::UpdateCommandUi()
     Action("DragZone")->setChecked(inDrag(DragModel::Zone));
     Action("DragG1")->setChecked(inDrag(DragModel::G1));
     Action("DragG7")->setChecked(inDrag(DragModel::G7));
-    Action("UnitsCustomary")->setChecked(m_app.Units() == UnitSystem::Customary);
-    Action("UnitsMetric")->setChecked(m_app.Units() == UnitSystem::Metric);
+    Action("UnitsCustomary")->setChecked(m_services.units() == UnitSystem::Customary);
+    Action("UnitsMetric")->setChecked(m_services.units() == UnitSystem::Metric);
     Action("Copy")->setEnabled(inMode(ViewMode::Table));
     Action("StatusBar")->setChecked(statusBar()->isVisible());
     UpdateRecentFiles();
@@ -405,7 +406,7 @@ QString CMainFrame::Title() const
     // A maximised document window gives up its caption: its title goes in brackets.
     const QString doc = ActiveChild()->isMaximized()
                             ? QStringLiteral("[%1]").arg(ActiveChild()->windowTitle())
-                            : m_app.Docs().Title(pDoc);
+                            : m_services.docs.Title(pDoc);
     return QStringLiteral("Kivra - %1").arg(doc);
 }
 
@@ -430,7 +431,7 @@ void CMainFrame::UpdateRecentFiles()
     for (QAction* pAction : m_recentActions)
         delete pAction;
     m_recentActions.clear();
-    const QStringList files = m_app.Docs().RecentFiles();
+    const QStringList files = m_services.docs.RecentFiles();
     QAction* pBefore = m_pRecentSeparator;
     m_pClearRecent->setEnabled(!files.isEmpty());
     if (files.isEmpty())
@@ -454,8 +455,8 @@ void CMainFrame::UpdateRecentFiles()
         connect(pAction, &QAction::triggered, this,
                 [this, path]
                 {
-                    if (!m_app.Docs().OpenDocument(path))
-                        m_app.Docs().RemoveRecentFile(path);
+                    if (!m_services.docs.OpenDocument(path))
+                        m_services.docs.RemoveRecentFile(path);
                 });
         m_pRecentMenu->insertAction(pBefore, pAction);
         m_recentActions << pAction;
@@ -464,7 +465,7 @@ void CMainFrame::UpdateRecentFiles()
 
 void CMainFrame::OnClearRecentFiles()
 {
-    m_app.Docs().ClearRecentFiles();
+    m_services.docs.ClearRecentFiles();
 }
 
 void CMainFrame::UpdateWindowMenu()
@@ -498,8 +499,8 @@ void CMainFrame::RememberPlacement()
         (isMaximized() || isMinimized() || isFullScreen()) ? normalGeometry() : geometry();
     const QScreen* pScreen = screen();
     if (r.isValid())
-        m_app.SetWindowRect(r, isMaximized(),
-                            pScreen ? ScreenKey(pScreen->name(), pScreen->size()) : QString());
+        m_services.keepWindowRect(
+            r, isMaximized(), pScreen ? ScreenKey(pScreen->name(), pScreen->size()) : QString());
 }
 
 void CMainFrame::moveEvent(QMoveEvent* pEvent)
@@ -523,12 +524,12 @@ void CMainFrame::changeEvent(QEvent* pEvent)
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
-    if (!m_app.Docs().SaveAllModified())
+    if (!m_services.docs.SaveAllModified())
     {
         pEvent->ignore();
         return;
     }
-    m_app.Docs().CloseAllDocuments();
+    m_services.docs.CloseAllDocuments();
     pEvent->accept();
 }
 
@@ -536,29 +537,29 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
 
 void CMainFrame::OnFileNew()
 {
-    m_app.Docs().NewDocument();
+    m_services.docs.NewDocument();
 }
 void CMainFrame::OnFileOpen()
 {
-    m_app.Docs().OnFileOpen();
+    m_services.docs.OnFileOpen();
 }
 
 void CMainFrame::OnFileClose()
 {
     if (CKivraDoc* pDoc = ActiveDocument())
-        m_app.Docs().CloseDocument(pDoc);
+        m_services.docs.CloseDocument(pDoc);
 }
 
 void CMainFrame::OnFileSave()
 {
     if (CKivraDoc* pDoc = ActiveDocument())
-        m_app.Docs().SaveDocument(pDoc);
+        m_services.docs.SaveDocument(pDoc);
 }
 
 void CMainFrame::OnFileSaveAs()
 {
     if (CKivraDoc* pDoc = ActiveDocument())
-        m_app.Docs().SaveDocumentAs(pDoc);
+        m_services.docs.SaveDocumentAs(pDoc);
 }
 
 void CMainFrame::OnFilePrint()
@@ -575,7 +576,7 @@ void CMainFrame::OnFilePrintPreview()
 
 void CMainFrame::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&m_app.Printer(), this);
+    QPageSetupDialog dialog(&m_services.printer(), this);
     dialog.exec();
 }
 
@@ -589,14 +590,14 @@ void CMainFrame::OnAppExit()
 template <class Dialog> void CMainFrame::RunRecordDialog(CKivraDoc* pDoc, const char* szCaption)
 {
     bool bShown = false;
-    if (CDataStore* pStore = m_app.GetDataStore())
+    if (CDataStore* pStore = m_services.dataStore())
     {
-        DialogContext ctx{m_app.GetUi(), *pStore, pDoc, m_app.Units()};
+        DialogContext ctx{m_services.ui, *pStore, pDoc, m_services.units()};
         Dialog dlg(ctx, this);
         bShown = dlg.DoModal() != CExchangeDialog::kDialogFailed;
     }
     if (!bShown)
-        m_app.GetUi().Message("Unable to create dialog box.", szCaption, MessageIcon::Error);
+        m_services.ui.Message("Unable to create dialog box.", szCaption, MessageIcon::Error);
 }
 
 void CMainFrame::OnEditCartridge()
@@ -604,7 +605,7 @@ void CMainFrame::OnEditCartridge()
     if (CKivraDoc* pDoc = ActiveDocument())
         RunRecordDialog<EditDocCartridge>(pDoc, "Edit Cartridge.");
     else
-        m_app.GetUi().Message("Need an active document to edit the cartridge on!");
+        m_services.ui.Message("Need an active document to edit the cartridge on!");
 }
 
 void CMainFrame::OnEditConditions()
@@ -612,7 +613,7 @@ void CMainFrame::OnEditConditions()
     if (CKivraDoc* pDoc = ActiveDocument())
         RunRecordDialog<EditDocConditions>(pDoc, "Edit Conditions.");
     else
-        m_app.GetUi().Message("Need an active document to edit the conditions on!");
+        m_services.ui.Message("Need an active document to edit the conditions on!");
 }
 
 void CMainFrame::OnEditFirearm()
@@ -620,7 +621,7 @@ void CMainFrame::OnEditFirearm()
     if (CKivraDoc* pDoc = ActiveDocument())
         RunRecordDialog<EditDocFirearm>(pDoc, "Edit Firearm.");
     else
-        m_app.GetUi().Message("Need an active document to edit the firearm on!");
+        m_services.ui.Message("Need an active document to edit the firearm on!");
 }
 
 void CMainFrame::OnEditCopy()
@@ -640,7 +641,7 @@ void CMainFrame::OnSelectConditions()
     if (CKivraDoc* pDoc = ActiveDocument())
         RunRecordDialog<ConditionsSelect>(pDoc, "");
     else
-        m_app.GetUi().Message("Need an active document to select the conditions for!");
+        m_services.ui.Message("Need an active document to select the conditions for!");
 }
 
 void CMainFrame::OnSelectFirearm()
@@ -674,7 +675,7 @@ void CMainFrame::OnViewTarget()
 void CMainFrame::OnWindowNew()
 {
     if (CKivraDoc* pDoc = ActiveDocument())
-        m_app.Docs().NewWindow(pDoc);
+        m_services.docs.NewWindow(pDoc);
 }
 
 void CMainFrame::OnWindowCascade()
@@ -723,7 +724,7 @@ void CMainFrame::OnApplyBar()
 
 void CMainFrame::OnHelpTopics()
 {
-    CHelpWindow::ShowTopic(this, QString::fromStdString(m_app.GetFolders().InstalledDataFolder()),
+    CHelpWindow::ShowTopic(this, QString::fromStdString(m_services.folders.InstalledDataFolder()),
                            QStringLiteral("index.html"));
 }
 void CMainFrame::OnContextHelp()

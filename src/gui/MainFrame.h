@@ -5,11 +5,11 @@
 
 #include "document/ViewMode.h"
 #include "engine/DragTables.h"
+#include "gui/MainFrameServices.h"
 
 #include <QMainWindow>
 
 class CChildFrame;
-class CKivraApp;
 class CKivraDoc;
 class QAction;
 class QLabel;
@@ -20,7 +20,7 @@ class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit CMainFrame(CKivraApp& app);
+    explicit CMainFrame(MainFrameServices services);
 
     QMdiArea* MdiArea() const { return m_pMdi; }
     CChildFrame* ActiveChild() const;
@@ -101,7 +101,7 @@ private:
     void OnPrevPane();
     void OnApplyBar();
 
-    CKivraApp& m_app;
+    MainFrameServices m_services;
     QMdiArea* m_pMdi = nullptr;
     QLabel* m_pMessage = nullptr;
     QString m_sMessage; // the text the program put in the message pane
