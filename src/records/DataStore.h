@@ -29,8 +29,9 @@ public:
     // file (current directory first, else the installed data folder) and then its user file,
     // whose records are all the user's. Missing files are skipped silently; records that
     // cannot be read are told, one message per file. A user file with such records is copied
-    // beside itself (user.ctg.bak, or .bak2 and so on when that name is taken) before the
-    // list is first written over it.
+    // beside itself (user.ctg.bak, or .bak2 and so on up to .bak99 when that name is taken by
+    // anything, a link included) before the list is first written over it; with no name left
+    // the list is not saved and the file stays as it is.
     void LoadLists();
 
     // Write the user records of one list to its user file, offering Retry on failure. The file

@@ -361,8 +361,7 @@ TEST(Printing, EachModePrintsItsPageCountToPdf)
 TEST(Placement, WindowRectangleSurvivesARestartAlsoWhenMaximised)
 {
     QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    CQtProfile profile;
+    CQtProfile profile(settings.filePath(QStringLiteral("Kivra.conf")));
     {
         AppFixture f(&profile);
         f.Main().showNormal();
