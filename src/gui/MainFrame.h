@@ -63,8 +63,12 @@ private:
     QAction* AddCommand(QMenu* pMenu, const QString& name, const QString& text,
                         const QString& prompt, void (CMainFrame::*pfn)(),
                         const QKeySequence& key = QKeySequence());
+    QAction* AddCommand(QMenu* pMenu, const QString& name, const QString& text,
+                        const QString& prompt, void (CMainFrame::*pfn)(),
+                        QKeySequence::StandardKey key, const QKeySequence& fallback = {});
     void RememberPlacement();
     void UpdateRecentFiles();
+    void OnClearRecentFiles();
     void UpdateWindowMenu();
     void UpdateTitle();
     QString Title() const;
@@ -110,8 +114,9 @@ private:
     QString m_sMessage; // the text the program put in the message pane
     QMenu* m_pFileMenu = nullptr;
     QMenu* m_pWindowMenu = nullptr;
+    QMenu* m_pRecentMenu = nullptr;
     QAction* m_pRecentSeparator = nullptr;
-    QAction* m_pExitSeparator = nullptr;
+    QAction* m_pClearRecent = nullptr;
     QList<QAction*> m_recentActions;
     QList<QAction*> m_windowActions;
     QLabel* m_apIndicator[3] = {};
