@@ -13,6 +13,7 @@
 #include "gui/dialogs/ConditionsSelect.h"
 #include "gui/dialogs/EditDocRecords.h"
 #include "gui/dialogs/FirearmSelect.h"
+#include "gui/dialogs/ImportDragCurve.h"
 #include "gui/qt/LockKeys.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
@@ -131,6 +132,10 @@ void CMainFrame::CreateMenus()
                QKeySequence(Qt::CTRL | Qt::Key_S));
     AddCommand(pFile, "SaveAs", "Save &As...", "Save the active document with a new name",
                &CMainFrame::OnFileSaveAs);
+    pFile->addSeparator();
+    AddCommand(pFile, "ImportDragCurve", "&Import Drag Curve...",
+               "Read a measured drag curve from a text file into your list of curves",
+               &CMainFrame::OnImportDragCurve);
     pFile->addSeparator();
     AddCommand(pFile, "Print", "&Print...", "Print the active document", &CMainFrame::OnFilePrint,
                QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -581,6 +586,11 @@ template <class Dialog> void CMainFrame::RunRecordDialog(CKivraDoc* pDoc, const 
     }
     if (!bShown)
         m_services.ui.Message("Unable to create dialog box.", szCaption, MessageIcon::Error);
+}
+
+void CMainFrame::OnImportDragCurve()
+{
+    RunRecordDialog<ImportDragCurve>(ActiveDocument(), "Import Drag Curve.");
 }
 
 void CMainFrame::OnEditCartridge()
