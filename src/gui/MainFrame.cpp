@@ -9,6 +9,7 @@
 #include "gui/KivraView.h"
 #include "gui/QtText.h"
 #include "gui/ViewBar.h"
+#include "gui/WindowPlacement.h"
 #include "gui/dialogs/CartridgeSelect.h"
 #include "gui/dialogs/ConditionsSelect.h"
 #include "gui/dialogs/EditDocRecords.h"
@@ -22,11 +23,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPageSetupDialog>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QWhatsThis>
@@ -61,6 +64,11 @@ CMainFrame::CMainFrame(MainFrameServices services) : m_services(std::move(servic
     UpdateIndicators();
     m_pMessage->setText(QStringLiteral("Ready"));
 
+    m_fnAskExportName = [this](const QString& suggested)
+    {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), suggested,
+                                            QStringLiteral("CSV (comma-separated values) (*.csv)"));
+    };
     CreateMenus();
     connect(&m_services.docs, &CDocManager::DocumentsChanged, this, [this] { UpdateCommandUi(); });
     UpdateCommandUi();
@@ -79,6 +87,20 @@ QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& name, const QString
         pAction->setShortcutContext(Qt::ApplicationShortcut);
     }
     connect(pAction, &QAction::triggered, this, pfn);
+    return pAction;
+}
+
+QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& name, const QString& text,
+                                const QString& prompt, void (CMainFrame::*pfn)(),
+                                QKeySequence::StandardKey key, const QKeySequence& fallback)
+{
+    QAction* pAction = AddCommand(pMenu, name, text, prompt, pfn);
+    // The desktop's bindings of the command; where a platform has none, the usual one.
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty() && !fallback.isEmpty())
+        keys << fallback;
+    pAction->setShortcuts(keys);
+    pAction->setShortcutContext(Qt::ApplicationShortcut);
     return pAction;
 }
 
@@ -123,30 +145,41 @@ void CMainFrame::CreateMenus()
 {
     QMenu* pFile = menuBar()->addMenu(QStringLiteral("&File"));
     m_pFileMenu = pFile;
+    // The desktop's own key sequences for the usual commands, shown beside them.
     AddCommand(pFile, "New", "&New", "Create a new document", &CMainFrame::OnFileNew,
-               QKeySequence(Qt::CTRL | Qt::Key_N));
+               QKeySequence::New);
     AddCommand(pFile, "Open", "&Open...", "Open an existing document", &CMainFrame::OnFileOpen,
-               QKeySequence(Qt::CTRL | Qt::Key_O));
-    AddCommand(pFile, "Close", "&Close", "Close the active document", &CMainFrame::OnFileClose);
+               QKeySequence::Open);
+    m_pRecentMenu = pFile->addMenu(QStringLiteral("Open &Recent"));
+    m_pRecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+    m_pRecentSeparator = m_pRecentMenu->addSeparator();
+    m_pClearRecent =
+        AddCommand(m_pRecentMenu, "ClearRecent", "&Clear Menu",
+                   "Empty the list of recently opened documents", &CMainFrame::OnClearRecentFiles);
+    AddCommand(pFile, "Close", "&Close", "Close the active document", &CMainFrame::OnFileClose,
+               QKeySequence::Close);
     AddCommand(pFile, "Save", "&Save", "Save the active document", &CMainFrame::OnFileSave,
-               QKeySequence(Qt::CTRL | Qt::Key_S));
+               QKeySequence::Save);
     AddCommand(pFile, "SaveAs", "Save &As...", "Save the active document with a new name",
-               &CMainFrame::OnFileSaveAs);
+               &CMainFrame::OnFileSaveAs, QKeySequence::SaveAs,
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    AddCommand(pFile, "Export", "&Export...",
+               "Export the table, or the graph's points, as comma-separated values (CSV)",
+               &CMainFrame::OnFileExport);
     pFile->addSeparator();
     AddCommand(pFile, "ImportDragCurve", "&Import Drag Curve...",
                "Read a measured drag curve from a text file into your list of curves",
                &CMainFrame::OnImportDragCurve);
     pFile->addSeparator();
     AddCommand(pFile, "Print", "&Print...", "Print the active document", &CMainFrame::OnFilePrint,
-               QKeySequence(Qt::CTRL | Qt::Key_P));
+               QKeySequence::Print);
     AddCommand(pFile, "PrintPreview", "Print Pre&view", "Display full pages",
                &CMainFrame::OnFilePrintPreview);
     AddCommand(pFile, "PrintSetup", "P&rint Setup...", "Change the printer and printing options",
                &CMainFrame::OnFilePrintSetup);
-    m_pRecentSeparator = pFile->addSeparator();
-    m_pExitSeparator = pFile->addSeparator();
+    pFile->addSeparator();
     AddCommand(pFile, "Exit", "E&xit", "Quit the application; prompts to save documents",
-               &CMainFrame::OnAppExit);
+               &CMainFrame::OnAppExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* pEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     AddCommand(pEdit, "EditCartridge", "&Cartridge", "Edit the current cartridge information",
@@ -246,7 +279,7 @@ void CMainFrame::CreateMenus()
 
     QMenu* pHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     AddCommand(pHelp, "HelpTopics", "&Help Topics", "List Help topics", &CMainFrame::OnHelpTopics,
-               QKeySequence(Qt::Key_F1));
+               QKeySequence::HelpContents);
     pHelp->addSeparator();
     AddCommand(pHelp, "About", "&About Kivra",
                "Display program information, version number and copyright",
@@ -370,9 +403,9 @@ void CMainFrame::UpdateCommandUi()
 {
     CKivraDoc* pDoc = ActiveDocument();
     const bool bDoc = pDoc != nullptr;
-    for (const char* szName : {"Close", "Save", "SaveAs", "Print", "PrintPreview", "NewWindow",
-                               "Cascade", "Tile", "ArrangeIcons", "Graphic", "Table", "Target",
-                               "EditCartridge", "EditConditions", "EditFirearm"})
+    for (const char* szName : {"Close", "Save", "SaveAs", "Export", "Print", "PrintPreview",
+                               "NewWindow", "Cascade", "Tile", "ArrangeIcons", "Graphic", "Table",
+                               "Target", "EditCartridge", "EditConditions", "EditFirearm"})
         if (QAction* pAction = Action(QString::fromLatin1(szName)))
             pAction->setEnabled(bDoc);
     for (const DragModel model : kDragModels)
@@ -428,13 +461,14 @@ void CMainFrame::UpdateRecentFiles()
         delete pAction;
     m_recentActions.clear();
     const QStringList files = m_services.docs.RecentFiles();
-    QAction* pBefore = m_pExitSeparator;
+    QAction* pBefore = m_pRecentSeparator;
+    m_pClearRecent->setEnabled(!files.isEmpty());
     if (files.isEmpty())
     {
-        QAction* pNone = new QAction(QStringLiteral("Recent File"), m_pFileMenu);
+        QAction* pNone = new QAction(QStringLiteral("Recent File"), m_pRecentMenu);
         pNone->setEnabled(false);
         pNone->setStatusTip(QStringLiteral("Open this document"));
-        m_pFileMenu->insertAction(pBefore, pNone);
+        m_pRecentMenu->insertAction(pBefore, pNone);
         m_recentActions << pNone;
         return;
     }
@@ -443,7 +477,7 @@ void CMainFrame::UpdateRecentFiles()
         const QString path = files[i];
         const QString label =
             QStringLiteral("&%1 %2").arg((i + 1) % 10).arg(QFileInfo(path).fileName());
-        auto* pAction = new QAction(label, m_pFileMenu);
+        auto* pAction = new QAction(label, m_pRecentMenu);
         pAction->setStatusTip(QStringLiteral("Open this document"));
         pAction->setToolTip(path);
         // A file that can no longer be opened leaves the list.
@@ -453,9 +487,14 @@ void CMainFrame::UpdateRecentFiles()
                     if (!m_services.docs.OpenDocument(path))
                         m_services.docs.RemoveRecentFile(path);
                 });
-        m_pFileMenu->insertAction(pBefore, pAction);
+        m_pRecentMenu->insertAction(pBefore, pAction);
         m_recentActions << pAction;
     }
+}
+
+void CMainFrame::OnClearRecentFiles()
+{
+    m_services.docs.ClearRecentFiles();
 }
 
 void CMainFrame::UpdateWindowMenu()
@@ -487,8 +526,10 @@ void CMainFrame::RememberPlacement()
     // the rectangle it will come back to.
     const QRect r =
         (isMaximized() || isMinimized() || isFullScreen()) ? normalGeometry() : geometry();
+    const QScreen* pScreen = screen();
     if (r.isValid())
-        m_services.keepWindowRect(r);
+        m_services.keepWindowRect(
+            r, isMaximized(), pScreen ? ScreenKey(pScreen->name(), pScreen->size()) : QString());
 }
 
 void CMainFrame::moveEvent(QMoveEvent* pEvent)
@@ -548,6 +589,24 @@ void CMainFrame::OnFileSaveAs()
 {
     if (CKivraDoc* pDoc = ActiveDocument())
         m_services.docs.SaveDocumentAs(pDoc);
+}
+
+void CMainFrame::OnFileExport()
+{
+    CChildFrame* pChild = ActiveChild();
+    if (!pChild)
+        return;
+    const QString docPath = m_services.docs.Path(&pChild->GetDocument());
+    const QString suggested =
+        docPath.isEmpty() ? m_services.docs.Title(&pChild->GetDocument()) + QStringLiteral(".csv")
+                          : QFileInfo(docPath).path() + QLatin1Char('/') +
+                                QFileInfo(docPath).completeBaseName() + QStringLiteral(".csv");
+    QString path = m_fnAskExportName ? m_fnAskExportName(suggested) : QString();
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    pChild->GetView()->ExportCsv(FromQ(path));
 }
 
 void CMainFrame::OnFilePrint()
