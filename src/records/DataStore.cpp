@@ -76,14 +76,17 @@ template <class List>
 void CDataStore::LoadList(List& list, const char* factoryName, const char* userName)
 {
     ListProblems problems;
-    std::string factory = JoinPath(m_folders.CurrentDirectory(), factoryName);
-    if (!ReadListFile(factory, list, problems))
+    if (factoryName)
     {
-        factory = JoinPath(m_folders.InstalledDataFolder(), factoryName);
-        ReadListFile(factory, list, problems);
+        std::string factory = JoinPath(m_folders.CurrentDirectory(), factoryName);
+        if (!ReadListFile(factory, list, problems))
+        {
+            factory = JoinPath(m_folders.InstalledDataFolder(), factoryName);
+            ReadListFile(factory, list, problems);
+        }
+        if (!problems.empty())
+            m_ui.Message(ProblemsMessage(factory, problems), kAppTitle, MessageIcon::Warning);
     }
-    if (!problems.empty())
-        m_ui.Message(ProblemsMessage(factory, problems), kAppTitle, MessageIcon::Warning);
 
     // Every record of the user file is the user's, whatever its flag says: it is written
     // back to the same file.
@@ -159,6 +162,7 @@ void CDataStore::LoadLists()
     LoadList(m_conditions, FACTORY_CONDITIONS, USER_CONDITIONS);
     LoadList(m_firearms, FACTORY_FIREARMS, USER_FIREARMS);
     LoadList(m_cartridges, FACTORY_CARTRIDGES, USER_CARTRIDGES);
+    LoadList(m_curves, nullptr, USER_CURVES);
 }
 
 template <class List>
@@ -201,6 +205,12 @@ bool CDataStore::SaveUserFirearms()
 {
     return SaveUserList(m_firearms, USER_FIREARMS, "Error opening USER.GUN file for writing.",
                         "Error writing to USER.GUN file.", kAppTitle);
+}
+
+bool CDataStore::SaveUserCurves()
+{
+    return SaveUserList(m_curves, USER_CURVES, "Error opening USER.DRG file for writing.",
+                        "Error writing to USER.DRG file.", kSystemErrorCaption);
 }
 
 bool CDataStore::SaveUserConditions()
