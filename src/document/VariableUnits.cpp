@@ -3,6 +3,8 @@
 #include "document/IndependentVariable.h"
 #include "platform/NumberText.h"
 
+#include <cmath>
+
 namespace
 {
 constexpr DisplayQuantity SAME = DisplayQuantity::Count;
@@ -82,6 +84,13 @@ std::string Fitted(std::string text)
     return text;
 }
 
+// A value with its printf format, cut to a cell; a value that is no number (NaN, infinite)
+// could not be computed and stays blank.
+std::string ShownText(const char* szFormat, double dShown)
+{
+    return std::isfinite(dShown) ? Fitted(FormatNumber(szFormat, dShown)) : std::string();
+}
+
 const Variable* CatalogueOf(VariableId id)
 {
     return id >= 0 && id < VAR_COUNT ? &VariableTable[id] : nullptr;
@@ -118,7 +127,7 @@ double FromShown(VariableId id, double dShown, UnitSystem system)
 
 std::string FormatShown(VariableId id, double dCustomary, UnitSystem system)
 {
-    return Fitted(FormatNumber(ShownFormat(id, system), ToShown(id, dCustomary, system)));
+    return ShownText(ShownFormat(id, system), ToShown(id, dCustomary, system));
 }
 
 const char* ShownName(const IndependentVariable& entry, UnitSystem system)
@@ -135,8 +144,7 @@ const char* ShownFormat(const IndependentVariable& entry, UnitSystem system)
 
 std::string FormatShown(const IndependentVariable& entry, double dCustomary, UnitSystem system)
 {
-    return Fitted(
-        FormatNumber(ShownFormat(entry, system), ToShown(entry.Quantity(), dCustomary, system)));
+    return ShownText(ShownFormat(entry, system), ToShown(entry.Quantity(), dCustomary, system));
 }
 
 const char* EntryName(const IndependentVariable& entry)
