@@ -32,9 +32,9 @@ template <int N> void OrderByRange(const double (&aDirection)[N], int (&aOrder)[
 }
 } // namespace
 
-CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed)
-    : m_ballistics(ballistics), m_randVelocity(1.0, 0.0), m_randWind(1.0, 0.0),
-      m_randDispersion(1.0, 0.0)
+CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed, RandKernel kernel)
+    : m_ballistics(ballistics), m_randVelocity(1.0, 0.0, kernel), m_randWind(1.0, 0.0, kernel),
+      m_randDispersion(1.0, 0.0, kernel)
 {
     SeedStreams(ulSeed == 0 ? DEFAULT_SEED : ulSeed, m_randVelocity, m_randWind, m_randDirection,
                 m_randDispersion);

@@ -18,7 +18,9 @@ public:
     // repeatable.
     static constexpr std::uint32_t DEFAULT_SEED = 0xDEADF00Du;
 
-    CShot(const Ballistics& ballistics, std::uint32_t ulSeed);
+    // The generators step with the kernel given (the same shots with any).
+    CShot(const Ballistics& ballistics, std::uint32_t ulSeed,
+          RandKernel kernel = WidestRandKernel());
     CShot(const CShot&) = default;
     virtual ~CShot();
 
