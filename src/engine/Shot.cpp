@@ -1,5 +1,7 @@
 #include "engine/Shot.h"
 
+#include "engine/SightTerms.h"
+
 #include <cmath>
 
 namespace
@@ -50,7 +52,7 @@ CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed, RandKernel kern
 
     m_dRange = m_ballistics.GetRange();
     const double dSightAngle = m_ballistics.GetSightAngle();
-    m_dSightRise = std::tan(dSightAngle) * m_dRange;
+    m_dSightTan = std::tan(dSightAngle);
     m_dDropFactor = std::cos(dSightAngle + conditions.GetIncline());
     m_dSightHeight = m_ballistics.GetFirearm().GetSightHeight();
     m_dWindSine = std::sin(conditions.GetWindDirection());
@@ -136,9 +138,8 @@ Coord2 CShot::Fire()
         dDrop = m_ballistics.GetDrop();
     }
 
-    // Windage() and Height() of the copy, term for term in the same order.
-    const double dWindage = dWind * (dTime - R / dVelocity) * m_dWindSine;
-    const double dHeight = m_dSightRise - m_dDropFactor * dDrop - m_dSightHeight;
-    impact += Coord2(dWindage, dHeight);
+    // Windage() and Height() of the copy, with this shot's wind and muzzle velocity.
+    impact += Coord2(PathPoint::Windage(dWind, m_dWindSine, dVelocity, R, dTime),
+                     PathPoint::Height(m_dSightTan, m_dDropFactor, m_dSightHeight, R, dDrop));
     return impact;
 }

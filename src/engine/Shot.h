@@ -58,7 +58,7 @@ private:
     // Parts of the copy's Height and Windage that no shot changes (the range, the firearm,
     // the incline and the wind direction stay), computed once as those functions do.
     double m_dRange;      // m
-    double m_dSightRise;  // tan(sight angle) x range, m
+    double m_dSightTan;   // tan(sight angle)
     double m_dDropFactor; // cos(sight angle + incline)
     double m_dSightHeight;
     double m_dWindSine;            // sin(wind direction)

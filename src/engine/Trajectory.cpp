@@ -6,6 +6,13 @@
 
 #include <cmath>
 
+namespace
+{
+// The speed of sound of dry air, sqrt(gamma R T) with gamma = 1.4: 49.0223 ft/s per square root
+// of a degree Rankine.
+constexpr double SOUND_FPS_PER_SQRT_RANKINE = 49.0223;
+} // namespace
+
 Ballistics::Ballistics()
 {
     SetDefaults();
@@ -97,8 +104,9 @@ bool Ballistics::CalcAtRange(double range)
         // The point-mass flight reads the air as the zone model does, through the corrected BC.
         const PointMassLoad load{
             m_Cartridge.GetMuzzleVelocity(), m_dCorrectedBC,
-            Units::FeetToMetresByFoot(49.0223 * std::sqrt(Units::FahrenheitToRankine(
-                                                    m_Conditions.GetTemperature().fahrenheit()))),
+            Units::FeetToMetresByFoot(
+                SOUND_FPS_PER_SQRT_RANKINE *
+                std::sqrt(Units::FahrenheitToRankine(m_Conditions.GetTemperature().fahrenheit()))),
             m_Conditions.GetGravity()};
         PointMassState s;
         const bool ok = m_PointMass.At(load, range, s);
