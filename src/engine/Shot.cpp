@@ -145,19 +145,14 @@ Coord2 CShot::Fire()
         dDrift = m_ballistics.m_dWindage;
     }
 
-<<<<<<< HEAD
-    // Windage() and Height() of the copy, with this shot's wind and muzzle velocity.
-    impact += Coord2(PathPoint::Windage(dWind, m_dWindSine, dVelocity, R, dTime),
-                     PathPoint::Height(m_dSightTan, m_dDropFactor, m_dSightHeight, R, dDrop));
-=======
-    // Windage() and Height() of the copy, term for term in the same order. A drag-table
-    // shot's drift is that of the mean wind scaled to the shot's wind (the drift is linear in
-    // the cross wind to well within the wind error's spread), the lag rule when there is none.
+    // Windage() and Height() of the copy, with this shot's wind and muzzle velocity. A
+    // drag-table shot's drift is that of the mean wind scaled to the shot's wind (the drift is
+    // linear in the cross wind to well within the wind error's spread), the lag rule when there
+    // is none.
     const double dWindage = m_bIntegratesWind && m_dMeanWind != 0
                                 ? dDrift * (dWind / m_dMeanWind)
-                                : dWind * (dTime - R / dVelocity) * m_dWindSine;
-    const double dHeight = m_dSightRise - m_dDropFactor * dDrop - m_dSightHeight;
-    impact += Coord2(dWindage, dHeight);
->>>>>>> main
+                                : PathPoint::Windage(dWind, m_dWindSine, dVelocity, R, dTime);
+    impact +=
+        Coord2(dWindage, PathPoint::Height(m_dSightTan, m_dDropFactor, m_dSightHeight, R, dDrop));
     return impact;
 }
