@@ -124,7 +124,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
             return true;
         }
         if (!std::strcmp(szArg, "--print") || !std::strcmp(szArg, "--print-to") ||
-            !std::strcmp(szArg, "--export-pdf") || !std::strcmp(szArg, "--export-png"))
+            !std::strcmp(szArg, "--export-pdf") || !std::strcmp(szArg, "--export-png") ||
+            !std::strcmp(szArg, "--export-csv"))
         {
             const std::string option = szArg;
             const char* szValue = nullptr;
@@ -137,7 +138,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
             if (!(szValue = next("a file")))
                 return false;
             cmd.files.push_back(szValue);
-            if (option == "--export-pdf" || option == "--export-png")
+            if (option.starts_with("--export-"))
             {
                 if (!(szValue = next("an output file")))
                     return false;
@@ -146,7 +147,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
             cmd.command = option == "--print"        ? CommandLine::Print
                           : option == "--print-to"   ? CommandLine::PrintTo
                           : option == "--export-pdf" ? CommandLine::ExportPdf
-                                                     : CommandLine::ExportPng;
+                          : option == "--export-png" ? CommandLine::ExportPng
+                                                     : CommandLine::ExportCsv;
             for (++i; i < argc; ++i)
             {
                 const std::string extra = argv[i];
@@ -215,6 +217,7 @@ const char* CommandLineHelp()
            "                                       [--units U]\n"
            "       kivra --export-png FILE OUT.png [--mode table|graph|target] [--size WxH]\n"
            "                                       [--drag M] [--units U]\n"
+           "       kivra --export-csv FILE OUT.csv [--mode table|graph] [--drag M] [--units U]\n"
            "       kivra --list-records\n"
            "       kivra --help\n"
            "\n"
@@ -232,6 +235,9 @@ const char* CommandLineHelp()
            "  --export-png F OUT  draw the document window of F as on the screen into the PNG\n"
            "                      file OUT, WxH pixels (default: 1000 wide, as tall as the\n"
            "                      view); needs no display\n"
+           "  --export-csv F OUT  write the table of F (with --mode graph or in graph mode:\n"
+           "                      the graph's points) into OUT as comma-separated values,\n"
+           "                      one row per value, the units in the first row\n"
            "  --drag M            compute the report or the picture with the trajectory model\n"
            "                      M instead of the document's: zone (the zone model), g1 or\n"
            "                      g7 (a point-mass flight with the G1 or G7 drag table)\n"

@@ -22,6 +22,7 @@ struct CommandLine
         PrintTo,     // --print-to PRINTER FILE
         ExportPdf,   // --export-pdf FILE OUT.pdf [--mode M] [--drag M] [--units U]
         ExportPng,   // --export-png FILE OUT.png [--mode M] [--size WxH] [--drag M] [--units U]
+        ExportCsv,   // --export-csv FILE OUT.csv [--mode M] [--drag M] [--units U]
         ListRecords, // --list-records
     };
     Command command = Open;

@@ -1,5 +1,6 @@
 #include "gui/HeadlessCommands.h"
 
+#include "compute/HeadlessCsv.h"
 #include "compute/HeadlessReport.h"
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
@@ -280,6 +281,17 @@ int RunReport(const CommandLine& cmd)
         {
             return RunReportCommand(cmd.files.empty() ? nullptr : cmd.files[0].c_str(), out, err,
                                     cmd.drag, cmd.units);
+        });
+}
+
+int RunCsvExport(const CommandLine& cmd)
+{
+    if (OutputIsInput(cmd))
+        return 1;
+    return Printable(
+        [&](std::ostream&, std::ostream& err) {
+            return RunCsvCommand(cmd.files[0].c_str(), cmd.output, err, cmd.mode, cmd.drag,
+                                 cmd.units);
         });
 }
 

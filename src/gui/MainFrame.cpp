@@ -22,6 +22,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -62,6 +63,11 @@ CMainFrame::CMainFrame(MainFrameServices services) : m_services(std::move(servic
     UpdateIndicators();
     m_pMessage->setText(QStringLiteral("Ready"));
 
+    m_fnAskExportName = [this](const QString& suggested)
+    {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), suggested,
+                                            QStringLiteral("CSV (comma-separated values) (*.csv)"));
+    };
     CreateMenus();
     connect(&m_services.docs, &CDocManager::DocumentsChanged, this, [this] { UpdateCommandUi(); });
     UpdateCommandUi();
@@ -134,6 +140,9 @@ void CMainFrame::CreateMenus()
     AddCommand(pFile, "SaveAs", "Save &As...", "Save the active document with a new name",
                &CMainFrame::OnFileSaveAs, QKeySequence::SaveAs,
                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    AddCommand(pFile, "Export", "&Export...",
+               "Export the table, or the graph's points, as comma-separated values (CSV)",
+               &CMainFrame::OnFileExport);
     pFile->addSeparator();
     AddCommand(pFile, "Print", "&Print...", "Print the active document", &CMainFrame::OnFilePrint,
                QKeySequence::Print);
@@ -376,8 +385,8 @@ void CMainFrame::UpdateCommandUi()
     CKivraDoc* pDoc = ActiveDocument();
     const bool bDoc = pDoc != nullptr;
     for (const char* szName :
-         {"Close", "Save", "SaveAs", "Print", "PrintPreview", "NewWindow", "Cascade", "Tile",
-          "ArrangeIcons", "Graphic", "Table", "Target", "EditCartridge", "EditConditions",
+         {"Close", "Save", "SaveAs", "Export", "Print", "PrintPreview", "NewWindow", "Cascade",
+          "Tile", "ArrangeIcons", "Graphic", "Table", "Target", "EditCartridge", "EditConditions",
           "EditFirearm", "DragZone", "DragG1", "DragG7"})
         if (QAction* pAction = Action(QString::fromLatin1(szName)))
             pAction->setEnabled(bDoc);
@@ -560,6 +569,24 @@ void CMainFrame::OnFileSaveAs()
 {
     if (CKivraDoc* pDoc = ActiveDocument())
         m_services.docs.SaveDocumentAs(pDoc);
+}
+
+void CMainFrame::OnFileExport()
+{
+    CChildFrame* pChild = ActiveChild();
+    if (!pChild)
+        return;
+    const QString docPath = m_services.docs.Path(&pChild->GetDocument());
+    const QString suggested =
+        docPath.isEmpty() ? m_services.docs.Title(&pChild->GetDocument()) + QStringLiteral(".csv")
+                          : QFileInfo(docPath).path() + QLatin1Char('/') +
+                                QFileInfo(docPath).completeBaseName() + QStringLiteral(".csv");
+    QString path = m_fnAskExportName ? m_fnAskExportName(suggested) : QString();
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    pChild->GetView()->ExportCsv(FromQ(path));
 }
 
 void CMainFrame::OnFilePrint()

@@ -9,6 +9,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class CChildFrame;
 class CKivraDoc;
 class QAction;
@@ -45,6 +47,10 @@ public:
     // Shows CAP, NUM and SCRL while their lock keys are on (where the desktop tells).
     void UpdateIndicators();
 
+    // The file dialog of File > Export... (a name for the comma-separated file, from a
+    // suggested one); the tests replace it.
+    std::function<QString(const QString& suggested)> m_fnAskExportName;
+
 protected:
     bool event(QEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
@@ -72,6 +78,7 @@ private:
     void OnFileClose();
     void OnFileSave();
     void OnFileSaveAs();
+    void OnFileExport();
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();

@@ -7,8 +7,10 @@
 #include "gui/WindowPlacement.h"
 #include "gui/qt/QtProfile.h"
 #include "support/CommaLocale.h"
+#include "views/TableExport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMenu>
@@ -201,6 +203,77 @@ TEST(Menus, CopyPlacesTheReportWithLinuxLineEndsAlsoOnCtrlC)
     EXPECT_NE(text.find("\nRange (yds):      "), std::string::npos);
     EXPECT_NE(text.find("\n----\n"), std::string::npos);
     EXPECT_EQ(text.find('\r'), std::string::npos);
+}
+
+// Beside the report, Copy puts the table as tab-separated values: one row per column value,
+// the same texts as the report's rows.
+TEST(Menus, CopyAlsoPlacesTheTableAsTabSeparatedValues)
+{
+    AppFixture f;
+    f.Paint();
+    f.Command("Copy");
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(f.ui.clipboardTable);
+    for (std::string line; std::getline(in, line);)
+    {
+        std::vector<std::string> row;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, '\t');)
+            row.push_back(field);
+        rows.push_back(row);
+    }
+    const IndependentVariable& entry = f.Doc().GetCurrentEntry();
+    ASSERT_EQ(rows.size(), 1u + static_cast<std::size_t>(entry.ShownColumnCount()));
+    EXPECT_EQ(rows[0][0], "Range (yds)");
+    const auto velocity = std::find(rows[0].begin(), rows[0].end(), "Velocity (ft/S)");
+    ASSERT_NE(velocity, rows[0].end());
+    const auto iVelocity = static_cast<std::size_t>(velocity - rows[0].begin());
+    // The report's velocity row, split at its blanks, holds the table's velocity column.
+    const std::string& report = f.ui.clipboard;
+    const std::size_t at = report.find("\nVelocity (ft/S)");
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream words(report.substr(at + 16, report.find('\n', at + 1) - at - 16));
+    for (std::size_t c = 1; c < rows.size(); ++c)
+    {
+        std::string word;
+        words >> word;
+        ASSERT_EQ(rows[c].size(), rows[0].size());
+        EXPECT_EQ(rows[c][iVelocity], word) << "column " << c;
+    }
+}
+
+// File > Export... writes the table (the graph's points in graph mode) as comma-separated
+// values into the file the user names; a file that cannot be written is reported.
+TEST(Menus, ExportWritesTheTableOrTheGraphsPointsAsCsv)
+{
+    AppFixture f;
+    f.Paint();
+    const QString base = QDir::temp().filePath(
+        QStringLiteral("kivra_export_%1").arg(QCoreApplication::applicationPid()));
+    f.Main().m_fnAskExportName = [&](const QString&) { return base; };
+    ASSERT_TRUE(f.Main().Action("Export")->isEnabled());
+    f.Command("Export");
+    QFile table(base + QStringLiteral(".csv"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    EXPECT_EQ(table.readAll().toStdString(), TableRecords(f.Doc(), RecordSeparator::Comma));
+    table.close();
+
+    f.Main().SetViewMode(ViewMode::Graph);
+    f.Command("Export");
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const std::string graph = table.readAll().toStdString();
+    EXPECT_EQ(graph, GraphRecords(f.Doc(), RecordSeparator::Comma));
+    EXPECT_EQ(std::count(graph.begin(), graph.end(), '\n'),
+              1 + f.Doc().GetCurrentEntry().GetGraphPoints());
+    table.close();
+    table.remove();
+    EXPECT_TRUE(f.ui.Texts().empty());
+
+    f.Main().m_fnAskExportName = [](const QString&)
+    { return QStringLiteral("/nonexistent-folder/out.csv"); };
+    f.Command("Export");
+    ASSERT_EQ(f.ui.Texts().size(), 1u);
+    EXPECT_NE(f.ui.Texts()[0].find("/nonexistent-folder/out.csv"), std::string::npos);
 }
 
 TEST(Menus, CommandsThatNeedADocumentSayWhenThereIsNone)
