@@ -186,6 +186,17 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                         return false;
                     }
                 }
+                else if (extra == "--scale" && cmd.command == CommandLine::ExportPng)
+                {
+                    long long scale = 0;
+                    if (!(szValue = next("1 to 4")) || !ParseInteger(szValue, scale) || scale < 1 ||
+                        scale > 4)
+                    {
+                        error = "--scale takes a whole number from 1 to 4";
+                        return false;
+                    }
+                    cmd.iScale = static_cast<int>(scale);
+                }
                 else
                 {
                     error = "unexpected " + extra;
@@ -216,7 +227,7 @@ const char* CommandLineHelp()
            "       kivra --export-pdf FILE OUT.pdf [--mode table|graph|target] [--drag M]\n"
            "                                       [--units U]\n"
            "       kivra --export-png FILE OUT.png [--mode table|graph|target] [--size WxH]\n"
-           "                                       [--drag M] [--units U]\n"
+           "                                       [--scale N] [--drag M] [--units U]\n"
            "       kivra --export-csv FILE OUT.csv [--mode table|graph] [--drag M] [--units U]\n"
            "       kivra --list-records\n"
            "       kivra --help\n"
@@ -235,6 +246,9 @@ const char* CommandLineHelp()
            "  --export-png F OUT  draw the document window of F as on the screen into the PNG\n"
            "                      file OUT, WxH pixels (default: 1000 wide, as tall as the\n"
            "                      view); needs no display\n"
+           "  --scale N           draw the picture as on a screen scaled N times (1 to 4):\n"
+           "                      N times as many pixels each way, lines and text drawn\n"
+           "                      at that resolution\n"
            "  --export-csv F OUT  write the table of F (with --mode graph or in graph mode:\n"
            "                      the graph's points) into OUT as comma-separated values,\n"
            "                      one row per value, the units in the first row\n"
