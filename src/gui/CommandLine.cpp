@@ -21,14 +21,10 @@ bool ParseMode(const char* sz, std::optional<ViewMode>& mode)
 
 bool ParseDrag(const char* sz, std::optional<DragModel>& drag)
 {
-    if (std::strcmp(sz, "zone") == 0)
-        drag = DragModel::Zone;
-    else if (std::strcmp(sz, "g1") == 0)
-        drag = DragModel::G1;
-    else if (std::strcmp(sz, "g7") == 0)
-        drag = DragModel::G7;
-    else
+    DragModel model = DragModel::Zone;
+    if (!DragModelFromKeyword(sz, model))
         return false;
+    drag = model;
     return true;
 }
 
@@ -99,7 +95,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
             {
                 if (!std::strcmp(argv[i], "--drag"))
                 {
-                    const char* szValue = next("zone, g1 or g7");
+                    const char* szValue = next("zone, g1, g7, g2, g5, g6, g8, gi, gs or ra4");
                     if (!szValue)
                         return false;
                     if (!ParseDrag(szValue, cmd.drag))
@@ -164,7 +160,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                 }
                 else if (extra == "--drag" && cmd.command >= CommandLine::ExportPdf)
                 {
-                    if (!(szValue = next("zone, g1 or g7")))
+                    if (!(szValue = next("zone, g1, g7, g2, g5, g6, g8, gi, gs or ra4")))
                         return false;
                     if (!ParseDrag(szValue, cmd.drag))
                     {
@@ -221,7 +217,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
 const char* CommandLineHelp()
 {
     return "Usage: kivra [FILE...]\n"
-           "       kivra --report [FILE] [--drag zone|g1|g7] [--units customary|metric]\n"
+           "       kivra --report [FILE] [--drag zone|g1|g7|...] [--units customary|metric]\n"
            "       kivra --print FILE\n"
            "       kivra --print-to PRINTER FILE\n"
            "       kivra --export-pdf FILE OUT.pdf [--mode table|graph|target] [--drag M]\n"
@@ -253,8 +249,9 @@ const char* CommandLineHelp()
            "                      the graph's points) into OUT as comma-separated values,\n"
            "                      one row per value, the units in the first row\n"
            "  --drag M            compute the report or the picture with the trajectory model\n"
-           "                      M instead of the document's: zone (the zone model), g1 or\n"
-           "                      g7 (a point-mass flight with the G1 or G7 drag table)\n"
+           "                      M instead of the document's: zone (the zone model), or a\n"
+           "                      point-mass flight with a standard drag table: g1, g7, g2,\n"
+           "                      g5, g6, g8, gi (Ingalls), gs (round ball) or ra4 (.22 LR)\n"
            "  --units U           show the report or the picture in customary units (yards,\n"
            "                      inches, ft/s: the default) or metric ones (metres,\n"
            "                      centimetres, m/s)\n"

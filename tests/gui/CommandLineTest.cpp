@@ -148,7 +148,9 @@ TEST(CommandLine, DragModelOverride)
          true,
          {"a.kvd"},
          0},
-        {{"--export-png", "a.kvd", "o.png", "--drag", "g2"}, false, {}, -1},
+        {{"--export-png", "a.kvd", "o.png", "--drag", "g2"}, true, {"a.kvd"}, 3},
+        {{"--report", "--drag", "ra4"}, true, {}, 9},
+        {{"--report", "--drag", "g9"}, false, {}, -1},
         {{"--print", "a.kvd", "--drag", "g7"}, false, {}, -1},
     };
     for (const Case& c : cases)
