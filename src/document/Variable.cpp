@@ -492,7 +492,9 @@ const char* SetDesiredGroup(Ballistics& b, double x)
 
 std::string FormatQuantity(const char* szFormat, const char* szDirections, double dValue)
 {
-    if (!szDirections || !std::isfinite(dValue))
+    if (!std::isfinite(dValue))
+        return {};
+    if (!szDirections)
         return FormatNumber(szFormat, dValue);
     const std::string magnitude = FormatNumber(szFormat, std::fabs(dValue));
     double dShown = 0;
@@ -503,7 +505,8 @@ std::string FormatQuantity(const char* szFormat, const char* szDirections, doubl
 
 char* Variable::Format(char* pBuffer, double dValue) const
 {
-    // Text longer than the buffer is cut off at its end.
+    // Text longer than the buffer is cut off at its end; a value that is no number (NaN,
+    // infinite) could not be computed and is blank.
     const std::string text = FormatQuantity(m_szFormat, m_szDirections, dValue);
     const std::size_t n = std::min(text.size(), VARIABLE_TEXT_SIZE - 1);
     text.copy(pBuffer, n);

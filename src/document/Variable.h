@@ -106,6 +106,7 @@ struct Variable
 // The quantities, indexed by VariableId.
 
 // dValue in szFormat, with the direction letter of szDirections before its magnitude when
-// given (see Variable::m_szDirections).
+// given (see Variable::m_szDirections); empty for a value that is no number (NaN, infinite),
+// which could not be computed.
 std::string FormatQuantity(const char* szFormat, const char* szDirections, double dValue);
 extern const Variable VariableTable[VAR_COUNT];
