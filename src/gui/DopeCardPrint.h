@@ -7,6 +7,10 @@
 
 class QPrinter;
 
+// The card of b computed on the windows' worker pool while the window's events (user input
+// held back) go on.
+DopeCard ComputeDopeCard(const Ballistics& b, const DopeCardSettings& settings);
+
 // Sets the printer's page size and small margins for paper.
 void SetDopeCardPage(QPrinter& printer, DopeCardPaper paper);
 // Draws the card on one page of printer; false when the printer could not be opened.
