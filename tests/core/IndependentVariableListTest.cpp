@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -107,11 +108,20 @@ TEST(IndependentVariableList, EveryEntrysReportIsTheOneKept)
             doc.SetShownUnits(units);
             doc.SetCurrent(k);
             const std::string report = HeadlessTableReport(doc);
-            std::ifstream in(std::string(KIVRA_TEST_DATA) + "/entries/" + szFile, std::ios::binary);
+            const std::string shown = report.substr(report.find('\n') + 1);
+            const std::string path = std::string(KIVRA_TEST_DATA) + "/entries/" + szFile;
+            // A change that shows a quantity more or less in the reports writes them anew
+            // with KIVRA_WRITE_ENTRY_REPORTS=1; git diff tests/data/entries then shows them.
+            if (std::getenv("KIVRA_WRITE_ENTRY_REPORTS"))
+            {
+                std::ofstream(path, std::ios::binary) << shown;
+                continue;
+            }
+            std::ifstream in(path, std::ios::binary);
             ASSERT_TRUE(in) << "missing";
             std::ostringstream kept;
             kept << in.rdbuf();
-            EXPECT_EQ(kept.str(), report.substr(report.find('\n') + 1));
+            EXPECT_EQ(kept.str(), shown) << "where the change is meant, see the comment above";
         }
     }
 }
