@@ -73,11 +73,15 @@ int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
             }
         }
         CQtUi ui;
+        if (!profile.Problem().empty())
+            ui.Message(profile.Problem(), kAppTitle, MessageIcon::Warning);
         CKivraApp app(ui, profile, folders, clock);
         if (!app.InitInstance(files))
             return 1;
         new CInstanceLink(app);
         return QApplication::exec();
     }
+    if (!profile.Problem().empty())
+        std::fprintf(stderr, "kivra: %s\n", profile.Problem().c_str());
     return RunPrintOrExport(cmd, files, profile, folders, clock);
 }

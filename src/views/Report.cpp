@@ -32,6 +32,14 @@ void AppendCell(std::string& out, const std::string& text)
     out += text;
 }
 
+// A constant's name: left-aligned in NAME_WIDTH, one blank after a name that fills it
+// ("1 grp of <= desired"), which its value would otherwise follow without a break.
+void AppendConstantName(std::string& out, const std::string& name)
+{
+    out += name;
+    out.append(name.size() < NAME_WIDTH ? NAME_WIDTH - name.size() : 1, ' ');
+}
+
 // A constant's value: left-aligned in CELL_WIDTH, one blank after a text that fills it.
 void AppendConstantValue(std::string& out, const std::string& text)
 {
@@ -132,7 +140,7 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     {
         if (k % CONSTANTS_PER_ROW == 0)
             out += "\r\n";
-        AppendLeft(out, ConstantName(entry, k), NAME_WIDTH);
+        AppendConstantName(out, ConstantName(entry, k));
         const auto i = static_cast<std::size_t>(k);
         AppendConstantValue(out, summary && i < summary->m_constants.size()
                                      ? summary->m_constants[i]

@@ -73,7 +73,8 @@ std::string Right(const std::string& text, std::size_t width)
     return std::string(text.size() < width ? width - text.size() : 1, ' ') + text;
 }
 
-// A report constant's value: left-aligned, one blank after a text that fills the width.
+// A report constant's name or value: left-aligned, one blank after a text that fills the
+// width.
 std::string Left(const std::string& text, std::size_t width)
 {
     return text + std::string(text.size() < width ? width - text.size() : 1, ' ');
@@ -268,7 +269,7 @@ TEST(IndependentVariableList, EveryEntryReportsItsRowsAndConstantsInOrder)
             for (std::size_t i = 0; i < nConstants; ++i)
             {
                 const Variable& constant = VariableTable[e.constants[i]];
-                rows[i / 3] += Padded(VariableTable[e.constants[i]].m_szName, 19) +
+                rows[i / 3] += Left(VariableTable[e.constants[i]].m_szName, 19) +
                                Left(constant.Format(run, text), 7);
             }
             for (std::size_t r = 0; r < rows.size(); ++r)
