@@ -86,6 +86,13 @@ std::string Fitted(std::string text)
     return text;
 }
 
+// A value with its printf format, cut to a cell; a value that is no number (NaN, infinite)
+// could not be computed and stays blank.
+std::string ShownText(const char* szFormat, double dShown)
+{
+    return std::isfinite(dShown) ? Fitted(FormatNumber(szFormat, dShown)) : std::string();
+}
+
 const Variable* CatalogueOf(VariableId id)
 {
     return id >= 0 && id < VAR_COUNT ? &VariableTable[id] : nullptr;
@@ -130,7 +137,7 @@ double FromShown(VariableId id, double dShown, UnitSystem system)
 
 std::string FormatShown(VariableId id, double dCustomary, UnitSystem system)
 {
-    return Fitted(FormatNumber(ShownFormat(id, system), ToShown(id, dCustomary, system)));
+    return ShownText(ShownFormat(id, system), ToShown(id, dCustomary, system));
 }
 
 const char* ShownName(const IndependentVariable& entry, UnitSystem system)
@@ -149,6 +156,8 @@ std::string FormatShown(const IndependentVariable& entry, double dCustomary, Uni
 {
     const char* szFormat = ShownFormat(entry, system);
     const double dShown = ToShown(entry.Quantity(), dCustomary, system);
+    if (!std::isfinite(dShown))
+        return {}; // no number: see ShownText
     std::string text = FormatNumber(szFormat, dShown);
     // An independent value is one the user typed, in either system. One that its format would
     // round to zero (0.03 g typed is 0.46 grains, "0" in "%.0f") is shown with the decimals
