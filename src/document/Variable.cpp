@@ -2,6 +2,7 @@
 
 #include "engine/Ballistics.h"
 #include "engine/GroupFactor.h"
+#include "engine/ScopeClicks.h"
 #include "platform/NumberText.h"
 #include "tlmath/Units.h"
 
@@ -220,6 +221,33 @@ double GetGroupsPerHit(Ballistics& b)
 {
     const double p = b.HitProbability();
     return p >= 0.0001 ? 1 / p : 0;
+}
+
+// The corrections of the scope and the holds of the reticle at the current range. A firearm
+// without clicks (or a reticle of another unit) reads 0; its rows are not shown.
+double GetElevationClicks(Ballistics& b)
+{
+    return CorrectionClicks(b.HeightAngle(), b.GetFirearm().GetElevationClick());
+}
+double GetWindageClicks(Ballistics& b)
+{
+    return CorrectionClicks(b.WindageAngle(), b.GetFirearm().GetWindageClick());
+}
+double GetElevationHoldMoa(Ballistics& b)
+{
+    return HoldInUnit(b.HeightAngle(), SightUnit::Moa);
+}
+double GetElevationHoldMils(Ballistics& b)
+{
+    return HoldInUnit(b.HeightAngle(), SightUnit::Mil);
+}
+double GetWindageHoldMoa(Ballistics& b)
+{
+    return HoldInUnit(b.WindageAngle(), SightUnit::Moa);
+}
+double GetWindageHoldMils(Ballistics& b)
+{
+    return HoldInUnit(b.WindageAngle(), SightUnit::Mil);
 }
 
 // --- setters ------------------------------------------------------------------------------
@@ -545,6 +573,17 @@ constexpr Row kRows[] = {
     {VAR_DESIRED_GROUP, {"Desired Grp (moa)", "%.2f", GetDesiredGroup, SetDesiredGroup, ALIKE}},
     {VAR_HIT_PERCENT, {"Groups <= desired", "%.2f%%", GetHitPercent, SetNothing, ALIKE}},
     {VAR_GROUPS_PER_HIT, {"1 grp of <= desired", "%.1f", GetGroupsPerHit, SetNothing, ALIKE}},
+    // The corrections and holds are counts and angles, alike in both systems.
+    {VAR_ELEVATION_CLICKS,
+     {"Elevation (clicks)", "%.0f", GetElevationClicks, SetNothing, ALIKE, "UD"}},
+    {VAR_WINDAGE_CLICKS, {"Windage (clicks)", "%.0f", GetWindageClicks, SetNothing, ALIKE, "RL"}},
+    {VAR_ELEVATION_HOLD_MOA,
+     {"Elev. hold (moa)", "%.2f", GetElevationHoldMoa, SetNothing, ALIKE, "UD"}},
+    {VAR_ELEVATION_HOLD_MILS,
+     {"Elev. hold (mils)", "%.2f", GetElevationHoldMils, SetNothing, ALIKE, "UD"}},
+    {VAR_WINDAGE_HOLD_MOA, {"Wind hold (moa)", "%.2f", GetWindageHoldMoa, SetNothing, ALIKE, "RL"}},
+    {VAR_WINDAGE_HOLD_MILS,
+     {"Wind hold (mils)", "%.2f", GetWindageHoldMils, SetNothing, ALIKE, "RL"}},
 };
 static_assert(std::size(kRows) == VAR_COUNT, "one row per quantity");
 
@@ -571,11 +610,24 @@ constexpr std::array<Variable, VAR_COUNT> Catalogue()
 // Built before any other static object can read it.
 constinit const std::array<Variable, VAR_COUNT> VariableTable = Catalogue();
 
+std::string FormatQuantity(const char* szFormat, const char* szDirections, double dValue)
+{
+    if (!std::isfinite(dValue))
+        return {};
+    if (!szDirections)
+        return FormatNumber(szFormat, dValue);
+    const std::string magnitude = FormatNumber(szFormat, std::fabs(dValue));
+    double dShown = 0;
+    if (!ParseNumber(magnitude, dShown) || dShown == 0)
+        return magnitude;
+    return (dValue > 0 ? szDirections[0] : szDirections[1]) + magnitude;
+}
+
 char* Variable::Format(char* pBuffer, double dValue) const
 {
     // Text longer than the buffer is cut off at its end; a value that is no number (NaN,
     // infinite) could not be computed and is blank.
-    const std::string text = std::isfinite(dValue) ? FormatNumber(m_szFormat, dValue) : "";
+    const std::string text = FormatQuantity(m_szFormat, m_szDirections, dValue);
     const std::size_t n = std::min(text.size(), VARIABLE_TEXT_SIZE - 1);
     text.copy(pBuffer, n);
     pBuffer[n] = '\0';
