@@ -19,11 +19,9 @@ const Row* Table()
 
 int FindRow(double v)
 {
-    const Row* rows = Table();
-    for (int i = 0; i < ROWS; ++i)
-        if (rows[i].dBound < v)
-            return i;
-    return -1;
+    static const double bounds[ROWS] = {Table()[0].dBound, Table()[1].dBound, Table()[2].dBound,
+                                        Table()[3].dBound};
+    return RowAmong(bounds, v);
 }
 
 Base ComputeBase(const Cartridge& cartridge, const Conditions& conditions)

@@ -51,6 +51,14 @@ struct Row
 const Row* Table();
 // The row of a starting velocity (m/s): -1 when there is none (0, negative or NaN).
 int FindRow(double v);
+// The same from the table's bounds, fastest zone first, where a caller has them at hand.
+inline int RowAmong(const double (&aBound)[ROWS], double v)
+{
+    for (int i = 0; i < ROWS; ++i)
+        if (aBound[i] < v)
+            return i;
+    return -1;
+}
 
 template <typename T> inline T ToFeet(T metres)
 {

@@ -485,14 +485,6 @@ void ZonePlan::FirstZoneShots(const Base& base, double r, int n, const double* a
         aRowInvN[j] = 1 / row.dN;
         aRowBound[j] = row.dBound;
     }
-    // FindRow's answer, from the bounds at hand.
-    const auto rowOf = [&aRowBound](double v)
-    {
-        for (int j = 0; j < ROWS; ++j)
-            if (aRowBound[j] < v)
-                return j;
-        return -1;
-    };
     FirstZoneBatch b;
     for (int iFirst = 0; iFirst < n; iFirst += FirstZoneBatch::SIZE)
     {
@@ -503,7 +495,7 @@ void ZonePlan::FirstZoneShots(const Base& base, double r, int n, const double* a
         for (int k = 0; k < mLanes; ++k)
         {
             const double v0 = k < m ? aV0[iFirst + k] : 1.0;
-            const int iRow = k < m ? rowOf(v0) : -1;
+            const int iRow = k < m ? RowAmong(aRowBound, v0) : -1;
             const int j = iRow >= 0 ? iRow : 0;
             b.row[k] = iRow;
             b.v0[k] = iRow >= 0 ? v0 : 1.0;
