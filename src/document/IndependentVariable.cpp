@@ -1,5 +1,7 @@
 #include "document/IndependentVariable.h"
 
+#include "engine/Firearm.h"
+
 #include "document/RecordKeeper.h"
 #include "document/VariableUnits.h"
 #include "engine/Ballistics.h"
@@ -28,21 +30,29 @@ void GraphPoint::Reset()
     m_zoneValues.clear();
 }
 
-IndependentVariable::IndependentVariable(const char* szName, const char* szFormat,
-                                         VariableId quantity, int iSinceVersion,
-                                         std::span<const int> dependents,
-                                         std::span<const int> constants, double dFixedRange,
-                                         double dTableStart, double dTableStep, double dGraphFrom,
-                                         double dGraphTo)
-    : Variable{szName, szFormat, VariableTable[quantity].m_pfnGet,
-               VariableTable[quantity].m_pfnSet},
-      m_quantity(quantity), m_iSinceVersion(iSinceVersion), m_dependents(dependents),
-      m_constants(constants), m_dFixedRange(dFixedRange), m_dTableStart(dTableStart),
-      m_dTableStep(dTableStep), m_dGraphFrom(dGraphFrom), m_dGraphTo(dGraphTo), m_iGraphPoints(10)
+namespace
+{
+// The entry's metric show: its quantity's units, under the entry's own metric name and format
+// where it has them, else the quantity's.
+MetricShow EntryMetric(const EntrySpec& spec)
+{
+    const MetricShow& quantity = VariableTable[spec.quantity].m_metric;
+    return {quantity.quantity, spec.szMetricName ? spec.szMetricName : quantity.szName,
+            spec.szMetricFormat ? spec.szMetricFormat : quantity.szFormat};
+}
+} // namespace
+
+IndependentVariable::IndependentVariable(const EntrySpec& spec)
+    : Variable{spec.szName, spec.szFormat, VariableTable[spec.quantity].m_pfnGet,
+               VariableTable[spec.quantity].m_pfnSet, EntryMetric(spec)},
+      m_quantity(spec.quantity), m_iSinceVersion(spec.iSinceVersion), m_dependents(spec.dependents),
+      m_constants(spec.constants), m_dFixedRange(spec.dFixedRange), m_dTableStart(spec.dTableStart),
+      m_dTableStep(spec.dTableStep), m_dGraphFrom(spec.dGraphFrom), m_dGraphTo(spec.dGraphTo),
+      m_iGraphPoints(10)
 {
     m_points.assign(static_cast<std::size_t>(m_iGraphPoints),
                     GraphPoint{NOT_COMPUTED,
-                               std::vector<double>(m_dependents.size(), NOT_COMPUTED),
+                               std::vector<double>(Dependents().size(), NOT_COMPUTED),
                                std::nullopt,
                                {}});
     Respace();
@@ -58,7 +68,7 @@ void IndependentVariable::CreateColumns(int c)
     try
     {
         TableColumn blank;
-        blank.m_cells.resize(m_dependents.size());
+        blank.m_cells.resize(Dependents().size());
         m_columns.resize(static_cast<std::size_t>(c) + 1, blank);
     }
     catch (const std::bad_alloc&)
@@ -269,7 +279,7 @@ void IndependentVariable::SetGraphPoints(int n)
         std::vector<GraphPoint> points(
             static_cast<std::size_t>(n),
             GraphPoint{NOT_COMPUTED,
-                       std::vector<double>(m_dependents.size(), NOT_COMPUTED),
+                       std::vector<double>(Dependents().size(), NOT_COMPUTED),
                        std::nullopt,
                        {}});
         m_points.swap(points);
@@ -330,7 +340,7 @@ const char* IndependentVariable::ComputeGraphPoint(Ballistics& b, int i)
             {
                 double& value = p.m_values[static_cast<std::size_t>(k)];
                 if (value == NOT_COMPUTED)
-                    value = Dependent(k).Get(b);
+                    value = PointValue(Dependent(k).Get(b));
             }
         }
     }
@@ -348,7 +358,7 @@ double IndependentVariable::GetGraphValue(Ballistics& b, int i, int k)
     double& value = p.m_values[static_cast<std::size_t>(k)];
     if (value != NOT_COMPUTED)
         return value;
-    value = Dependent(k).Get(b);
+    value = PointValue(Dependent(k).Get(b));
     return value;
 }
 
@@ -371,6 +381,65 @@ void IndependentVariable::SetTextUnits(UnitSystem units)
     // The graph points' values and the setters' messages are alike in every system.
     for (TableColumn& col : m_columns)
         std::fill(col.m_cells.begin(), col.m_cells.end(), std::nullopt);
+    m_tableSummary.reset();
+    m_graphSummary.reset();
+}
+
+void IndependentVariable::SetSightRows(const Firearm& firearm)
+{
+    // Each row comes with its own correction: after the entry's last height row the
+    // elevation's clicks and hold, after its last windage row the windage's. An entry without
+    // such rows gets none.
+    const SightUnit reticle = firearm.GetReticleUnit();
+    const bool bMoa = reticle == SightUnit::Moa;
+    const bool bHolds = bMoa || reticle == SightUnit::Mil;
+    auto isHeight = [](int id) { return id >= VAR_HEIGHT_IN && id <= VAR_HEIGHT_MILS; };
+    auto isWindage = [](int id) { return id >= VAR_WINDAGE_IN && id <= VAR_WINDAGE_MILS; };
+    auto lastOf = [this](auto is)
+    {
+        std::size_t at = m_dependents.size();
+        for (std::size_t i = 0; i < m_dependents.size(); ++i)
+            if (is(m_dependents[i]))
+                at = i;
+        return at;
+    };
+    const std::size_t lastHeight = lastOf(isHeight);
+    const std::size_t lastWindage = lastOf(isWindage);
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < m_dependents.size(); ++i)
+    {
+        rows.push_back(m_dependents[i]);
+        if (i == lastHeight)
+        {
+            if (firearm.HasElevationClick())
+                rows.push_back(VAR_ELEVATION_CLICKS);
+            if (bHolds)
+                rows.push_back(bMoa ? VAR_ELEVATION_HOLD_MOA : VAR_ELEVATION_HOLD_MILS);
+        }
+        if (i == lastWindage)
+        {
+            if (firearm.HasWindageClick())
+                rows.push_back(VAR_WINDAGE_CLICKS);
+            if (bHolds)
+                rows.push_back(bMoa ? VAR_WINDAGE_HOLD_MOA : VAR_WINDAGE_HOLD_MILS);
+        }
+    }
+    const bool bSightRows = rows.size() != m_dependents.size();
+    if (bSightRows == m_bSightRows && (!bSightRows || rows == m_sightDependents))
+        return;
+    m_bSightRows = bSightRows;
+    m_sightDependents = bSightRows ? std::move(rows) : std::vector<int>();
+    const std::size_t n = Dependents().size();
+    for (TableColumn& col : m_columns)
+    {
+        col.m_error.reset();
+        col.m_cells.assign(n, std::nullopt);
+    }
+    for (GraphPoint& p : m_points)
+    {
+        p.Reset();
+        p.m_values.assign(n, NOT_COMPUTED);
+    }
     m_tableSummary.reset();
     m_graphSummary.reset();
 }

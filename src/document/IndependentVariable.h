@@ -9,6 +9,7 @@
 #include "document/EntryResults.h"
 #include "document/Variable.h"
 
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -20,6 +21,17 @@ class Ballistics;
 
 // A graph value that has not been computed yet.
 inline constexpr double NOT_COMPUTED = std::numeric_limits<double>::infinity();
+// A graph value that was computed and is no number (its getter gave NaN or an infinity): the
+// point is done, and nothing of it is drawn.
+inline constexpr double NOT_COMPUTABLE = std::numeric_limits<double>::quiet_NaN();
+// A getter's value as a graph point keeps it: an infinity must not read as NOT_COMPUTED, which
+// would leave the point waiting for ever.
+inline double PointValue(double value)
+{
+    return std::isfinite(value) ? value : NOT_COMPUTABLE;
+}
+
+class Firearm;
 
 struct TableColumn
 {
@@ -58,16 +70,36 @@ inline constexpr int MAX_TABLE_COLUMNS = 1000;
 // Number of value fields of the table bar, and so of table columns computed and drawn.
 inline constexpr int TABLE_FIELDS = 10;
 
+// What makes an entry: the quantity it varies, its own names and formats in both systems,
+// the first file version that stores it, its dependents (table rows, graph curves) and
+// constants (the information block) in the order of the report, and its default settings.
+struct EntrySpec
+{
+    const char* szName = "";
+    const char* szFormat = "%g";
+    // Its name and format in metric; nullptr: its quantity's (and for a quantity shown alike
+    // in both systems, the customary ones).
+    const char* szMetricName = nullptr;
+    const char* szMetricFormat = nullptr;
+    VariableId quantity = VAR_COUNT;
+    int iSinceVersion = 0;
+    std::span<const int> dependents;
+    std::span<const int> constants;
+    double dFixedRange = -1; // yards; -1: none
+    double dTableStart = 0;
+    double dTableStep = 1;
+    double dGraphFrom = 0;
+    double dGraphTo = 1;
+};
+
 class IndependentVariable : public Variable
 {
 public:
     IndependentVariable() = default;
-    // A prototype: the catalogue quantity's getter and setter under the entry's own name and
-    // format, with its dependents, constants and default settings, and 10 empty graph points.
-    IndependentVariable(const char* szName, const char* szFormat, VariableId quantity,
-                        int iSinceVersion, std::span<const int> dependents,
-                        std::span<const int> constants, double dFixedRange, double dTableStart,
-                        double dTableStep, double dGraphFrom, double dGraphTo);
+    // A prototype: the catalogue quantity's getter, setter and metric units under the entry's
+    // own names and formats, with its dependents, constants and default settings, and 10
+    // empty graph points.
+    explicit IndependentVariable(const EntrySpec& spec);
 
     // --- table columns ----------------------------------------------------------------
     int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
@@ -143,13 +175,22 @@ public:
     void ClearResults();
 
     // --- dependents and constants ------------------------------------------------------
-    int DependentCount() const { return static_cast<int>(m_dependents.size()); }
+    // The rows: the entry's own, and beside its height and windage rows the scope's clicks
+    // and the reticle's holds where the firearm has them (SetSightRows).
+    int DependentCount() const { return static_cast<int>(Dependents().size()); }
     int ConstantCount() const { return static_cast<int>(m_constants.size()); }
-    int DependentId(int k) const { return m_dependents[static_cast<std::size_t>(k)]; }
+    int DependentId(int k) const { return Dependents()[static_cast<std::size_t>(k)]; }
     int ConstantId(int k) const { return m_constants[static_cast<std::size_t>(k)]; }
     const Variable& Dependent(int k) const { return VariableTable[DependentId(k)]; }
     const Variable& Constant(int k) const { return VariableTable[ConstantId(k)]; }
-    std::span<const int> Dependents() const { return m_dependents; }
+    std::span<const int> Dependents() const
+    {
+        return m_bSightRows ? std::span<const int>(m_sightDependents) : m_dependents;
+    }
+    // Follows the firearm: the click rows of the click values it has, the hold rows of its
+    // reticle's unit (MOA or mils). A change of the rows drops every result and sizes the
+    // rows anew; the same rows change nothing.
+    void SetSightRows(const Firearm& firearm);
     std::span<const int> Constants() const { return m_constants; }
 
 private:
@@ -162,6 +203,8 @@ private:
     int m_iSinceVersion = 0;
     std::span<const int> m_dependents; // catalogue indices, static tables
     std::span<const int> m_constants;
+    std::vector<int> m_sightDependents; // m_dependents with the sight rows, when there are any
+    bool m_bSightRows = false;
     double m_dFixedRange = 0; // yards, negative: none
     double m_dTableStart = 0;
     double m_dTableStep = 0;

@@ -1,11 +1,15 @@
 #pragma once
-// The catalogue of the 42 quantities that the program shows about a shooting problem or lets
+// The catalogue of the quantities that the program shows about a shooting problem or lets
 // the user vary. Each quantity reads its value from a Ballistics object in display units
 // (yards, inches, MOA, ft/s, grains, °F ...) and, when it may be varied, validates a
 // display-unit value and writes it back in SI units. The engine never sees customary units;
 // this is the boundary where they are converted.
 
+#include "tlmath/UnitSystem.h"
+
+#include <array>
 #include <cstddef>
+#include <string>
 
 class Ballistics;
 
@@ -55,6 +59,14 @@ enum VariableId : int
     VAR_DESIRED_GROUP,
     VAR_HIT_PERCENT,
     VAR_GROUPS_PER_HIT,
+    // Shown only for a firearm with clicks (the two click counts) or a reticle unit (the
+    // holds in MOA or in mils, as the reticle is graduated).
+    VAR_ELEVATION_CLICKS,
+    VAR_WINDAGE_CLICKS,
+    VAR_ELEVATION_HOLD_MOA,
+    VAR_ELEVATION_HOLD_MILS,
+    VAR_WINDAGE_HOLD_MOA,
+    VAR_WINDAGE_HOLD_MILS,
     VAR_COUNT
 };
 
@@ -75,12 +87,31 @@ using VariableSetter = const char* (*)(Ballistics& b, double x);
 // Size of every formatted value buffer, terminator included.
 inline constexpr std::size_t VARIABLE_TEXT_SIZE = 128;
 
+// How a quantity is shown in the metric system: the quantity of tlmath/UnitSystem.h whose
+// units convert its customary value, and the name and format it is shown with. A quantity
+// shown alike in both systems (angles, times, counts, the ballistic coefficient, the power
+// factor) has none.
+struct MetricShow
+{
+    DisplayQuantity quantity = DisplayQuantity::Count; // Count: shown alike in both systems
+    const char* szName = nullptr;
+    const char* szFormat = nullptr;
+
+    bool IsAlike() const { return quantity == DisplayQuantity::Count; }
+};
+
+// One quantity, or an entry that shows one under its own names: its name and format in
+// customary units, its getter and setter, and how it is shown in metric.
 struct Variable
 {
     const char* m_szName = "";
     const char* m_szFormat = "%g";
     VariableGetter m_pfnGet = nullptr;
     VariableSetter m_pfnSet = nullptr;
+    MetricShow m_metric;
+    // A correction's two direction letters (positive, negative: "UD", "RL") written before
+    // its magnitude ("U12", "L3"; a value shown as zero has none), or none for a plain number.
+    const char* m_szDirections = nullptr;
 
     double Get(Ballistics& b) const { return m_pfnGet(b); }
     const char* Set(Ballistics& b, double x) const { return m_pfnSet(b, x); }
@@ -91,5 +122,10 @@ struct Variable
     char* Format(Ballistics& b, char* pBuffer, double* pValue = nullptr) const;
 };
 
-// The 42 quantities, indexed by VariableId.
-extern const Variable VariableTable[VAR_COUNT];
+// dValue in szFormat, with the direction letter of szDirections before its magnitude when
+// given (see Variable::m_szDirections); empty for a value that is no number (NaN, infinite),
+// which could not be computed.
+std::string FormatQuantity(const char* szFormat, const char* szDirections, double dValue);
+
+// The catalogue: the quantities, indexed by VariableId.
+extern const std::array<Variable, VAR_COUNT> VariableTable;
