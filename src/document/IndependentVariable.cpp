@@ -1,5 +1,6 @@
 #include "document/IndependentVariable.h"
 
+#include "engine/Conditions.h"
 #include "engine/Firearm.h"
 
 #include "document/RecordKeeper.h"
@@ -385,11 +386,11 @@ void IndependentVariable::SetTextUnits(UnitSystem units)
     m_graphSummary.reset();
 }
 
-void IndependentVariable::SetSightRows(const Firearm& firearm)
+void IndependentVariable::SetRecordRows(const Firearm& firearm, const Conditions& conditions)
 {
     // Each row comes with its own correction: after the entry's last height row the
-    // elevation's clicks and hold, after its last windage row the windage's. An entry without
-    // such rows gets none.
+    // elevation's clicks and hold, after its last windage row the windage's and the lead on a
+    // moving target. An entry without such rows gets none.
     const SightUnit reticle = firearm.GetReticleUnit();
     const bool bMoa = reticle == SightUnit::Moa;
     const bool bHolds = bMoa || reticle == SightUnit::Mil;
@@ -422,6 +423,8 @@ void IndependentVariable::SetSightRows(const Firearm& firearm)
                 rows.push_back(VAR_WINDAGE_CLICKS);
             if (bHolds)
                 rows.push_back(bMoa ? VAR_WINDAGE_HOLD_MOA : VAR_WINDAGE_HOLD_MILS);
+            if (conditions.HasMovingTarget())
+                rows.insert(rows.end(), {VAR_LEAD_IN, VAR_LEAD_MOA, VAR_LEAD_MILS});
         }
     }
     const bool bSightRows = rows.size() != m_dependents.size();

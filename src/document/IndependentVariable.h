@@ -31,6 +31,7 @@ inline double PointValue(double value)
     return std::isfinite(value) ? value : NOT_COMPUTABLE;
 }
 
+class Conditions;
 class Firearm;
 
 struct TableColumn
@@ -187,10 +188,10 @@ public:
     {
         return m_bSightRows ? std::span<const int>(m_sightDependents) : m_dependents;
     }
-    // Follows the firearm: the click rows of the click values it has, the hold rows of its
-    // reticle's unit (MOA or mils). A change of the rows drops every result and sizes the
-    // rows anew; the same rows change nothing.
-    void SetSightRows(const Firearm& firearm);
+    // Follows the records: the click rows of the click values the firearm has, the hold rows
+    // of its reticle's unit (MOA or mils), the lead rows of a moving target. A change of the
+    // rows drops every result and sizes the rows anew; the same rows change nothing.
+    void SetRecordRows(const Firearm& firearm, const Conditions& conditions);
     std::span<const int> Constants() const { return m_constants; }
 
 private:

@@ -21,7 +21,7 @@ CKivraDoc::CKivraDoc(IndependentVariableList& list, CRandGather* pPool)
 bool CKivraDoc::OnNewDocument()
 {
     m_ballistics.SetDefaults();
-    FollowFirearm();
+    FollowRecords();
     return true;
 }
 
@@ -419,16 +419,16 @@ void CKivraDoc::SetCartridge(const Cartridge& cartridge, bool bNotify)
     UpdateAllViews(nullptr, bNotify ? HINT_CARTRIDGE : HINT_NONE);
 }
 
-void CKivraDoc::FollowFirearm()
+void CKivraDoc::FollowRecords()
 {
     for (IndependentVariable& entry : m_entries)
-        entry.SetSightRows(m_ballistics.GetFirearm());
+        entry.SetRecordRows(m_ballistics.GetFirearm(), m_ballistics.GetConditions());
 }
 
 void CKivraDoc::SetFirearm(const Firearm& firearm, bool bNotify)
 {
     m_ballistics.SetFirearm(firearm);
-    FollowFirearm();
+    FollowRecords();
     InvalidateResults();
     SetModifiedFlag();
     UpdateAllViews(nullptr, bNotify ? HINT_FIREARM : HINT_NONE);
@@ -437,6 +437,7 @@ void CKivraDoc::SetFirearm(const Firearm& firearm, bool bNotify)
 void CKivraDoc::SetConditions(const Conditions& conditions, bool bNotify)
 {
     m_ballistics.SetConditions(conditions);
+    FollowRecords();
     InvalidateResults();
     SetModifiedFlag();
     UpdateAllViews(nullptr, bNotify ? HINT_CONDITIONS : HINT_NONE);

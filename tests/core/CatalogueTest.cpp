@@ -200,6 +200,10 @@ const GetterCase kGetters[] = {
     {VAR_ELEVATION_HOLD_MILS, "D0.92", NaN},
     {VAR_WINDAGE_HOLD_MOA, "L1.35", NaN},
     {VAR_WINDAGE_HOLD_MILS, "L0.39", NaN},
+    // The target stands: no lead.
+    {VAR_LEAD_IN, "0.00", 0},
+    {VAR_LEAD_MOA, "0.00", 0},
+    {VAR_LEAD_MILS, "0.00", 0},
 };
 
 // Which record a setter writes, and what it must do afterwards.
