@@ -9,6 +9,7 @@
 // from it when told.
 
 #include "document/DocumentChange.h"
+#include "document/DocumentView.h"
 #include "document/IndependentVariable.h"
 #include "document/IndependentVariableList.h"
 #include "document/TargetSettings.h"
@@ -20,27 +21,6 @@
 
 class CRandGather;
 class CKivraDoc;
-
-// What changed, for the views' update. A record setter called without notification, and the
-// entry operations, send HINT_NONE.
-enum DocumentHint : int
-{
-    HINT_NONE = 0,
-    HINT_FIREARM = 1,
-    HINT_CARTRIDGE = 2,
-    HINT_CONDITIONS = 3,
-    HINT_TARGET = 4,
-    HINT_VIEW_MODE = 5
-};
-
-// Anything that shows a document: the Qt views implement it.
-class DocumentView
-{
-public:
-    virtual ~DocumentView() = default;
-    // The document changed; pSender is the view that caused it, or nullptr.
-    virtual void OnDocumentUpdate(CKivraDoc& doc, DocumentView* pSender, int iHint) = 0;
-};
 
 // The version of the document file this program writes for a document with the zone model,
 // and the one, also the newest it reads, for a document with a drag-table model.

@@ -7,9 +7,9 @@
 #include "gui/KivraView.h"
 #include "gui/MainFrame.h"
 #include "gui/ViewBar.h"
-#include "gui/platform/QtFolders.h"
-#include "gui/platform/QtProfile.h"
-#include "gui/platform/QtUi.h"
+#include "gui/qt/QtFolders.h"
+#include "gui/qt/QtProfile.h"
+#include "gui/qt/QtUi.h"
 #include "platform/Version.h"
 
 #include "platform/Archive.h"

@@ -1,13 +1,13 @@
 #include "gui/KivraApp.h"
 
-#include "app/DataStore.h"
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
 #include "gui/DocManager.h"
 #include "gui/MainFrame.h"
 #include "gui/ViewComputation.h"
 #include "gui/WindowPlacement.h"
-#include "gui/platform/QtUi.h"
+#include "gui/qt/QtUi.h"
+#include "records/DataStore.h"
 #include "tlmath/RandGather.h"
 
 #include <QApplication>

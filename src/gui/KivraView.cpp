@@ -4,7 +4,7 @@
 
 #include "gui/TableBar.h"
 #include "gui/ViewComputation.h"
-#include "gui/platform/QtCanvas.h"
+#include "gui/qt/QtCanvas.h"
 #include "platform/Profile.h"
 #include "platform/Ui.h"
 #include "views/PrintFrame.h"

@@ -13,7 +13,7 @@
 class CViewComputation;
 class QPainter;
 class QPrinter;
-class ViewDialog;
+class CTableBar;
 
 class CKivraView : public QAbstractScrollArea, public DocumentView
 {
@@ -25,7 +25,7 @@ public:
     CKivraDoc* GetDocument() const { return &m_doc; }
     ViewMode GetMode() const { return m_doc.GetViewMode(); }
     // The table bar whose value fields the table's columns stand under.
-    void SetTableBar(ViewDialog* pTable) { m_pTableBar = pTable; }
+    void SetTableBar(CTableBar* pTable) { m_pTableBar = pTable; }
 
     void OnDocumentUpdate(CKivraDoc& doc, DocumentView* pSender, int iHint) override;
     void OnInitialUpdate();
@@ -72,5 +72,5 @@ private:
     // The column message this view put in the status bar, cleared when the columns compute.
     std::string m_sColumnMessage;
     int m_iCurrentPage = 0;
-    ViewDialog* m_pTableBar = nullptr;
+    CTableBar* m_pTableBar = nullptr;
 };

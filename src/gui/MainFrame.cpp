@@ -14,7 +14,7 @@
 #include "gui/dialogs/ConditionsSelect.h"
 #include "gui/dialogs/EditDocRecords.h"
 #include "gui/dialogs/FirearmSelect.h"
-#include "gui/platform/LockKeys.h"
+#include "gui/qt/LockKeys.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,10 +1,10 @@
 // kivra: the window program, and the commands that run without a display.
 
-#include "app/HeadlessReport.h"
-#include "app/RecordListing.h"
+#include "compute/HeadlessReport.h"
 #include "gui/CommandLine.h"
-#include "gui/platform/QtFolders.h"
+#include "gui/qt/QtFolders.h"
 #include "platform/PrintableText.h"
+#include "records/RecordListing.h"
 
 #include <QCoreApplication>
 

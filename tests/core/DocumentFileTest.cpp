@@ -1,6 +1,6 @@
 #include "document/DocumentFile.h"
 
-#include "app/HeadlessReport.h"
+#include "compute/HeadlessReport.h"
 #include "document/KivraDoc.h"
 #include "support/FakeUi.h"
 

@@ -5,7 +5,7 @@
 // And the search by key and the combo box that lists the entries.
 
 #include "document/IndependentVariableList.h"
-#include "app/HeadlessReport.h"
+#include "compute/HeadlessReport.h"
 #include "document/KivraDoc.h"
 
 #include <gtest/gtest.h>

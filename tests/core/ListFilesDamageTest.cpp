@@ -1,9 +1,9 @@
 // Damaged list files: every record that can be read is read, each damaged place is told with
 // its line and reason, and the first save of a damaged user list keeps the file as it was.
 
-#include "app/DataStore.h"
 #include "engine/ListFiles.h"
 #include "platform/Folders.h"
+#include "records/DataStore.h"
 #include "support/FakeUi.h"
 
 #include <gtest/gtest.h>

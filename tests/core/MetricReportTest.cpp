@@ -3,7 +3,7 @@
 // within the two roundings of the customary one converted by hand. Quantities alike in both
 // systems keep their names and texts.
 
-#include "app/HeadlessReport.h"
+#include "compute/HeadlessReport.h"
 #include "tlmath/UnitSystem.h"
 
 #include <gtest/gtest.h>

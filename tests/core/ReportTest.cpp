@@ -3,7 +3,7 @@
 // do not follow the user's decimal separator.
 
 #include "views/Report.h"
-#include "app/HeadlessReport.h"
+#include "compute/HeadlessReport.h"
 #include "document/KivraDoc.h"
 #include "support/CommaLocale.h"
 

@@ -3,8 +3,8 @@
 #include "AppFixture.h"
 #include "WaitUntil.h"
 
-#include "app/HeadlessReport.h"
-#include "gui/platform/QtProfile.h"
+#include "compute/HeadlessReport.h"
+#include "gui/qt/QtProfile.h"
 #include "support/CommaLocale.h"
 
 #include <QComboBox>
@@ -22,7 +22,7 @@
 TEST(TableBar, NewDocumentShowsRangeWithTenColumnsAndADisabledRange)
 {
     AppFixture f;
-    ViewDialog& bar = *f.Child().TableBar();
+    CTableBar& bar = *f.Child().TableBar();
     EXPECT_TRUE(bar.isVisible());
     EXPECT_EQ(bar.IndependentBox()->currentText(), "Range (yds)");
     EXPECT_EQ(bar.IndependentBox()->count(), 24);
@@ -38,7 +38,7 @@ TEST(TableBar, NewDocumentShowsRangeWithTenColumnsAndADisabledRange)
 TEST(TableBar, EnterCommitsTheFocusedValueFieldAlone)
 {
     AppFixture f;
-    ViewDialog& bar = *f.Child().TableBar();
+    CTableBar& bar = *f.Child().TableBar();
     f.Type(bar.ValueField(1), "150");
     IndependentVariable& entry = f.Doc().GetCurrentEntry();
     const double expected[] = {50, 150, 150, 200, 250, 300, 350, 400, 450, 500};
@@ -58,7 +58,7 @@ TEST(TableBar, RefusedValuesShowTheExchangeMessageAndChangeNothing)
     for (const char* szText : {"abc", "nan", "inf", "1e999", "1,5", "300yd", "0x1F4", "2 3"})
     {
         AppFixture f;
-        ViewDialog& bar = *f.Child().TableBar();
+        CTableBar& bar = *f.Child().TableBar();
         f.Type(bar.ValueField(3), szText);
         ASSERT_EQ(f.ui.Texts(), std::vector<std::string>{"Please enter a number."}) << szText;
         EXPECT_EQ(f.ui.messages[0].caption, "Kivra");
@@ -83,7 +83,7 @@ TEST(TableBar, FailingColumnIsReportedInTheStatusBarUntilItIsFixed)
 TEST(TableBar, SelectingAnotherVariableEmptiesTheStatusAndKeepsTheDocumentUnmodified)
 {
     AppFixture f;
-    ViewDialog& bar = *f.Child().TableBar();
+    CTableBar& bar = *f.Child().TableBar();
     f.ui.SetStatusText(0, "something");
     QComboBox* pBox = bar.IndependentBox();
     const int i = pBox->findText("B.C.");
@@ -286,7 +286,7 @@ TEST(Framework, ClosingAModifiedDocumentAsksToSave)
 TEST(Framework, SaveCloseOpenGivesTheSameDocument)
 {
     AppFixture f;
-    ViewDialog& bar = *f.Child().TableBar();
+    CTableBar& bar = *f.Child().TableBar();
     f.Type(bar.ValueField(4), "333");
     const QString path = f.dir.filePath("saved");
     f.app.Docs().m_fnAskSaveName = [&](const QString&) { return path; };
@@ -386,7 +386,7 @@ TEST(TableBar, FieldsAndCellsKeepTheFullStopUnderACommaLocale)
     CommaLocale comma;
     if (!comma.Active())
         GTEST_SKIP() << "no locale with a decimal comma";
-    ViewDialog& bar = *f.Child().TableBar();
+    CTableBar& bar = *f.Child().TableBar();
     QComboBox* pBox = bar.IndependentBox();
     const int i = pBox->findText("B.C.");
     pBox->setCurrentIndex(i);
@@ -494,7 +494,7 @@ TEST(Placement, WithoutSettingsThePlatformsPositionIsWrittenBackAtExit)
 TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
 {
     AppFixture f;
-    ViewDialog& table = *f.Child().TableBar();
+    CTableBar& table = *f.Child().TableBar();
     // Each value is taken, and its column either fails with its reason or shows its cells.
     const struct
     {

@@ -1,5 +1,5 @@
 #include "gui/QtText.h"
-#include "gui/platform/QtUi.h"
+#include "gui/qt/QtUi.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // screen or larger than it opens on the screen.
 
 #include "AppFixture.h"
-#include "gui/platform/QtProfile.h"
+#include "gui/qt/QtProfile.h"
 
 #include <QGuiApplication>
 #include <QScreen>

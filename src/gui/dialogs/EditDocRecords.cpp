@@ -1,6 +1,5 @@
 #include "gui/dialogs/EditDocRecords.h"
 
-#include "app/DataStore.h"
 #include "document/KivraDoc.h"
 #include "gui/FieldExchange.h"
 #include "gui/dialogs/CalculatorLaunch.h"
@@ -9,6 +8,7 @@
 #include "gui/dialogs/SightTypeBox.h"
 #include "gui/dialogs/StationPressureCalc.h"
 #include "platform/Ui.h"
+#include "records/DataStore.h"
 #include "tlmath/Units.h"
 
 #include <QCheckBox>

@@ -12,7 +12,7 @@
 // Cancel makes the tasks that have not started do nothing. The owner reads a slot only once
 // Ready says so, and stores results into the document on its own thread.
 
-#include "app/SplitEstimates.h"
+#include "compute/SplitEstimates.h"
 #include "document/EntryComputation.h"
 
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "app/WorkerPool.h"
+#include "compute/WorkerPool.h"
 
 #include <algorithm>
 

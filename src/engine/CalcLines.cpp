@@ -1,4 +1,4 @@
-#include "app/CalcLines.h"
+#include "engine/CalcLines.h"
 
 #include "platform/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "gui/platform/QtFolders.h"
+#include "gui/qt/QtFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

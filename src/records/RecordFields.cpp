@@ -1,4 +1,4 @@
-#include "app/RecordFields.h"
+#include "records/RecordFields.h"
 
 #include "engine/Cartridge.h"
 #include "engine/Conditions.h"

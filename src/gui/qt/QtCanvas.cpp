@@ -1,4 +1,4 @@
-#include "gui/platform/QtCanvas.h"
+#include "gui/qt/QtCanvas.h"
 
 #include "gui/QtText.h"
 

@@ -1,4 +1,4 @@
-#include "gui/platform/LockKeys.h"
+#include "gui/qt/LockKeys.h"
 
 #ifdef KIVRA_HAVE_X11
 // Kept apart from the program's own headers: the X headers define names such as Font and

@@ -1,4 +1,4 @@
-#include "app/CalcFits.h"
+#include "engine/CalcFits.h"
 
 #include "engine/Ballistics.h"
 #include "tlmath/Units.h"

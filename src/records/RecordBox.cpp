@@ -1,4 +1,4 @@
-#include "app/RecordBox.h"
+#include "records/RecordBox.h"
 
 #include "engine/RecordsText.h"
 

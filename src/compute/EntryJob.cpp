@@ -1,6 +1,6 @@
-#include "app/EntryJob.h"
+#include "compute/EntryJob.h"
 
-#include "app/WorkerPool.h"
+#include "compute/WorkerPool.h"
 #include "document/KivraDoc.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "gui/platform/QtUi.h"
+#include "gui/qt/QtUi.h"
 
 #include "gui/QtText.h"
 #include "platform/PrintableText.h"

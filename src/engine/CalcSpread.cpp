@@ -1,7 +1,7 @@
-#include "app/CalcSpread.h"
+#include "engine/CalcSpread.h"
 
-#include "app/CalcFits.h"
 #include "engine/Ballistics.h"
+#include "engine/CalcFits.h"
 #include "tlmath/TLStats.h"
 #include "tlmath/Units.h"
 

@@ -1,4 +1,4 @@
-#include "gui/platform/QtProfile.h"
+#include "gui/qt/QtProfile.h"
 
 #include <QSettings>
 

@@ -1,7 +1,7 @@
-#include "app/HeadlessReport.h"
+#include "compute/HeadlessReport.h"
 
-#include "app/EntryJob.h"
-#include "app/WorkerPool.h"
+#include "compute/EntryJob.h"
+#include "compute/WorkerPool.h"
 
 #include "document/DocumentFile.h"
 #include "document/KivraDoc.h"

@@ -1,4 +1,4 @@
-#include "app/Barometer.h"
+#include "engine/Barometer.h"
 
 #include "tlmath/Units.h"
 

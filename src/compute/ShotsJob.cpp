@@ -1,6 +1,6 @@
-#include "app/ShotsJob.h"
+#include "compute/ShotsJob.h"
 
-#include "app/WorkerPool.h"
+#include "compute/WorkerPool.h"
 #include "views/TargetShooting.h"
 
 void ShotsJob::Start(const std::shared_ptr<ShotsJob>& job, WorkerPool& pool,

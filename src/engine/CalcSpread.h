@@ -4,7 +4,7 @@
 // They work on a Ballistics copy that holds the cartridge being edited and change its muzzle
 // velocity while they compute; callers discard the copy.
 
-#include "app/CalcLines.h"
+#include "engine/CalcLines.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "app/SplitEstimates.h"
+#include "compute/SplitEstimates.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "app/RecordListing.h"
+#include "records/RecordListing.h"
 
-#include "app/DataStore.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
+#include "records/DataStore.h"
 
 #include <ostream>
 
