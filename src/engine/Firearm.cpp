@@ -38,4 +38,6 @@ void Firearm::SetDefaults()
     m_dPower = 10;
     SetIdentityDefaults();
     m_iSightType = SIGHT_SCOPE_PLAIN;
+    m_dTwist = 0.0;
+    m_TwistDirection = TwistDirection::Right;
 }

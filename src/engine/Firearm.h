@@ -2,6 +2,7 @@
 // The sight set-up of a firearm. SI units: metres and radians.
 
 #include "engine/RecordIdentity.h"
+#include "engine/SpinEffects.h"
 
 #include <cstdint>
 
@@ -52,6 +53,12 @@ public:
     void SetPower(double power) { m_dPower = power; }
     int GetSightType() const { return m_iSightType; }
     void SetSightType(int code) { m_iSightType = code; }
+    // The barrel's twist, metres per turn; 0 = not given (no spin effects).
+    double GetTwist() const { return m_dTwist; }
+    void SetTwist(double metres) { m_dTwist = metres; }
+    bool HasTwist() const { return m_dTwist > 0; }
+    TwistDirection GetTwistDirection() const { return m_TwistDirection; }
+    void SetTwistDirection(TwistDirection d) { m_TwistDirection = d; }
 
     // Stores or loads the document block of the record (RecordArchive.cpp).
     void Serialize(Archive& ar);
@@ -62,4 +69,6 @@ private:
     double m_dSightAngleOffset = 0.0;
     double m_dPower = 0.0;
     std::int32_t m_iSightType = 0;
+    double m_dTwist = 0.0;
+    TwistDirection m_TwistDirection = TwistDirection::Right;
 };
