@@ -37,12 +37,13 @@ IndependentVariable::IndependentVariable(const char* szName, const char* szForma
     : Variable{szName, szFormat, VariableTable[quantity].m_pfnGet,
                VariableTable[quantity].m_pfnSet},
       m_quantity(quantity), m_iSinceVersion(iSinceVersion), m_dependents(dependents),
-      m_constants(constants), m_dFixedRange(dFixedRange), m_dTableStart(dTableStart),
-      m_dTableStep(dTableStep), m_dGraphFrom(dGraphFrom), m_dGraphTo(dGraphTo), m_iGraphPoints(10)
+      m_constants(constants), m_dragDependents(dependents), m_dragConstants(constants),
+      m_dFixedRange(dFixedRange), m_dTableStart(dTableStart), m_dTableStep(dTableStep),
+      m_dGraphFrom(dGraphFrom), m_dGraphTo(dGraphTo), m_iGraphPoints(10)
 {
     m_points.assign(static_cast<std::size_t>(m_iGraphPoints),
                     GraphPoint{NOT_COMPUTED,
-                               std::vector<double>(m_dependents.size(), NOT_COMPUTED),
+                               std::vector<double>(Dependents().size(), NOT_COMPUTED),
                                std::nullopt,
                                {}});
     Respace();
@@ -58,7 +59,7 @@ void IndependentVariable::CreateColumns(int c)
     try
     {
         TableColumn blank;
-        blank.m_cells.resize(m_dependents.size());
+        blank.m_cells.resize(Dependents().size());
         m_columns.resize(static_cast<std::size_t>(c) + 1, blank);
     }
     catch (const std::bad_alloc&)
@@ -269,7 +270,7 @@ void IndependentVariable::SetGraphPoints(int n)
         std::vector<GraphPoint> points(
             static_cast<std::size_t>(n),
             GraphPoint{NOT_COMPUTED,
-                       std::vector<double>(m_dependents.size(), NOT_COMPUTED),
+                       std::vector<double>(Dependents().size(), NOT_COMPUTED),
                        std::nullopt,
                        {}});
         m_points.swap(points);
@@ -371,6 +372,26 @@ void IndependentVariable::SetTextUnits(UnitSystem units)
     // The graph points' values and the setters' messages are alike in every system.
     for (TableColumn& col : m_columns)
         std::fill(col.m_cells.begin(), col.m_cells.end(), std::nullopt);
+    m_tableSummary.reset();
+    m_graphSummary.reset();
+}
+
+void IndependentVariable::SetDragTable(bool dragTable)
+{
+    if (dragTable == m_bDragTable)
+        return;
+    m_bDragTable = dragTable;
+    const std::size_t n = Dependents().size();
+    for (TableColumn& col : m_columns)
+    {
+        col.m_error.reset();
+        col.m_cells.assign(n, std::nullopt);
+    }
+    for (GraphPoint& p : m_points)
+    {
+        p.Reset();
+        p.m_values.assign(n, NOT_COMPUTED);
+    }
     m_tableSummary.reset();
     m_graphSummary.reset();
 }

@@ -143,14 +143,28 @@ public:
     void ClearResults();
 
     // --- dependents and constants ------------------------------------------------------
-    int DependentCount() const { return static_cast<int>(m_dependents.size()); }
-    int ConstantCount() const { return static_cast<int>(m_constants.size()); }
-    int DependentId(int k) const { return m_dependents[static_cast<std::size_t>(k)]; }
-    int ConstantId(int k) const { return m_constants[static_cast<std::size_t>(k)]; }
+    // The rows and constants of the document's model: a drag-table document's add the
+    // quantities that only its models compute (the spin and the earth's turn).
+    int DependentCount() const { return static_cast<int>(Dependents().size()); }
+    int ConstantCount() const { return static_cast<int>(Constants().size()); }
+    int DependentId(int k) const { return Dependents()[static_cast<std::size_t>(k)]; }
+    int ConstantId(int k) const { return Constants()[static_cast<std::size_t>(k)]; }
     const Variable& Dependent(int k) const { return VariableTable[DependentId(k)]; }
     const Variable& Constant(int k) const { return VariableTable[ConstantId(k)]; }
-    std::span<const int> Dependents() const { return m_dependents; }
-    std::span<const int> Constants() const { return m_constants; }
+    std::span<const int> Dependents() const
+    {
+        return m_bDragTable ? m_dragDependents : m_dependents;
+    }
+    std::span<const int> Constants() const { return m_bDragTable ? m_dragConstants : m_constants; }
+    // The lists of a drag-table document (static tables); the zone model's until given.
+    void SetDragTableLists(std::span<const int> dependents, std::span<const int> constants)
+    {
+        m_dragDependents = dependents;
+        m_dragConstants = constants;
+    }
+    // Follows the document's model; a change drops every result and sizes the rows anew.
+    bool IsDragTable() const { return m_bDragTable; }
+    void SetDragTable(bool dragTable);
 
 private:
     void CreateColumns(int c);
@@ -162,6 +176,9 @@ private:
     int m_iSinceVersion = 0;
     std::span<const int> m_dependents; // catalogue indices, static tables
     std::span<const int> m_constants;
+    std::span<const int> m_dragDependents;
+    std::span<const int> m_dragConstants;
+    bool m_bDragTable = false;
     double m_dFixedRange = 0; // yards, negative: none
     double m_dTableStart = 0;
     double m_dTableStep = 0;

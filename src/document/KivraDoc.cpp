@@ -21,6 +21,7 @@ CKivraDoc::CKivraDoc(IndependentVariableList& list, CRandGather* pPool)
 bool CKivraDoc::OnNewDocument()
 {
     m_ballistics.SetDefaults();
+    FollowDragModel();
     return true;
 }
 
@@ -392,8 +393,16 @@ DocChange CKivraDoc::FireShot(DocumentView* pSender)
     return Set(DocSetting::ShotsShown, t.m_iShotsShown + 1, -1, pSender);
 }
 
+void CKivraDoc::FollowDragModel()
+{
+    const bool dragTable = GetDragModel() != DragModel::Zone;
+    for (IndependentVariable& entry : m_entries)
+        entry.SetDragTable(dragTable);
+}
+
 void CKivraDoc::InvalidateResults()
 {
+    FollowDragModel();
     for (int k = EntryCount() - 1; k >= 0; --k)
         Entry(k).ClearResults();
     m_target.MarkDirty();

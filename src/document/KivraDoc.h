@@ -155,6 +155,9 @@ public:
         return Set(DocSetting::DragModel, static_cast<double>(model), -1, pSender);
     }
     DragModel GetDragModel() const { return m_ballistics.GetDragModel(); }
+    // Gives every entry the rows and constants of the engine's model (a drag-table model's
+    // add the spin and the earth's turn); an entry whose lists change drops its results.
+    void FollowDragModel();
 
     // A click through the sight: the user's aim, in radians, moves to the given windage and
     // elevation, and the shots are simulated again with the same seed even where the aim

@@ -86,6 +86,18 @@ double GetWindageMils(Ballistics& b)
 {
     return RadiansToMils(b.WindageAngle());
 }
+double GetSpinDrift(Ballistics& b)
+{
+    return MetresToInches(b.SpinDrift());
+}
+double GetCoriolis(Ballistics& b)
+{
+    return MetresToInches(b.CoriolisDrift());
+}
+double GetStability(Ballistics& b)
+{
+    return b.StabilityFactor();
+}
 double GetTime(Ballistics& b)
 {
     return b.GetTime();
@@ -525,4 +537,7 @@ const Variable VariableTable[VAR_COUNT] = {
     {"Desired Grp (moa)", "%.2f", GetDesiredGroup, SetDesiredGroup},
     {"Groups <= desired", "%.2f%%", GetHitPercent, SetNothing},
     {"1 grp of <= desired", "%.1f", GetGroupsPerHit, SetNothing},
+    {"Spin drift (inches)", "%.2f", GetSpinDrift, SetNothing},
+    {"Coriolis (inches)", "%.2f", GetCoriolis, SetNothing},
+    {"Stability (Sg)", "%.2f", GetStability, SetNothing},
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The catalogue of the 42 quantities that the program shows about a shooting problem or lets
+// The catalogue of the 45 quantities that the program shows about a shooting problem or lets
 // the user vary. Each quantity reads its value from a Ballistics object in display units
 // (yards, inches, MOA, ft/s, grains, °F ...) and, when it may be varied, validates a
 // display-unit value and writes it back in SI units. The engine never sees customary units;
@@ -55,6 +55,10 @@ enum VariableId : int
     VAR_DESIRED_GROUP,
     VAR_HIT_PERCENT,
     VAR_GROUPS_PER_HIT,
+    // Shown by drag-table documents only.
+    VAR_SPIN_DRIFT,
+    VAR_CORIOLIS,
+    VAR_STABILITY,
     VAR_COUNT
 };
 
@@ -91,5 +95,5 @@ struct Variable
     char* Format(Ballistics& b, char* pBuffer, double* pValue = nullptr) const;
 };
 
-// The 42 quantities, indexed by VariableId.
+// The 45 quantities, indexed by VariableId.
 extern const Variable VariableTable[VAR_COUNT];

@@ -63,6 +63,9 @@ const MetricShow kMetric[VAR_COUNT] = {
     ALIKE,
     ALIKE,
     ALIKE,
+    {Q::Height, "Spin drift (cm)", "%.1f", nullptr, nullptr},
+    {Q::Height, "Coriolis (cm)", "%.1f", nullptr, nullptr},
+    ALIKE,
 };
 
 // The metric row of id, or nullptr when id shows alike in both systems or is no quantity.

@@ -54,6 +54,7 @@ CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed)
     m_dDropFactor = std::cos(dSightAngle + conditions.GetIncline());
     m_dSightHeight = m_ballistics.GetFirearm().GetSightHeight();
     m_dWindSine = std::sin(conditions.GetWindDirection());
+    m_dEarthWindage = m_ballistics.CoriolisDrift() - m_ballistics.GetSightWindage() * m_dRange;
     m_grid.Build(m_ballistics);
 }
 
@@ -137,8 +138,16 @@ Coord2 CShot::Fire()
     }
 
     // Windage() and Height() of the copy, term for term in the same order.
-    const double dWindage = dWind * (dTime - R / dVelocity) * m_dWindSine;
-    const double dHeight = m_dSightRise - m_dDropFactor * dDrop - m_dSightHeight;
+    double dWindage = dWind * (dTime - R / dVelocity) * m_dWindSine;
+    double dHeight = m_dSightRise - m_dDropFactor * dDrop - m_dSightHeight;
+    if (const SpinTerms& spin = m_ballistics.m_Spin; spin.IsOn())
+    {
+        // The shot's own wind turns the line of departure; its time of flight sets the drift.
+        dHeight += spin.Jump(dWind * m_dWindSine) * R;
+        dWindage += spin.Drift(dTime);
+    }
+    if (m_dEarthWindage != 0)
+        dWindage += m_dEarthWindage;
     impact += Coord2(dWindage, dHeight);
     return impact;
 }

@@ -47,12 +47,15 @@ bool Ballistics::SetConditions(Conditions conditions)
 void Ballistics::SetFirearm(Firearm firearm)
 {
     m_Firearm = firearm;
+    m_dSightWindage = 0.0;
+    UpdateSpinAndEarth();
     ResetSighting();
 }
 
 void Ballistics::ApplySightAngle(double angle)
 {
     m_Firearm.SetEffectiveSightAngle(angle);
+    m_dSightWindage = 0.0;
     ResetSighting();
 }
 
@@ -75,6 +78,7 @@ bool Ballistics::Recalculate()
         m_dF = 0.0;
         m_dN = 0.0;
     }
+    UpdateSpinAndEarth();
     return CalcAtRange(m_dRange);
 }
 
@@ -157,15 +161,17 @@ void Ballistics::RangeCard(std::span<const double> ranges, std::span<CardRow> ro
 Length Ballistics::Height() const
 {
     const double a = GetSightAngle();
-    return Length(PathPoint::Height(m_Sight.Tan(a), m_Sight.Cos(a, m_Conditions.GetIncline()),
-                                    m_Firearm.GetSightHeight(), m_dRange, m_dDrop));
+    const double h = PathPoint::Height(m_Sight.Tan(a), m_Sight.Cos(a, m_Conditions.GetIncline()),
+                                       m_Firearm.GetSightHeight(), m_dRange, m_dDrop);
+    return Length(m_Spin.IsOn() ? h + AerodynamicJump() * m_dRange : h);
 }
 
 Length Ballistics::Windage() const
 {
-    return Length(PathPoint::Windage(m_Conditions.GetWindSpeed(),
-                                     m_Sight.Sin(m_Conditions.GetWindDirection()),
-                                     m_Cartridge.GetMuzzleVelocity(), m_dRange, m_dTime));
+    const double w = PathPoint::Windage(m_Conditions.GetWindSpeed(),
+                                        m_Sight.Sin(m_Conditions.GetWindDirection()),
+                                        m_Cartridge.GetMuzzleVelocity(), m_dRange, m_dTime);
+    return Length(SpinOrEarthOn() ? w + SpinAndEarthWindage() : w);
 }
 
 double Ballistics::Energy() const
