@@ -191,6 +191,10 @@ const GetterCase kGetters[] = {
     {VAR_DESIRED_GROUP, "1.00", 1},
     {VAR_HIT_PERCENT, "0.00%", 0}, // the desired group is off
     {VAR_GROUPS_PER_HIT, "0.0", 0},
+    // The fixture flies the zone model, which has no spin or earth's turn.
+    {VAR_SPIN_DRIFT, "0.00", 0},
+    {VAR_CORIOLIS, "0.00", 0},
+    {VAR_STABILITY, "0.00", 0},
 };
 
 // Which record a setter writes, and what it must do afterwards.
@@ -289,9 +293,9 @@ TEST(Catalogue, NaNIsRefusedByEveryCheckedSetter)
         b.CalcAtRange(91.44);
         const std::vector<double> before = RecordValues(b);
         const char* szError = VariableTable[id].Set(b, NaN);
-        const bool bReadOnly = (id >= VAR_VELOCITY && id <= VAR_PF) ||
-                               (id >= VAR_GROUP_IN && id <= VAR_GROUP_MILS) ||
-                               id == VAR_HIT_PERCENT || id == VAR_GROUPS_PER_HIT;
+        const bool bReadOnly =
+            (id >= VAR_VELOCITY && id <= VAR_PF) || (id >= VAR_GROUP_IN && id <= VAR_GROUP_MILS) ||
+            id == VAR_HIT_PERCENT || id == VAR_GROUPS_PER_HIT || id >= VAR_SPIN_DRIFT;
         EXPECT_EQ(bReadOnly, szError == nullptr) << VariableTable[id].m_szName;
         EXPECT_EQ(before, RecordValues(b)) << VariableTable[id].m_szName;
     }
