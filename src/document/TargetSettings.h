@@ -2,6 +2,7 @@
 // The target mode's settings and its simulated shots. Angles are radians and lengths metres
 // in memory; the target bar and the document file convert to MOA, yards and inches.
 
+#include "document/FileNumber.h"
 #include "tlmath/Physics.h"
 #include "tlmath/Units.h"
 
@@ -66,6 +67,15 @@ struct TargetSettings
     std::vector<Coord2> m_impacts = std::vector<Coord2>(100);
     double m_dHitPercent = 0;
     int m_iVersion = 4;
+
+    // The file's numbers of the fields it keeps in customary units, so that a value that is
+    // not changed is written back as it was read.
+    struct FileNumbers
+    {
+        FileNumber aimWindage, aimElevation, targetRange, windageSetting, targetHeight, targetWidth,
+            tracerIncrement, tracerStart, tracerStop;
+    };
+    FileNumbers m_fileNumbers;
 
     // Resizes the impacts to n zero points (none when they cannot be had) and marks the
     // shots dirty; the same count changes nothing. Answers whether there are shots.

@@ -13,6 +13,7 @@
 // muzzle-velocity fits), GroupEstimates.cpp (group size and hit probability) and
 // RecordArchive.cpp (document blocks), SpinAndEarth.cpp (the spin and the earth's turn).
 
+#include "engine/Air.h"
 #include "engine/Cartridge.h"
 #include "engine/Conditions.h"
 #include "engine/EarthRotation.h"
@@ -68,6 +69,12 @@ public:
         ResetSighting();
         return ok;
     }
+
+    // The air of the conditions as the drag-table engine sees it.
+    air::State Air() const;
+    // What the drag-table flight of the records and model is: the cartridge's BC for the
+    // model's table with its reference air, the air and the wind.
+    PointMassLoad PointMassLoadFor() const;
 
     // Rebuilds the zone constants from the cartridge and the conditions, then evaluates the
     // current range; returns the result of that evaluation.
@@ -147,6 +154,19 @@ public:
     double SetPointBlankSize(double size);
 
     // ---- Fitting (metres, m/s, radians) ---------------------------------------------------
+    // The BC fits find the coefficient of the table in use: the G7 BC under the G7 table, the
+    // G1 BC otherwise. These read and set it in the cartridge (without recalculating).
+    double GetModelBC() const
+    {
+        return m_DragModel == DragModel::G7 ? m_Cartridge.GetBC7() : m_Cartridge.GetBC();
+    }
+    void SetModelBC(double bc)
+    {
+        if (m_DragModel == DragModel::G7)
+            m_Cartridge.SetBC7(bc);
+        else
+            m_Cartridge.SetBC(bc);
+    }
     double SolveBCFromVelocity(double range, double velocity);
     double SolveBCFromDrops(double range1, double height1, double range2, double height2);
     double SolveMVFromChrono(double range, double velocity);
@@ -198,6 +218,7 @@ private:
     double m_dVelocity = 0.0;         // m/s
     double m_dTime = 0.0;             // s
     double m_dDrop = 0.0;             // m
+    double m_dWindage = 0.0;          // m, the drag-table flight's
     double m_dCoriolisDrift = 0.0;    // m to the right
     double m_dFarZero = 0.0;          // m; 0 = not computed
     double m_dMidrangeDistance = 0.0; // m; 0 = not computed
@@ -207,6 +228,7 @@ private:
     DragModel m_DragModel = DragModel::Zone;
     // The drag-table flight of the current load, integrated on demand.
     PointMassTrajectory m_PointMass;
+    PointMassLoad m_PointLoad;
     // What the zone model's evaluations of the current load share (Trajectory.cpp).
     ZonePlan m_Plan;
     // The sight and wind factors of Height and Windage.
@@ -220,6 +242,9 @@ private:
     bool SpinOrEarthOn() const { return m_Spin.IsOn() || m_Earth.IsOn() || m_dSightWindage != 0; }
     // Sets the sight's windage for a zero at range metres, the current range.
     void ZeroWindage(double range);
-    // Spin drift and Coriolis deflection less the sight's windage at the current range.
-    double SpinAndEarthWindage() const;
+    // Spin drift less the sight's windage at the current range (the flight's windage holds
+    // the Coriolis deflection).
+    double SpinAndSightWindage() const;
+    // The earth's turn of the conditions (off without a latitude).
+    EarthRotation::Frame EarthFrame() const;
 };

@@ -1,5 +1,6 @@
 #include "engine/Barometer.h"
 
+#include "engine/Air.h"
 #include "tlmath/Units.h"
 
 #include <cmath>
@@ -8,9 +9,9 @@ namespace barometer
 {
 double SeaLevelFromStation(double dStationInHg, double dAltitudeFeet)
 {
-    constexpr double kLapse = 0.0065;     // K/m
-    constexpr double kSeaLevelT = 288.15; // K
-    constexpr double kExponent = 5.25588;
+    constexpr double kLapse = air::ICAO_LAPSE;
+    constexpr double kSeaLevelT = air::ICAO_TEMPERATURE;
+    constexpr double kExponent = air::ICAO_PRESSURE_EXPONENT;
     const double dMetres = Units::FeetToMetres(dAltitudeFeet);
     const double dRatio = 1 - kLapse * dMetres / kSeaLevelT;
     if (dRatio <= 0)

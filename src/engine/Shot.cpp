@@ -54,7 +54,10 @@ CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed)
     m_dDropFactor = std::cos(dSightAngle + conditions.GetIncline());
     m_dSightHeight = m_ballistics.GetFirearm().GetSightHeight();
     m_dWindSine = std::sin(conditions.GetWindDirection());
-    m_dEarthWindage = m_ballistics.CoriolisDrift() - m_ballistics.GetSightWindage() * m_dRange;
+    m_dMeanWind = conditions.GetWindSpeed();
+    m_bIntegratesWind = m_ballistics.m_PointMass.IsActive();
+    m_dCoriolis = m_ballistics.CoriolisDrift();
+    m_dSightWindage = m_ballistics.GetSightWindage() * m_dRange;
     m_grid.Build(m_ballistics);
 }
 
@@ -122,11 +125,15 @@ Coord2 CShot::Fire()
     Coord2 impact = m_aOffset[k];
 
     const double dWind = m_aWind[k];
-    m_ballistics.m_Conditions.SetWind(dWind, m_ballistics.m_Conditions.GetWindDirection());
     const double dVelocity = m_aVelocity[k];
     double dTime = m_aTime[k];
     double dDrop = m_aDrop[k];
-    if (!m_abDone[k] && !m_grid.At(dVelocity, dTime, dDrop))
+    double dDrift = 0.0; // the drag-table flight's windage in the mean wind
+    // The drag-table flight is integrated in the conditions' wind: the copy's wind stays, so
+    // that its flight is not integrated again for every shot.
+    if (!m_bIntegratesWind)
+        m_ballistics.m_Conditions.SetWind(dWind, m_ballistics.m_Conditions.GetWindDirection());
+    if (!m_abDone[k] && !m_grid.At(dVelocity, dTime, dDrop, dDrift))
     {
         m_ballistics.m_Cartridge.SetMuzzleVelocity(dVelocity);
         // The state at R is all that is needed; a failed evaluation (bullet below 100 ft/s)
@@ -135,10 +142,17 @@ Coord2 CShot::Fire()
         m_ballistics.ResetSighting();
         dTime = m_ballistics.GetTime();
         dDrop = m_ballistics.GetDrop();
+        dDrift = m_ballistics.m_dWindage;
     }
 
-    // Windage() and Height() of the copy, term for term in the same order.
-    double dWindage = dWind * (dTime - R / dVelocity) * m_dWindSine;
+    // Windage() and Height() of the copy, term for term in the same order. A drag-table
+    // shot's drift is that of the mean wind scaled to the shot's wind (the drift is linear in
+    // the cross wind to well within the wind error's spread), the lag rule when there is none;
+    // the earth's turn is the same for every shot, and not scaled.
+    const double dWindDrift = m_dCoriolis != 0 ? dDrift - m_dCoriolis : dDrift;
+    double dWindage = m_bIntegratesWind && m_dMeanWind != 0
+                          ? dWindDrift * (dWind / m_dMeanWind)
+                          : dWind * (dTime - R / dVelocity) * m_dWindSine;
     double dHeight = m_dSightRise - m_dDropFactor * dDrop - m_dSightHeight;
     if (const SpinTerms& spin = m_ballistics.m_Spin; spin.IsOn())
     {
@@ -146,8 +160,10 @@ Coord2 CShot::Fire()
         dHeight += spin.Jump(dWind * m_dWindSine) * R;
         dWindage += spin.Drift(dTime);
     }
-    if (m_dEarthWindage != 0)
-        dWindage += m_dEarthWindage;
+    if (m_dCoriolis != 0)
+        dWindage += m_dCoriolis;
+    if (m_dSightWindage != 0)
+        dWindage -= m_dSightWindage;
     impact += Coord2(dWindage, dHeight);
     return impact;
 }

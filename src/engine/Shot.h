@@ -59,10 +59,13 @@ private:
     double m_dSightRise;  // tan(sight angle) x range, m
     double m_dDropFactor; // cos(sight angle + incline)
     double m_dSightHeight;
-    double m_dWindSine; // sin(wind direction)
-    // The earth's turn at the range and the sight's windage: alike for every shot, metres to
-    // the right (0 with both off).
-    double m_dEarthWindage = 0.0;
+    double m_dWindSine;     // sin(wind direction)
+    double m_dMeanWind;     // m/s, the conditions' wind speed
+    bool m_bIntegratesWind; // the drag-table flight carries the wind
+    // The Coriolis deflection at the range and the sight's windage there, alike for every
+    // shot, metres to the right (0 with the earth's turn off and no windage zero).
+    double m_dCoriolis = 0.0;
+    double m_dSightWindage = 0.0;
     RandomNormal m_randVelocity;   // muzzle velocity, m/s
     RandomNormal m_randWind;       // wind speed, m/s
     RandomNormal m_randDispersion; // angle off the mean point, radians

@@ -7,33 +7,19 @@
 
 #include <cmath>
 
-namespace
-{
-// The standard atmosphere's pressure at altitude metres below a sea-level barometer (ICAO:
-// lapse rate 0.0065 K/m, 288.15 K at sea level, exponent g M / (R L) = 5.25588).
-double StationPressure(const Conditions& c)
-{
-    constexpr double LAPSE = 0.0065;
-    constexpr double T0 = 288.15;
-    constexpr double EXPONENT = 5.25588;
-    const double base = 1 - LAPSE * c.GetAltitude() / T0;
-    return base > 0 ? c.GetBarometer() * std::pow(base, EXPONENT) : 0.0;
-}
-} // namespace
-
 void Ballistics::UpdateSpinAndEarth()
 {
     if (!m_PointMass.IsActive())
     {
         m_Spin = {};
         m_Earth = {};
+        m_dCoriolisDrift = 0.0;
         return;
     }
-    m_Earth = m_Conditions.HasLatitude()
-                  ? EarthRotation::At(m_Conditions.GetLatitude(), m_Conditions.GetAzimuth())
-                  : EarthRotation::Frame{};
+    m_Earth = m_PointLoad.earth;
     m_Spin = SpinTerms::For(m_Cartridge, m_Firearm, m_Cartridge.GetMuzzleVelocity(),
-                            m_Conditions.GetTemperature().kelvin(), StationPressure(m_Conditions));
+                            m_Conditions.GetTemperature().kelvin(),
+                            air::ForConditions(m_Conditions).dStationPressure);
 }
 
 double Ballistics::SpinDrift() const
@@ -47,9 +33,16 @@ void Ballistics::ZeroWindage(double range)
     m_dSightWindage = w != 0 ? w / range : 0.0;
 }
 
-double Ballistics::SpinAndEarthWindage() const
+double Ballistics::SpinAndSightWindage() const
 {
-    return (m_Spin.IsOn() ? SpinDrift() : 0.0) + m_dCoriolisDrift - m_dSightWindage * m_dRange;
+    return (m_Spin.IsOn() ? SpinDrift() : 0.0) - m_dSightWindage * m_dRange;
+}
+
+EarthRotation::Frame Ballistics::EarthFrame() const
+{
+    return m_Conditions.HasLatitude()
+               ? EarthRotation::At(m_Conditions.GetLatitude(), m_Conditions.GetAzimuth())
+               : EarthRotation::Frame{};
 }
 
 double Ballistics::AerodynamicJump() const

@@ -11,10 +11,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace
 {
 // The most damaged places one message lists.
 constexpr std::size_t MAX_LISTED_PROBLEMS = 10;
+// The copies of a damaged user file are named .bak, .bak2, ... up to this number.
+constexpr int MAX_BACKUP_NUMBER = 99;
 
 // Reads one list file into list when it opens; a missing file is no error. What could not be
 // read is told in problems.
@@ -72,14 +76,17 @@ template <class List>
 void CDataStore::LoadList(List& list, const char* factoryName, const char* userName)
 {
     ListProblems problems;
-    std::string factory = JoinPath(m_folders.CurrentDirectory(), factoryName);
-    if (!ReadListFile(factory, list, problems))
+    if (factoryName)
     {
-        factory = JoinPath(m_folders.InstalledDataFolder(), factoryName);
-        ReadListFile(factory, list, problems);
+        std::string factory = JoinPath(m_folders.CurrentDirectory(), factoryName);
+        if (!ReadListFile(factory, list, problems))
+        {
+            factory = JoinPath(m_folders.InstalledDataFolder(), factoryName);
+            ReadListFile(factory, list, problems);
+        }
+        if (!problems.empty())
+            m_ui.Message(ProblemsMessage(factory, problems), kAppTitle, MessageIcon::Warning);
     }
-    if (!problems.empty())
-        m_ui.Message(ProblemsMessage(factory, problems), kAppTitle, MessageIcon::Warning);
 
     // Every record of the user file is the user's, whatever its flag says: it is written
     // back to the same file.
@@ -108,25 +115,38 @@ bool CDataStore::KeepDamagedUserFile(const char* fileName)
 {
     if (!m_damagedUserFiles.count(fileName))
         return true;
-    // The first free name of fileName.bak, fileName.bak2, ...: an earlier copy is never
-    // replaced.
+    // The first free name of fileName.bak, fileName.bak2, ... fileName.bak99, taken by
+    // exclusive creation: an earlier copy, or whatever a link of such a name leads to, is
+    // never written over.
     const std::string path = GetDataFolder() + fileName;
-    std::string copy = path + ".bak";
-    for (int n = 2; n < 100 && std::filesystem::exists(copy); ++n)
-        copy = path + ".bak" + std::to_string(n);
+    std::string copy;
     try
     {
         const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
-        WriteFileAtomic(copy, bytes.data(), bytes.size());
-        // The copy is no more readable by others than the list it keeps.
-        std::error_code ignored;
-        std::filesystem::permissions(copy, std::filesystem::status(path, ignored).permissions(),
-                                     ignored);
+        struct stat st
+        {
+        };
+        const mode_t mode = ::stat(path.c_str(), &st) == 0 ? st.st_mode : 0600;
+        for (int n = 1; n <= MAX_BACKUP_NUMBER && copy.empty(); ++n)
+        {
+            const std::string name = path + ".bak" + (n == 1 ? "" : std::to_string(n));
+            if (WriteNewFile(name, bytes.data(), bytes.size(), mode))
+                copy = name;
+        }
     }
     catch (const ArchiveError& error)
     {
         m_ui.Message(std::string(error.what()) + "\nThe list is not saved, so that the records " +
                          path + " holds and that could not be read are not lost.",
+                     kSystemErrorCaption, MessageIcon::Warning);
+        return false;
+    }
+    if (copy.empty())
+    {
+        m_ui.Message("No name is left for a copy of " + path + " beside it: " + path + ".bak to " +
+                         path + ".bak" + std::to_string(MAX_BACKUP_NUMBER) +
+                         " are all taken.\nThe list is not saved, so that the records " + path +
+                         " holds and that could not be read are not lost.",
                      kSystemErrorCaption, MessageIcon::Warning);
         return false;
     }
@@ -142,6 +162,7 @@ void CDataStore::LoadLists()
     LoadList(m_conditions, FACTORY_CONDITIONS, USER_CONDITIONS);
     LoadList(m_firearms, FACTORY_FIREARMS, USER_FIREARMS);
     LoadList(m_cartridges, FACTORY_CARTRIDGES, USER_CARTRIDGES);
+    LoadList(m_curves, nullptr, USER_CURVES);
 }
 
 template <class List>
@@ -184,6 +205,12 @@ bool CDataStore::SaveUserFirearms()
 {
     return SaveUserList(m_firearms, USER_FIREARMS, "Error opening USER.GUN file for writing.",
                         "Error writing to USER.GUN file.", kAppTitle);
+}
+
+bool CDataStore::SaveUserCurves()
+{
+    return SaveUserList(m_curves, USER_CURVES, "Error opening USER.DRG file for writing.",
+                        "Error writing to USER.DRG file.", kSystemErrorCaption);
 }
 
 bool CDataStore::SaveUserConditions()

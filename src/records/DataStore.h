@@ -4,6 +4,7 @@
 // user records are written back to the user file whenever a select dialog hands an edited list
 // over. Factory records are never written. Messages go through the Ui service.
 
+#include "engine/DragCurveList.h"
 #include "engine/RecordList.h"
 
 #include <cstddef>
@@ -27,10 +28,11 @@ public:
 
     // Fills the lists at start-up: conditions, firearms, cartridges, each from its factory
     // file (current directory first, else the installed data folder) and then its user file,
-    // whose records are all the user's. Missing files are skipped silently; records that
-    // cannot be read are told, one message per file. A user file with such records is copied
-    // beside itself (user.ctg.bak, or .bak2 and so on when that name is taken) before the
-    // list is first written over it.
+    // whose records are all the user's, and the drag curves from their user file alone. Missing
+    // files are skipped silently; records that cannot be read are told, one message per file. A
+    // user file with such records is copied beside itself (user.ctg.bak, or .bak2 and so on up
+    // to .bak99 when that name is taken by anything, a link included) before the list is first
+    // written over it; with no name left the list is not saved and the file stays as it is.
     void LoadLists();
 
     // Write the user records of one list to its user file, offering Retry on failure. The file
@@ -39,6 +41,7 @@ public:
     bool SaveUserCartridges();
     bool SaveUserFirearms();
     bool SaveUserConditions();
+    bool SaveUserCurves();
 
     // Take over the list a select dialog edited (its current index included); give its current
     // record to the active document, if any; then save the user file.
@@ -49,6 +52,8 @@ public:
     CCartridgeList m_cartridges;
     CFirearmList m_firearms;
     CConditionsList m_conditions;
+    // The drag curves, all the user's (no factory file).
+    CDragCurveList m_curves;
     // Bit 0: the select dialog shows user records; bit 1: factory records.
     int m_iShowCartridges = 3;
     int m_iShowFirearms = 3;
@@ -76,3 +81,4 @@ inline constexpr const char* FACTORY_CONDITIONS = "kivra.cnd";
 inline constexpr const char* USER_CARTRIDGES = "user.ctg";
 inline constexpr const char* USER_FIREARMS = "user.gun";
 inline constexpr const char* USER_CONDITIONS = "user.cnd";
+inline constexpr const char* USER_CURVES = "user.drg";

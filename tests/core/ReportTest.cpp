@@ -103,7 +103,7 @@ TEST_F(ReportTest, BodyRowsArePaddedAndCellsRightAligned)
     EXPECT_EQ("Constants:", lines[7 + 17]);
 }
 
-TEST_F(ReportTest, SevenCharacterValuesSitFlushAndFailedColumnsAreBlank)
+TEST_F(ReportTest, SevenCharacterValuesStandApartAndFailedColumnsAreBlank)
 {
     m_doc.SetCurrent(1); // "Zero (yds)"
     IndependentVariable& zero = m_doc.GetCurrentEntry();
@@ -113,7 +113,8 @@ TEST_F(ReportTest, SevenCharacterValuesSitFlushAndFailedColumnsAreBlank)
     EXPECT_STREQ("Invalid zero range value.", zero.ComputeColumn(b, 0));
     EXPECT_EQ(nullptr, zero.ComputeColumn(b, 1));
     const std::vector<std::string> lines = Lines(Report());
-    EXPECT_EQ("Zero (yds):        30000.0  200.0", lines[5]);
+    // A value that fills its field gets one blank before it; the rest of the line moves right.
+    EXPECT_EQ("Zero (yds):         30000.0  200.0", lines[5]);
     // Every cell of the failed column is seven blanks, even where b could give a value.
     for (int k = 0; k < zero.DependentCount(); ++k)
     {

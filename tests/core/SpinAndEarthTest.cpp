@@ -23,6 +23,7 @@ Ballistics Load(DragModel model, double twistInches, TwistDirection direction)
     c.SetMass(168 / 2.204623 / 7000);
     c.SetCalibre(0.308 * INCH);
     c.SetBC(0.462);
+    c.SetBC7(0.236);
     c.SetMuzzleVelocity(2600 * FOOT);
     c.SetBulletLength(1.215 * INCH);
     b.SetCartridge(c);

@@ -52,6 +52,21 @@ TEST(CommandLine, CommandsAndTheirArguments)
          2,
          800},
         {{"--export-png", "a.kvd"}, false, CommandLine::Open, {}, "", -1, 0},
+        {{"--export-csv", "a.kvd", "o.csv", "--mode", "graph"},
+         true,
+         CommandLine::ExportCsv,
+         {"a.kvd"},
+         "o.csv",
+         0,
+         0},
+        {{"--export-csv", "a.kvd"}, false, CommandLine::Open, {}, "", -1, 0},
+        {{"--export-csv", "a.kvd", "o.csv", "--size", "800x600"},
+         false,
+         CommandLine::Open,
+         {},
+         "",
+         -1,
+         0},
         {{"--export-png", "a.kvd", "o.png", "--size", "5x5"},
          false,
          CommandLine::Open,
@@ -93,8 +108,9 @@ TEST(CommandLine, CommandsAndTheirArguments)
     Parse({"--print-to", "lp0", "a.kvd"}, cmd, error);
     EXPECT_EQ(cmd.printer, "lp0");
     const std::string help = CommandLineHelp();
-    for (const char* szOption : {"--report", "--print ", "--print-to", "--export-pdf",
-                                 "--export-png", "--mode", "--size", "--list-records", "--help"})
+    for (const char* szOption :
+         {"--report", "--print ", "--print-to", "--export-pdf", "--export-png", "--export-csv",
+          "--mode", "--size", "--list-records", "--help"})
         EXPECT_NE(help.find(szOption), std::string::npos) << szOption;
 }
 
