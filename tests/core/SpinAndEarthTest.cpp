@@ -145,3 +145,93 @@ TEST(SpinAndEarth, EveryEffectOffGivesTheSameBits)
         }
     }
 }
+
+namespace
+{
+// The load of the spin tests in still air at latitude degrees, firing at azimuth degrees.
+Ballistics Turning(double latitude, double azimuth)
+{
+    Ballistics b = Load(DragModel::G1, 0, TwistDirection::Right);
+    Conditions k = b.GetConditions();
+    k.SetWind(0, 90 * DEG);
+    k.SetLatitude(latitude * DEG);
+    k.SetAzimuth(azimuth * DEG);
+    b.SetConditions(k);
+    return b;
+}
+} // namespace
+
+// The integrated Coriolis deflection. Its lateral velocity is damped by the drag as the
+// flight's is, which makes it vz = 2 Omega sin(lat) t vx exactly for level flight, so that
+// z(R) = 2 Omega sin(lat) x integral of t(x) dx from 0 to R: checked against that integral of the
+// flight's times by Simpson's rule. The flat-fire closed form Omega sin(lat) R t takes t(x) as a
+// straight line; it is the limit of a bullet that keeps its speed: the slowing bullet deflects
+// some 4 % less at 300 yd and 13 % less at 1000 yd. To the right in the north
+// at every azimuth, to the left in the south, next to none at the equator (what is left comes
+// of the bullet's fall); the windage holds it.
+TEST(SpinAndEarth, CoriolisDeflection)
+{
+    const double omega = 7.292115e-5;
+    for (double yards : {300.0, 1000.0})
+    {
+        SCOPED_TRACE(yards);
+        const double R = yards * YARD;
+        Ballistics east = Turning(45, 90);
+        // Simpson's rule over 200 intervals of the flight's time of flight.
+        constexpr int N = 200;
+        double integral = 0;
+        for (int i = 0; i <= N; ++i)
+        {
+            const double x = R * i / N;
+            const double t = i == 0 ? 0.0 : (east.CalcAtRange(x), east.GetTime());
+            integral += (i == 0 || i == N ? 1 : i % 2 ? 4 : 2) * t;
+        }
+        integral *= R / N / 3;
+        const At e = Evaluate(east, yards);
+        const double exact = 2 * omega * std::sin(45 * DEG) * integral;
+        EXPECT_NEAR(east.CoriolisDrift(), exact, 0.005 * exact);
+        EXPECT_NEAR(e.windage, east.CoriolisDrift(), 1e-12);
+        const double closed = omega * std::sin(45 * DEG) * R * e.time;
+        EXPECT_NEAR(east.CoriolisDrift() / closed, yards == 300 ? 0.96 : 0.87, 0.02);
+        for (double azimuth : {0.0, 45.0, 90.0, 180.0, 270.0, 315.0})
+        {
+            SCOPED_TRACE(azimuth);
+            Ballistics b = Turning(45, azimuth), s = Turning(-45, azimuth), q = Turning(0, azimuth);
+            Evaluate(b, yards);
+            Evaluate(s, yards);
+            Evaluate(q, yards);
+            EXPECT_NEAR(b.CoriolisDrift(), exact, 0.03 * exact);
+            EXPECT_NEAR(s.CoriolisDrift(), -b.CoriolisDrift(), 0.03 * exact);
+            EXPECT_LT(std::fabs(q.CoriolisDrift()), 0.03 * exact);
+        }
+    }
+}
+
+// The Eötvös effect: firing east the bullet drops less than without the earth's turn, firing
+// west more, by about equal amounts; due north or south next to nothing changes. The sight's
+// zero accounts for it.
+TEST(SpinAndEarth, EotvosEffect)
+{
+    Ballistics still = Load(DragModel::G1, 0, TwistDirection::Right);
+    Conditions k = still.GetConditions();
+    k.SetWind(0, 90 * DEG);
+    still.SetConditions(k);
+    const double drop = (Evaluate(still, 1000), still.GetDrop());
+    auto dropAt = [](double azimuth)
+    {
+        Ballistics b = Turning(30, azimuth);
+        Evaluate(b, 1000);
+        return b.GetDrop();
+    };
+    const double east = dropAt(90) - drop, west = dropAt(270) - drop;
+    EXPECT_LT(east, -0.005);
+    EXPECT_GT(west, 0.005);
+    EXPECT_NEAR(east, -west, 0.02 * west);
+    EXPECT_LT(std::fabs(dropAt(0) - drop), 0.02 * west);
+
+    Ballistics b = Turning(30, 90);
+    ASSERT_GT(b.SetZeroRange(300 * YARD), 0);
+    const At zero = Evaluate(b, 300);
+    EXPECT_NEAR(zero.height, 0, 1e-5);
+    EXPECT_NEAR(zero.windage, 0, 1e-12);
+}
