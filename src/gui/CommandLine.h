@@ -35,6 +35,7 @@ struct CommandLine
     UnitSystem units = UnitSystem::Customary;
     int iWidth = 0; // 0: the default picture size
     int iHeight = 0;
+    int iScale = 1; // --export-png: device pixels per pixel of the window
 };
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& error);

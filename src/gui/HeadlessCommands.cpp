@@ -1,4 +1,5 @@
 #include "gui/HeadlessCommands.h"
+#include "gui/WidgetPicture.h"
 
 #include "compute/HeadlessCsv.h"
 #include "compute/HeadlessReport.h"
@@ -173,7 +174,7 @@ int ExportPng(CKivraApp& app, const CommandLine& cmd)
     pClient->show();
     // The picture shows the complete results, never the marks of values still computing.
     pFrame->GetView()->WaitForResults();
-    QPixmap picture = pClient->grab();
+    QPixmap picture = DrawWidgetPicture(*pClient, cmd.iScale);
     if (bFit)
     {
         // Tall enough for everything the view drew.
@@ -181,8 +182,8 @@ int ExportPng(CKivraApp& app, const CommandLine& cmd)
         const int iBars = pClient->height() - pView->viewport()->height();
         const int iHeight = std::max(300, iBars + pView->GetTotalSize().height() + 8);
         pClient->resize(1000, iHeight);
-        picture = pClient->grab();
-        picture = pClient->grab();
+        picture = DrawWidgetPicture(*pClient, cmd.iScale);
+        picture = DrawWidgetPicture(*pClient, cmd.iScale);
     }
     pClient->hide();
     pFrame->setWidget(pClient);

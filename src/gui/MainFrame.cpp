@@ -14,6 +14,7 @@
 #include "gui/dialogs/ConditionsSelect.h"
 #include "gui/dialogs/EditDocRecords.h"
 #include "gui/dialogs/FirearmSelect.h"
+#include "gui/dialogs/ImportDragCurve.h"
 #include "gui/qt/LockKeys.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
@@ -105,6 +106,28 @@ QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& name, const QString
 
 namespace
 {
+// "G1" of "G1 table".
+std::string TableLabel(DragModel model)
+{
+    const std::string name = DragModelName(model);
+    return name.substr(0, name.find(' '));
+}
+
+// "DragZone", "DragG1", ... "DragRA4": the actions' names.
+std::string DragModelActionName(DragModel model)
+{
+    return model == DragModel::Zone ? std::string("DragZone") : "Drag" + TableLabel(model);
+}
+
+// "&Zone model", "G&1 table", ... "&RA4 table".
+std::string DragModelMenuText(DragModel model)
+{
+    if (model == DragModel::Zone)
+        return "&Zone model";
+    const std::string label = TableLabel(model);
+    return (label[0] == 'G' ? "G&" + label.substr(1) : "&" + label) + " table";
+}
+
 // A checkable item of a group of which one is checked.
 QAction* AddChoice(QMenu* pMenu, QActionGroup* pGroup, const char* szName, const char* szText,
                    const char* szTip)
@@ -144,6 +167,10 @@ void CMainFrame::CreateMenus()
                "Export the table, or the graph's points, as comma-separated values (CSV)",
                &CMainFrame::OnFileExport);
     pFile->addSeparator();
+    AddCommand(pFile, "ImportDragCurve", "&Import Drag Curve...",
+               "Read a measured drag curve from a text file into your list of curves",
+               &CMainFrame::OnImportDragCurve);
+    pFile->addSeparator();
     AddCommand(pFile, "Print", "&Print...", "Print the active document", &CMainFrame::OnFilePrint,
                QKeySequence::Print);
     AddCommand(pFile, "PrintPreview", "Print Pre&view", "Display full pages",
@@ -179,26 +206,18 @@ void CMainFrame::CreateMenus()
     AddCommand(pView, "Target", "T&arget", "View target and hit probability.",
                &CMainFrame::OnViewTarget)
         ->setCheckable(true);
-    // The trajectory model of the active document, one of three.
+    // The trajectory model of the active document: the zone model or a drag table.
     QMenu* pDrag = pView->addMenu(QStringLiteral("&Drag Model"));
     auto* pDragGroup = new QActionGroup(this);
-    const struct
+    for (const DragModel model : kDragModels)
     {
-        const char* szName;
-        const char* szText;
-        const char* szTip;
-        DragModel model;
-    } drags[] = {
-        {"DragZone", "&Zone model", "Compute the trajectory with the zone model.", DragModel::Zone},
-        {"DragG1", "G&1 table", "Compute a point-mass trajectory with the G1 drag table.",
-         DragModel::G1},
-        {"DragG7", "G&7 table", "Compute a point-mass trajectory with the G7 drag table.",
-         DragModel::G7},
-    };
-    for (const auto& d : drags)
-    {
-        QAction* pAction = AddChoice(pDrag, pDragGroup, d.szName, d.szText, d.szTip);
-        const DragModel model = d.model;
+        const std::string name = DragModelActionName(model);
+        const std::string text = DragModelMenuText(model);
+        const std::string tip =
+            model == DragModel::Zone
+                ? std::string("Compute the trajectory with the zone model.")
+                : "Compute a point-mass trajectory with the " + TableLabel(model) + " drag table.";
+        QAction* pAction = AddChoice(pDrag, pDragGroup, name.c_str(), text.c_str(), tip.c_str());
         connect(pAction, &QAction::triggered, this, [this, model] { SetDragModel(model); });
     }
     // A dialog or an undo step may have changed the model since.
@@ -384,20 +403,21 @@ void CMainFrame::UpdateCommandUi()
 {
     CKivraDoc* pDoc = ActiveDocument();
     const bool bDoc = pDoc != nullptr;
-    for (const char* szName :
-         {"Close", "Save", "SaveAs", "Export", "Print", "PrintPreview", "NewWindow", "Cascade",
-          "Tile", "ArrangeIcons", "Graphic", "Table", "Target", "EditCartridge", "EditConditions",
-          "EditFirearm", "DragZone", "DragG1", "DragG7"})
+    for (const char* szName : {"Close", "Save", "SaveAs", "Export", "Print", "PrintPreview",
+                               "NewWindow", "Cascade", "Tile", "ArrangeIcons", "Graphic", "Table",
+                               "Target", "EditCartridge", "EditConditions", "EditFirearm"})
         if (QAction* pAction = Action(QString::fromLatin1(szName)))
             pAction->setEnabled(bDoc);
+    for (const DragModel model : kDragModels)
+        if (QAction* pAction = Action(QString::fromStdString(DragModelActionName(model))))
+        {
+            pAction->setEnabled(bDoc);
+            pAction->setChecked(pDoc && pDoc->GetDragModel() == model);
+        }
     const auto inMode = [pDoc](ViewMode mode) { return pDoc && pDoc->GetViewMode() == mode; };
     Action("Graphic")->setChecked(inMode(ViewMode::Graph));
     Action("Table")->setChecked(inMode(ViewMode::Table));
     Action("Target")->setChecked(inMode(ViewMode::Target));
-    const auto inDrag = [pDoc](DragModel model) { return pDoc && pDoc->GetDragModel() == model; };
-    Action("DragZone")->setChecked(inDrag(DragModel::Zone));
-    Action("DragG1")->setChecked(inDrag(DragModel::G1));
-    Action("DragG7")->setChecked(inDrag(DragModel::G7));
     Action("UnitsCustomary")->setChecked(m_services.units() == UnitSystem::Customary);
     Action("UnitsMetric")->setChecked(m_services.units() == UnitSystem::Metric);
     Action("Copy")->setEnabled(inMode(ViewMode::Table));
@@ -625,6 +645,11 @@ template <class Dialog> void CMainFrame::RunRecordDialog(CKivraDoc* pDoc, const 
     }
     if (!bShown)
         m_services.ui.Message("Unable to create dialog box.", szCaption, MessageIcon::Error);
+}
+
+void CMainFrame::OnImportDragCurve()
+{
+    RunRecordDialog<ImportDragCurve>(ActiveDocument(), "Import Drag Curve.");
 }
 
 void CMainFrame::OnEditCartridge()

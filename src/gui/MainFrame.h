@@ -75,6 +75,7 @@ private:
 
     void OnFileNew();
     void OnFileOpen();
+    void OnImportDragCurve();
     void OnFileClose();
     void OnFileSave();
     void OnFileSaveAs();

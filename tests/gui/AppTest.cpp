@@ -746,6 +746,23 @@ TEST(ViewMenu, DragModelIsARadioGroupOfTheDocument)
     QAction* pG7 = f.Main().Action("DragG7");
     ASSERT_TRUE(pZone && pG1 && pG7);
     EXPECT_EQ(pZone->text(), "&Zone model");
+    // Every standard table is offered.
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } tables[] = {{"DragG1", "G&1 table"}, {"DragG7", "G&7 table"}, {"DragG2", "G&2 table"},
+                  {"DragG5", "G&5 table"}, {"DragG6", "G&6 table"}, {"DragG8", "G&8 table"},
+                  {"DragGI", "G&I table"}, {"DragGS", "G&S table"}, {"DragRA4", "&RA4 table"}};
+    for (const auto& t : tables)
+    {
+        QAction* pAction = f.Main().Action(t.name);
+        ASSERT_TRUE(pAction) << t.name;
+        EXPECT_EQ(pAction->text().toStdString(), t.text);
+        EXPECT_TRUE(pAction->isEnabled());
+    }
+    EXPECT_EQ(f.Main().Action("DragG5")->statusTip(),
+              "Compute a point-mass trajectory with the G5 drag table.");
     EXPECT_TRUE(pZone->isChecked());
     EXPECT_FALSE(pG7->isChecked());
     const std::string zone = HeadlessTableReport(f.Doc());
