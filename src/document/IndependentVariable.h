@@ -9,6 +9,7 @@
 #include "document/EntryResults.h"
 #include "document/Variable.h"
 
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -20,6 +21,17 @@ class Ballistics;
 
 // A graph value that has not been computed yet.
 inline constexpr double NOT_COMPUTED = std::numeric_limits<double>::infinity();
+// A graph value that was computed and is no number (its getter gave NaN or an infinity): the
+// point is done, and nothing of it is drawn.
+inline constexpr double NOT_COMPUTABLE = std::numeric_limits<double>::quiet_NaN();
+// A getter's value as a graph point keeps it: an infinity must not read as NOT_COMPUTED, which
+// would leave the point waiting for ever.
+inline double PointValue(double value)
+{
+    return std::isfinite(value) ? value : NOT_COMPUTABLE;
+}
+
+class Firearm;
 
 struct TableColumn
 {
@@ -143,8 +155,10 @@ public:
     void ClearResults();
 
     // --- dependents and constants ------------------------------------------------------
-    // The rows and constants of the document's model: a drag-table document's add the
-    // quantities that only its models compute (the spin and the earth's turn).
+    // The rows: the entry's own, and beside its height and windage rows the scope's clicks
+    // and the reticle's holds where the firearm has them, and on a drag-table model the spin
+    // drift, Coriolis and stability (SetRows); the constants, with those three for an entry
+    // that has no windage row on a drag-table model.
     int DependentCount() const { return static_cast<int>(Dependents().size()); }
     int ConstantCount() const { return static_cast<int>(Constants().size()); }
     int DependentId(int k) const { return Dependents()[static_cast<std::size_t>(k)]; }
@@ -153,18 +167,17 @@ public:
     const Variable& Constant(int k) const { return VariableTable[ConstantId(k)]; }
     std::span<const int> Dependents() const
     {
-        return m_bDragTable ? m_dragDependents : m_dependents;
+        return m_bExtraRows ? std::span<const int>(m_rowDependents) : m_dependents;
     }
-    std::span<const int> Constants() const { return m_bDragTable ? m_dragConstants : m_constants; }
-    // The lists of a drag-table document (static tables); the zone model's until given.
-    void SetDragTableLists(std::span<const int> dependents, std::span<const int> constants)
+    std::span<const int> Constants() const
     {
-        m_dragDependents = dependents;
-        m_dragConstants = constants;
+        return m_bExtraConstants ? std::span<const int>(m_rowConstants) : m_constants;
     }
-    // Follows the document's model; a change drops every result and sizes the rows anew.
-    bool IsDragTable() const { return m_bDragTable; }
-    void SetDragTable(bool dragTable);
+    // Follows the firearm (the click rows of the click values it has, the hold rows of its
+    // reticle's unit, MOA or mils) and the model (the spin and the earth's turn of a drag
+    // table). A change of the rows or constants drops every result and sizes the rows anew;
+    // the same rows change nothing.
+    void SetRows(const Firearm& firearm, bool bDragTable);
 
 private:
     void CreateColumns(int c);
@@ -176,9 +189,11 @@ private:
     int m_iSinceVersion = 0;
     std::span<const int> m_dependents; // catalogue indices, static tables
     std::span<const int> m_constants;
-    std::span<const int> m_dragDependents;
-    std::span<const int> m_dragConstants;
-    bool m_bDragTable = false;
+    // m_dependents and m_constants with the rows SetRows adds, when it adds any.
+    std::vector<int> m_rowDependents;
+    std::vector<int> m_rowConstants;
+    bool m_bExtraRows = false;
+    bool m_bExtraConstants = false;
     double m_dFixedRange = 0; // yards, negative: none
     double m_dTableStart = 0;
     double m_dTableStep = 0;

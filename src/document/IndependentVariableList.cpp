@@ -3,7 +3,6 @@
 #include "document/VariableUnits.h"
 
 #include <cstring>
-#include <iterator>
 
 namespace
 {
@@ -84,56 +83,6 @@ constexpr int CON_23[] = {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17,
                           1,  10, 11, 9,  25, 18, 37, 19, 20, 21, 22, 23, 26,
                           27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 39};
 
-// A drag-table document shows the spin drift, the Coriolis deflection and the stability factor
-// right after the last windage quantity of the entry, among its rows or else among its
-// constants; an entry that shows no windage lists them last among its constants.
-constexpr int SPIN_QUANTITIES[] = {VAR_SPIN_DRIFT, VAR_CORIOLIS, VAR_STABILITY};
-
-template <std::size_t N> constexpr int LastWindage(const int (&ids)[N])
-{
-    int at = -1;
-    for (std::size_t i = 0; i < N; ++i)
-        if (ids[i] >= VAR_WINDAGE_IN && ids[i] <= VAR_WINDAGE_MILS)
-            at = static_cast<int>(i);
-    return at;
-}
-
-template <std::size_t N> struct DragList
-{
-    int ids[N + std::size(SPIN_QUANTITIES)] = {};
-    std::size_t n = 0;
-};
-
-// ids with the spin quantities after index at (none for at < -1, first for -1).
-template <std::size_t N> constexpr DragList<N> InsertSpin(const int (&ids)[N], int at)
-{
-    DragList<N> list;
-    if (at == -1)
-        for (int id : SPIN_QUANTITIES)
-            list.ids[list.n++] = id;
-    for (std::size_t i = 0; i < N; ++i)
-    {
-        list.ids[list.n++] = ids[i];
-        if (static_cast<int>(i) == at)
-            for (int id : SPIN_QUANTITIES)
-                list.ids[list.n++] = id;
-    }
-    return list;
-}
-
-template <const auto& DEP, const auto& CON> struct DragLists
-{
-    static constexpr int IN_ROWS = LastWindage(DEP);
-    static constexpr int IN_CONSTANTS =
-        LastWindage(CON) >= 0 ? LastWindage(CON) : static_cast<int>(std::size(CON)) - 1;
-    static constexpr DragList dependents = InsertSpin(DEP, IN_ROWS >= 0 ? IN_ROWS : -2);
-    static constexpr DragList constants = InsertSpin(CON, IN_ROWS >= 0 ? -2 : IN_CONSTANTS);
-
-    static void Give(IndependentVariable& entry)
-    {
-        entry.SetDragTableLists({dependents.ids, dependents.n}, {constants.ids, constants.n});
-    }
-};
 } // namespace
 
 IndependentVariableList::IndependentVariableList()
@@ -184,24 +133,6 @@ IndependentVariableList::IndependentVariableList()
                            0, 0.5, 0, 10);
     m_entries.emplace_back("Group Simulations", "%.0f", VAR_SIMULATIONS, 4, DEP_23, CON_23, 100,
                            200, 100, 200, 1100);
-
-    void (*const give[])(IndependentVariable&) = {
-        DragLists<DEP_0, CON_0>::Give,   DragLists<DEP_1, CON_1>::Give,
-        DragLists<DEP_2, CON_2>::Give,   DragLists<DEP_3, CON_3>::Give,
-        DragLists<DEP_4, CON_4>::Give,   DragLists<DEP_5, CON_5>::Give,
-        DragLists<DEP_6, CON_6>::Give,   DragLists<DEP_7, CON_7>::Give,
-        DragLists<DEP_8, CON_8>::Give,   DragLists<DEP_9, CON_9>::Give,
-        DragLists<DEP_10, CON_10>::Give, DragLists<DEP_11, CON_11>::Give,
-        DragLists<DEP_12, CON_12>::Give, DragLists<DEP_13, CON_13>::Give,
-        DragLists<DEP_14, CON_14>::Give, DragLists<DEP_15, CON_15>::Give,
-        DragLists<DEP_16, CON_16>::Give, DragLists<DEP_17, CON_17>::Give,
-        DragLists<DEP_18, CON_18>::Give, DragLists<DEP_19, CON_19>::Give,
-        DragLists<DEP_20, CON_20>::Give, DragLists<DEP_21, CON_21>::Give,
-        DragLists<DEP_22, CON_22>::Give, DragLists<DEP_23, CON_23>::Give,
-    };
-    static_assert(std::size(give) == 24);
-    for (std::size_t k = 0; k < m_entries.size() && k < std::size(give); ++k)
-        give[k](m_entries[k]);
 
     const int k = Find("Range");
     m_iCurrent = k < 0 ? 0 : k;

@@ -21,7 +21,7 @@ CKivraDoc::CKivraDoc(IndependentVariableList& list, CRandGather* pPool)
 bool CKivraDoc::OnNewDocument()
 {
     m_ballistics.SetDefaults();
-    FollowDragModel();
+    FollowRows();
     return true;
 }
 
@@ -393,16 +393,9 @@ DocChange CKivraDoc::FireShot(DocumentView* pSender)
     return Set(DocSetting::ShotsShown, t.m_iShotsShown + 1, -1, pSender);
 }
 
-void CKivraDoc::FollowDragModel()
-{
-    const bool dragTable = GetDragModel() != DragModel::Zone;
-    for (IndependentVariable& entry : m_entries)
-        entry.SetDragTable(dragTable);
-}
-
 void CKivraDoc::InvalidateResults()
 {
-    FollowDragModel();
+    FollowRows();
     for (int k = EntryCount() - 1; k >= 0; --k)
         Entry(k).ClearResults();
     m_target.MarkDirty();
@@ -425,6 +418,13 @@ void CKivraDoc::SetCartridge(const Cartridge& cartridge, bool bNotify)
     InvalidateResults();
     SetModifiedFlag();
     UpdateAllViews(nullptr, bNotify ? HINT_CARTRIDGE : HINT_NONE);
+}
+
+void CKivraDoc::FollowRows()
+{
+    const bool bDragTable = GetDragModel() != DragModel::Zone;
+    for (IndependentVariable& entry : m_entries)
+        entry.SetRows(m_ballistics.GetFirearm(), bDragTable);
 }
 
 void CKivraDoc::SetFirearm(const Firearm& firearm, bool bNotify)

@@ -155,9 +155,6 @@ public:
         return Set(DocSetting::DragModel, static_cast<double>(model), -1, pSender);
     }
     DragModel GetDragModel() const { return m_ballistics.GetDragModel(); }
-    // Gives every entry the rows and constants of the engine's model (a drag-table model's
-    // add the spin and the earth's turn); an entry whose lists change drops its results.
-    void FollowDragModel();
 
     // A click through the sight: the user's aim, in radians, moves to the given windage and
     // elevation, and the shots are simulated again with the same seed even where the aim
@@ -180,6 +177,10 @@ public:
 
     void SetCartridge(const Cartridge& cartridge, bool bNotify);
     void SetFirearm(const Firearm& firearm, bool bNotify);
+    // Gives every entry the rows of the firearm's clicks and reticle and of the drag-table
+    // model's spin and earth's turn (see IndependentVariable::SetRows); every change that
+    // forgets the results, a new document and the file's load call it.
+    void FollowRows();
     void SetConditions(const Conditions& conditions, bool bNotify);
 
     // TargetSettings::NewSeed with the application's pool.

@@ -3,6 +3,8 @@
 #include "document/IndependentVariable.h"
 #include "platform/NumberText.h"
 
+#include <iterator>
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -24,7 +26,7 @@ using Q = DisplayQuantity;
 constexpr MetricShow ALIKE{SAME, nullptr, nullptr, nullptr, nullptr};
 
 // In the order of VariableId.
-const MetricShow kMetric[VAR_COUNT] = {
+const MetricShow kMetric[] = {
     {Q::Range, "Range (m)", "%.0f", "Range (m)", "%.0f"},
     {Q::Velocity, "Velocity (m/s)", "%.0f", nullptr, nullptr},
     {Q::Height, "Drop (cm)", "%.1f", nullptr, nullptr},
@@ -67,10 +69,18 @@ const MetricShow kMetric[VAR_COUNT] = {
     ALIKE,
     ALIKE,
     ALIKE,
+    // The corrections and holds are counts and angles, alike in both systems.
+    ALIKE,
+    ALIKE,
+    ALIKE,
+    ALIKE,
+    ALIKE,
+    ALIKE,
     {Q::Height, "Spin drift (cm)", "%.1f", nullptr, nullptr},
     {Q::Height, "Coriolis (cm)", "%.1f", nullptr, nullptr},
     ALIKE,
 };
+static_assert(std::size(kMetric) == VAR_COUNT);
 
 // The metric row of id, or nullptr when id shows alike in both systems or is no quantity.
 const MetricShow* MetricOf(VariableId id, UnitSystem system)
@@ -133,7 +143,9 @@ double FromShown(VariableId id, double dShown, UnitSystem system)
 
 std::string FormatShown(VariableId id, double dCustomary, UnitSystem system)
 {
-    return Fitted(FormatNumber(ShownFormat(id, system), ToShown(id, dCustomary, system)));
+    const Variable* v = CatalogueOf(id);
+    return Fitted(FormatQuantity(ShownFormat(id, system), v ? v->m_szDirections : nullptr,
+                                 ToShown(id, dCustomary, system)));
 }
 
 const char* ShownName(const IndependentVariable& entry, UnitSystem system)
@@ -152,6 +164,8 @@ std::string FormatShown(const IndependentVariable& entry, double dCustomary, Uni
 {
     const char* szFormat = ShownFormat(entry, system);
     const double dShown = ToShown(entry.Quantity(), dCustomary, system);
+    if (!std::isfinite(dShown))
+        return {}; // no number: it could not be computed (FormatQuantity)
     std::string text = FormatNumber(szFormat, dShown);
     // An independent value is one the user typed, in either system. One that its format would
     // round to zero (0.03 g typed is 0.46 grains, "0" in "%.0f") is shown with the decimals

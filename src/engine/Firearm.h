@@ -2,6 +2,7 @@
 // The sight set-up of a firearm. SI units: metres and radians.
 
 #include "engine/RecordIdentity.h"
+#include "engine/ScopeClicks.h"
 #include "engine/SpinEffects.h"
 
 #include <cstdint>
@@ -65,6 +66,21 @@ public:
     TwistDirection GetTwistDirection() const { return m_TwistDirection; }
     void SetTwistDirection(TwistDirection d) { m_TwistDirection = d; }
 
+    // The scope's click values for elevation and windage, radians (0: the sight has no
+    // clicks), and the unit they were given in; the reticle's unit for holds (None: holds
+    // are not shown).
+    double GetElevationClick() const { return m_dElevationClick; }
+    void SetElevationClick(double radians) { m_dElevationClick = radians; }
+    double GetWindageClick() const { return m_dWindageClick; }
+    void SetWindageClick(double radians) { m_dWindageClick = radians; }
+    SightUnit GetClickUnit() const { return m_clickUnit; }
+    void SetClickUnit(SightUnit unit) { m_clickUnit = unit; }
+    SightUnit GetReticleUnit() const { return m_reticleUnit; }
+    void SetReticleUnit(SightUnit unit) { m_reticleUnit = unit; }
+    bool HasElevationClick() const { return m_dElevationClick > 0; }
+    bool HasWindageClick() const { return m_dWindageClick > 0; }
+    bool HasReticleUnit() const { return m_reticleUnit != SightUnit::None; }
+
     // Stores or loads the document block of the record (RecordArchive.cpp).
     void Serialize(Archive& ar);
 
@@ -75,6 +91,10 @@ private:
     double m_dPower = 0.0;
     double m_dZeroRange = 0.0;
     std::int32_t m_iSightType = 0;
+    double m_dElevationClick = 0.0;
+    double m_dWindageClick = 0.0;
+    SightUnit m_clickUnit = SightUnit::None;
+    SightUnit m_reticleUnit = SightUnit::None;
     double m_dTwist = 0.0;
     TwistDirection m_TwistDirection = TwistDirection::Right;
 };

@@ -61,17 +61,23 @@ const char* const kNames[VAR_COUNT] = {
     "Desired Grp (moa)",
     "Groups <= desired",
     "1 grp of <= desired",
+    "Elevation (clicks)",
+    "Windage (clicks)",
+    "Elev. hold (moa)",
+    "Elev. hold (mils)",
+    "Wind hold (moa)",
+    "Wind hold (mils)",
     "Spin drift (inches)",
     "Coriolis (inches)",
     "Stability (Sg)",
 };
 
 const char* const kFormats[VAR_COUNT] = {
-    "%.0f", "%.0f", "%.2f", "%.2f", "%.2f",   "%.2f", "%.2f", "%.2f", "%.2f",
-    "%.3f", "%.0f", "%.0f", "%.1f", "%.1f",   "%.1f", "%.1f", "%.2f", "%.0f",
-    "%.0f", "%.3f", "%.0f", "%.2f", "%.2f",   "%.2f", "%.2f", "%.2f", "%.0f",
-    "%.0f", "%.0f", "%.0f", "%.0f", "%.0f",   "%.2f", "%.0f", "%.2f", "%.2f",
-    "%.2f", "%.1f", "%.0f", "%.2f", "%.2f%%", "%.1f", "%.2f", "%.2f", "%.2f",
+    "%.0f", "%.0f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f",   "%.2f", "%.3f", "%.0f",
+    "%.0f", "%.1f", "%.1f", "%.1f", "%.1f", "%.2f", "%.0f", "%.0f",   "%.3f", "%.0f", "%.2f",
+    "%.2f", "%.2f", "%.2f", "%.2f", "%.0f", "%.0f", "%.0f", "%.0f",   "%.0f", "%.0f", "%.2f",
+    "%.0f", "%.2f", "%.2f", "%.2f", "%.1f", "%.0f", "%.2f", "%.2f%%", "%.1f", "%.0f", "%.0f",
+    "%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f",
 };
 
 struct EntryRow
