@@ -5,6 +5,8 @@
 
 #include "records/RecordFields.h"
 
+#include <QString>
+
 class CFieldExchange;
 class QCheckBox;
 class QPushButton;
@@ -39,3 +41,7 @@ struct ConditionsControls
     // Creates the controls in the grid (three columns) from row iRow on; returns the next row.
     int Build(QWidget* pParent, QGridLayout* pGrid, int iRow);
 };
+
+// The text beside the wind angle: the clock position the typed angle (or clock) comes from,
+// "from 9 o'clock", or how the angles go while nothing readable is typed.
+QString WindHint(const QString& text);
