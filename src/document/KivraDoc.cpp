@@ -21,7 +21,7 @@ CKivraDoc::CKivraDoc(IndependentVariableList& list, CRandGather* pPool)
 bool CKivraDoc::OnNewDocument()
 {
     m_ballistics.SetDefaults();
-    FollowRecords();
+    FollowRows();
     return true;
 }
 
@@ -395,6 +395,7 @@ DocChange CKivraDoc::FireShot(DocumentView* pSender)
 
 void CKivraDoc::InvalidateResults()
 {
+    FollowRows();
     for (int k = EntryCount() - 1; k >= 0; --k)
         Entry(k).ClearResults();
     m_target.MarkDirty();
@@ -419,16 +420,16 @@ void CKivraDoc::SetCartridge(const Cartridge& cartridge, bool bNotify)
     UpdateAllViews(nullptr, bNotify ? HINT_CARTRIDGE : HINT_NONE);
 }
 
-void CKivraDoc::FollowRecords()
+void CKivraDoc::FollowRows()
 {
+    const bool bDragTable = GetDragModel() != DragModel::Zone;
     for (IndependentVariable& entry : m_entries)
-        entry.SetRecordRows(m_ballistics.GetFirearm(), m_ballistics.GetConditions());
+        entry.SetRows(m_ballistics.GetFirearm(), m_ballistics.GetConditions(), bDragTable);
 }
 
 void CKivraDoc::SetFirearm(const Firearm& firearm, bool bNotify)
 {
     m_ballistics.SetFirearm(firearm);
-    FollowRecords();
     InvalidateResults();
     SetModifiedFlag();
     UpdateAllViews(nullptr, bNotify ? HINT_FIREARM : HINT_NONE);
@@ -437,7 +438,6 @@ void CKivraDoc::SetFirearm(const Firearm& firearm, bool bNotify)
 void CKivraDoc::SetConditions(const Conditions& conditions, bool bNotify)
 {
     m_ballistics.SetConditions(conditions);
-    FollowRecords();
     InvalidateResults();
     SetModifiedFlag();
     UpdateAllViews(nullptr, bNotify ? HINT_CONDITIONS : HINT_NONE);
