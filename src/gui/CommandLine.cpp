@@ -1,5 +1,7 @@
 #include "gui/CommandLine.h"
 
+#include "document/CommandSettings.h"
+
 #include "platform/NumberText.h"
 
 #include <cstring>
@@ -21,14 +23,10 @@ bool ParseMode(const char* sz, std::optional<ViewMode>& mode)
 
 bool ParseDrag(const char* sz, std::optional<DragModel>& drag)
 {
-    if (std::strcmp(sz, "zone") == 0)
-        drag = DragModel::Zone;
-    else if (std::strcmp(sz, "g1") == 0)
-        drag = DragModel::G1;
-    else if (std::strcmp(sz, "g7") == 0)
-        drag = DragModel::G7;
-    else
+    DragModel model = DragModel::Zone;
+    if (!DragModelFromWord(sz, model))
         return false;
+    drag = model;
     return true;
 }
 
@@ -74,6 +72,14 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
         }
         return true;
     };
+    auto set = [&]() -> bool
+    {
+        const char* szValue = next("KEY=VALUE");
+        if (!szValue)
+            return false;
+        cmd.settings.push_back(szValue);
+        return true;
+    };
     if (argc > 1)
     {
         const char* szArg = argv[1];
@@ -111,6 +117,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                 else if (!std::strcmp(argv[i], "--units"))
                 {
                     if (!units())
+                        return false;
+                }
+                else if (!std::strcmp(argv[i], "--set"))
+                {
+                    if (!set())
                         return false;
                 }
                 else if (cmd.files.empty())
@@ -175,6 +186,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                     if (!units())
                         return false;
                 }
+                else if (extra == "--set" && cmd.command >= CommandLine::ExportPdf)
+                {
+                    if (!set())
+                        return false;
+                }
                 else if (extra == "--size" && cmd.command == CommandLine::ExportPng)
                 {
                     if (!(szValue = next("WIDTHxHEIGHT")) ||
@@ -207,41 +223,53 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
 
 const char* CommandLineHelp()
 {
-    return "Usage: kivra [FILE...]\n"
-           "       kivra --report [FILE] [--drag zone|g1|g7] [--units customary|metric]\n"
-           "       kivra --print FILE\n"
-           "       kivra --print-to PRINTER FILE\n"
-           "       kivra --export-pdf FILE OUT.pdf [--mode table|graph|target] [--drag M]\n"
-           "                                       [--units U]\n"
-           "       kivra --export-png FILE OUT.png [--mode table|graph|target] [--size WxH]\n"
-           "                                       [--drag M] [--units U]\n"
-           "       kivra --list-records\n"
-           "       kivra --help\n"
-           "\n"
-           "Kivra computes the path of a bullet from its cartridge, firearm and shooting\n"
-           "conditions and shows it as a table, as graphs or on a simulated target.\n"
-           "\n"
-           "  FILE...             open the documents (.kvd) in the window program; without\n"
-           "                      a display their table reports are printed instead\n"
-           "  --report [FILE]     print the table report of FILE (default: a new document)\n"
-           "                      on standard output; needs no display\n"
-           "  --print FILE        print FILE on the default printer\n"
-           "  --print-to P FILE   print FILE on printer P\n"
-           "  --export-pdf F OUT  print F into the PDF file OUT, in its own view mode or in\n"
-           "                      the one given with --mode; needs no display\n"
-           "  --export-png F OUT  draw the document window of F as on the screen into the PNG\n"
-           "                      file OUT, WxH pixels (default: 1000 wide, as tall as the\n"
-           "                      view); needs no display\n"
-           "  --drag M            compute the report or the picture with the trajectory model\n"
-           "                      M instead of the document's: zone (the zone model), g1 or\n"
-           "                      g7 (a point-mass flight with the G1 or G7 drag table)\n"
-           "  --units U           show the report or the picture in customary units (yards,\n"
-           "                      inches, ft/s: the default) or metric ones (metres,\n"
-           "                      centimetres, m/s)\n"
-           "  --list-records      list the cartridges, firearms and conditions as the program\n"
-           "                      loads them, with the folders they come from; needs no\n"
-           "                      display\n"
-           "  --help              show this text\n"
-           "\n"
-           "Environment: KIVRA_DATA_DIR names the folder with the factory lists and the help.\n";
+    static const std::string help =
+        std::string(
+            "Usage: kivra [FILE...]\n"
+            "       kivra --report [FILE] [--drag M] [--units customary|metric]\n"
+            "                             [--set KEY=VALUE]...\n"
+            "       kivra --print FILE\n"
+            "       kivra --print-to PRINTER FILE\n"
+            "       kivra --export-pdf FILE OUT.pdf [--mode table|graph|target] [--drag M]\n"
+            "                                       [--units U] [--set KEY=VALUE]...\n"
+            "       kivra --export-png FILE OUT.png [--mode table|graph|target] [--size WxH]\n"
+            "                                       [--drag M] [--units U] [--set KEY=VALUE]...\n"
+            "       kivra --list-records\n"
+            "       kivra --help\n"
+            "\n"
+            "Kivra computes the path of a bullet from its cartridge, firearm and shooting\n"
+            "conditions and shows it as a table, as graphs or on a simulated target.\n"
+            "\n"
+            "  FILE...             open the documents (.kvd) in the window program; without\n"
+            "                      a display their table reports are printed instead\n"
+            "  --report [FILE]     print the table report of FILE (default: a new document)\n"
+            "                      on standard output; needs no display\n"
+            "  --print FILE        print FILE on the default printer\n"
+            "  --print-to P FILE   print FILE on printer P\n"
+            "  --export-pdf F OUT  print F into the PDF file OUT, in its own view mode or in\n"
+            "                      the one given with --mode; needs no display\n"
+            "  --export-png F OUT  draw the document window of F as on the screen into the PNG\n"
+            "                      file OUT, WxH pixels (default: 1000 wide, as tall as the\n"
+            "                      view); needs no display\n"
+            "  --drag M            compute the report or the picture with the trajectory model\n"
+            "                      M instead of the document's: zone (the zone model), g1 or\n"
+            "                      g7 (a point-mass flight with the G1 or G7 drag table)\n"
+            "  --units U           show the report or the picture in customary units (yards,\n"
+            "                      inches, ft/s: the default) or metric ones (metres,\n"
+            "                      centimetres, m/s)\n"
+            "  --set KEY=VALUE     set a value of the document's firearm, cartridge or\n"
+            "                      conditions (or its drag model) before computing; the\n"
+            "                      file is not changed. VALUE is a number in the unit below,\n"
+            "                      or with a unit suffix of either system (temperature=15C,\n"
+            "                      velocity=800m/s), or one of the named choices\n"
+            "  --list-records      list the cartridges, firearms and conditions as the program\n"
+            "                      loads them, with the folders they come from; needs no\n"
+            "                      display\n"
+            "  --help              show this text\n"
+            "\n"
+            "Keys of --set (customary unit; limits):\n") +
+        SettingKeysHelp() +
+        "\n"
+        "Environment: KIVRA_DATA_DIR names the folder with the factory lists and the help.\n";
+    return help.c_str();
 }

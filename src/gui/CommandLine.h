@@ -17,7 +17,7 @@ struct CommandLine
     {
         Open,        // kivra [FILE...]
         Help,        // --help
-        Report,      // --report [FILE] [--drag M] [--units U]
+        Report,      // --report [FILE] [--drag M] [--units U] [--set KEY=VALUE]...
         Print,       // --print FILE
         PrintTo,     // --print-to PRINTER FILE
         ExportPdf,   // --export-pdf FILE OUT.pdf [--mode M] [--drag M] [--units U]
@@ -30,6 +30,8 @@ struct CommandLine
     std::string output;
     std::optional<ViewMode> mode;  // none: the document's own
     std::optional<DragModel> drag; // none: the document's own
+    // --set KEY=VALUE, in the order given (document/CommandSettings.h).
+    std::vector<std::string> settings;
     // Of the report and the exports, whatever the window program's setting.
     UnitSystem units = UnitSystem::Customary;
     int iWidth = 0; // 0: the default picture size

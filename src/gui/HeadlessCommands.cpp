@@ -1,5 +1,7 @@
 #include "gui/HeadlessCommands.h"
 
+#include "document/CommandSettings.h"
+
 #include "compute/HeadlessReport.h"
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
@@ -238,9 +240,13 @@ int PrintOrExport(CKivraApp& app, const CommandLine& cmd)
     CChildFrame* pFrame = app.MainFrame()->ActiveChild();
     if (!pFrame)
         return 1;
-    if (cmd.drag)
-        pFrame->GetDocument().SetDragModel(*cmd.drag);
     CKivraDoc& doc = pFrame->GetDocument();
+    std::string error;
+    if (!ApplySettings(doc, cmd.settings, cmd.drag, error))
+    {
+        std::fprintf(stderr, "kivra: %s\n", error.c_str());
+        return 1;
+    }
     if (doc.ShownUnits() != cmd.units)
     {
         // The bars and the view show the new units and compute what they miss in them.
@@ -279,7 +285,7 @@ int RunReport(const CommandLine& cmd)
         [&](std::ostream& out, std::ostream& err)
         {
             return RunReportCommand(cmd.files.empty() ? nullptr : cmd.files[0].c_str(), out, err,
-                                    cmd.drag, cmd.units);
+                                    cmd.drag, cmd.units, cmd.settings);
         });
 }
 

@@ -120,7 +120,7 @@ TEST(CommandLine, DragModelOverride)
          true,
          {"a.kvd"},
          0},
-        {{"--export-png", "a.kvd", "o.png", "--drag", "g2"}, false, {}, -1},
+        {{"--export-png", "a.kvd", "o.png", "--drag", "g9"}, false, {}, -1},
         {{"--print", "a.kvd", "--drag", "g7"}, false, {}, -1},
     };
     for (const Case& c : cases)
