@@ -34,31 +34,38 @@ std::string HeadlessTableReport(CKivraDoc& doc)
     return text;
 }
 
+bool OpenReportDocument(const char* szPath, CKivraDoc& doc, std::ostream& err)
+{
+    if (!szPath)
+    {
+        doc.OnNewDocument();
+        return true;
+    }
+    try
+    {
+        Archive ar = Archive::FromFile(szPath);
+        if (LoadDocument(doc, ar) == DocumentLoad::NewerVersion)
+        {
+            err << "Unable to read this version of file.\n";
+            return false;
+        }
+    }
+    catch (const ArchiveError& e)
+    {
+        err << "kivra: cannot read the document " << szPath << ": " << e.what() << "\n";
+        return false;
+    }
+    return true;
+}
+
 int RunReportCommand(const char* szPath, std::ostream& out, std::ostream& err,
                      std::optional<DragModel> drag, UnitSystem units,
                      const std::vector<std::string>& settings)
 {
     IndependentVariableList list;
     CKivraDoc doc(list);
-    if (!szPath)
-        doc.OnNewDocument();
-    else
-    {
-        try
-        {
-            Archive ar = Archive::FromFile(szPath);
-            if (LoadDocument(doc, ar) == DocumentLoad::NewerVersion)
-            {
-                err << "Unable to read this version of file.\n";
-                return 1;
-            }
-        }
-        catch (const ArchiveError& e)
-        {
-            err << "kivra: cannot read the document " << szPath << ": " << e.what() << "\n";
-            return 1;
-        }
-    }
+    if (!OpenReportDocument(szPath, doc, err))
+        return 1;
     std::string error;
     if (!ApplySettings(doc, settings, drag, error))
     {

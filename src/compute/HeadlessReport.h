@@ -18,6 +18,10 @@ class CKivraDoc;
 // core. Lines end with "\n", the last one included.
 std::string HeadlessTableReport(CKivraDoc& doc);
 
+// Opens szPath into doc as the program would (no path: a new document with the default
+// records); false, with the reason in err, when it cannot be read.
+bool OpenReportDocument(const char* szPath, CKivraDoc& doc, std::ostream& err);
+
 // Opens szPath as the program would (no path: a new document with the default records) and
 // writes its report to out in units, computed with the settings (KEY=VALUE, see
 // document/CommandSettings.h) and with drag in place of the document's drag model when they

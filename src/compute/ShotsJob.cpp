@@ -1,6 +1,7 @@
 #include "compute/ShotsJob.h"
 
 #include "compute/WorkerPool.h"
+#include "platform/Cancel.h"
 #include "views/TargetShooting.h"
 
 void ShotsJob::Start(const std::shared_ptr<ShotsJob>& job, WorkerPool& pool,
@@ -9,6 +10,7 @@ void ShotsJob::Start(const std::shared_ptr<ShotsJob>& job, WorkerPool& pool,
     pool.Submit(
         [job, onFinished = std::move(onFinished)]
         {
+            const CancelScope scope(job->m_bCancelled);
             if (!job->IsCancelled())
                 ShootTarget(nullptr, nullptr, job->m_target, job->m_b, nullptr);
             job->m_bDone.store(true);

@@ -66,26 +66,6 @@ void ListKeys(std::string& help, const char* record, std::span<const keys::Field
 }
 } // namespace
 
-std::string DragModelWord(DragModel model)
-{
-    if (model == DragModel::Zone)
-        return "zone";
-    // "G1 table" -> "g1".
-    const std::string name = DragModelName(model);
-    return Lower(name.substr(0, name.find(' ')));
-}
-
-bool DragModelFromWord(std::string_view word, DragModel& model)
-{
-    for (DragModel m : kDragModels)
-        if (word == DragModelWord(m))
-        {
-            model = m;
-            return true;
-        }
-    return false;
-}
-
 std::string DragModelProblem(const Cartridge& cartridge, DragModel model)
 {
     if (model == DragModel::G7 && !cartridge.HasBC7())
@@ -107,11 +87,11 @@ bool ApplySetting(CKivraDoc& doc, std::string_view assignment, std::string& erro
     if (key == "drag")
     {
         DragModel model = DragModel::Zone;
-        if (!DragModelFromWord(value, model))
+        if (!DragModelFromKeyword(std::string(value).c_str(), model))
         {
             std::string words;
             for (DragModel m : kDragModels)
-                words += (words.empty() ? "" : ", ") + DragModelWord(m);
+                words += (words.empty() ? "" : ", ") + std::string(DragModelKeyword(m));
             error = "The value of drag must be one of " + words + ".";
             return false;
         }
@@ -162,7 +142,7 @@ std::string SettingKeysHelp()
     ListKeys(help, "Conditions", keys::ConditionsFields());
     help += "  Document:\n    drag              ";
     for (DragModel m : kDragModels)
-        help += (m == DragModel::Zone ? "" : "|") + DragModelWord(m);
+        help += (m == DragModel::Zone ? "" : "|") + std::string(DragModelKeyword(m));
     help += "\n  wind-direction is where the wind blows toward, clockwise from the line of fire\n"
             "  seen from above: 0 a tail wind, 90 to the right (a wind from the left), 180 a\n"
             "  head wind, 270 to the left.\n";

@@ -25,10 +25,6 @@ bool ApplySetting(CKivraDoc& doc, std::string_view assignment, std::string& erro
 bool ApplySettings(CKivraDoc& doc, const std::vector<std::string>& settings,
                    std::optional<DragModel> drag, std::string& error);
 
-// The command line's word of a drag model ("zone", "g1", "g7", ...), and the model of a word.
-std::string DragModelWord(DragModel model);
-bool DragModelFromWord(std::string_view word, DragModel& model);
-
 // Why the cartridge cannot be flown on a model's table (its BC for that table missing), with
 // where to enter it; empty when it can.
 std::string DragModelProblem(const Cartridge& cartridge, DragModel model);

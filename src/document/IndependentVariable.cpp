@@ -330,7 +330,7 @@ const char* IndependentVariable::ComputeGraphPoint(Ballistics& b, int i)
             {
                 double& value = p.m_values[static_cast<std::size_t>(k)];
                 if (value == NOT_COMPUTED)
-                    value = Dependent(k).Get(b);
+                    value = PointValue(Dependent(k).Get(b));
             }
         }
     }
@@ -348,7 +348,7 @@ double IndependentVariable::GetGraphValue(Ballistics& b, int i, int k)
     double& value = p.m_values[static_cast<std::size_t>(k)];
     if (value != NOT_COMPUTED)
         return value;
-    value = Dependent(k).Get(b);
+    value = PointValue(Dependent(k).Get(b));
     return value;
 }
 

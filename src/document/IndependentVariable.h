@@ -9,6 +9,7 @@
 #include "document/EntryResults.h"
 #include "document/Variable.h"
 
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -20,6 +21,15 @@ class Ballistics;
 
 // A graph value that has not been computed yet.
 inline constexpr double NOT_COMPUTED = std::numeric_limits<double>::infinity();
+// A graph value that was computed and is no number (its getter gave NaN or an infinity): the
+// point is done, and nothing of it is drawn.
+inline constexpr double NOT_COMPUTABLE = std::numeric_limits<double>::quiet_NaN();
+// A getter's value as a graph point keeps it: an infinity must not read as NOT_COMPUTED, which
+// would leave the point waiting for ever.
+inline double PointValue(double value)
+{
+    return std::isfinite(value) ? value : NOT_COMPUTABLE;
+}
 
 struct TableColumn
 {

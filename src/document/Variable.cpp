@@ -464,8 +464,9 @@ const char* SetDesiredGroup(Ballistics& b, double x)
 
 char* Variable::Format(char* pBuffer, double dValue) const
 {
-    // Text longer than the buffer is cut off at its end.
-    const std::string text = FormatNumber(m_szFormat, dValue);
+    // Text longer than the buffer is cut off at its end; a value that is no number (NaN,
+    // infinite) could not be computed and is blank.
+    const std::string text = std::isfinite(dValue) ? FormatNumber(m_szFormat, dValue) : "";
     const std::size_t n = std::min(text.size(), VARIABLE_TEXT_SIZE - 1);
     text.copy(pBuffer, n);
     pBuffer[n] = '\0';

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace
@@ -287,4 +288,45 @@ const char* DragModelName(DragModel model)
         break;
     }
     return "Zone model";
+}
+
+const char* DragModelKeyword(DragModel model)
+{
+    switch (model)
+    {
+    case DragModel::G1:
+        return "g1";
+    case DragModel::G7:
+        return "g7";
+    case DragModel::G2:
+        return "g2";
+    case DragModel::G5:
+        return "g5";
+    case DragModel::G6:
+        return "g6";
+    case DragModel::G8:
+        return "g8";
+    case DragModel::GI:
+        return "gi";
+    case DragModel::GS:
+        return "gs";
+    case DragModel::RA4:
+        return "ra4";
+    case DragModel::Zone:
+        break;
+    }
+    return "zone";
+}
+
+bool DragModelFromKeyword(const char* word, DragModel& model)
+{
+    if (!word)
+        return false;
+    for (DragModel m : kDragModels)
+        if (std::strcmp(word, DragModelKeyword(m)) == 0)
+        {
+            model = m;
+            return true;
+        }
+    return false;
 }

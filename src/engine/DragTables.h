@@ -30,6 +30,12 @@ bool DragModelFromNumber(std::uint32_t number, DragModel& model);
 // "Zone model", "G1 table", "G7 table", "G2 table", ... "RA4 table".
 const char* DragModelName(DragModel model);
 
+// The model's word on the command line and in --set: "zone", "g1", "g7", "g2", "g5", "g6",
+// "g8", "gi", "gs", "ra4".
+const char* DragModelKeyword(DragModel model);
+// The model of a word as written there; false for a word that names none.
+bool DragModelFromKeyword(const char* word, DragModel& model);
+
 struct DragPoint
 {
     double dMach;

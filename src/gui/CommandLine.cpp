@@ -24,7 +24,7 @@ bool ParseMode(const char* sz, std::optional<ViewMode>& mode)
 bool ParseDrag(const char* sz, std::optional<DragModel>& drag)
 {
     DragModel model = DragModel::Zone;
-    if (!DragModelFromWord(sz, model))
+    if (!DragModelFromKeyword(sz, model))
         return false;
     drag = model;
     return true;
@@ -105,7 +105,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
             {
                 if (!std::strcmp(argv[i], "--drag"))
                 {
-                    const char* szValue = next("zone, g1 or g7");
+                    const char* szValue = next("zone, g1, g7, g2, g5, g6, g8, gi, gs or ra4");
                     if (!szValue)
                         return false;
                     if (!ParseDrag(szValue, cmd.drag))
@@ -135,7 +135,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
             return true;
         }
         if (!std::strcmp(szArg, "--print") || !std::strcmp(szArg, "--print-to") ||
-            !std::strcmp(szArg, "--export-pdf") || !std::strcmp(szArg, "--export-png"))
+            !std::strcmp(szArg, "--export-pdf") || !std::strcmp(szArg, "--export-png") ||
+            !std::strcmp(szArg, "--export-csv"))
         {
             const std::string option = szArg;
             const char* szValue = nullptr;
@@ -148,7 +149,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
             if (!(szValue = next("a file")))
                 return false;
             cmd.files.push_back(szValue);
-            if (option == "--export-pdf" || option == "--export-png")
+            if (option.starts_with("--export-"))
             {
                 if (!(szValue = next("an output file")))
                     return false;
@@ -157,7 +158,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
             cmd.command = option == "--print"        ? CommandLine::Print
                           : option == "--print-to"   ? CommandLine::PrintTo
                           : option == "--export-pdf" ? CommandLine::ExportPdf
-                                                     : CommandLine::ExportPng;
+                          : option == "--export-png" ? CommandLine::ExportPng
+                                                     : CommandLine::ExportCsv;
             for (++i; i < argc; ++i)
             {
                 const std::string extra = argv[i];
@@ -173,7 +175,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                 }
                 else if (extra == "--drag" && cmd.command >= CommandLine::ExportPdf)
                 {
-                    if (!(szValue = next("zone, g1 or g7")))
+                    if (!(szValue = next("zone, g1, g7, g2, g5, g6, g8, gi, gs or ra4")))
                         return false;
                     if (!ParseDrag(szValue, cmd.drag))
                     {
@@ -199,6 +201,17 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                         error = "--size takes WIDTHxHEIGHT, 100 to 10000 pixels each";
                         return false;
                     }
+                }
+                else if (extra == "--scale" && cmd.command == CommandLine::ExportPng)
+                {
+                    long long scale = 0;
+                    if (!(szValue = next("1 to 4")) || !ParseInteger(szValue, scale) || scale < 1 ||
+                        scale > 4)
+                    {
+                        error = "--scale takes a whole number from 1 to 4";
+                        return false;
+                    }
+                    cmd.iScale = static_cast<int>(scale);
                 }
                 else
                 {
@@ -226,14 +239,16 @@ const char* CommandLineHelp()
     static const std::string help =
         std::string(
             "Usage: kivra [FILE...]\n"
-            "       kivra --report [FILE] [--drag M] [--units customary|metric]\n"
+            "       kivra --report [FILE] [--drag zone|g1|g7|...] [--units customary|metric]\n"
             "                             [--set KEY=VALUE]...\n"
             "       kivra --print FILE\n"
             "       kivra --print-to PRINTER FILE\n"
             "       kivra --export-pdf FILE OUT.pdf [--mode table|graph|target] [--drag M]\n"
             "                                       [--units U] [--set KEY=VALUE]...\n"
             "       kivra --export-png FILE OUT.png [--mode table|graph|target] [--size WxH]\n"
-            "                                       [--drag M] [--units U] [--set KEY=VALUE]...\n"
+            "                                       [--scale N] [--drag M] [--units U]\n"
+            "                                       [--set KEY=VALUE]...\n"
+            "       kivra --export-csv FILE OUT.csv [--mode table|graph] [--drag M] [--units U]\n"
             "       kivra --list-records\n"
             "       kivra --help\n"
             "\n"
@@ -251,9 +266,16 @@ const char* CommandLineHelp()
             "  --export-png F OUT  draw the document window of F as on the screen into the PNG\n"
             "                      file OUT, WxH pixels (default: 1000 wide, as tall as the\n"
             "                      view); needs no display\n"
+            "  --scale N           draw the picture as on a screen scaled N times (1 to 4):\n"
+            "                      N times as many pixels each way, lines and text drawn\n"
+            "                      at that resolution\n"
+            "  --export-csv F OUT  write the table of F (with --mode graph or in graph mode:\n"
+            "                      the graph's points) into OUT as comma-separated values,\n"
+            "                      one row per value, the units in the first row\n"
             "  --drag M            compute the report or the picture with the trajectory model\n"
-            "                      M instead of the document's: zone (the zone model), g1 or\n"
-            "                      g7 (a point-mass flight with the G1 or G7 drag table)\n"
+            "                      M instead of the document's: zone (the zone model), or a\n"
+            "                      point-mass flight with a standard drag table: g1, g7, g2,\n"
+            "                      g5, g6, g8, gi (Ingalls), gs (round ball) or ra4 (.22 LR)\n"
             "  --units U           show the report or the picture in customary units (yards,\n"
             "                      inches, ft/s: the default) or metric ones (metres,\n"
             "                      centimetres, m/s)\n"

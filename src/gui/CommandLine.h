@@ -22,6 +22,7 @@ struct CommandLine
         PrintTo,     // --print-to PRINTER FILE
         ExportPdf,   // --export-pdf FILE OUT.pdf [--mode M] [--drag M] [--units U]
         ExportPng,   // --export-png FILE OUT.png [--mode M] [--size WxH] [--drag M] [--units U]
+        ExportCsv,   // --export-csv FILE OUT.csv [--mode M] [--drag M] [--units U]
         ListRecords, // --list-records
     };
     Command command = Open;
@@ -36,6 +37,7 @@ struct CommandLine
     UnitSystem units = UnitSystem::Customary;
     int iWidth = 0; // 0: the default picture size
     int iHeight = 0;
+    int iScale = 1; // --export-png: device pixels per pixel of the window
 };
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& error);

@@ -342,6 +342,13 @@ void CDocManager::RemoveRecentFile(const QString& path)
     emit DocumentsChanged();
 }
 
+void CDocManager::ClearRecentFiles()
+{
+    m_recent.clear();
+    WriteRecentFiles();
+    emit DocumentsChanged();
+}
+
 void CDocManager::WriteRecentFiles()
 {
     for (int i = 0; i < kRecentCount; ++i)

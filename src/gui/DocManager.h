@@ -55,6 +55,7 @@ public:
     QStringList RecentFiles() const { return m_recent; }
     void AddRecentFile(const QString& path);
     void RemoveRecentFile(const QString& path);
+    void ClearRecentFiles();
 
     // File dialogs; the tests replace them.
     std::function<QString()> m_fnAskOpenName;

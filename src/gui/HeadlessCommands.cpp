@@ -1,8 +1,9 @@
 #include "gui/HeadlessCommands.h"
+#include "gui/WidgetPicture.h"
 
-#include "document/CommandSettings.h"
-
+#include "compute/HeadlessCsv.h"
 #include "compute/HeadlessReport.h"
+#include "document/CommandSettings.h"
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
 #include "gui/KivraApp.h"
@@ -174,7 +175,7 @@ int ExportPng(CKivraApp& app, const CommandLine& cmd)
     pClient->show();
     // The picture shows the complete results, never the marks of values still computing.
     pFrame->GetView()->WaitForResults();
-    QPixmap picture = pClient->grab();
+    QPixmap picture = DrawWidgetPicture(*pClient, cmd.iScale);
     if (bFit)
     {
         // Tall enough for everything the view drew.
@@ -182,8 +183,8 @@ int ExportPng(CKivraApp& app, const CommandLine& cmd)
         const int iBars = pClient->height() - pView->viewport()->height();
         const int iHeight = std::max(300, iBars + pView->GetTotalSize().height() + 8);
         pClient->resize(1000, iHeight);
-        picture = pClient->grab();
-        picture = pClient->grab();
+        picture = DrawWidgetPicture(*pClient, cmd.iScale);
+        picture = DrawWidgetPicture(*pClient, cmd.iScale);
     }
     pClient->hide();
     pFrame->setWidget(pClient);
@@ -286,6 +287,18 @@ int RunReport(const CommandLine& cmd)
         {
             return RunReportCommand(cmd.files.empty() ? nullptr : cmd.files[0].c_str(), out, err,
                                     cmd.drag, cmd.units, cmd.settings);
+        });
+}
+
+int RunCsvExport(const CommandLine& cmd)
+{
+    if (OutputIsInput(cmd))
+        return 1;
+    return Printable(
+        [&](std::ostream&, std::ostream& err)
+        {
+            return RunCsvCommand(cmd.files[0].c_str(), cmd.output, err, cmd.mode, cmd.drag,
+                                 cmd.units, cmd.settings);
         });
 }
 

@@ -15,6 +15,8 @@ class Profile;
 // --report [FILE]: the report of the file (or of a new document) in the units and drag model
 // of cmd.
 int RunReport(const CommandLine& cmd);
+// --export-csv FILE OUT.csv: the table or the graph's points of the file, no display needed.
+int RunCsvExport(const CommandLine& cmd);
 // kivra FILE... without a display: the report of each file, or of a new document when none
 // is given; fails when any of them fails.
 int RunReportsWithoutDisplay(const std::vector<std::string>& files);

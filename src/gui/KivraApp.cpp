@@ -18,6 +18,8 @@
 namespace
 {
 const char* const kSection = "Settings";
+// The window's place on each screen it was last closed on.
+const char* const kScreensSection = "Screens";
 const char* const kUnitsKey = "Units";
 
 // The stored setting: 0 customary, 1 metric; anything else (a damaged setting) customary.
@@ -79,7 +81,8 @@ bool CKivraApp::InitInstance(const QStringList& files, bool bShow)
         MainFrameServices{m_ui, m_folders, *m_pDocs, [this] { return m_pStore.get(); },
                           [this]() -> QPrinter& { return Printer(); }, [this] { return m_units; },
                           [this](UnitSystem units) { SetUnits(units); },
-                          [this](const QRect& rc) { m_rcWindow = rc; }});
+                          [this](const QRect& rc, bool bMaximized, const QString& screenKey)
+                          { SetWindowRect(rc, bMaximized, screenKey); }});
     if (auto* pQtUi = dynamic_cast<CQtUi*>(&m_ui))
     {
         pQtUi->SetOwner(m_pMainFrame.get());
@@ -112,10 +115,22 @@ bool CKivraApp::InitInstance(const QStringList& files, bool bShow)
                static_cast<int>((static_cast<long long>(iTop) + iBottom) / 2)));
     if (!pScreen)
         pScreen = QGuiApplication::primaryScreen();
-    m_rcWindow = FitWindowToScreen(iLeft, iTop, iRight, iBottom,
+    // What was kept for this very screen comes before the last place on any screen.
+    ScreenPlacement placement{iLeft, iTop, iRight, iBottom, false};
+    if (pScreen)
+    {
+        m_screenKey = ScreenKey(pScreen->name(), pScreen->size());
+        ParsePlacement(QString::fromStdString(m_profile.GetString(
+                           kScreensSection, m_screenKey.toStdString(), std::string())),
+                       placement);
+    }
+    m_rcWindow = FitWindowToScreen(placement.left, placement.top, placement.right, placement.bottom,
                                    pScreen ? pScreen->availableGeometry() : QRect(), current);
+    m_bMaximized = placement.bMaximized;
     m_pMainFrame->setGeometry(m_rcWindow);
-    if (bShow)
+    if (bShow && m_bMaximized)
+        m_pMainFrame->showMaximized();
+    else if (bShow)
         m_pMainFrame->show();
 
     m_units = UnitsSetting(m_profile.GetInt(kSection, kUnitsKey, 0));
@@ -151,6 +166,13 @@ void CKivraApp::ExitInstance()
     m_profile.WriteInt(kSection, "WinLeft", m_rcWindow.left());
     m_profile.WriteInt(kSection, "WinBottom", m_rcWindow.top() + m_rcWindow.height());
     m_profile.WriteInt(kSection, "WinRight", m_rcWindow.left() + m_rcWindow.width());
+    if (!m_screenKey.isEmpty())
+        m_profile.WriteString(
+            kScreensSection, m_screenKey.toStdString(),
+            FormatPlacement({m_rcWindow.left(), m_rcWindow.top(),
+                             m_rcWindow.left() + m_rcWindow.width(),
+                             m_rcWindow.top() + m_rcWindow.height(), m_bMaximized})
+                .toStdString());
 }
 
 void CKivraApp::SetUnits(UnitSystem units)

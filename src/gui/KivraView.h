@@ -44,6 +44,10 @@ public:
     void OnFilePrint(bool bDirect);
     void OnFilePrintPreview();
     void OnEditCopy();
+    // File > Export...: the graph's points in graph mode, else the table, as comma-separated
+    // values into the file at path, replaced only once written whole; false (and a message)
+    // when it cannot be written or the computation was cancelled.
+    bool ExportCsv(const std::string& path);
     // Waits (with the progress shown) until what the current mode shows is computed; false
     // when the computation was cancelled.
     bool WaitForResults();

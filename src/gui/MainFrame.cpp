@@ -9,10 +9,12 @@
 #include "gui/KivraView.h"
 #include "gui/QtText.h"
 #include "gui/ViewBar.h"
+#include "gui/WindowPlacement.h"
 #include "gui/dialogs/CartridgeSelect.h"
 #include "gui/dialogs/ConditionsSelect.h"
 #include "gui/dialogs/EditDocRecords.h"
 #include "gui/dialogs/FirearmSelect.h"
+#include "gui/dialogs/ImportDragCurve.h"
 #include "gui/qt/LockKeys.h"
 #include "platform/Folders.h"
 #include "platform/Ui.h"
@@ -21,11 +23,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPageSetupDialog>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QWhatsThis>
@@ -60,6 +64,11 @@ CMainFrame::CMainFrame(MainFrameServices services) : m_services(std::move(servic
     UpdateIndicators();
     m_pMessage->setText(QStringLiteral("Ready"));
 
+    m_fnAskExportName = [this](const QString& suggested)
+    {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), suggested,
+                                            QStringLiteral("CSV (comma-separated values) (*.csv)"));
+    };
     CreateMenus();
     connect(&m_services.docs, &CDocManager::DocumentsChanged, this, [this] { UpdateCommandUi(); });
     UpdateCommandUi();
@@ -81,8 +90,44 @@ QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& name, const QString
     return pAction;
 }
 
+QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& name, const QString& text,
+                                const QString& prompt, void (CMainFrame::*pfn)(),
+                                QKeySequence::StandardKey key, const QKeySequence& fallback)
+{
+    QAction* pAction = AddCommand(pMenu, name, text, prompt, pfn);
+    // The desktop's bindings of the command; where a platform has none, the usual one.
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty() && !fallback.isEmpty())
+        keys << fallback;
+    pAction->setShortcuts(keys);
+    pAction->setShortcutContext(Qt::ApplicationShortcut);
+    return pAction;
+}
+
 namespace
 {
+// "G1" of "G1 table".
+std::string TableLabel(DragModel model)
+{
+    const std::string name = DragModelName(model);
+    return name.substr(0, name.find(' '));
+}
+
+// "DragZone", "DragG1", ... "DragRA4": the actions' names.
+std::string DragModelActionName(DragModel model)
+{
+    return model == DragModel::Zone ? std::string("DragZone") : "Drag" + TableLabel(model);
+}
+
+// "&Zone model", "G&1 table", ... "&RA4 table".
+std::string DragModelMenuText(DragModel model)
+{
+    if (model == DragModel::Zone)
+        return "&Zone model";
+    const std::string label = TableLabel(model);
+    return (label[0] == 'G' ? "G&" + label.substr(1) : "&" + label) + " table";
+}
+
 // A checkable item of a group of which one is checked.
 QAction* AddChoice(QMenu* pMenu, QActionGroup* pGroup, const char* szName, const char* szText,
                    const char* szTip)
@@ -100,26 +145,41 @@ void CMainFrame::CreateMenus()
 {
     QMenu* pFile = menuBar()->addMenu(QStringLiteral("&File"));
     m_pFileMenu = pFile;
+    // The desktop's own key sequences for the usual commands, shown beside them.
     AddCommand(pFile, "New", "&New", "Create a new document", &CMainFrame::OnFileNew,
-               QKeySequence(Qt::CTRL | Qt::Key_N));
+               QKeySequence::New);
     AddCommand(pFile, "Open", "&Open...", "Open an existing document", &CMainFrame::OnFileOpen,
-               QKeySequence(Qt::CTRL | Qt::Key_O));
-    AddCommand(pFile, "Close", "&Close", "Close the active document", &CMainFrame::OnFileClose);
+               QKeySequence::Open);
+    m_pRecentMenu = pFile->addMenu(QStringLiteral("Open &Recent"));
+    m_pRecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+    m_pRecentSeparator = m_pRecentMenu->addSeparator();
+    m_pClearRecent =
+        AddCommand(m_pRecentMenu, "ClearRecent", "&Clear Menu",
+                   "Empty the list of recently opened documents", &CMainFrame::OnClearRecentFiles);
+    AddCommand(pFile, "Close", "&Close", "Close the active document", &CMainFrame::OnFileClose,
+               QKeySequence::Close);
     AddCommand(pFile, "Save", "&Save", "Save the active document", &CMainFrame::OnFileSave,
-               QKeySequence(Qt::CTRL | Qt::Key_S));
+               QKeySequence::Save);
     AddCommand(pFile, "SaveAs", "Save &As...", "Save the active document with a new name",
-               &CMainFrame::OnFileSaveAs);
+               &CMainFrame::OnFileSaveAs, QKeySequence::SaveAs,
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    AddCommand(pFile, "Export", "&Export...",
+               "Export the table, or the graph's points, as comma-separated values (CSV)",
+               &CMainFrame::OnFileExport);
+    pFile->addSeparator();
+    AddCommand(pFile, "ImportDragCurve", "&Import Drag Curve...",
+               "Read a measured drag curve from a text file into your list of curves",
+               &CMainFrame::OnImportDragCurve);
     pFile->addSeparator();
     AddCommand(pFile, "Print", "&Print...", "Print the active document", &CMainFrame::OnFilePrint,
-               QKeySequence(Qt::CTRL | Qt::Key_P));
+               QKeySequence::Print);
     AddCommand(pFile, "PrintPreview", "Print Pre&view", "Display full pages",
                &CMainFrame::OnFilePrintPreview);
     AddCommand(pFile, "PrintSetup", "P&rint Setup...", "Change the printer and printing options",
                &CMainFrame::OnFilePrintSetup);
-    m_pRecentSeparator = pFile->addSeparator();
-    m_pExitSeparator = pFile->addSeparator();
+    pFile->addSeparator();
     AddCommand(pFile, "Exit", "E&xit", "Quit the application; prompts to save documents",
-               &CMainFrame::OnAppExit);
+               &CMainFrame::OnAppExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* pEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     AddCommand(pEdit, "EditCartridge", "&Cartridge", "Edit the current cartridge information",
@@ -146,26 +206,18 @@ void CMainFrame::CreateMenus()
     AddCommand(pView, "Target", "T&arget", "View target and hit probability.",
                &CMainFrame::OnViewTarget)
         ->setCheckable(true);
-    // The trajectory model of the active document, one of three.
+    // The trajectory model of the active document: the zone model or a drag table.
     QMenu* pDrag = pView->addMenu(QStringLiteral("&Drag Model"));
     auto* pDragGroup = new QActionGroup(this);
-    const struct
+    for (const DragModel model : kDragModels)
     {
-        const char* szName;
-        const char* szText;
-        const char* szTip;
-        DragModel model;
-    } drags[] = {
-        {"DragZone", "&Zone model", "Compute the trajectory with the zone model.", DragModel::Zone},
-        {"DragG1", "G&1 table", "Compute a point-mass trajectory with the G1 drag table.",
-         DragModel::G1},
-        {"DragG7", "G&7 table", "Compute a point-mass trajectory with the G7 drag table.",
-         DragModel::G7},
-    };
-    for (const auto& d : drags)
-    {
-        QAction* pAction = AddChoice(pDrag, pDragGroup, d.szName, d.szText, d.szTip);
-        const DragModel model = d.model;
+        const std::string name = DragModelActionName(model);
+        const std::string text = DragModelMenuText(model);
+        const std::string tip =
+            model == DragModel::Zone
+                ? std::string("Compute the trajectory with the zone model.")
+                : "Compute a point-mass trajectory with the " + TableLabel(model) + " drag table.";
+        QAction* pAction = AddChoice(pDrag, pDragGroup, name.c_str(), text.c_str(), tip.c_str());
         connect(pAction, &QAction::triggered, this, [this, model] { SetDragModel(model); });
     }
     // A dialog or an undo step may have changed the model since.
@@ -227,7 +279,7 @@ void CMainFrame::CreateMenus()
 
     QMenu* pHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     AddCommand(pHelp, "HelpTopics", "&Help Topics", "List Help topics", &CMainFrame::OnHelpTopics,
-               QKeySequence(Qt::Key_F1));
+               QKeySequence::HelpContents);
     pHelp->addSeparator();
     AddCommand(pHelp, "About", "&About Kivra",
                "Display program information, version number and copyright",
@@ -351,20 +403,21 @@ void CMainFrame::UpdateCommandUi()
 {
     CKivraDoc* pDoc = ActiveDocument();
     const bool bDoc = pDoc != nullptr;
-    for (const char* szName :
-         {"Close", "Save", "SaveAs", "Print", "PrintPreview", "NewWindow", "Cascade", "Tile",
-          "ArrangeIcons", "Graphic", "Table", "Target", "EditCartridge", "EditConditions",
-          "EditFirearm", "DragZone", "DragG1", "DragG7"})
+    for (const char* szName : {"Close", "Save", "SaveAs", "Export", "Print", "PrintPreview",
+                               "NewWindow", "Cascade", "Tile", "ArrangeIcons", "Graphic", "Table",
+                               "Target", "EditCartridge", "EditConditions", "EditFirearm"})
         if (QAction* pAction = Action(QString::fromLatin1(szName)))
             pAction->setEnabled(bDoc);
+    for (const DragModel model : kDragModels)
+        if (QAction* pAction = Action(QString::fromStdString(DragModelActionName(model))))
+        {
+            pAction->setEnabled(bDoc);
+            pAction->setChecked(pDoc && pDoc->GetDragModel() == model);
+        }
     const auto inMode = [pDoc](ViewMode mode) { return pDoc && pDoc->GetViewMode() == mode; };
     Action("Graphic")->setChecked(inMode(ViewMode::Graph));
     Action("Table")->setChecked(inMode(ViewMode::Table));
     Action("Target")->setChecked(inMode(ViewMode::Target));
-    const auto inDrag = [pDoc](DragModel model) { return pDoc && pDoc->GetDragModel() == model; };
-    Action("DragZone")->setChecked(inDrag(DragModel::Zone));
-    Action("DragG1")->setChecked(inDrag(DragModel::G1));
-    Action("DragG7")->setChecked(inDrag(DragModel::G7));
     Action("UnitsCustomary")->setChecked(m_services.units() == UnitSystem::Customary);
     Action("UnitsMetric")->setChecked(m_services.units() == UnitSystem::Metric);
     Action("Copy")->setEnabled(inMode(ViewMode::Table));
@@ -408,13 +461,14 @@ void CMainFrame::UpdateRecentFiles()
         delete pAction;
     m_recentActions.clear();
     const QStringList files = m_services.docs.RecentFiles();
-    QAction* pBefore = m_pExitSeparator;
+    QAction* pBefore = m_pRecentSeparator;
+    m_pClearRecent->setEnabled(!files.isEmpty());
     if (files.isEmpty())
     {
-        QAction* pNone = new QAction(QStringLiteral("Recent File"), m_pFileMenu);
+        QAction* pNone = new QAction(QStringLiteral("Recent File"), m_pRecentMenu);
         pNone->setEnabled(false);
         pNone->setStatusTip(QStringLiteral("Open this document"));
-        m_pFileMenu->insertAction(pBefore, pNone);
+        m_pRecentMenu->insertAction(pBefore, pNone);
         m_recentActions << pNone;
         return;
     }
@@ -423,7 +477,7 @@ void CMainFrame::UpdateRecentFiles()
         const QString path = files[i];
         const QString label =
             QStringLiteral("&%1 %2").arg((i + 1) % 10).arg(QFileInfo(path).fileName());
-        auto* pAction = new QAction(label, m_pFileMenu);
+        auto* pAction = new QAction(label, m_pRecentMenu);
         pAction->setStatusTip(QStringLiteral("Open this document"));
         pAction->setToolTip(path);
         // A file that can no longer be opened leaves the list.
@@ -433,9 +487,14 @@ void CMainFrame::UpdateRecentFiles()
                     if (!m_services.docs.OpenDocument(path))
                         m_services.docs.RemoveRecentFile(path);
                 });
-        m_pFileMenu->insertAction(pBefore, pAction);
+        m_pRecentMenu->insertAction(pBefore, pAction);
         m_recentActions << pAction;
     }
+}
+
+void CMainFrame::OnClearRecentFiles()
+{
+    m_services.docs.ClearRecentFiles();
 }
 
 void CMainFrame::UpdateWindowMenu()
@@ -467,8 +526,10 @@ void CMainFrame::RememberPlacement()
     // the rectangle it will come back to.
     const QRect r =
         (isMaximized() || isMinimized() || isFullScreen()) ? normalGeometry() : geometry();
+    const QScreen* pScreen = screen();
     if (r.isValid())
-        m_services.keepWindowRect(r);
+        m_services.keepWindowRect(
+            r, isMaximized(), pScreen ? ScreenKey(pScreen->name(), pScreen->size()) : QString());
 }
 
 void CMainFrame::moveEvent(QMoveEvent* pEvent)
@@ -530,6 +591,24 @@ void CMainFrame::OnFileSaveAs()
         m_services.docs.SaveDocumentAs(pDoc);
 }
 
+void CMainFrame::OnFileExport()
+{
+    CChildFrame* pChild = ActiveChild();
+    if (!pChild)
+        return;
+    const QString docPath = m_services.docs.Path(&pChild->GetDocument());
+    const QString suggested =
+        docPath.isEmpty() ? m_services.docs.Title(&pChild->GetDocument()) + QStringLiteral(".csv")
+                          : QFileInfo(docPath).path() + QLatin1Char('/') +
+                                QFileInfo(docPath).completeBaseName() + QStringLiteral(".csv");
+    QString path = m_fnAskExportName ? m_fnAskExportName(suggested) : QString();
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    pChild->GetView()->ExportCsv(FromQ(path));
+}
+
 void CMainFrame::OnFilePrint()
 {
     if (CChildFrame* pChild = ActiveChild())
@@ -566,6 +645,11 @@ template <class Dialog> void CMainFrame::RunRecordDialog(CKivraDoc* pDoc, const 
     }
     if (!bShown)
         m_services.ui.Message("Unable to create dialog box.", szCaption, MessageIcon::Error);
+}
+
+void CMainFrame::OnImportDragCurve()
+{
+    RunRecordDialog<ImportDragCurve>(ActiveDocument(), "Import Drag Curve.");
 }
 
 void CMainFrame::OnEditCartridge()

@@ -5,6 +5,9 @@
 
 #include "tlmath/UnitSystem.h"
 
+#include <QRect>
+#include <QString>
+
 #include <functional>
 
 class CDataStore;
@@ -27,6 +30,7 @@ struct MainFrameServices
     // View > Units.
     std::function<UnitSystem()> units;
     std::function<void(UnitSystem)> setUnits;
-    // The main window's normal position, kept for the settings at exit.
-    std::function<void(const QRect&)> keepWindowRect;
+    // The main window's normal position, whether it is maximised and the key of the screen it
+    // is on, kept for the settings at exit.
+    std::function<void(const QRect&, bool, const QString&)> keepWindowRect;
 };

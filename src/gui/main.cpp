@@ -22,6 +22,8 @@ int main(int argc, char** argv)
         return 0;
     case CommandLine::Report:
         return RunReport(cmd);
+    case CommandLine::ExportCsv:
+        return RunCsvExport(cmd);
     case CommandLine::ListRecords:
         return RunRecordListing(argc, argv);
     case CommandLine::Open:

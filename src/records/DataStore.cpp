@@ -213,6 +213,22 @@ bool CDataStore::SaveUserCurves()
                         "Error writing to USER.DRG file.", kSystemErrorCaption);
 }
 
+bool CDataStore::AddCurve(const DragCurve& curve)
+{
+    const CDragCurveList before = m_curves;
+    if (m_curves.Add(curve) < 0)
+    {
+        m_ui.Message("Not enough memory for another drag curve.", kAppTitle, MessageIcon::Warning);
+        return false;
+    }
+    m_curves.Sort();
+    m_curves.SetCurrent(FindDragCurve(m_curves, curve.GetName()));
+    if (SaveUserCurves())
+        return true;
+    m_curves = before;
+    return false;
+}
+
 bool CDataStore::SaveUserConditions()
 {
     return SaveUserList(m_conditions, USER_CONDITIONS, "Error opening USER.CND file for writing.",

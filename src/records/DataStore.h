@@ -42,6 +42,9 @@ public:
     bool SaveUserFirearms();
     bool SaveUserConditions();
     bool SaveUserCurves();
+    // Adds a curve to the list (kept by name) and saves the user file; false, with the list as
+    // it was, when the curve could not be added or saved.
+    bool AddCurve(const DragCurve& curve);
 
     // Take over the list a select dialog edited (its current index included); give its current
     // record to the active document, if any; then save the user file.

@@ -4,6 +4,7 @@
 #include "document/KivraDoc.h"
 #include "document/VariableUnits.h"
 #include "platform/NumberText.h"
+#include "views/Uncomputable.h"
 
 #include <cstring>
 #include <ctime>
@@ -30,6 +31,14 @@ void AppendCell(std::string& out, const std::string& text)
 {
     out.append(text.size() < CELL_WIDTH ? CELL_WIDTH - text.size() : 1, ' ');
     out += text;
+}
+
+// A constant's name: left-aligned in NAME_WIDTH, one blank after a name that fills it
+// ("1 grp of <= desired"), which its value would otherwise follow without a break.
+void AppendConstantName(std::string& out, const std::string& name)
+{
+    out += name;
+    out.append(name.size() < NAME_WIDTH ? NAME_WIDTH - name.size() : 1, ' ');
 }
 
 // A constant's value: left-aligned in CELL_WIDTH, one blank after a text that fills it.
@@ -132,11 +141,19 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     {
         if (k % CONSTANTS_PER_ROW == 0)
             out += "\r\n";
-        AppendLeft(out, ConstantName(entry, k), NAME_WIDTH);
+        AppendConstantName(out, ConstantName(entry, k));
         const auto i = static_cast<std::size_t>(k);
         AppendConstantValue(out, summary && i < summary->m_constants.size()
                                      ? summary->m_constants[i]
                                      : std::string());
+    }
+
+    // A blank cell or constant is explained (documents whose values all compute keep their
+    // reports as they were).
+    if (const std::string line = UncomputableLine(entry, ViewMode::Table); !line.empty())
+    {
+        out += "\r\n";
+        out += line;
     }
 
     out += "\r\n----\r\nFirearm name: ";

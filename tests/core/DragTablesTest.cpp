@@ -87,6 +87,16 @@ TEST(DragTables, StoredNumbersNameEveryModelAndNothingElse)
     }
     EXPECT_EQ(count, 10);
     DragModel read = DragModel::G1;
+    const char* words[] = {"zone", "g1", "g7", "g2", "g5", "g6", "g8", "gi", "gs", "ra4"};
+    for (int i = 0; i < 10; ++i)
+    {
+        EXPECT_STREQ(DragModelKeyword(kDragModels[i]), words[i]);
+        ASSERT_TRUE(DragModelFromKeyword(words[i], read));
+        EXPECT_EQ(read, kDragModels[i]);
+    }
+    for (const char* bad : {"G7", "g9", "", "zone "})
+        EXPECT_FALSE(DragModelFromKeyword(bad, read)) << bad;
+    read = DragModel::G1;
     EXPECT_FALSE(DragModelFromNumber(10, read));
     EXPECT_EQ(read, DragModel::G1);
 }

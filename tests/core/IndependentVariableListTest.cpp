@@ -387,7 +387,8 @@ std::string Right(const std::string& text, std::size_t width)
     return std::string(text.size() < width ? width - text.size() : 1, ' ') + text;
 }
 
-// A report constant's value: left-aligned, one blank after a text that fills the width.
+// A report constant's name or value: left-aligned, one blank after a text that fills the
+// width.
 std::string Left(const std::string& text, std::size_t width)
 {
     return text + std::string(text.size() < width ? width - text.size() : 1, ' ');
@@ -521,7 +522,7 @@ TEST(IndependentVariableList, EveryEntryReportsItsRowsAndConstantsInOrder)
             {
                 const Variable& constant = VariableTable[e.constants[i]];
                 rows[i / 3] +=
-                    Padded(kNames[e.constants[i]], 19) + Left(constant.Format(run, text), 7);
+                    Left(kNames[e.constants[i]], 19) + Left(constant.Format(run, text), 7);
             }
             for (std::size_t r = 0; r < rows.size(); ++r)
             {

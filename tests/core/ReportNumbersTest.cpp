@@ -78,7 +78,10 @@ void ExpectConstantsSplit(const std::string& line, const std::vector<std::string
     for (std::size_t i = 0; i < names.size(); ++i)
     {
         ASSERT_EQ(at, line.find(names[i], at)) << names[i] << " in " << line;
-        at = line.find_first_not_of(' ', at + names[i].size());
+        at += names[i].size();
+        ASSERT_LT(at, line.size()) << line;
+        EXPECT_EQ(' ', line[at]) << names[i] << " runs into its value in " << line;
+        at = line.find_first_not_of(' ', at);
         ASSERT_NE(std::string::npos, at) << line;
         const std::size_t end = std::min(line.find(' ', at), line.size());
         const std::string value = line.substr(at, end - at);

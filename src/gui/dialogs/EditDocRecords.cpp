@@ -83,7 +83,7 @@ EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
         pGrid->getItemPosition(pGrid->indexOf(m_c.pBC), &iRow, &iColumn, &iRows, &iColumns);
         m_pDragModel = new QComboBox(this);
         m_pDragModel->setObjectName(QStringLiteral("comboDragModel"));
-        for (DragModel model : {DragModel::Zone, DragModel::G1, DragModel::G7})
+        for (DragModel model : kDragModels)
             m_pDragModel->addItem(QString::fromLatin1(DragModelName(model)),
                                   static_cast<int>(model));
         const DragModel current = m_ctx.pDoc ? m_ctx.pDoc->GetDragModel() : DragModel::Zone;
@@ -100,6 +100,13 @@ EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
         QWidget::setTabOrder(m_c.pBC, m_pDragModel);
         QWidget::setTabOrder(m_pDragModel, m_c.pBCViaVelocity);
     }
+
+    // Truing needs the document's conditions and a drag table.
+    m_pTruing = MakeButton(this, "True to observed drops", "buttonTruing");
+    m_pTruing->setEnabled(m_ctx.pDoc != nullptr);
+    pMain->addLayout(ButtonRow({m_pTruing}));
+    connect(m_pTruing, &QPushButton::clicked, this,
+            [this] { OnCalculator(CartridgeCalculator::Truing); });
 
     m_pOK = MakeButton(this, "OK", "buttonOK");
     m_pOK->setDefault(true);

@@ -5,8 +5,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPolygon>
+#include <QRectF>
+#include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -454,7 +457,20 @@ void CQtCanvas::DrawBitmapAnd(int x, int y, const MonoBitmap& bitmap)
         for (int col = 0; col < bitmap.width; ++col)
             pLine[col] = bitmap.IsWhite(col, row) ? qRgba(0, 0, 0, 0) : qRgba(0, 0, 0, 255);
     }
-    m_painter.drawImage(QPoint(x, y), image);
+    if (bitmap.scale == 1.0)
+        m_painter.drawImage(QPoint(x, y), image);
+    else
+        m_painter.drawImage(QRectF(x, y, bitmap.width / bitmap.scale, bitmap.height / bitmap.scale),
+                            image);
+}
+
+double CQtCanvas::GetDeviceScale() const
+{
+    // The painter's whole transformation: the screen's scale, a printer's resolution and the
+    // page's own scaling together.
+    const QTransform t = m_painter.deviceTransform();
+    const double dScale = std::hypot(t.m11(), t.m12());
+    return std::isfinite(dScale) && dScale > 1.0 ? dScale : 1.0;
 }
 
 void CQtCanvas::IntersectClipRect(const Rect& rect)

@@ -56,6 +56,7 @@ public:
     void DrawEdge(const Rect& rect, unsigned edge, unsigned sides) override;
     void SetPixel(int x, int y, ColorRef colour) override;
     void DrawBitmapAnd(int x, int y, const MonoBitmap& bitmap) override;
+    double GetDeviceScale() const override;
 
     void IntersectClipRect(const Rect& rect) override;
     void RemoveClip() override;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QMimeData>
 
 void CQtUi::SetStatusText(int pane, const std::string& text)
 {
@@ -19,6 +20,18 @@ bool CQtUi::SetClipboardText(const std::string& text)
     if (!pClipboard)
         return false;
     pClipboard->setText(ToQ(PrintableText(text)));
+    return true;
+}
+
+bool CQtUi::SetClipboardTable(const std::string& text, const std::string& tsv)
+{
+    QClipboard* pClipboard = QGuiApplication::clipboard();
+    if (!pClipboard)
+        return false;
+    auto* pData = new QMimeData;
+    pData->setText(ToQ(PrintableText(text)));
+    pData->setData(QStringLiteral("text/tab-separated-values"), ToQ(PrintableText(tsv)).toUtf8());
+    pClipboard->setMimeData(pData); // the clipboard owns it
     return true;
 }
 

@@ -20,6 +20,7 @@ public:
 
     void SetStatusText(int pane, const std::string& text) override;
     bool SetClipboardText(const std::string& text) override;
+    bool SetClipboardTable(const std::string& text, const std::string& tsv) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
 
