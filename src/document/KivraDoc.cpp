@@ -21,6 +21,7 @@ CKivraDoc::CKivraDoc(IndependentVariableList& list, CRandGather* pPool)
 bool CKivraDoc::OnNewDocument()
 {
     m_ballistics.SetDefaults();
+    FollowFirearm();
     return true;
 }
 
@@ -420,10 +421,17 @@ void CKivraDoc::SetCartridge(const Cartridge& cartridge, bool bNotify)
     UpdateAllViews(nullptr, bNotify ? HINT_CARTRIDGE : HINT_NONE);
 }
 
+void CKivraDoc::FollowFirearm()
+{
+    for (IndependentVariable& entry : m_entries)
+        entry.SetSightRows(m_ballistics.GetFirearm());
+}
+
 void CKivraDoc::SetFirearm(const Firearm& firearm, bool bNotify)
 {
     m_ballistics.SetFirearm(firearm);
     m_ballistics.ApplyZeroRange();
+    FollowFirearm();
     InvalidateResults();
     SetModifiedFlag();
     UpdateAllViews(nullptr, bNotify ? HINT_FIREARM : HINT_NONE);
