@@ -11,6 +11,7 @@
 #include "platform/Profile.h"
 #include "platform/Ui.h"
 #include "records/ValueLimits.h"
+#include "views/IncompleteMark.h"
 #include "views/PrintFrame.h"
 #include "views/Report.h"
 #include "views/TableExport.h"
@@ -26,6 +27,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyleOptionSlider>
 
 namespace
@@ -73,6 +75,10 @@ CKivraView::CKivraView(CKivraDoc& doc, const FrameServices& services, QWidget* p
         "variable's values, the graphs, or the target, with the constants and the records "
         "below."));
     m_doc.AddView(this);
+    // F5 computes again what a stopped computation left missing, as a click on its mark does.
+    auto* pAgain = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    pAgain->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(pAgain, &QShortcut::activated, this, &CKivraView::OnComputeAgain);
 }
 
 CKivraView::~CKivraView()
@@ -153,9 +159,28 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     const ViewMode iMode = GetMode();
     if (bPrinting || m_pCompute->Request(iMode))
         PrepareView(ctx, m_doc, iMode);
+    if (!bPrinting && m_pCompute->IsStopped())
+        ctx.sIncomplete = IncompleteMark(m_doc, iMode);
     const Size total = DrawView(ctx, m_doc, iMode);
-    if (!bPrinting)
-        m_totalSize = QSize(total.cx, total.cy);
+    if (bPrinting)
+        return;
+    m_totalSize = QSize(total.cx, total.cy);
+    const Rect& mark = ctx.incompleteMark;
+    m_incompleteMark = ctx.sIncomplete.empty()
+                           ? QRect()
+                           : QRect(QPoint(mark.left, mark.top), QPoint(mark.right, mark.bottom));
+    ShowIncompleteMessage(ctx.sIncomplete);
+}
+
+void CKivraView::ShowIncompleteMessage(const std::string& mark)
+{
+    if (mark == m_sIncompleteMessage)
+        return;
+    if (!mark.empty())
+        m_services.ui.SetStatusText(0, WithFullStop(mark));
+    else
+        m_services.ui.SetStatusText(0, "");
+    m_sIncompleteMessage = mark;
 }
 
 ScreenColours CKivraView::ScreenColoursNow() const
@@ -202,7 +227,7 @@ void CKivraView::scrollContentsBy(int, int)
 void CKivraView::mouseReleaseEvent(QMouseEvent* pEvent)
 {
     QAbstractScrollArea::mouseReleaseEvent(pEvent);
-    if (GetMode() != ViewMode::Target || pEvent->button() != Qt::LeftButton)
+    if (pEvent->button() != Qt::LeftButton)
         return;
     if (pEvent->buttons() & (Qt::RightButton | Qt::MiddleButton))
         return;
@@ -211,6 +236,13 @@ void CKivraView::mouseReleaseEvent(QMouseEvent* pEvent)
     const QPoint pos = pEvent->position().toPoint();
     const Point click{horizontalScrollBar()->value() + pos.x(),
                       verticalScrollBar()->value() + pos.y()};
+    if (m_incompleteMark.contains(QPoint(click.x, click.y)))
+    {
+        OnComputeAgain();
+        return;
+    }
+    if (GetMode() != ViewMode::Target)
+        return;
     const Size usable{viewport()->width(), viewport()->height()};
     const std::optional<AimAngles> aim = AimAfterSightClick(m_doc, usable, click);
     if (!aim)
@@ -243,6 +275,11 @@ void CKivraView::PrintPage(QPainter& painter, QPrinter& printer, int iPage)
     Draw(painter, true, page.size(), iPage);
 }
 
+void CKivraView::OnComputeAgain()
+{
+    m_pCompute->Resume();
+}
+
 bool CKivraView::WaitForResults()
 {
     return m_pCompute->Wait(GetMode());
@@ -250,6 +287,9 @@ bool CKivraView::WaitForResults()
 
 bool CKivraView::PrintDocument(QPrinter& printer)
 {
+    // The printed target's information block shows the table's constants.
+    if (GetMode() == ViewMode::Target && !m_pCompute->Wait(ViewMode::Table))
+        return false;
     if (!WaitForResults())
         return false;
     const int iPages = PageCount();

@@ -10,6 +10,7 @@
 
 #include <QAbstractScrollArea>
 #include <QPoint>
+#include <QRect>
 
 #include <optional>
 
@@ -49,6 +50,8 @@ public:
     void OnFilePrint(bool bDirect);
     void OnFilePrintPreview();
     void OnEditCopy();
+    // Computes again what a stopped computation left missing (a click on its mark, or F5).
+    void OnComputeAgain();
     // File > Print Dope Card...: the card's ranges and paper asked for, then its preview, from
     // which it is printed.
     void OnFilePrintDopeCard();
@@ -77,6 +80,8 @@ private:
     void Draw(QPainter& painter, bool bPrinting, QSize device, int iPage,
               const QRect* pShown = nullptr);
     void UpdateScrollSizes();
+    // The status bar says what the mark of a stopped computation says while it shows.
+    void ShowIncompleteMessage(const std::string& mark);
 
     CKivraDoc& m_doc;
     FrameServices m_services;
@@ -84,6 +89,10 @@ private:
     QSize m_totalSize{600, 200};
     // The column message this view put in the status bar, cleared when the columns compute.
     std::string m_sColumnMessage;
+    // The mark of a stopped computation this view put in the status bar, and where it stands
+    // in the drawing (empty when none shows).
+    std::string m_sIncompleteMessage;
+    QRect m_incompleteMark;
     int m_iCurrentPage = 0;
     CTableBar* m_pTableBar = nullptr;
     // The dope card's last ranges and paper, while the view lives.

@@ -199,6 +199,12 @@ void CViewComputation::Restart()
     ShowProgress();
 }
 
+void CViewComputation::Resume()
+{
+    m_bCancelled = false;
+    RepaintView();
+}
+
 void CViewComputation::ShowProgress()
 {
     CComputeProgress* pProgress = CComputeProgress::Of(m_pView);

@@ -54,6 +54,11 @@ public:
     void Cancel();
     // The document changed: the computation that runs is stale.
     void Restart();
+    // Computes what a stopped computation left missing, from the next paint on.
+    void Resume();
+
+    // True once a computation was stopped and, until Resume or a change, nothing runs.
+    bool IsStopped() const { return m_bCancelled && !IsRunning(); }
 
     bool IsRunning() const { return m_job || m_shots; }
     // True while a task of a stopped or replaced computation may still run on a worker.

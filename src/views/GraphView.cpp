@@ -9,6 +9,7 @@
 #include "views/ViewContext.h"
 #include "views/ViewDraw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -60,6 +61,28 @@ void AddShownPoint(CLinePlot& line, const IndependentVariable& entry, int k, dou
     if (x == NOT_COMPUTED || y == NOT_COMPUTED || !std::isfinite(shownX) || !std::isfinite(shownY))
         return;
     line.AddPoint(shownX, shownY);
+}
+
+// The shown x values of all the entry's points, computed or not; false when they do not span
+// a range.
+bool FullXRange(const IndependentVariable& entry, double& lo, double& hi)
+{
+    double first = 0, last = 0;
+    bool bAny = false;
+    for (int i = 0; i < entry.GetGraphPoints(); ++i)
+    {
+        const double x = ToShown(entry.Quantity(), entry.GetGraphX(i), entry.TextUnits());
+        if (!std::isfinite(x))
+            continue;
+        first = bAny ? std::min(first, x) : x;
+        last = bAny ? std::max(last, x) : x;
+        bAny = true;
+    }
+    if (!bAny || !(first < last))
+        return false;
+    lo = first;
+    hi = last;
+    return true;
 }
 
 // The zone model's values of dependent k at the points that have them.
@@ -154,20 +177,14 @@ void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, V
 
         double xmin, ymin, xmax, ymax;
         plot.GetExtents(&xmin, &ymin, &xmax, &ymax);
-        if (WidenNarrowGraphRange(ymin, ymax))
-        {
-            plot.SetWorld(xmin, ymin, xmax, ymax);
-            plot.SetAutoY(false);
-        }
-        else
-            plot.SetAutoY(true);
-        if (WidenNarrowGraphRange(xmin, xmax))
-        {
-            plot.SetWorld(xmin, ymin, xmax, ymax);
-            plot.SetAutoX(false);
-        }
-        else
-            plot.SetAutoX(true);
+        // The x axis spans every point from the start, computed or not, so that it does not
+        // move while the points come in, nor end early when the computation was stopped.
+        const bool bFullX = FullXRange(entry, xmin, xmax);
+        const bool bWideX = WidenNarrowGraphRange(xmin, xmax);
+        const bool bWideY = WidenNarrowGraphRange(ymin, ymax);
+        plot.SetWorld(xmin, ymin, xmax, ymax);
+        plot.SetAutoX(!bFullX && !bWideX);
+        plot.SetAutoY(!bWideY);
 
         const UnitSystem units = entry.TextUnits();
         plot.SetTitles(nullptr, EntryName(entry), DependentName(entry, k));

@@ -48,6 +48,10 @@ struct ViewContext
     // On the screen: the column message the view last put in the status bar, empty for none;
     // the table clears it once no column fails any more.
     std::string* pColumnMessage = nullptr;
+    // On the screen: the mark of a table or graphs whose computation was stopped (empty for
+    // none), drawn above them; the draw answers where it stands in incompleteMark.
+    std::string sIncomplete;
+    Rect incompleteMark{};
 
     // Left edge of value field i; any other index gives field 0.
     int ColumnLeft(int i) const

@@ -6,6 +6,7 @@
 #include "tlmath/Units.h"
 #include "views/EffectsText.h"
 #include "views/GraphView.h"
+#include "views/IncompleteMark.h"
 #include "views/InfoBlock.h"
 #include "views/PrintFrame.h"
 #include "views/TableView.h"
@@ -27,6 +28,9 @@ void PrepareView(ViewContext& ctx, CKivraDoc& doc, ViewMode mode)
     {
         TargetDrawContext target = TargetContextOf(ctx);
         PrepareTarget(doc, target);
+        // The printed target's information block shows the table's constants.
+        if (ctx.dc.IsPrinting())
+            PrepareTable(doc);
     }
     else if (mode == ViewMode::Table)
         PrepareTable(doc);
@@ -47,6 +51,19 @@ Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode)
         TargetDrawContext target = TargetContextOf(ctx);
         DrawTarget(ctx.dc, doc, target);
         ctx.rcText.bottom = target.iTextBottom;
+        // Paper says under the target what it shows, with the table's information block.
+        if (ctx.bPrinting)
+        {
+            ctx.rcText = Rect{3, target.iTextBottom, 19 * ctx.iCharWidth,
+                              target.iTextBottom + ctx.iLineHeight};
+            for (const std::string& line : TargetPrintLines(doc))
+            {
+                ctx.Text(line, ctx.rcText);
+                ctx.NextLine();
+            }
+            ctx.NextLine();
+            DrawInfoBlock(ctx, doc, 1, ViewMode::Table);
+        }
     }
     else if (doc.EntryCount() > 0)
     {
@@ -61,6 +78,8 @@ Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode)
         }
         const int iPages = PageCount(doc, mode);
         DrawPrintHeader(ctx, doc, iPages);
+        if (!ctx.sIncomplete.empty())
+            ctx.incompleteMark = DrawIncompleteMark(ctx, ctx.sIncomplete);
         if (mode == ViewMode::Table)
             DrawTable(ctx, doc);
         else

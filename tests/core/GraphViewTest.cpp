@@ -5,10 +5,12 @@
 #include "document/KivraDoc.h"
 #include "support/FakeUi.h"
 #include "support/RecordingCanvas.h"
+#include "views/IncompleteMark.h"
 #include "views/ViewContext.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -342,4 +344,41 @@ TEST_F(GraphViewTest, DragTableGraphsAlsoDrawTheZoneModelDashed)
     EXPECT_TRUE(Entry().Point(9).m_zoneValues.empty());
     for (std::size_t k : {0u, 1u, 3u, 4u})
         EXPECT_EQ(Entry().Point(9).m_values[k], zone[k]) << k;
+}
+
+// While points are missing, the x axis already spans the whole range: the points that are
+// ready stand where they stand in the complete graph, and the mark says how many are ready.
+TEST_F(GraphViewTest, PartlyComputedGraphKeepsTheFullXAxis)
+{
+    const auto crossXs = [](const RecordingCanvas& dc)
+    {
+        // The cross arms of the first graph, which lies between 40 and 440.
+        std::vector<int> out;
+        for (const auto& s : dc.Segments())
+            if (s.pen.width == 3 && s.from.y == s.to.y && s.from.y > 40 && s.from.y < 440)
+                out.push_back((s.from.x + s.to.x) / 2);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    Draw();
+    const std::vector<int> complete = crossXs(m_dc);
+    ASSERT_EQ(complete.size(), static_cast<std::size_t>(Entry().GetGraphPoints()));
+    EXPECT_EQ(IncompleteMark(m_doc, ViewMode::Graph), "");
+
+    IndependentVariable done = Entry();
+    m_doc.Entry(m_doc.GetCurrent()) = RangeEntry(kDependents);
+    EXPECT_EQ(IncompleteMark(m_doc, ViewMode::Graph),
+              "0 of " + std::to_string(done.GetGraphPoints()) + " points; Compute again");
+    for (int i = 0; i < 3; ++i)
+        Entry().StorePoint(i, done.GetGraphX(i),
+                           PointResult{{}, done.Point(i).m_values, done.Point(i).m_zoneValues});
+    EXPECT_EQ(IncompleteMark(m_doc, ViewMode::Graph),
+              "3 of " + std::to_string(done.GetGraphPoints()) + " points; Compute again");
+
+    RecordingCanvas partial;
+    m_state.textRect = Rect{3, 40, 190, 56};
+    DrawGraphs(partial, m_doc, m_ctx, m_state);
+    const std::vector<int> shown = crossXs(partial);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(std::includes(complete.begin(), complete.end(), shown.begin(), shown.end()));
 }

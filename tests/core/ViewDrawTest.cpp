@@ -2,9 +2,11 @@
 // exact positions on the screen and on paper, failing columns and the page count.
 
 #include "views/ViewDraw.h"
+#include "document/EntryComputation.h"
 #include "document/KivraDoc.h"
 #include "support/FakeUi.h"
 #include "support/RecordingCanvas.h"
+#include "views/IncompleteMark.h"
 #include "views/PrintFrame.h"
 #include "views/TableView.h"
 
@@ -105,6 +107,27 @@ TEST(TableView, ScreenColumnsStandUnderTheBarFieldsAndAFailingColumnLeavesAGap)
     EXPECT_EQ(total, (Size{885, pContact->args[3] + 16}));
     EXPECT_GT(f.ui.waitBegins, 0);
     EXPECT_EQ(f.ui.waitDepth, 0);
+}
+
+// A table whose computation was stopped says so on its first line, where a click finds it, and
+// its rows start a line lower; once complete the mark is gone.
+TEST(TableView, StoppedTableIsMarkedAboveItsRows)
+{
+    Fixture f;
+    f.ctx.sIncomplete = IncompleteMark(f.doc, ViewMode::Table);
+    EXPECT_EQ(f.ctx.sIncomplete, "0 of 10 columns; Compute again");
+    DrawView(f.ctx, f.doc, ViewMode::Table);
+    const auto lines = f.TextsAt(3);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, f.ctx.sIncomplete);
+    EXPECT_EQ(f.ctx.incompleteMark,
+              (Rect{3, 0, 3 + 8 * static_cast<int>(f.ctx.sIncomplete.size()), 16}));
+    EXPECT_EQ(lines[1].text, f.doc.GetCurrentEntry().Dependent(0).m_szName);
+    EXPECT_EQ(lines[1].args[1], 16);
+
+    PrepareTable(f.doc);
+    EXPECT_EQ(IncompleteMark(f.doc, ViewMode::Table), "");
+    EXPECT_EQ(IncompleteMark(f.doc, ViewMode::Target), "");
 }
 
 TEST(TableView, FixedRangeThatCannotBeEvaluatedIsReported)

@@ -47,6 +47,8 @@ TEST(Computation, EscStopsTheComputationAndLeavesTheDocumentAsItWas)
     EXPECT_EQ(ComputedPoints(entry), nComputed);
     EXPECT_FALSE(f.Doc().IsModified());
     EXPECT_EQ(entry.GetGraphPoints(), 100);
+    // The stopped graph says how much of it is ready, in the status bar too, not "Ready".
+    EXPECT_EQ(f.ui.status[0], std::to_string(nComputed) + " of 100 points; Compute again.");
 
     // The points that arrived are those of a complete computation.
     IndependentVariableList list;
@@ -65,6 +67,14 @@ TEST(Computation, EscStopsTheComputationAndLeavesTheDocumentAsItWas)
             break;
         }
     }
+
+    // A click on the mark, at the top of the drawing, computes the missing points.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      QPoint(10, view.fontMetrics().height() / 2));
+    view.viewport()->repaint();
+    EXPECT_TRUE(view.Computation().IsRunning());
+    EXPECT_TRUE(pProgress->isVisible());
+    view.Computation().Cancel();
 }
 
 TEST(Computation, AnEditDuringAComputationGoesToItsFieldAndTheStaleResultNeverShows)
