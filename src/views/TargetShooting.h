@@ -50,9 +50,10 @@ bool PrepareShots(TargetSettings& target, const Ballistics& b);
 void ShootTarget(Canvas* pDC, const TargetTransform* pTransform, TargetSettings& target,
                  const Ballistics& ballistics, Ui* pUi);
 
-// The box that holds the target and the centres of the shown shots, in metres from the top-left
-// corner of the target's bounding box (left and top at most 0, right and bottom at least the
-// target's width and height): shots that miss are drawn where they fall, inside the view.
+// The box that holds the target and the shown shots, each a circle of dShotRadius about its
+// centre, in metres from the top-left corner of the target's bounding box (left and top at most
+// 0, right and bottom at least the target's width and height): shots that miss are drawn
+// whole where they fall, inside the view.
 struct ShotBounds
 {
     double left = 0;
@@ -60,7 +61,7 @@ struct ShotBounds
     double right = 0;
     double bottom = 0;
 };
-ShotBounds TargetAndShotBounds(const TargetSettings& target);
+ShotBounds TargetAndShotBounds(const TargetSettings& target, double dShotRadius);
 
 // Whether the target's shots are still to be fired from ballistics at the target range (they
 // are drawn only once they have been).

@@ -3,6 +3,7 @@
 #include "document/KivraDoc.h"
 #include "platform/NumberText.h"
 #include "platform/PixelMath.h"
+#include "tlmath/Units.h"
 #include "views/SightPictures.h"
 #include "views/Tracer.h"
 
@@ -68,12 +69,25 @@ void DrawTexts(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
     DrawDriftMark(dc, doc.GetBallistics().GetConditions(), aw, ah);
 }
 
+void CentreOnTarget(ShotBounds& b, const TargetSettings& target)
+{
+    const double halfW =
+        std::max(target.m_dTargetWidth / 2 - b.left, b.right - target.m_dTargetWidth / 2);
+    const double halfH =
+        std::max(target.m_dTargetHeight / 2 - b.top, b.bottom - target.m_dTargetHeight / 2);
+    b = ShotBounds{target.m_dTargetWidth / 2 - halfW, target.m_dTargetHeight / 2 - halfH,
+                   target.m_dTargetWidth / 2 + halfW, target.m_dTargetHeight / 2 + halfH};
+}
+
 void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawContext& context,
                            int aw, int ah)
 {
     const TargetSettings& target = doc.GetTarget();
     // The target and every shot, also those that miss it, fit the view.
-    const ShotBounds b = TargetAndShotBounds(target);
+    ShotBounds b = TargetAndShotBounds(target, doc.GetBallistics().GetCartridge().GetCalibre() / 2);
+    // On paper the target itself stands in the middle, the misses about it.
+    if (dc.IsPrinting())
+        CentreOnTarget(b, target);
     const double w = b.right - b.left;
     const double h = b.bottom - b.top;
     TargetTransform t;
@@ -191,14 +205,29 @@ void DrawTarget(Canvas& dc, const CKivraDoc& doc, TargetDrawContext& context)
     if (!(target.m_dTargetHeight > 0) || !(target.m_dTargetWidth > 0))
         return;
     const int aw = DrawingExtent(context.usable.cx);
-    const int ah = DrawingExtent(context.usable.cy);
+    // Paper keeps two fifths of its height for the lines under the target.
+    const int ah = dc.IsPrinting() ? std::min(aw, DrawingExtent(context.usable.cy * 3 / 5))
+                                   : DrawingExtent(context.usable.cy);
 
     if (target.m_iPerspective == 0)
         DrawTargetPerspective(dc, doc, context, aw, ah);
     else if (target.m_iPerspective == 1)
         DrawSightPerspective(dc, doc, context, aw, ah);
     dc.RemoveClip();
-    context.iTextBottom = ah;
+    context.iTextBottom = dc.IsPrinting() ? ah + 2 * kMargin : ah;
+}
+
+std::vector<std::string> TargetPrintLines(const CKivraDoc& doc)
+{
+    const TargetSettings& target = doc.GetTarget();
+    const bool bMetric = doc.ShownUnits() == UnitSystem::Metric;
+    const double range =
+        bMetric ? target.m_dTargetRange : Units::MetresToYards(target.m_dTargetRange);
+    const double k = bMetric ? Units::CENTIMETRES_PER_METRE : 1 / Units::METRES_PER_INCH;
+    const char* szUnit = bMetric ? " cm" : " in";
+    return {FormatNumber("Target range: %.0f", range) + (bMetric ? " m" : " yds"),
+            FormatNumber("Target size: %.2f", target.m_dTargetWidth * k) +
+                FormatNumber(" x %.2f", target.m_dTargetHeight * k) + szUnit};
 }
 
 void DrawTargetShape(Canvas& dc, const TargetTransform& t, const TargetSettings& target)

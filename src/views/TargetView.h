@@ -7,6 +7,8 @@
 #include "views/TargetShooting.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class CKivraDoc;
 class Ui;
@@ -40,8 +42,13 @@ struct AimAngles
 // point, or through a sight without a usable scale (a damaged power).
 std::optional<AimAngles> AimAfterSightClick(const CKivraDoc& doc, Size usable, Point click);
 
-// Draws the target mode of the document as its shots stand.
+// Draws the target mode of the document as its shots stand. On paper the target stands centred
+// in the upper part of the page with every shot whole, and iTextBottom leaves room below it
+// for the lines of TargetPrintLines and the information block.
 void DrawTarget(Canvas& dc, const CKivraDoc& doc, TargetDrawContext& context);
+
+// What the printed target says under it: its range and its size, in the document's units.
+std::vector<std::string> TargetPrintLines(const CKivraDoc& doc);
 
 // The target's outline and its aim mark, with the transform in pixels per metre from the
 // top-left corner of the target's bounding box.

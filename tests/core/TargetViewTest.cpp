@@ -428,6 +428,39 @@ TEST_F(TargetViewTest, ShotsThatMissAreDrawnInsideTheView)
     EXPECT_LT(fills[0].args[2] - fills[0].args[0], 400);
 }
 
+// On paper every shot, missed or not, stays whole inside the upper part of the page, the
+// target stands in the middle of the page's width, and the lines under it say what it shows.
+TEST_F(TargetViewTest, PrintedTargetIsCentredWithEveryShotWholeAndSaysWhatItShows)
+{
+    Target().m_iShape = TARGET_RECTANGLE;
+    Target().m_dTargetWidth = 0.0254;
+    Target().m_dTargetHeight = 0.0254;
+    Target().m_dTargetRange = 274.32;
+    m_dc.printing = true;
+    RecordingCanvas& dc = Draw(4800, 6600);
+    const int bottom = m_context.iTextBottom;
+    EXPECT_LE(bottom, 6600 * 3 / 5);
+    const auto ellipses = dc.Calls("Ellipse");
+    ASSERT_EQ(ellipses.size(), 101u);
+    for (std::size_t i = 1; i < ellipses.size(); ++i)
+    {
+        const std::vector<int>& a = ellipses[i].args;
+        EXPECT_GE(std::min(a[0], a[1]), 10 - 1) << i;
+        EXPECT_LE(a[2], 4800 - 10 + 1) << i;
+        EXPECT_LE(a[3], bottom - 10 + 1) << i;
+    }
+    const auto fills = dc.Calls("FillRect");
+    ASSERT_FALSE(fills.empty());
+    EXPECT_NEAR((fills[0].args[0] + fills[0].args[2]) / 2, 4800 / 2, 2);
+    EXPECT_NEAR((fills[0].args[1] + fills[0].args[3]) / 2, bottom / 2, 2);
+
+    EXPECT_EQ(TargetPrintLines(m_doc),
+              (std::vector<std::string>{"Target range: 300 yds", "Target size: 1.00 x 1.00 in"}));
+    m_doc.SetShownUnits(UnitSystem::Metric);
+    EXPECT_EQ(TargetPrintLines(m_doc),
+              (std::vector<std::string>{"Target range: 274 m", "Target size: 2.54 x 2.54 cm"}));
+}
+
 // The drift mark points the way the wind drifts the bullet, and goes without a crosswind.
 TEST_F(TargetViewTest, TheDriftMarkFollowsTheWind)
 {
