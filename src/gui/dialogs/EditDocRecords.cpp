@@ -294,7 +294,8 @@ EditDocFirearm::EditDocFirearm(const DialogContext& ctx, QWidget* pParent)
     pGrid->addWidget(m_pSightType, 2, 3, Qt::AlignLeft | Qt::AlignVCenter);
     m_pPower = AddEdit(this, pGrid, 2, 4, "Power:", "editPower");
     m_twist.Build(this, pGrid, 3, 0);
-    m_pNotes = AddTextEdit(this, pGrid, 4, kColumns, "Notes:", "editNotes");
+    m_scope.Build(this, pGrid, 4, 0);
+    m_pNotes = AddTextEdit(this, pGrid, 6, kColumns, "Notes:", "editNotes");
     // A little air between the three pairs of a row.
     pGrid->setColumnMinimumWidth(1, NumberEditWidth(m_pSightAngle) + 6);
     pGrid->setColumnMinimumWidth(3, NumberEditWidth(m_pSightType) + 6);
@@ -329,6 +330,7 @@ void EditDocFirearm::DoDataExchange(CFieldExchange& dx)
     dx.Number(m_pSightAngle, m_v.dSightAngle, recfields::SIGHT_ANGLE);
     dx.Number(m_pPower, m_v.dPower, recfields::POWER);
     m_twist.Exchange(dx, m_v);
+    m_scope.Exchange(dx, m_v);
     if (dx.IsStore() && dx.Ok())
         recfields::StoreFirearm(m_v, m_record);
     if (!dx.IsStore() && m_bFillSightTypes)
