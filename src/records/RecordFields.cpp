@@ -6,6 +6,8 @@
 #include "tlmath/Physics.h"
 #include "tlmath/Units.h"
 
+#include <algorithm>
+
 namespace recfields
 {
 using namespace Units;
@@ -136,6 +138,11 @@ FirearmValues ShowFirearm(const Firearm& f)
     v.bLeftTwist = f.GetTwistDirection() == TwistDirection::Left;
     if (f.HasZeroRange())
         v.zeroRange = MetresToYards(f.GetZeroRange());
+    const double dUnit = SightUnitRadians(f.GetClickUnit());
+    v.dElevationClick = dUnit > 0 ? f.GetElevationClick() / dUnit : 0;
+    v.dWindageClick = dUnit > 0 ? f.GetWindageClick() / dUnit : 0;
+    v.iClickUnit = static_cast<int>(f.GetClickUnit());
+    v.iReticleUnit = static_cast<int>(f.GetReticleUnit());
     return v;
 }
 
@@ -159,5 +166,18 @@ void StoreFirearm(const FirearmValues& v, Firearm& f)
         f.SetZeroRange(0);
     else if (v.zeroRange != shown.zeroRange)
         f.SetZeroRange(YardsToMetres(*v.zeroRange));
+    // A click value is a number of its unit: a new number or a new unit gives a new angle.
+    const SightUnit unit =
+        IsSightUnit(v.iClickUnit) ? static_cast<SightUnit>(v.iClickUnit) : SightUnit::None;
+    const double dUnit = SightUnitRadians(unit);
+    const bool bUnitChanged = v.iClickUnit != shown.iClickUnit;
+    if (v.dElevationClick != shown.dElevationClick || bUnitChanged)
+        f.SetElevationClick(std::max(0.0, v.dElevationClick * dUnit));
+    if (v.dWindageClick != shown.dWindageClick || bUnitChanged)
+        f.SetWindageClick(std::max(0.0, v.dWindageClick * dUnit));
+    f.SetClickUnit(unit);
+    f.SetReticleUnit(v.iReticleUnit == 1   ? SightUnit::Moa
+                     : v.iReticleUnit == 2 ? SightUnit::Mil
+                                           : SightUnit::None);
 }
 } // namespace recfields

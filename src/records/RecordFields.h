@@ -118,6 +118,12 @@ struct FirearmValues
     double dTwist = 0; // inches per turn, 0 = not given
     bool bLeftTwist = false;
     std::optional<double> zeroRange; // yards; none = the sight angle as typed
+    // The scope's clicks in their unit (per 100: inches per 100 yd), 0 = none; the units as
+    // SightUnit codes.
+    double dElevationClick = 0;
+    double dWindageClick = 0;
+    int iClickUnit = 0;
+    int iReticleUnit = 0;
 };
 
 // Store* write only the values that differ from what Show* gives for the record, so a value

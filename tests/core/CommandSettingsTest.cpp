@@ -116,6 +116,10 @@ TEST(CommandSettings, KeysAreUniqueAndHoldTheEditorsLimits)
         {"incline", recfields::INCLINE},
         {"wind-error", recfields::WIND_SPEED_ERROR},
         {"desired-group", recfields::GROUP_SIZE},
+        {"twist", recfields::TWIST},
+        {"bullet-length", recfields::BULLET_LENGTH},
+        {"latitude", recfields::LATITUDE},
+        {"azimuth", recfields::AZIMUTH},
     };
     for (const Limit& l : limits)
     {

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 // Records the hints the document sends.
@@ -477,3 +479,29 @@ TEST(DialogEditDoc, SpinAndEarthFieldsRoundTrip)
     }
 }
 } // namespace
+
+// The scope's clicks and reticle: typed in their unit, stored as angles, shown back as typed;
+// the document then shows the click and hold rows.
+TEST(DialogEditDoc, FirearmClicksAndReticleReachTheDocument)
+{
+    RecordFixture f;
+    EditDocFirearm dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_EQ(Text(&dlg, "editElevationClick"), "0");
+    Type(&dlg, "editElevationClick", "0.25");
+    Type(&dlg, "editWindageClick", "0.25");
+    Find<QComboBox>(&dlg, "comboClickUnit")->setCurrentIndex(1);   // MOA
+    Find<QComboBox>(&dlg, "comboReticleUnit")->setCurrentIndex(2); // mil
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    const Firearm& gun = f.doc->GetBallistics().GetFirearm();
+    EXPECT_DOUBLE_EQ(gun.GetElevationClick(), 0.25 / 60 * 3.14159265358979323846 / 180);
+    EXPECT_EQ(gun.GetClickUnit(), SightUnit::Moa);
+    EXPECT_EQ(gun.GetReticleUnit(), SightUnit::Mil);
+    const auto rows = f.doc->GetCurrentEntry().Dependents();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), VAR_ELEVATION_CLICKS), rows.end());
+
+    EditDocFirearm again(f.WithDoc());
+    again.Open();
+    EXPECT_EQ(Text(&again, "editElevationClick"), "0.25");
+    EXPECT_EQ(Find<QComboBox>(&again, "comboReticleUnit")->currentIndex(), 2);
+}

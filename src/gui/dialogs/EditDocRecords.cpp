@@ -303,7 +303,8 @@ EditDocFirearm::EditDocFirearm(const DialogContext& ctx, QWidget* pParent)
     m_pPower = AddEdit(this, pGrid, 2, 4, "Power:", "editPower");
     m_twist.Build(this, pGrid, 3, 0);
     m_pZeroRange = AddZeroRangeEdit(this, pGrid, 3, 4);
-    m_pNotes = AddTextEdit(this, pGrid, 4, kColumns, "Notes:", "editNotes");
+    m_scope.Build(this, pGrid, 4, 0);
+    m_pNotes = AddTextEdit(this, pGrid, 6, kColumns, "Notes:", "editNotes");
     // A little air between the three pairs of a row.
     pGrid->setColumnMinimumWidth(1, NumberEditWidth(m_pSightAngle) + 6);
     pGrid->setColumnMinimumWidth(3, NumberEditWidth(m_pSightType) + 6);
@@ -339,6 +340,7 @@ void EditDocFirearm::DoDataExchange(CFieldExchange& dx)
     dx.OptionalNumber(m_pZeroRange, m_v.zeroRange, recfields::ZERO_RANGE);
     dx.Number(m_pPower, m_v.dPower, recfields::POWER);
     m_twist.Exchange(dx, m_v);
+    m_scope.Exchange(dx, m_v);
     if (dx.IsStore() && dx.Ok())
         recfields::StoreFirearm(m_v, m_record);
     if (!dx.IsStore() && m_bFillSightTypes)
