@@ -410,7 +410,14 @@ TEST(DialogEditDoc, CartridgeDialogChoosesTheDragModel)
     dlg.Open();
     Find<QComboBox>(&dlg, "comboDragModel")->setCurrentIndex(2);
     EXPECT_EQ(dlg.GetDragModel(), DragModel::G7);
+    // Without a G7 BC the G7 table is refused, and the dialog stays open.
+    EXPECT_NE(PressOK(dlg), QDialog::Accepted);
+    EXPECT_EQ(f.doc->GetDragModel(), DragModel::G1);
+    ASSERT_FALSE(f.ui.messages.empty());
+    EXPECT_NE(f.ui.messages.back().text.find("G7 BC"), std::string::npos);
+    Type(&dlg, "editBC7", "0.22");
     EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_EQ(f.doc->GetBallistics().GetCartridge().GetBC7(), 0.22);
     EXPECT_EQ(f.doc->GetDragModel(), DragModel::G7);
     EXPECT_TRUE(f.doc->IsModified());
 }
