@@ -124,6 +124,15 @@ void CKivraView::UpdateScrollSizes()
     pH->setRange(0, std::max(0, m_totalSize.width() - viewport()->width()));
 }
 
+int CKivraView::BarScroll() const
+{
+    if (!m_pTableBar || GetMode() != ViewMode::Table || !m_pTableBar->isVisible())
+        return 0;
+    const int dx = viewport()->mapTo(window(), QPoint(0, 0)).x() -
+                   m_pTableBar->mapTo(window(), QPoint(0, 0)).x();
+    return std::max(0, dx);
+}
+
 int CKivraView::PageCount() const
 {
     return ::PageCount(m_doc, GetMode());
@@ -150,7 +159,8 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
         for (int i = 0; i < TABLE_FIELDS; ++i)
         {
             const QPoint p = m_pTableBar->mapTo(window(), QPoint(m_pTableBar->GetColumnLeft(i), 0));
-            ctx.aiColumnLeft[static_cast<std::size_t>(i)] = viewport()->mapFrom(window(), p).x();
+            ctx.aiColumnLeft[static_cast<std::size_t>(i)] =
+                viewport()->mapFrom(window(), p).x() + (bPrinting ? 0 : BarScroll());
         }
     }
     if (!bPrinting)
@@ -164,7 +174,8 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     const Size total = DrawView(ctx, m_doc, iMode);
     if (bPrinting)
         return;
-    m_totalSize = QSize(total.cx, total.cy);
+    // A table scrolled with its bar is drawn wider than the window, which does not scroll it.
+    m_totalSize = QSize(std::min(total.cx, viewport()->width()), total.cy);
     const Rect& mark = ctx.incompleteMark;
     m_incompleteMark = ctx.sIncomplete.empty()
                            ? QRect()
@@ -204,11 +215,12 @@ void CKivraView::paintEvent(QPaintEvent* pEvent)
 {
     QPainter painter(viewport());
     painter.setFont(font());
-    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const int iBarScroll = BarScroll();
+    const QPoint scroll(horizontalScrollBar()->value() + iBarScroll, verticalScrollBar()->value());
     painter.translate(-scroll);
     // The drawing is as tall as all its graphs; the viewport shows a few of them.
     const QRect shown = pEvent->rect().translated(scroll);
-    Draw(painter, false, viewport()->size(), 0, &shown);
+    Draw(painter, false, viewport()->size() + QSize(iBarScroll, 0), 0, &shown);
     painter.end();
     UpdateScrollSizes();
 }
@@ -234,7 +246,7 @@ void CKivraView::mouseReleaseEvent(QMouseEvent* pEvent)
     if (pEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
         return;
     const QPoint pos = pEvent->position().toPoint();
-    const Point click{horizontalScrollBar()->value() + pos.x(),
+    const Point click{horizontalScrollBar()->value() + BarScroll() + pos.x(),
                       verticalScrollBar()->value() + pos.y()};
     if (m_incompleteMark.contains(QPoint(click.x, click.y)))
     {

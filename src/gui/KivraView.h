@@ -63,6 +63,9 @@ public:
     // when the computation was cancelled.
     bool WaitForResults();
     CViewComputation& Computation() const { return *m_pCompute; }
+    // How far the table bar is scrolled sideways in a window narrower than it: the table
+    // scrolls with it as a whole, its row names with its columns. 0 in the other modes.
+    int BarScroll() const;
 
     // The address on the information block's contact line (a setting).
     std::string ContactEmail() const;

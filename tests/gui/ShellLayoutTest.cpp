@@ -97,6 +97,13 @@ TEST(BarScroll, ANarrowWindowReachesEveryFieldOfItsBar)
         EXPECT_LE(right.x(), pArea->viewport()->width());
         EXPECT_GE(right.x() - pField->width(), 0);
     }
+    // The table scrolls as a whole with its bar: its row names go with its columns and never
+    // stand over them; the graphs do not move.
+    CKivraView& view = *child.GetView();
+    EXPECT_EQ(view.BarScroll(), pH->value());
+    f.Command("Graphic");
+    AppFixture::Settle();
+    EXPECT_EQ(view.BarScroll(), 0);
 }
 
 // Results computed on a worker reach the screen: their arrival repaints the view's drawing.
