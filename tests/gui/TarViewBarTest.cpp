@@ -648,7 +648,7 @@ TEST(TargetPicture, DamagedSettingsDrawThroughTheQtCanvas)
             }
 }
 
-TEST(Printing, TargetPrintsOnePageWithoutHeaderOrInformation)
+TEST(Printing, TargetPrintsOnePageWithItsRangeSizeAndInformationBelow)
 {
     TargetFixture f;
     EXPECT_EQ(f.Child().GetView()->PageCount(), 1);
@@ -665,7 +665,8 @@ TEST(Printing, TargetPrintsOnePageWithoutHeaderOrInformation)
                   bytes.count("/Type /Page "),
               1);
 
-    // On paper the page holds the hit percentage and the target alone.
+    // On paper the target fills the upper part of the page, under it its range, its size
+    // and the table's information block, without a print header.
     RecordingCanvas dc;
     dc.printing = true;
     dc.deviceSize = Size{2000, 3000};
@@ -675,9 +676,24 @@ TEST(Printing, TargetPrintsOnePageWithoutHeaderOrInformation)
     PrepareView(ctx, f.Doc(), ViewMode::Target);
     DrawView(ctx, f.Doc(), ViewMode::Target);
     const auto texts = dc.Texts();
-    ASSERT_EQ(texts.size(), 2u); // the hits and the wind's drift
+    ASSERT_GT(texts.size(), 4u);
     EXPECT_EQ(texts[0].text.rfind(" Hits: ", 0), 0u);
-    EXPECT_EQ(texts[0].args, (std::vector<int>{0, 0, 2000, 3000}));
+    EXPECT_EQ(texts[0].args, (std::vector<int>{0, 0, 2000, 1800}));
+    const auto at = [&](const std::string& prefix)
+    {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (texts[i].text.rfind(prefix, 0) == 0)
+                return i;
+        return texts.size();
+    };
+    const std::size_t range = at("Target range: ");
+    ASSERT_LT(range, texts.size());
+    EXPECT_GE(texts[range].args[1], 1800);
+    EXPECT_EQ(at("Target size: "), range + 1);
+    EXPECT_GT(at("Constants:"), range + 1);
+    EXPECT_LT(at("Constants:"), texts.size());
+    EXPECT_LT(at("Cartridge name: "), texts.size());
+    EXPECT_LT(at("For more information"), texts.size());
     EXPECT_EQ(dc.Calls("Ellipse").size(), 102u); // outline, aim mark, 100 shots
 }
 // A bar needs only its document and a Ui: two bars on one document behave as the bars of
