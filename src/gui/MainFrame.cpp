@@ -113,17 +113,21 @@ std::string TableLabel(DragModel model)
     return name.substr(0, name.find(' '));
 }
 
-// "DragZone", "DragG1", ... "DragRA4": the actions' names.
+// "DragZone", "DragG1", ... "DragRA4", "DragCurve": the actions' names.
 std::string DragModelActionName(DragModel model)
 {
-    return model == DragModel::Zone ? std::string("DragZone") : "Drag" + TableLabel(model);
+    return model == DragModel::Zone    ? std::string("DragZone")
+           : model == DragModel::Curve ? std::string("DragCurve")
+                                       : "Drag" + TableLabel(model);
 }
 
-// "&Zone model", "G&1 table", ... "&RA4 table".
+// "&Zone model", "G&1 table", ... "&RA4 table", "&Measured curve".
 std::string DragModelMenuText(DragModel model)
 {
     if (model == DragModel::Zone)
         return "&Zone model";
+    if (model == DragModel::Curve)
+        return "&Measured curve";
     const std::string label = TableLabel(model);
     return (label[0] == 'G' ? "G&" + label.substr(1) : "&" + label) + " table";
 }
@@ -352,9 +356,19 @@ void CMainFrame::SetViewMode(ViewMode mode)
 
 void CMainFrame::SetDragModel(DragModel model)
 {
-    // A document change: the document marks itself modified and its windows recompute.
+    // A document change: the document marks itself modified and its windows recompute. A
+    // table the cartridge has no BC for, or a curve it lacks, is refused with where to enter it
+    // (nothing is converted silently).
     if (CKivraDoc* pDoc = ActiveDocument())
-        pDoc->SetDragModel(model);
+    {
+        const std::string missing = model == DragModel::G1 || model == DragModel::G7
+                                        ? std::string()
+                                        : pDoc->GetBallistics().MissingDragFor(model);
+        if (missing.empty())
+            pDoc->SetDragModel(model);
+        else
+            m_services.ui.Message(missing);
+    }
     UpdateCommandUi();
 }
 
