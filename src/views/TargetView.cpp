@@ -82,9 +82,12 @@ void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawCon
     t.x = (aw - TruncPixel(w * t.scale)) / 2 + TruncPixel(-b.left * t.scale) + kMargin;
     t.y = (ah - TruncPixel(h * t.scale)) / 2 + TruncPixel(-b.top * t.scale) + kMargin;
 
-    dc.IntersectClipRect(Rect{0, 0, aw + 2 * kMargin, ah + 2 * kMargin});
+    const Rect area{0, 0, aw + 2 * kMargin, ah + 2 * kMargin};
+    dc.IntersectClipRect(area);
+    dc.BeginOwnColours(area);
     DrawTargetShape(dc, t, target);
     DrawShots(dc, t, target, doc.GetBallistics(), context.pUi);
+    dc.EndOwnColours();
     DrawTexts(dc, doc, aw, ah);
 }
 
@@ -139,6 +142,7 @@ void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawCont
     const Rect field{cx + lo, cy + lo, cx + hi, cy + hi};
 
     dc.IntersectClipRect(field);
+    dc.BeginOwnColours(field);
 
     if (IsScopeSight(firearm.GetSightType()))
     {
@@ -153,6 +157,7 @@ void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawCont
     if (target.m_bTracerEnabled)
         DrawTracer(dc, sightT, doc.GetBallistics(), target, fov, true);
     DrawSightPicture(dc, sightT, doc, fov);
+    dc.EndOwnColours();
     DrawTexts(dc, doc, aw, ah);
 }
 } // namespace

@@ -20,13 +20,25 @@ namespace
 // Cheap quantities against range; muzzle velocity and B.C. do not change with it.
 constexpr int kDependents[] = {VAR_DROP, VAR_VELOCITY, VAR_MV, VAR_TIME, VAR_ENERGY, VAR_BC};
 
+// A range entry with the given curves and no constants.
+IndependentVariable RangeEntry(std::span<const int> dependents)
+{
+    return IndependentVariable(EntrySpec{.szName = "Range (yds)",
+                                         .szFormat = "%.0f",
+                                         .quantity = VAR_RANGE,
+                                         .dependents = dependents,
+                                         .dTableStart = 50,
+                                         .dTableStep = 50,
+                                         .dGraphFrom = 50,
+                                         .dGraphTo = 500});
+}
+
 class GraphViewTest : public ::testing::Test
 {
 protected:
     GraphViewTest()
     {
-        m_doc.Entry(m_doc.GetCurrent()) = IndependentVariable("Range (yds)", "%.0f", VAR_RANGE, 0,
-                                                              kDependents, {}, -1, 50, 50, 50, 500);
+        m_doc.Entry(m_doc.GetCurrent()) = RangeEntry(kDependents);
         m_ctx.usableWidth = 820;
         m_ctx.pUi = &m_ui;
         m_state.textRect = Rect{3, 40, 190, 56};
@@ -194,8 +206,7 @@ TEST_F(GraphViewTest, PageTwoWithFourGraphsOnAFreshPage)
 {
     // With 5 dependents page 2 draws dependents 3 and 4.
     static constexpr int five[] = {VAR_DROP, VAR_VELOCITY, VAR_MV, VAR_TIME, VAR_ENERGY};
-    m_doc.Entry(m_doc.GetCurrent()) =
-        IndependentVariable("Range (yds)", "%.0f", VAR_RANGE, 0, five, {}, -1, 50, 50, 50, 500);
+    m_doc.Entry(m_doc.GetCurrent()) = RangeEntry(five);
     m_ctx.printing = true;
     m_ctx.page = 2;
     m_ctx.printableHeight = 1000;
