@@ -13,6 +13,7 @@
 
 #include "engine/BCSchedule.h"
 #include "engine/DragTables.h"
+#include "engine/EarthRotation.h"
 
 struct PointMassLoad
 {
@@ -23,6 +24,9 @@ struct PointMassLoad
     double dGravity = 0.0;        // m/s²
     double dWindRange = 0.0;      // m/s, the wind's downrange component
     double dWindCross = 0.0;      // m/s, the wind's component to the right
+    // The earth's turn in the flight's frame: its Coriolis acceleration -2 Omega x v joins the
+    // drag and gravity (off: nothing is added).
+    EarthRotation::Frame earth;
     // BCs by velocity band or Mach number in place of dBC, when active (dBC is then the one in
     // force at the muzzle).
     BCSchedule schedule;
@@ -36,6 +40,8 @@ struct PointMassState
     double dTime = 0.0;     // s
     double dDrop = 0.0;     // m below the line of departure
     double dWindage = 0.0;  // m to the right of the line of departure
+    // The share of the windage that the Coriolis acceleration gives, m to the right.
+    double dCoriolis = 0.0;
 };
 
 class PointMassTrajectory
@@ -84,6 +90,11 @@ private:
         double dvx; // d vx / dx
         double dvy; // d vy / dx
         double dvz; // d vz / dx
+        // The Coriolis share of z and vz: the horizontal Coriolis acceleration, damped by the
+        // drag as vz is, integrated on its own (0 with the earth's turn off).
+        double zc;
+        double vzc;
+        double dvzc;
         double ivx; // 1 / vx = dt / dx
         double ur;  // speed relative to the air
         double cd;
