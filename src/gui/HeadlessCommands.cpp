@@ -11,6 +11,7 @@
 #include "gui/MainFrame.h"
 #include "gui/qt/QtFolders.h"
 #include "platform/Archive.h"
+#include "platform/ConsoleUi.h"
 #include "platform/PrintableText.h"
 #include "records/RecordListing.h"
 
@@ -66,41 +67,6 @@ public:
 
 private:
     const Profile& m_inner;
-};
-
-// Messages of commands without a window go to standard error.
-class CConsoleUi : public Ui
-{
-public:
-    // Every draw repeats its status message; each is told once.
-    void SetStatusText(int, const std::string& text) override
-    {
-        if (!text.empty() && text != m_lastStatus)
-            std::fprintf(stderr, "kivra: %s\n", text.c_str());
-        m_lastStatus = text;
-    }
-    bool SetClipboardText(const std::string&) override { return false; }
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-
-private:
-    std::string m_lastStatus;
-
-protected:
-    MessageResult ShowMessage(const UiMessage& message) override
-    {
-        std::fprintf(stderr, "kivra: %s\n", message.text.c_str());
-        switch (message.buttons)
-        {
-        case MessageButtons::Ok:
-            return MessageResult::Ok;
-        case MessageButtons::YesNo:
-            return MessageResult::No;
-        default:
-            break;
-        }
-        return MessageResult::Cancel;
-    }
 };
 
 // Refuses (with a message) an output file that is the document being read.
@@ -382,7 +348,7 @@ int RunPrintOrExport(const CommandLine& cmd, const QStringList& files, const Pro
          cmd.command == CommandLine::ExportDopeCard) &&
         OutputIsInput(cmd))
         return 1;
-    CConsoleUi ui;
+    ConsoleUi ui(std::cerr);
     CReadOnlyProfile readOnly(profile);
     CKivraApp app(ui, readOnly, folders, clock);
     app.UsePaperColours();
