@@ -3,6 +3,7 @@
 
 #include "compute/HeadlessCsv.h"
 #include "compute/HeadlessReport.h"
+#include "document/CommandSettings.h"
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
 #include "gui/DopeCardPrint.h"
@@ -262,9 +263,13 @@ int PrintOrExport(CKivraApp& app, const CommandLine& cmd)
     CChildFrame* pFrame = app.MainFrame()->ActiveChild();
     if (!pFrame)
         return 1;
-    if (cmd.drag)
-        pFrame->GetDocument().SetDragModel(*cmd.drag);
     CKivraDoc& doc = pFrame->GetDocument();
+    std::string error;
+    if (!ApplySettings(doc, cmd.settings, cmd.drag, error))
+    {
+        std::fprintf(stderr, "kivra: %s\n", error.c_str());
+        return 1;
+    }
     if (doc.ShownUnits() != cmd.units)
     {
         // The bars and the view show the new units and compute what they miss in them.
@@ -305,7 +310,7 @@ int RunReport(const CommandLine& cmd)
         [&](std::ostream& out, std::ostream& err)
         {
             return RunReportCommand(cmd.files.empty() ? nullptr : cmd.files[0].c_str(), out, err,
-                                    cmd.drag, cmd.units);
+                                    cmd.drag, cmd.units, cmd.settings);
         });
 }
 
@@ -314,9 +319,10 @@ int RunCsvExport(const CommandLine& cmd)
     if (OutputIsInput(cmd))
         return 1;
     return Printable(
-        [&](std::ostream&, std::ostream& err) {
+        [&](std::ostream&, std::ostream& err)
+        {
             return RunCsvCommand(cmd.files[0].c_str(), cmd.output, err, cmd.mode, cmd.drag,
-                                 cmd.units);
+                                 cmd.units, cmd.settings);
         });
 }
 
