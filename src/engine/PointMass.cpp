@@ -58,6 +58,7 @@ PointMassTrajectory& PointMassTrajectory::operator=(const PointMassTrajectory& o
     m_bEnded = other.m_bEnded;
     m_dDragFactor = other.m_dDragFactor;
     m_bSchedule = other.m_bSchedule;
+    m_iScheduleSeg = other.m_iScheduleSeg;
     m_dMachPerSpeed = other.m_dMachPerSpeed;
     m_nNodes = other.m_nNodes;
     std::copy(other.m_Nodes, other.m_Nodes + other.m_nNodes, m_Nodes);
@@ -80,10 +81,7 @@ double PointMassTrajectory::Drag(double ur, double& cd, int& seg, double& k) con
     cd = m_pFunction->At(mach, seg);
     k = m_dDragFactor;
     if (m_bSchedule)
-    {
-        int band = -1;
-        k = K * m_Load.dDensityRatio / m_Load.schedule.At(ur, mach, band) / FOOT;
-    }
+        k = K * m_Load.dDensityRatio / m_Load.schedule.At(ur, mach, m_iScheduleSeg) / FOOT;
     return k * cd * ur;
 }
 
@@ -132,6 +130,7 @@ void PointMassTrajectory::Start(const PointMassLoad& load)
         return;
     m_dDragFactor = factor;
     m_bSchedule = load.schedule.IsActive();
+    m_iScheduleSeg = -1;
     m_dMachPerSpeed = 1 / load.dSpeedOfSound;
     Node n{0.0, 0.0, 0.0, 0.0, v0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -1};
     Derive(n);

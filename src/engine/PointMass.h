@@ -121,6 +121,9 @@ private:
     bool m_bEnded = false;      // the last node ends the flight
     double m_dDragFactor = 0.0; // k, per metre (at the muzzle, with a schedule)
     bool m_bSchedule = false;   // the load's BC schedule is in force
+    // Where the last look-up in the schedule ended: a hint only (the BC found is the same from
+    // any start), so that successive steps walk a knot or two.
+    mutable int m_iScheduleSeg = -1;
     double m_dMachPerSpeed = 0.0;
     int m_nNodes = 0;
     Node m_Nodes[MAX_STEPS];

@@ -154,8 +154,22 @@ void EditDocCartridge::OnOK()
         return;
     if (m_ctx.pDoc)
     {
+        // A table the cartridge has no BC for, or a curve it lacks, is refused with where to
+        // enter it; G1 and G7 take the cartridge's own BCs.
+        const DragModel model = GetDragModel();
+        if (model != DragModel::G1 && model != DragModel::G7)
+        {
+            Ballistics check = m_ctx.pDoc->GetBallistics();
+            check.SetCartridge(m_record);
+            if (const std::string missing = check.MissingDragFor(model); !missing.empty())
+            {
+                GetUi().Message(missing);
+                m_pDragModel->setFocus();
+                return;
+            }
+        }
         m_ctx.pDoc->SetCartridge(m_record, false);
-        m_ctx.pDoc->SetDragModel(GetDragModel());
+        m_ctx.pDoc->SetDragModel(model);
     }
     AddSaved(m_saved, m_ctx.store.m_cartridges, m_ctx.store, &CDataStore::SaveUserCartridges);
     EndOK();
