@@ -130,7 +130,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
             {
                 if (!std::strcmp(argv[i], "--drag"))
                 {
-                    const char* szValue = next("zone, g1, g7, g2, g5, g6, g8, gi, gs, ra4 or curve");
+                    const char* szValue =
+                        next("zone, g1, g7, g2, g5, g6, g8, gi, gs, ra4 or curve");
                     if (!szValue)
                         return false;
                     if (!ParseDrag(szValue, cmd.drag))
