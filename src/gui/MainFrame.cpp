@@ -1,5 +1,7 @@
 #include "gui/MainFrame.h"
 
+#include "document/CommandSettings.h"
+
 #include "document/KivraDoc.h"
 #include "gui/AboutBox.h"
 #include "gui/AppIcon.h"
@@ -386,18 +388,15 @@ void CMainFrame::SetViewMode(ViewMode mode)
 
 void CMainFrame::SetDragModel(DragModel model)
 {
-    // A document change: the document marks itself modified and its windows recompute. A
-    // table the cartridge has no BC for, or a curve it lacks, is refused with where to enter it
-    // (nothing is converted silently).
+    // A document change: the document marks itself modified and its windows recompute. A table
+    // whose BC the cartridge lacks is refused, with where to enter it.
     if (CKivraDoc* pDoc = ActiveDocument())
     {
-        const std::string missing = model == DragModel::G1 || model == DragModel::G7
-                                        ? std::string()
-                                        : pDoc->GetBallistics().MissingDragFor(model);
-        if (missing.empty())
-            pDoc->SetDragModel(model);
+        const std::string problem = DragModelProblem(pDoc->GetBallistics().GetCartridge(), model);
+        if (!problem.empty())
+            m_services.ui.Message(problem, {}, MessageIcon::Warning);
         else
-            m_services.ui.Message(missing);
+            pDoc->SetDragModel(model);
     }
     UpdateCommandUi();
 }
