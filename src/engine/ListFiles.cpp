@@ -91,8 +91,8 @@ public:
     bool Ok() const { return m_error.empty(); }
     const std::string& Error() const { return m_error; }
     int Count() const { return m_iCount; }
-    // Field k, or fallback when the line is of a version without it (or k names no field,
-    // as the user field of a kind that has none).
+    // Field k, or fallback when the line is of a version without it or the kind has no such
+    // field (k < 0: a drag curve has no user flag).
     double Number(int k, double fallback) const
     {
         return k >= 0 && k < static_cast<int>(m_values.size())

@@ -1,5 +1,7 @@
 #include "gui/MainFrame.h"
 
+#include "document/CommandSettings.h"
+
 #include "document/KivraDoc.h"
 #include "gui/AboutBox.h"
 #include "gui/AppIcon.h"
@@ -113,17 +115,21 @@ std::string TableLabel(DragModel model)
     return name.substr(0, name.find(' '));
 }
 
-// "DragZone", "DragG1", ... "DragRA4": the actions' names.
+// "DragZone", "DragG1", ... "DragRA4", "DragCurve": the actions' names.
 std::string DragModelActionName(DragModel model)
 {
-    return model == DragModel::Zone ? std::string("DragZone") : "Drag" + TableLabel(model);
+    return model == DragModel::Zone    ? std::string("DragZone")
+           : model == DragModel::Curve ? std::string("DragCurve")
+                                       : "Drag" + TableLabel(model);
 }
 
-// "&Zone model", "G&1 table", ... "&RA4 table".
+// "&Zone model", "G&1 table", ... "&RA4 table", "&Measured curve".
 std::string DragModelMenuText(DragModel model)
 {
     if (model == DragModel::Zone)
         return "&Zone model";
+    if (model == DragModel::Curve)
+        return "&Measured curve";
     const std::string label = TableLabel(model);
     return (label[0] == 'G' ? "G&" + label.substr(1) : "&" + label) + " table";
 }
@@ -382,9 +388,16 @@ void CMainFrame::SetViewMode(ViewMode mode)
 
 void CMainFrame::SetDragModel(DragModel model)
 {
-    // A document change: the document marks itself modified and its windows recompute.
+    // A document change: the document marks itself modified and its windows recompute. A table
+    // whose BC the cartridge lacks is refused, with where to enter it.
     if (CKivraDoc* pDoc = ActiveDocument())
-        pDoc->SetDragModel(model);
+    {
+        const std::string problem = DragModelProblem(pDoc->GetBallistics().GetCartridge(), model);
+        if (!problem.empty())
+            m_services.ui.Message(problem, {}, MessageIcon::Warning);
+        else
+            pDoc->SetDragModel(model);
+    }
     UpdateCommandUi();
 }
 

@@ -4,7 +4,9 @@
 #include "document/KivraDoc.h"
 #include "document/VariableUnits.h"
 #include "platform/NumberText.h"
+#include "views/AirText.h"
 #include "views/EffectsText.h"
+#include "views/LoadText.h"
 #include "views/Uncomputable.h"
 
 #include <cstring>
@@ -92,17 +94,29 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     out += "\r\nConditions: ";
     out += b.GetConditions().GetName();
     out += "\r\n";
+    if (const std::string zero = ZeroLine(b, units); !zero.empty())
+        out += zero + "\r\n";
     // The zone model, the default, is not named, so that its reports stay as they were.
     if (b.GetDragModel() != DragModel::Zone)
     {
         out += "Drag model: ";
-        out += DragModelName(b.GetDragModel());
+        out += b.DragModelTitle();
         out += "\r\n";
         for (const std::string& line : EffectLines(b))
         {
             out += line;
             out += "\r\n";
         }
+        for (const std::string& line : AirLines(b, units))
+        {
+            out += line;
+            out += "\r\n";
+        }
+    }
+    for (const std::string& line : LoadLines(b, units))
+    {
+        out += line;
+        out += "\r\n";
     }
 
     // Table head. A NaN fixed range from a damaged file still prints its line.

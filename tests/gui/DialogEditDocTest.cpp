@@ -396,10 +396,11 @@ TEST(DialogEditDoc, CartridgeDialogChoosesTheDragModel)
         EditDocCartridge dlg(f.WithDoc());
         dlg.Open();
         auto* pBox = Find<QComboBox>(&dlg, "comboDragModel");
-        ASSERT_EQ(pBox->count(), 10);
+        ASSERT_EQ(pBox->count(), 11);
         EXPECT_EQ(pBox->currentText(), "G1 table");
         EXPECT_EQ(pBox->itemText(0), "Zone model");
         EXPECT_EQ(pBox->itemText(9), "RA4 table");
+        EXPECT_EQ(pBox->itemText(10), "Measured curve");
         pBox->setCurrentIndex(2);
         Click(&dlg, "buttonCancel");
     }
@@ -410,7 +411,14 @@ TEST(DialogEditDoc, CartridgeDialogChoosesTheDragModel)
     dlg.Open();
     Find<QComboBox>(&dlg, "comboDragModel")->setCurrentIndex(2);
     EXPECT_EQ(dlg.GetDragModel(), DragModel::G7);
+    // Without a G7 BC the G7 table is refused, and the dialog stays open.
+    EXPECT_NE(PressOK(dlg), QDialog::Accepted);
+    EXPECT_EQ(f.doc->GetDragModel(), DragModel::G1);
+    ASSERT_FALSE(f.ui.messages.empty());
+    EXPECT_NE(f.ui.messages.back().text.find("G7 BC"), std::string::npos);
+    Type(&dlg, "editBC7", "0.22");
     EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_EQ(f.doc->GetBallistics().GetCartridge().GetBC7(), 0.22);
     EXPECT_EQ(f.doc->GetDragModel(), DragModel::G7);
     EXPECT_TRUE(f.doc->IsModified());
 }

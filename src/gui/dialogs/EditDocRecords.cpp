@@ -1,5 +1,6 @@
 #include "gui/dialogs/EditDocRecords.h"
 
+#include "document/CommandSettings.h"
 #include "document/KivraDoc.h"
 #include "gui/FieldExchange.h"
 #include "gui/dialogs/CalculatorLaunch.h"
@@ -7,6 +8,7 @@
 #include "gui/dialogs/DialogLayout.h"
 #include "gui/dialogs/SightTypeBox.h"
 #include "gui/dialogs/StationPressureCalc.h"
+#include "gui/dialogs/ZeroRangeEdit.h"
 #include "platform/Ui.h"
 #include "records/DataStore.h"
 #include "tlmath/Units.h"
@@ -83,6 +85,9 @@ EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
         pGrid->getItemPosition(pGrid->indexOf(m_c.pBC), &iRow, &iColumn, &iRows, &iColumns);
         m_pDragModel = new QComboBox(this);
         m_pDragModel->setObjectName(QStringLiteral("comboDragModel"));
+        // As wide as the short names; a longer one shows whole in the open list.
+        m_pDragModel->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        m_pDragModel->setMinimumContentsLength(7);
         for (DragModel model : kDragModels)
             m_pDragModel->addItem(QString::fromLatin1(DragModelName(model)),
                                   static_cast<int>(model));
@@ -149,6 +154,13 @@ void EditDocCartridge::OnOK()
 {
     if (!UpdateData(true))
         return;
+    // A drag table whose BC the cartridge lacks, or a curve it lacks, is refused, with where to
+    // enter it.
+    if (const std::string problem = DragModelProblem(m_record, GetDragModel()); !problem.empty())
+    {
+        GetUi().Message(problem, {}, MessageIcon::Warning);
+        return;
+    }
     if (m_ctx.pDoc)
     {
         m_ctx.pDoc->SetCartridge(m_record, false);
@@ -294,6 +306,7 @@ EditDocFirearm::EditDocFirearm(const DialogContext& ctx, QWidget* pParent)
     pGrid->addWidget(m_pSightType, 2, 3, Qt::AlignLeft | Qt::AlignVCenter);
     m_pPower = AddEdit(this, pGrid, 2, 4, "Power:", "editPower");
     m_twist.Build(this, pGrid, 3, 0);
+    m_pZeroRange = AddZeroRangeEdit(this, pGrid, 3, 4);
     m_scope.Build(this, pGrid, 4, 0);
     m_pNotes = AddTextEdit(this, pGrid, 6, kColumns, "Notes:", "editNotes");
     // A little air between the three pairs of a row.
@@ -328,6 +341,7 @@ void EditDocFirearm::DoDataExchange(CFieldExchange& dx)
     dx.Number(m_pSightHeight, m_v.dSightHeight, recfields::SIGHT_HEIGHT);
     dx.Number(m_pOffset, m_v.dOffset, recfields::SIGHT_OFFSET);
     dx.Number(m_pSightAngle, m_v.dSightAngle, recfields::SIGHT_ANGLE);
+    dx.OptionalNumber(m_pZeroRange, m_v.zeroRange, recfields::ZERO_RANGE);
     dx.Number(m_pPower, m_v.dPower, recfields::POWER);
     m_twist.Exchange(dx, m_v);
     m_scope.Exchange(dx, m_v);
