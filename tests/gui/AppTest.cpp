@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
@@ -584,7 +585,12 @@ TEST(Menus, HelpTopicsShowsTheContentsPage)
     ASSERT_NE(pBrowser, nullptr);
     EXPECT_EQ(pBrowser->documentTitle(), "Kivra Help");
     EXPECT_TRUE(pBrowser->toPlainText().contains("The table"));
-    pBrowser->window()->close();
+    // Escape closes it.
+    QPointer<QWidget> pHelp = pBrowser->window();
+    QApplication::setActiveWindow(pHelp);
+    QTest::keyClick(pBrowser, Qt::Key_Escape);
+    AppFixture::Settle();
+    EXPECT_TRUE(pHelp.isNull() || !pHelp->isVisible());
 }
 
 TEST(Framework, ExitAsksForEveryModifiedDocumentAndCancelKeepsTheProgram)

@@ -20,13 +20,14 @@ constexpr const char* kCannotShow = "Unable to create dialog box.";
 
 // Runs the dialog in units; false (after the message) when it could not be shown, or ended
 // otherwise than with OK.
-bool RunModal(CExchangeDialog& dlg, const char* pszCaption, Ui& ui, UnitSystem units)
+// A calculator that cannot be shown is named in the message by its own title.
+bool RunModal(CExchangeDialog& dlg, Ui& ui, UnitSystem units)
 {
     dlg.SetUnits(units);
     const int iResult = dlg.DoModal();
     if (iResult == CExchangeDialog::kDialogFailed)
     {
-        ui.Message(kCannotShow, pszCaption);
+        ui.Message(kCannotShow, dlg.windowTitle().toStdString().c_str());
         return false;
     }
     return iResult == QDialog::Accepted;
@@ -79,7 +80,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::BCViaVelocity:
     {
         CalcBCViaVelocity dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate BC from velocity.", ui, units))
+        if (RunModal(dlg, ui, units))
         {
             result.SetBC(dlg.m_dBC);
             applied.bBC = true;
@@ -89,7 +90,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::BCViaDrop:
     {
         CalcBCViaDrop dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate BC from drop.", ui, units))
+        if (RunModal(dlg, ui, units))
         {
             result.SetBC(dlg.m_dBC);
             applied.bBC = true;
@@ -99,7 +100,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::MVViaChrono:
     {
         VelocityViaChrono dlg(&b, ui, pParent);
-        if (RunModal(dlg, "", ui, units))
+        if (RunModal(dlg, ui, units))
         {
             result.SetMuzzleVelocity(dlg.m_dMV);
             applied.bMV = true;
@@ -109,7 +110,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::MVViaDrop:
     {
         VelocityViaDrop dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate Velocity from drop.", ui, units))
+        if (RunModal(dlg, ui, units))
         {
             result.SetMuzzleVelocity(dlg.m_dMV);
             applied.bMV = true;
@@ -119,7 +120,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::MVSDev:
     {
         MVSDevCalc dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate MV Standard Deviation.", ui, units) && dlg.m_bValid)
+        if (RunModal(dlg, ui, units) && dlg.m_bValid)
         {
             result.SetMuzzleVelocitySDev(dlg.m_dSDev);
             applied.bSDev = true;
@@ -137,7 +138,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     {
         CCalcAcc dlg(&b, ui, pParent);
         dlg.m_dVelocity = dVelocityFps;
-        if (RunModal(dlg, "Calculate Accuracy.", ui, units) && dlg.m_bValid)
+        if (RunModal(dlg, ui, units) && dlg.m_bValid)
         {
             if (dlg.m_bUpdateMV)
             {
@@ -157,7 +158,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::Truing:
     {
         TruingCalc dlg(&b, ui, pParent);
-        if (RunModal(dlg, "True to observed drops.", ui, units) && dlg.m_Result.bOk)
+        if (RunModal(dlg, ui, units) && dlg.m_Result.bOk)
         {
             result = TruedCartridge(result, dlg.m_Result.dMuzzleVelocity, dlg.m_Result.dBCScale);
             applied.bBC = dlg.m_Result.dBCScale != 1.0;
@@ -168,7 +169,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::AccuracyViaGroups:
     {
         CCalcAccGroups dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate Accuracy.", ui, units) && dlg.m_bValid)
+        if (RunModal(dlg, ui, units) && dlg.m_bValid)
         {
             result.SetAccuracyValue(dlg.m_dMeanAngle / GroupFactorFor(dlg.m_iShots));
             applied.bAccuracy = true;
@@ -189,7 +190,7 @@ bool RunSightAngleCalculator(const Ballistics& docBallistics, const Firearm& fir
     Ballistics b(docBallistics);
     b.SetFirearm(firearm);
     SightAngleCalc dlg(&b, ui, pParent);
-    if (!RunModal(dlg, "Calculate Sight Angle.", ui, units))
+    if (!RunModal(dlg, ui, units))
         return false;
     const double dIndicated = Units::RadiansToMoa(dlg.m_dAngle) + dOffsetMoa;
     if (!FitsField("Sight angle (MOA)", dIndicated, recfields::SIGHT_ANGLE, units, ui))
