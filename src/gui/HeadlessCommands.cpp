@@ -5,6 +5,7 @@
 #include "compute/HeadlessReport.h"
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
+#include "gui/DopeCardPrint.h"
 #include "gui/KivraApp.h"
 #include "gui/KivraView.h"
 #include "gui/MainFrame.h"
@@ -209,8 +210,21 @@ int ExportPng(CKivraApp& app, const CommandLine& cmd)
     return 0;
 }
 
+// The name the printer writes the temporary file of a save through. A name of bytes that are
+// not UTF-8 cannot pass through the toolkit's file names: the printer then writes through the
+// open file itself.
+QString PrinterFileName(const AtomicFile& file)
+{
+    const QByteArray bytes = QByteArray::fromStdString(file.TemporaryPath());
+    const QString name = QString::fromUtf8(bytes);
+    if (name.toUtf8() == bytes)
+        return name;
+    return QStringLiteral("/proc/self/fd/%1").arg(fileno(file.Stream()));
+}
+
 // Prints into the PDF file of cmd through a temporary file beside it, which replaces the
-// output only when it was written to its end.
+// output only when it was written to its end. Each failure says what failed; the temporary
+// file goes with the AtomicFile.
 int ExportPdf(CChildFrame& frame, QPrinter& printer, const CommandLine& cmd)
 {
     AtomicFile file(cmd.output);
@@ -220,9 +234,51 @@ int ExportPdf(CChildFrame& frame, QPrinter& printer, const CommandLine& cmd)
         return 1;
     }
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QFile::decodeName(file.TemporaryPath().c_str()));
+    printer.setOutputFileName(PrinterFileName(file));
     printer.setDocName(QStringLiteral("Kivra"));
-    if (!frame.GetView()->PrintDocument(printer) || !IsCompletePdf(file.TemporaryPath()))
+    const char* szFailure = nullptr;
+    if (!frame.GetView()->WaitForResults())
+        szFailure = "the document's results could not be computed";
+    else if (!frame.GetView()->PrintDocument(printer))
+        szFailure = "the pages could not be drawn into the PDF file";
+    else if (!IsCompletePdf(file.TemporaryPath()))
+        szFailure = "the PDF file was not written to its end";
+    if (szFailure)
+    {
+        std::fprintf(stderr, "kivra: unable to write %s: %s\n", cmd.output.c_str(), szFailure);
+        return 1;
+    }
+    if (!file.Commit())
+    {
+        std::fprintf(stderr, "kivra: %s\n", file.Error().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// Prints the document's dope card into the PDF file of cmd, replaced only when written whole.
+int ExportDopeCard(CKivraDoc& doc, QPrinter& printer, const CommandLine& cmd)
+{
+    DopeCardSettings settings = cmd.cardRanges.value_or(DefaultDopeCardSettings(doc, cmd.units));
+    settings.units = cmd.units;
+    settings.paper = cmd.cardPaper;
+    if (const char* szProblem = CheckDopeCardSettings(settings))
+    {
+        std::fprintf(stderr, "kivra: %s\n", szProblem);
+        return 1;
+    }
+    const DopeCard card = MakeDopeCard(doc.GetBallistics(), settings);
+    AtomicFile file(cmd.output);
+    if (!file.Open())
+    {
+        std::fprintf(stderr, "kivra: %s\n", file.Error().c_str());
+        return 1;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QFile::decodeName(file.TemporaryPath().c_str()));
+    printer.setDocName(QStringLiteral("Kivra dope card"));
+    SetDopeCardPage(printer, settings.paper);
+    if (!PrintDopeCard(printer, card, settings.paper) || !IsCompletePdf(file.TemporaryPath()))
     {
         std::fprintf(stderr, "kivra: unable to write %s\n", cmd.output.c_str());
         return 1;
@@ -254,6 +310,8 @@ int PrintOrExport(CKivraApp& app, const CommandLine& cmd)
     if (cmd.command == CommandLine::ExportPng)
         return ExportPng(app, cmd);
     QPrinter& printer = app.Printer();
+    if (cmd.command == CommandLine::ExportDopeCard)
+        return ExportDopeCard(doc, printer, cmd);
     if (cmd.command == CommandLine::ExportPdf)
         return ExportPdf(*pFrame, printer, cmd);
     if (PrinterMissing(cmd))
@@ -320,7 +378,8 @@ int RunRecordListing(int argc, char** argv)
 int RunPrintOrExport(const CommandLine& cmd, const QStringList& files, const Profile& profile,
                      Folders& folders, Clock& clock)
 {
-    if ((cmd.command == CommandLine::ExportPdf || cmd.command == CommandLine::ExportPng) &&
+    if ((cmd.command == CommandLine::ExportPdf || cmd.command == CommandLine::ExportPng ||
+         cmd.command == CommandLine::ExportDopeCard) &&
         OutputIsInput(cmd))
         return 1;
     CConsoleUi ui;

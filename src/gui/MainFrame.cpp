@@ -175,6 +175,9 @@ void CMainFrame::CreateMenus()
                QKeySequence::Print);
     AddCommand(pFile, "PrintPreview", "Print Pre&view", "Display full pages",
                &CMainFrame::OnFilePrintPreview);
+    AddCommand(pFile, "PrintDopeCard", "Print &Dope Card...",
+               "Print a card of clicks and holds for each range, to take to the firing line",
+               &CMainFrame::OnFilePrintDopeCard);
     AddCommand(pFile, "PrintSetup", "P&rint Setup...", "Change the printer and printing options",
                &CMainFrame::OnFilePrintSetup);
     pFile->addSeparator();
@@ -430,9 +433,10 @@ void CMainFrame::UpdateCommandUi()
 {
     CKivraDoc* pDoc = ActiveDocument();
     const bool bDoc = pDoc != nullptr;
-    for (const char* szName : {"Close", "Save", "SaveAs", "Export", "Print", "PrintPreview",
-                               "NewWindow", "Cascade", "Tile", "ArrangeIcons", "Graphic", "Table",
-                               "Target", "EditCartridge", "EditConditions", "EditFirearm"})
+    for (const char* szName :
+         {"Close", "Save", "SaveAs", "Export", "Print", "PrintDopeCard", "PrintPreview",
+          "NewWindow", "Cascade", "Tile", "ArrangeIcons", "Graphic", "Table", "Target",
+          "EditCartridge", "EditConditions", "EditFirearm"})
         if (QAction* pAction = Action(QString::fromLatin1(szName)))
             pAction->setEnabled(bDoc);
     for (const DragModel model : kDragModels)
@@ -644,6 +648,12 @@ void CMainFrame::OnFilePrint()
 {
     if (CChildFrame* pChild = ActiveChild())
         pChild->GetView()->OnFilePrint(false);
+}
+
+void CMainFrame::OnFilePrintDopeCard()
+{
+    if (CChildFrame* pChild = ActiveChild())
+        pChild->GetView()->OnFilePrintDopeCard();
 }
 
 void CMainFrame::OnFilePrintPreview()

@@ -81,6 +81,7 @@ private:
     void OnFileSaveAs();
     void OnFileExport();
     void OnFilePrint();
+    void OnFilePrintDopeCard();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
     void OnAppExit();
