@@ -201,7 +201,7 @@ DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
     // The data ends where the last field of its version ends: bytes beyond it mean the file
     // was read with the wrong layout (a damaged header or count).
     ar.RequireEnd();
-    doc.FollowFirearm();
+    doc.FollowRows();
     doc.SetFileVersion(static_cast<int>(VersionFor(ballistics.GetDragModel())));
     return DocumentLoad::Loaded;
 }

@@ -21,7 +21,7 @@ CKivraDoc::CKivraDoc(IndependentVariableList& list, CRandGather* pPool)
 bool CKivraDoc::OnNewDocument()
 {
     m_ballistics.SetDefaults();
-    FollowFirearm();
+    FollowRows();
     return true;
 }
 
@@ -395,6 +395,7 @@ DocChange CKivraDoc::FireShot(DocumentView* pSender)
 
 void CKivraDoc::InvalidateResults()
 {
+    FollowRows();
     for (int k = EntryCount() - 1; k >= 0; --k)
         Entry(k).ClearResults();
     m_target.MarkDirty();
@@ -419,16 +420,16 @@ void CKivraDoc::SetCartridge(const Cartridge& cartridge, bool bNotify)
     UpdateAllViews(nullptr, bNotify ? HINT_CARTRIDGE : HINT_NONE);
 }
 
-void CKivraDoc::FollowFirearm()
+void CKivraDoc::FollowRows()
 {
+    const bool bDragTable = GetDragModel() != DragModel::Zone;
     for (IndependentVariable& entry : m_entries)
-        entry.SetSightRows(m_ballistics.GetFirearm());
+        entry.SetRows(m_ballistics.GetFirearm(), bDragTable);
 }
 
 void CKivraDoc::SetFirearm(const Firearm& firearm, bool bNotify)
 {
     m_ballistics.SetFirearm(firearm);
-    FollowFirearm();
     InvalidateResults();
     SetModifiedFlag();
     UpdateAllViews(nullptr, bNotify ? HINT_FIREARM : HINT_NONE);

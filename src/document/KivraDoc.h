@@ -177,10 +177,10 @@ public:
 
     void SetCartridge(const Cartridge& cartridge, bool bNotify);
     void SetFirearm(const Firearm& firearm, bool bNotify);
-    // Gives every entry the rows of the firearm's clicks and reticle (see
-    // IndependentVariable::SetSightRows); the record setter, a new document and the file's
-    // load call it.
-    void FollowFirearm();
+    // Gives every entry the rows of the firearm's clicks and reticle and of the drag-table
+    // model's spin and earth's turn (see IndependentVariable::SetRows); every change that
+    // forgets the results, a new document and the file's load call it.
+    void FollowRows();
     void SetConditions(const Conditions& conditions, bool bNotify);
 
     // TargetSettings::NewSeed with the application's pool.
