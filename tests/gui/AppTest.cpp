@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
@@ -798,4 +799,33 @@ TEST(ViewMenu, DragModelIsARadioGroupOfTheDocument)
     EXPECT_TRUE(pZone->isChecked());
     // Past the created line the zone model's table is today's again.
     EXPECT_EQ(HeadlessTableReport(f.Doc()).substr(zone.find('\n')), zone.substr(zone.find('\n')));
+}
+
+// A first start points at the walk-through, which the Help menu opens; later starts do not.
+TEST(Menus, AFirstStartPointsAtTheFirstRangeCard)
+{
+    MemoryProfile profile;
+    {
+        AppFixture f(&profile);
+        bool bHinted = false;
+        for (QLabel* pLabel : f.Main().findChildren<QLabel*>())
+            bHinted = bHinted || pLabel->text().startsWith("New to Kivra?");
+        EXPECT_TRUE(bHinted);
+        EXPECT_EQ(profile.GetInt("Settings", "FirstRunHint", 0), 1);
+        f.Command("FirstCard");
+        QTextBrowser* pBrowser = nullptr;
+        for (QWidget* pTop : QApplication::topLevelWidgets())
+            if (pTop->isVisible() && pTop->windowTitle() == "Kivra Help")
+                pBrowser = pTop->findChild<QTextBrowser*>();
+        ASSERT_NE(pBrowser, nullptr);
+        EXPECT_EQ(pBrowser->documentTitle(), "Your first range card");
+        pBrowser->window()->close();
+    }
+    bool bHinted = false;
+    {
+        AppFixture f(&profile);
+        for (QLabel* pLabel : f.Main().findChildren<QLabel*>())
+            bHinted = bHinted || pLabel->text().startsWith("New to Kivra?");
+    }
+    EXPECT_FALSE(bHinted);
 }
