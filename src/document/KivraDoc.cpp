@@ -237,6 +237,7 @@ void CKivraDoc::Store(DocSetting setting, double v, int iColumn)
         if (v >= 0 && DragModelFromNumber(static_cast<std::uint32_t>(n), model) && n == v)
         {
             m_ballistics.SetDragModel(model);
+            m_ballistics.ApplyZeroRange();
             InvalidateResults();
         }
         break;
@@ -415,6 +416,7 @@ void CKivraDoc::SetShownUnits(UnitSystem units)
 void CKivraDoc::SetCartridge(const Cartridge& cartridge, bool bNotify)
 {
     m_ballistics.SetCartridge(cartridge);
+    m_ballistics.ApplyZeroRange();
     InvalidateResults();
     SetModifiedFlag();
     UpdateAllViews(nullptr, bNotify ? HINT_CARTRIDGE : HINT_NONE);
@@ -430,6 +432,7 @@ void CKivraDoc::FollowRows()
 void CKivraDoc::SetFirearm(const Firearm& firearm, bool bNotify)
 {
     m_ballistics.SetFirearm(firearm);
+    m_ballistics.ApplyZeroRange();
     InvalidateResults();
     SetModifiedFlag();
     UpdateAllViews(nullptr, bNotify ? HINT_FIREARM : HINT_NONE);
@@ -438,6 +441,7 @@ void CKivraDoc::SetFirearm(const Firearm& firearm, bool bNotify)
 void CKivraDoc::SetConditions(const Conditions& conditions, bool bNotify)
 {
     m_ballistics.SetConditions(conditions);
+    m_ballistics.ApplyZeroRange();
     InvalidateResults();
     SetModifiedFlag();
     UpdateAllViews(nullptr, bNotify ? HINT_CONDITIONS : HINT_NONE);

@@ -4,6 +4,7 @@
 #include "document/KivraDoc.h"
 #include "platform/Ui.h"
 #include "tlmath/Units.h"
+#include "views/EffectsText.h"
 #include "views/GraphView.h"
 #include "views/InfoBlock.h"
 #include "views/PrintFrame.h"
@@ -64,6 +65,14 @@ Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode)
             DrawTable(ctx, doc);
         else
             DrawGraphMode(ctx, doc);
+        // A bullet that will tumble or is marginally stable is said in the status bar too,
+        // unless a column's failure is shown there; the table clears it as its own message.
+        if (ctx.pColumnMessage && ctx.pColumnMessage->empty() && !ctx.bPrinting)
+            if (const std::string warning = StabilityWarning(doc.GetBallistics()); !warning.empty())
+            {
+                *ctx.pColumnMessage = warning;
+                ctx.ui.SetStatusText(0, warning);
+            }
         DrawInfoBlock(ctx, doc, iPages, mode);
     }
     return Size{ctx.usable.cx - 15, ctx.rcText.bottom};
