@@ -527,7 +527,9 @@ TEST(Menus, UsualCommandsHaveTheDesktopsKeySequencesShownInTheMenus)
         // platform has none.
         const QList<QKeySequence> bindings = QKeySequence::keyBindings(c.key);
         if (!bindings.isEmpty())
+        {
             EXPECT_EQ(pAction->shortcuts(), bindings);
+        }
     }
 }
 
