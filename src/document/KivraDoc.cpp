@@ -426,7 +426,7 @@ void CKivraDoc::FollowRows()
 {
     const bool bDragTable = GetDragModel() != DragModel::Zone;
     for (IndependentVariable& entry : m_entries)
-        entry.SetRows(m_ballistics.GetFirearm(), bDragTable);
+        entry.SetRows(m_ballistics.GetFirearm(), m_ballistics.GetConditions(), bDragTable);
 }
 
 void CKivraDoc::SetFirearm(const Firearm& firearm, bool bNotify)
