@@ -1,6 +1,7 @@
 // The window program driven through its widgets: bars, menus, the view and the framework.
 
 #include "AppFixture.h"
+#include "DialogTestSupport.h"
 #include "WaitUntil.h"
 
 #include "compute/HeadlessReport.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
@@ -830,4 +832,52 @@ TEST(Menus, AFirstStartPointsAtTheFirstRangeCard)
             bHinted = bHinted || pLabel->text().startsWith("New to Kivra?");
     }
     EXPECT_FALSE(bHinted);
+}
+
+// A range card without typing ten numbers: Fill offers 100 by 100 for a range and commits the
+// ten values as if typed; any quantity starts from the bar's own first value and step.
+TEST(TableBar, FillSetsTheTenValuesFromAFirstValueAndAStep)
+{
+    AppFixture f;
+    CTableBar* pBar = f.Child().TableBar();
+    QString shownFirst, shownStep;
+    {
+        ModalScript script(
+            [&](CExchangeDialog& dlg)
+            {
+                shownFirst = dlg.findChild<QLineEdit*>("editFirst")->text();
+                shownStep = dlg.findChild<QLineEdit*>("editStep")->text();
+                return PressOK(dlg);
+            });
+        pBar->FillButton()->click();
+        EXPECT_EQ(script.opened, 1);
+    }
+    AppFixture::Settle();
+    EXPECT_EQ(shownFirst, "100");
+    EXPECT_EQ(shownStep, "100");
+    for (int i = 0; i < 10; ++i)
+    {
+        EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(i), 100.0 * (i + 1)) << i;
+        EXPECT_EQ(pBar->ValueField(i)->text(), QString::number(100 * (i + 1))) << i;
+    }
+    EXPECT_TRUE(f.Doc().IsModified());
+
+    // A step of a tenth gives the tenths as typed, and Cancel changes nothing.
+    {
+        ModalScript script(
+            [&](CExchangeDialog& dlg)
+            {
+                dlg.findChild<QLineEdit*>("editFirst")->setText("0.1");
+                dlg.findChild<QLineEdit*>("editStep")->setText("0.1");
+                return PressOK(dlg);
+            });
+        pBar->FillButton()->click();
+    }
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(2), 0.3);
+    EXPECT_EQ(pBar->ValueField(2)->text(), "0.3");
+    {
+        ModalScript script([&](CExchangeDialog&) { return int(QDialog::Rejected); });
+        pBar->FillButton()->click();
+    }
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(9), 1.0);
 }

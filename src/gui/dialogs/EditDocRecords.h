@@ -19,6 +19,7 @@
 
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 
 class EditDocCartridge : public CExchangeDialog
@@ -37,7 +38,6 @@ protected:
     void OnOK() override;
 
 private:
-    void OnSaveToList();
     void OnCalculator(CartridgeCalculator which);
 
     DialogContext m_ctx;
@@ -45,10 +45,9 @@ private:
     // Beside the ballistic coefficient, which is read under the model chosen here.
     QComboBox* m_pDragModel = nullptr;
     QPushButton* m_pTruing = nullptr;
-    // The records "Save to List" kept, in the order saved.
-    std::vector<Cartridge> m_saved;
     CartridgeControls m_c;
-    QPushButton* m_pSave;
+    // "Also save to my list on OK".
+    QCheckBox* m_pSaveToList = nullptr;
 };
 
 class EditDocConditions : public CExchangeDialog
@@ -65,14 +64,11 @@ protected:
     void OnOK() override;
 
 private:
-    void OnSaveToList();
-
     DialogContext m_ctx;
     Conditions m_record;
-    // The records "Save to List" kept, in the order saved.
-    std::vector<Conditions> m_saved;
     ConditionsControls m_c;
-    QPushButton* m_pSave;
+    // "Also save to my list on OK".
+    QCheckBox* m_pSaveToList = nullptr;
 };
 
 class EditDocFirearm : public CExchangeDialog
@@ -89,14 +85,11 @@ protected:
     void OnOK() override;
 
 private:
-    void OnSaveToList();
     void OnSightTypeChosen();
     void OnCalculate();
 
     DialogContext m_ctx;
     Firearm m_record;
-    // The records "Save to List" kept, in the order saved.
-    std::vector<Firearm> m_saved;
     // The sight type box is filled at the first show of the fields only.
     bool m_bFillSightTypes = true;
     QLineEdit* m_pName;
@@ -108,5 +101,6 @@ private:
     QLineEdit* m_pPower;
     QLineEdit* m_pNotes;
     TwistControls m_twist;
-    QPushButton* m_pSave;
+    // "Also save to my list on OK".
+    QCheckBox* m_pSaveToList = nullptr;
 };
