@@ -412,9 +412,9 @@ void IndependentVariable::SetRows(const Firearm& firearm, const Conditions& cond
 {
     // Each row comes with its own correction: after the entry's last height row the
     // elevation's clicks and hold, after its last windage row the windage's, the lead on a
-    // moving target and on a drag-table model the spin drift, the Coriolis deflection and the stability factor. An entry without
-    // windage rows lists the drag-table quantities among its constants instead, after its last
-    // windage constant or last of all.
+    // moving target and on a drag-table model the spin drift, the Coriolis deflection and the
+    // stability factor. An entry without windage rows lists the drag-table quantities among its
+    // constants instead, after its last windage constant or last of all.
     const SightUnit reticle = firearm.GetReticleUnit();
     const bool bMoa = reticle == SightUnit::Moa;
     const bool bHolds = bMoa || reticle == SightUnit::Mil;

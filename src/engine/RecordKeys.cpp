@@ -22,6 +22,16 @@ constexpr Choice kSightTypes[] = {{"iron", SIGHT_IRON_PLAIN},     {"peep", SIGHT
                                   {"mildot", SIGHT_SCOPE_MILDOT}, {"duplex", SIGHT_SCOPE_DUPLEX},
                                   {"elcan", SIGHT_SCOPE_ELCAN},   {"dot", SIGHT_SCOPE_DOT}};
 constexpr Choice kOnOff[] = {{"off", 0}, {"on", 1}};
+// The units of a scope's clicks and of its reticle (SightUnit); a reticle has no per-100 unit.
+constexpr Choice kClickUnits[] = {{"none", 0}, {"moa", 1}, {"mil", 2}, {"per100", 3}};
+constexpr Choice kReticleUnits[] = {{"none", 0}, {"moa", 1}, {"mil", 2}};
+
+SightUnit SightUnitOf(double v)
+{
+    const auto code = static_cast<std::int32_t>(v);
+    return IsSightUnit(code) ? static_cast<SightUnit>(code) : SightUnit::None;
+}
+constexpr Choice kTwistDirections[] = {{"right", 0}, {"left", 1}};
 
 double ReferenceNumber(air::ReferenceAir r)
 {
@@ -56,6 +66,26 @@ const Field<Firearm> kFirearm[] = {
     {"zero-range", [](const Firearm& r) { return r.GetZeroRange(); },
      [](Firearm& r, double v) { r.SetZeroRange(v); }, MetresToYards, YardsToMetres, 6, false,
      0, 5000, "yd", DQ::Range, {}, true, 1, 0.0},
+    {"elevation-click", [](const Firearm& r) { return r.GetElevationClick(); },
+     [](Firearm& r, double v) { r.SetElevationClick(v); }, RadiansToMoa, MoaToRadians, 6, false,
+     0, 60, "MOA", std::nullopt, {}, true, 300, 0.0},
+    {"windage-click", [](const Firearm& r) { return r.GetWindageClick(); },
+     [](Firearm& r, double v) { r.SetWindageClick(v); }, RadiansToMoa, MoaToRadians, 6, false,
+     0, 60, "MOA", std::nullopt, {}, true, 301, 0.0},
+    {"click-unit", [](const Firearm& r) { return static_cast<double>(r.GetClickUnit()); },
+     [](Firearm& r, double v) { r.SetClickUnit(SightUnitOf(v)); }, Same, Same, 0, true, 0, 3, "",
+     std::nullopt, kClickUnits, true, 302, 0.0},
+    {"reticle-unit", [](const Firearm& r) { return static_cast<double>(r.GetReticleUnit()); },
+     [](Firearm& r, double v) { r.SetReticleUnit(SightUnitOf(v)); }, Same, Same, 0, true, 0, 2,
+     "", std::nullopt, kReticleUnits, true, 303, 0.0},
+    // Spin and the earth's rotation: tags 100-199.
+    {"twist", [](const Firearm& r) { return r.GetTwist(); },
+     [](Firearm& r, double v) { r.SetTwist(v); }, MetresToInches, InchesToMetres, 4, false, 0,
+     100, "in", DQ::Size, {}, true, 100, 0.0},
+    {"twist-direction",
+     [](const Firearm& r) { return static_cast<double>(static_cast<std::int32_t>(r.GetTwistDirection())); },
+     [](Firearm& r, double v) { r.SetTwistDirection(v == 1 ? TwistDirection::Left : TwistDirection::Right); },
+     Same, Same, 0, true, 0, 1, "", std::nullopt, kTwistDirections, true, 101, 0.0},
 };
 
 const Field<Cartridge> kCartridge[] = {
@@ -86,6 +116,9 @@ const Field<Cartridge> kCartridge[] = {
     {"bc7-reference", [](const Cartridge& r) { return ReferenceNumber(r.GetBC7Reference()); },
      [](Cartridge& r, double v) { r.SetBC7Reference(ReferenceOf(v)); }, Same, Same, 0, true, 0, 1,
      "", std::nullopt, kReferenceAirs, true, 4, 0.0},
+    {"bullet-length", [](const Cartridge& r) { return r.GetBulletLength(); },
+     [](Cartridge& r, double v) { r.SetBulletLength(v); }, MetresToInches, InchesToMetres, 4,
+     false, 0, 10, "in", DQ::Size, {}, true, 110, 0.0},
 };
 
 const Field<Conditions> kConditions[] = {
@@ -134,6 +167,24 @@ const Field<Conditions> kConditions[] = {
     {"humidity", [](const Conditions& r) { return r.GetHumidity(); },
      [](Conditions& r, double v) { r.SetHumidity(v); }, Same, Same, 1, false, 0, 100, "%",
      std::nullopt, {}, true, 5, 0.0},
+    {"target-speed", [](const Conditions& r) { return r.GetTargetSpeed(); },
+     [](Conditions& r, double v) { r.SetTargetSpeed(v); }, MpsToMph, MphToMps, 6, false, 0, 200,
+     "mph", DQ::Wind, {}, true, 310, 0.0},
+    {"target-direction", [](const Conditions& r) { return r.GetTargetDirection(); },
+     [](Conditions& r, double v) { r.SetTargetDirection(v); }, RadiansToDegrees,
+     DegreesToRadians, 6, false, -360, 360, "degrees", std::nullopt, {}, true, 311,
+     DegreesToRadians(90)},
+    // Setting the latitude gives it; "coriolis", after it, says whether it is given, so that a
+    // latitude of 0 (the equator) is told from none.
+    {"latitude", [](const Conditions& r) { return r.GetLatitude(); },
+     [](Conditions& r, double v) { r.SetLatitude(v); }, RadiansToDegrees, DegreesToRadians, 6,
+     false, -90, 90, "degrees", std::nullopt, {}, true, 120, 0.0},
+    {"azimuth", [](const Conditions& r) { return r.GetAzimuth(); },
+     [](Conditions& r, double v) { r.SetAzimuth(v); }, RadiansToDegrees, DegreesToRadians, 6,
+     false, 0, 360, "degrees", std::nullopt, {}, true, 121, 0.0},
+    {"coriolis", [](const Conditions& r) { return r.HasLatitude() ? 1.0 : 0.0; },
+     [](Conditions& r, double v) { r.SetLatitudeGiven(v != 0); }, Same, Same, 0, true, 0, 1, "",
+     std::nullopt, kOnOff, true, 122, 0.0},
 };
 // clang-format on
 
