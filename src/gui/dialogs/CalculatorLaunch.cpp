@@ -64,6 +64,15 @@ bool FitsField(const char* pszLabel, double dResult, const recfields::NumberFiel
     return false;
 }
 
+// A BC fitted on the engine b is one of the table b flies: the G7 BC under the G7 table.
+static void SetFittedBC(Cartridge& c, const Ballistics& b, double bc)
+{
+    if (b.GetDragModel() == DragModel::G7)
+        c.SetBC7(bc);
+    else
+        c.SetBC(bc);
+}
+
 CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
                                             const Ballistics& docBallistics, Cartridge& rCartridge,
                                             double dVelocityFps, MeanMVRule rule, Ui& ui,
@@ -82,7 +91,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
         CalcBCViaVelocity dlg(&b, ui, pParent);
         if (RunModal(dlg, ui, units))
         {
-            result.SetBC(dlg.m_dBC);
+            SetFittedBC(result, b, dlg.m_dBC);
             applied.bBC = true;
         }
         break;
@@ -92,7 +101,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
         CalcBCViaDrop dlg(&b, ui, pParent);
         if (RunModal(dlg, ui, units))
         {
-            result.SetBC(dlg.m_dBC);
+            SetFittedBC(result, b, dlg.m_dBC);
             applied.bBC = true;
         }
         break;

@@ -203,7 +203,10 @@ void EditDocCartridge::OnCalculator(CartridgeCalculator which)
         return;
     // The fields follow the values the calculator changed; the others keep what was typed.
     if (applied.bBC)
+    {
         m_v.dBC = m_record.GetBC();
+        m_v.dBC7 = m_record.GetBC7();
+    }
     if (applied.bMV)
         m_v.dVelocity = Units::MpsToFps(m_record.GetMuzzleVelocity());
     if (applied.bSDev)
