@@ -246,7 +246,7 @@ TEST_F(DocumentTest, DragModelIsADocumentChange)
     // An undo step applies the old number; one that names no model changes nothing.
     m_doc.Set(DocSetting::DragModel, change.dOld);
     EXPECT_EQ(b.GetDragModel(), DragModel::Zone);
-    for (double bad : {10.0, -1.0, 1.5})
+    for (double bad : {11.0, -1.0, 1.5})
     {
         m_doc.Set(DocSetting::DragModel, bad);
         EXPECT_EQ(b.GetDragModel(), DragModel::Zone) << bad;
