@@ -70,7 +70,6 @@ private:
     CViewComputation* m_pCompute;
     QSize m_totalSize{600, 200};
     // The column message this view put in the status bar, cleared when the columns compute.
-    std::string m_sColumnMessage;
     int m_iCurrentPage = 0;
     ViewDialog* m_pTableBar = nullptr;
 };

@@ -41,9 +41,6 @@ struct ViewContext
     bool bZoneCurve = true;
     // The maker's address on the information block's contact line.
     std::string sContactEmail;
-    // On the screen: the column message the view last put in the status bar, empty for none;
-    // the table clears it once no column fails any more.
-    std::string* pColumnMessage = nullptr;
 
     // Left edge of value field i; any other index gives field 0.
     int ColumnLeft(int i) const

@@ -2,6 +2,7 @@
 
 #include "app/HeadlessReport.h"
 #include "document/KivraDoc.h"
+#include "support/EditState.h"
 #include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
@@ -410,8 +411,13 @@ class DocumentFileVersions : public DocumentFileTest,
 TEST_F(DocumentFileTest, VersionFourLayout)
 {
     auto doc = NewDocument();
-    for (int k = 0; k < doc->EntryCount(); ++k)
-        doc->Entry(k).GetColumnValue(9); // the table bar's ten columns
+    // The table bar's ten columns.
+    EditState(*doc,
+              [](DocumentState& s)
+              {
+                  for (int k = 0; k < s.EntryCount(); ++k)
+                      s.Entry(k).GetColumnValue(9);
+              });
     doc->SetFileVersion(2);
     const auto bytes = Store(*doc);
     EXPECT_EQ(doc->GetFileVersion(), 4);
@@ -451,15 +457,16 @@ TEST_F(DocumentFileTest, SaveOpenSaveIsByteIdentical)
     auto doc = NewDocument();
     doc->SetViewMode(ViewMode::Target);
     doc->SetCurrent(4);
-    TargetSettings& t = doc->GetTarget();
-    t.m_dAimWindage = 1.25 * MOA;
-    t.m_dTargetRange = 91.44 * 3;
-    t.m_bManual = true;
-    t.m_ulSeed = 0xdeadbeef;
-    t.SetShotCount(250);
-    doc->Entry(4).SetColumnValue(2, 2750.0);
-    doc->Entry(0).GetColumnValue(12);
-    doc->Entry(7).SetGraphPoints(25);
+    doc->Set(DocSetting::AimWindage, 1.25 * MOA);
+    doc->SetTargetRange(91.44 * 3);
+    doc->Set(DocSetting::Manual, true);
+    doc->SetSeed(0xdeadbeef);
+    doc->SetShotCount(250);
+    doc->SetColumnValue(2, 2750.0);
+    EditState(*doc, [](DocumentState& s) { s.Entry(0).GetColumnValue(12); });
+    doc->SetCurrent(7);
+    doc->SetGraphPoints(25);
+    doc->SetCurrent(4);
 
     std::vector<std::vector<std::uint8_t>> files = {Store(*doc)};
     for (const char* name : {"sample_bc_fixed300.kvd", "sample_range_308_long.kvd",
@@ -485,9 +492,9 @@ TEST_F(DocumentFileTest, SaveOpenSaveIsByteIdentical)
     EXPECT_NEAR(loaded->GetTarget().m_dAimWindage, 1.25 * MOA, 1e-15);
     EXPECT_EQ(loaded->GetTarget().m_ulSeed, 0xdeadbeefu);
     EXPECT_EQ(loaded->GetTarget().m_iShotCount, 250);
-    EXPECT_EQ(loaded->GetTarget().m_iShotsShown, 0) << "manual: no shot shown";
-    EXPECT_TRUE(loaded->GetTarget().m_bDirty);
-    EXPECT_EQ(loaded->Entry(4).GetColumnValue(2), 2750.0);
+    EXPECT_EQ(loaded->GetShots().m_iShotsShown, 0) << "manual: no shot shown";
+    EXPECT_TRUE(loaded->GetShots().m_bDirty);
+    EXPECT_EQ(loaded->Entry(4).ColumnValueAt(2), 2750.0);
     EXPECT_EQ(loaded->Entry(0).GetColumnCount(), 13);
     EXPECT_EQ(loaded->Entry(7).GetGraphPoints(), 25);
     EXPECT_FALSE(loaded->IsModified());
@@ -503,8 +510,8 @@ TEST_F(DocumentFileTest, FixtureOfVersionOneOpens)
     EXPECT_STREQ(doc->GetBallistics().GetFirearm().GetName(), "Service pistol");
     EXPECT_STREQ(doc->GetBallistics().GetCartridge().GetName(), ".45 ACP 185 gr JHP");
     ASSERT_EQ(doc->GetCurrentEntry().GetColumnCount(), 10);
-    EXPECT_EQ(doc->GetCurrentEntry().GetColumnValue(0), 700.0);
-    EXPECT_EQ(doc->GetCurrentEntry().GetColumnValue(9), 5.0);
+    EXPECT_EQ(doc->GetCurrentEntry().ColumnValueAt(0), 700.0);
+    EXPECT_EQ(doc->GetCurrentEntry().ColumnValueAt(9), 5.0);
 }
 
 TEST_F(DocumentFileTest, OlderVersionsReadTheFieldsTheyHold)
@@ -543,10 +550,10 @@ TEST_F(DocumentFileTest, OlderVersionsReadTheFieldsTheyHold)
             EXPECT_NEAR(t.m_dWindageSetting, 0.75 * MOA, 1e-15);
             EXPECT_NEAR(t.m_dTargetHeight, 12 * 0.0254, 1e-15);
             EXPECT_NEAR(t.m_dTargetWidth, 8 * 0.0254, 1e-15);
-            EXPECT_EQ(t.m_dHitPercent, 42.0);
+            EXPECT_EQ(doc->GetShots().m_dHitPercent, 42.0);
             EXPECT_EQ(t.m_iShotCount, 50);
-            EXPECT_EQ(t.m_impacts.size(), 50u);
-            EXPECT_EQ(t.m_iShotsShown, 50);
+            EXPECT_EQ(doc->GetShots().m_impacts.size(), 50u);
+            EXPECT_EQ(doc->GetShots().m_iShotsShown, 50);
         }
         if (version >= 3)
         {
@@ -569,7 +576,7 @@ TEST_F(DocumentFileTest, OlderVersionsReadTheFieldsTheyHold)
         const IndependentVariableList prototypes;
         for (int k = 0; k < doc->EntryCount(); ++k)
         {
-            IndependentVariable& entry = doc->Entry(k);
+            const IndependentVariable& entry = doc->Entry(k);
             const IndependentVariable& proto = prototypes.Prototype(k);
             if (SinceVersion(k) > static_cast<int>(version))
             {
@@ -579,9 +586,9 @@ TEST_F(DocumentFileTest, OlderVersionsReadTheFieldsTheyHold)
             }
             EXPECT_EQ(entry.GetFixedRange(), k == 0 ? -1.0 : 150.0 + k) << k;
             ASSERT_EQ(entry.GetColumnCount(), 3) << k;
-            EXPECT_EQ(entry.GetColumnValue(0), 100.0);
-            EXPECT_EQ(entry.GetColumnValue(1), 200.0);
-            EXPECT_EQ(entry.GetColumnValue(2), 300.0);
+            EXPECT_EQ(entry.ColumnValueAt(0), 100.0);
+            EXPECT_EQ(entry.ColumnValueAt(1), 200.0);
+            EXPECT_EQ(entry.ColumnValueAt(2), 300.0);
             EXPECT_EQ(entry.GetGraphFrom(), version >= 3 ? 10.0 + k : proto.GetGraphFrom()) << k;
             EXPECT_EQ(entry.GetGraphTo(), version >= 3 ? 90.0 + k : proto.GetGraphTo()) << k;
             EXPECT_EQ(entry.GetGraphPoints(), 10);
@@ -632,7 +639,7 @@ TEST_F(DocumentFileTest, CountsFromTheFileAreKeptInRange)
         ASSERT_TRUE(doc) << c.graphPoints;
         EXPECT_EQ(doc->Entry(0).GetGraphPoints(), c.expectedPoints);
         EXPECT_EQ(doc->GetTarget().m_iShotCount, c.expectedShots);
-        EXPECT_EQ(doc->GetTarget().m_impacts.size(), static_cast<std::size_t>(c.expectedShots));
+        EXPECT_EQ(doc->GetShots().m_impacts.size(), static_cast<std::size_t>(c.expectedShots));
     }
 
     // A column count the rest of the file cannot hold is damage.
@@ -654,7 +661,7 @@ TEST_F(DocumentFileTest, CountsFromTheFileAreKeptInRange)
 TEST_F(DocumentFileTest, DragModelDocumentsAreVersionFive)
 {
     auto doc = NewDocument();
-    doc->Entry(0).SetColumnValue(0, 250.0);
+    EditState(*doc, [](DocumentState& s) { s.Entry(0).SetColumnValue(0, 250.0); });
     const auto zone = Store(*doc);
     for (DragModel model : {DragModel::G1, DragModel::G7})
     {
@@ -671,7 +678,7 @@ TEST_F(DocumentFileTest, DragModelDocumentsAreVersionFive)
         EXPECT_EQ(m_remaining, 0u);
         EXPECT_EQ(loaded->GetDragModel(), model);
         EXPECT_EQ(loaded->GetFileVersion(), 5);
-        EXPECT_EQ(loaded->Entry(0).GetColumnValue(0), 250.0);
+        EXPECT_EQ(loaded->Entry(0).ColumnValueAt(0), 250.0);
         EXPECT_EQ(Store(*loaded), bytes);
     }
     doc->SetDragModel(DragModel::Zone);
@@ -719,11 +726,11 @@ TEST_F(DocumentFileTest, FilesAreOpenedAndSavedThroughTheirPaths)
 {
     const std::string path = TempPath("doc.kvd");
     auto doc = NewDocument();
-    doc->Entry(0).SetColumnValue(0, 123.0);
+    EditState(*doc, [](DocumentState& s) { s.Entry(0).SetColumnValue(0, 123.0); });
     ASSERT_TRUE(SaveDocumentFile(*doc, path, m_ui));
     auto opened = Open(path);
     ASSERT_TRUE(opened);
-    EXPECT_EQ(opened->Entry(0).GetColumnValue(0), 123.0);
+    EXPECT_EQ(opened->Entry(0).ColumnValueAt(0), 123.0);
     EXPECT_TRUE(m_ui.messages.empty());
 
     // A short file is refused with a message; the old file survives a failed save.
@@ -767,10 +774,11 @@ TEST_P(DocumentFileVersions, LoadsEveryFieldItsVersionHolds)
     EXPECT_DOUBLE_EQ(t.m_dWindageSetting, v2 ? 2.25 * MOA : 0.0);
     EXPECT_DOUBLE_EQ(t.m_dTargetHeight, v2 ? 14 * 0.0254 : defaults.m_dTargetHeight);
     EXPECT_DOUBLE_EQ(t.m_dTargetWidth, v2 ? 6 * 0.0254 : defaults.m_dTargetWidth);
-    EXPECT_EQ(t.m_dHitPercent, v2 ? 37.5 : 0.0);
+    EXPECT_EQ(doc->GetShots().m_dHitPercent, v2 ? 37.5 : 0.0);
     EXPECT_EQ(t.m_iShotCount, v2 ? 64 : defaults.m_iShotCount);
-    EXPECT_EQ(t.m_impacts.size(), static_cast<std::size_t>(t.m_iShotCount));
-    EXPECT_EQ(t.m_iShotsShown, version >= 4 ? 0 : t.m_iShotCount) << "manual: none shown";
+    EXPECT_EQ(doc->GetShots().m_impacts.size(), static_cast<std::size_t>(t.m_iShotCount));
+    EXPECT_EQ(doc->GetShots().m_iShotsShown, version >= 4 ? 0 : t.m_iShotCount)
+        << "manual: none shown";
     EXPECT_EQ(t.m_iTracerStyle, v3 ? 1 : 0);
     EXPECT_EQ(t.m_bTracerEnabled, v3);
     EXPECT_EQ(t.m_bStopAtTarget, !v3);
@@ -784,7 +792,7 @@ TEST_P(DocumentFileVersions, LoadsEveryFieldItsVersionHolds)
     for (int k = 0; k < doc->EntryCount(); ++k)
     {
         SCOPED_TRACE(k);
-        IndependentVariable& entry = doc->Entry(k);
+        const IndependentVariable& entry = doc->Entry(k);
         const IndependentVariable& proto = m_list.Prototype(k);
         if (SinceVersion(k) > static_cast<int>(version))
         {
@@ -805,7 +813,7 @@ TEST_P(DocumentFileVersions, LoadsEveryFieldItsVersionHolds)
         const auto columns = ColumnsOf(k, version);
         ASSERT_EQ(entry.GetColumnCount(), static_cast<int>(columns.size()));
         for (int c = 0; c < entry.GetColumnCount(); ++c)
-            EXPECT_EQ(entry.GetColumnValue(c), columns[static_cast<std::size_t>(c)]) << c;
+            EXPECT_EQ(entry.ColumnValueAt(c), columns[static_cast<std::size_t>(c)]) << c;
     }
 
     const Ballistics& b = doc->GetBallistics();

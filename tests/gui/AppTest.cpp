@@ -40,10 +40,10 @@ TEST(TableBar, EnterCommitsTheFocusedValueFieldAlone)
     AppFixture f;
     ViewDialog& bar = *f.Child().TableBar();
     f.Type(bar.ValueField(1), "150");
-    IndependentVariable& entry = f.Doc().GetCurrentEntry();
+    const IndependentVariable& entry = f.Doc().GetCurrentEntry();
     const double expected[] = {50, 150, 150, 200, 250, 300, 350, 400, 450, 500};
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(entry.GetColumnValue(i), expected[i]) << i;
+        EXPECT_EQ(entry.ColumnValueAt(i), expected[i]) << i;
     EXPECT_TRUE(f.Doc().IsModified());
     EXPECT_TRUE(f.ui.messages.empty());
     // The columns stand under the fields: field 1 starts one spacing right of field 0.
@@ -62,7 +62,7 @@ TEST(TableBar, RefusedValuesShowTheExchangeMessageAndChangeNothing)
         f.Type(bar.ValueField(3), szText);
         ASSERT_EQ(f.ui.Texts(), std::vector<std::string>{"Please enter a number."}) << szText;
         EXPECT_EQ(f.ui.messages[0].caption, "Kivra");
-        EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(3), 200) << szText;
+        EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(3), 200) << szText;
         EXPECT_EQ(bar.ValueField(3)->text(), "200") << szText;
         EXPECT_FALSE(f.Doc().IsModified()) << szText;
     }
@@ -180,7 +180,7 @@ TEST(Menus, ViewModesCheckMarksCopyStateAndEnterFollowTheMode)
     f.Child().TableBar()->ValueField(0)->setText("75");
     f.Type(f.Child().GraphBar()->StopField(), "700");
     EXPECT_EQ(f.Doc().GetCurrentEntry().GetGraphTo(), 700);
-    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(0), 50);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(0), 50);
 
     // The radios of a bar switch the mode as the menu does.
     f.Child().GraphBar()->Radio(ViewMode::Table)->click();
@@ -228,7 +228,7 @@ TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
     EXPECT_EQ(frames[1]->windowTitle(), "Kivra2:2");
     // A value typed in one window reaches the other window's bar and view.
     f.Type(frames[1]->TableBar()->ValueField(0), "60");
-    EXPECT_EQ(doc.GetCurrentEntry().GetColumnValue(0), 60);
+    EXPECT_EQ(doc.GetCurrentEntry().ColumnValueAt(0), 60);
     EXPECT_EQ(frames[0]->TableBar()->ValueField(0)->text(), "60");
     // So does another independent variable chosen in one of them.
     QComboBox* pBox = frames[1]->TableBar()->IndependentBox();
@@ -252,7 +252,7 @@ TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
     f.Main().MdiArea()->setActiveSubWindow(frames[1]);
     AppFixture::Settle();
     f.Type(frames[1]->TableBar()->ValueField(1), "120");
-    EXPECT_EQ(doc.GetCurrentEntry().GetColumnValue(1), 120);
+    EXPECT_EQ(doc.GetCurrentEntry().ColumnValueAt(1), 120);
     EXPECT_EQ(frames[0]->TableBar()->ValueField(1)->text(), "120");
     frames[0]->showNormal();
     AppFixture::Settle();
@@ -304,7 +304,7 @@ TEST(Framework, SaveCloseOpenGivesTheSameDocument)
 
     ASSERT_NE(f.app.Docs().OpenDocument(file), nullptr);
     AppFixture::Settle();
-    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(4), 333);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(4), 333);
     EXPECT_EQ(f.Child().TableBar()->ValueField(4)->text(), "333");
     EXPECT_FALSE(f.Doc().IsModified());
     // Opening it again only activates its window.
@@ -393,7 +393,7 @@ TEST(TableBar, FieldsAndCellsKeepTheFullStopUnderACommaLocale)
     emit pBox->activated(i);
     EXPECT_EQ(bar.ValueField(1)->text(), "0.25");
     f.Type(bar.ValueField(1), "0.35");
-    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(1), 0.35);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(1), 0.35);
     f.Paint();
     f.Command("Copy");
     EXPECT_NE(f.ui.clipboard.find("  0.350"), std::string::npos);
@@ -558,7 +558,7 @@ TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
     f.Paint();
     EXPECT_EQ(f.Doc().GetViewMode(), ViewMode::Target);
     EXPECT_TRUE(f.Child().TargetBar()->isVisible());
-    EXPECT_EQ(f.Doc().GetTarget().m_dHitPercent, 100.0);
+    EXPECT_EQ(f.Doc().GetShots().m_dHitPercent, 100.0);
 }
 
 // View > Drag Model: a radio group of the active document's model; a choice is a document

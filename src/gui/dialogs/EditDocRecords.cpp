@@ -143,6 +143,7 @@ void EditDocCartridge::OnOK()
         return;
     if (m_ctx.pDoc)
     {
+        const CKivraDoc::Step step(*m_ctx.pDoc, "Edit Cartridge");
         m_ctx.pDoc->SetCartridge(m_record, false);
         m_ctx.pDoc->SetDragModel(GetDragModel());
     }
@@ -246,7 +247,10 @@ void EditDocConditions::OnOK()
     if (!UpdateData(true))
         return;
     if (m_ctx.pDoc)
+    {
+        const CKivraDoc::Step step(*m_ctx.pDoc, "Edit Conditions");
         m_ctx.pDoc->SetConditions(m_record, false);
+    }
     AddSaved(m_saved, m_ctx.store.m_conditions, m_ctx.store, &CDataStore::SaveUserConditions);
     EndOK();
 }
@@ -333,7 +337,10 @@ void EditDocFirearm::OnOK()
     if (!UpdateData(true))
         return;
     if (m_ctx.pDoc)
+    {
+        const CKivraDoc::Step step(*m_ctx.pDoc, "Edit Firearm");
         m_ctx.pDoc->SetFirearm(m_record, true);
+    }
     AddSaved(m_saved, m_ctx.store.m_firearms, m_ctx.store, &CDataStore::SaveUserFirearms);
     EndOK();
 }
