@@ -2,9 +2,9 @@
 // the table view does on its first paint. "Range (yds)" costs one evaluation per column plus
 // the group estimates; "Zero (yds)" adds a zero solve and the sight-in searches per column.
 
-#include "app/EntryJob.h"
-#include "app/HeadlessReport.h"
-#include "app/WorkerPool.h"
+#include "compute/EntryJob.h"
+#include "compute/HeadlessReport.h"
+#include "compute/WorkerPool.h"
 #include "document/EntryComputation.h"
 #include "document/KivraDoc.h"
 

@@ -24,6 +24,7 @@ Ballistics G7Load()
     Ballistics b;
     Cartridge c = b.GetCartridge();
     c.SetBC(0.243);
+    c.SetBC7(0.243);
     c.SetMuzzleVelocity(2700 * FOOT);
     b.SetCartridge(c);
     b.SetDragModel(DragModel::G7);
@@ -100,9 +101,8 @@ static void BM_DragCardBaselineRk4(benchmark::State& state)
     long i = 0;
     for (auto _ : state)
     {
-        const PointMassLoad load{NextVelocity(i), b.GetCorrectedBC(),
-                                 49.0223 * std::sqrt(59 + 459.67) * FOOT,
-                                 b.GetConditions().GetGravity()};
+        PointMassLoad load = b.PointMassLoadFor();
+        load.dMuzzleVelocity = NextVelocity(i);
         ReferenceFlight flight{GetDragFunction(DragModel::G7), load};
         benchmark::DoNotOptimize(flight.At(ranges, 0.0025));
     }

@@ -1,8 +1,8 @@
 // Cost of the graph mode: a paint that computes every graph point of a fresh document, and a
 // repaint from the document's cached points.
 
-#include "app/EntryJob.h"
-#include "app/WorkerPool.h"
+#include "compute/EntryJob.h"
+#include "compute/WorkerPool.h"
 #include "document/EntryComputation.h"
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"

@@ -11,7 +11,7 @@
 #include "AppFixture.h"
 #include "HeavyGroups.h"
 
-#include "app/WorkerPool.h"
+#include "compute/WorkerPool.h"
 #include "gui/ViewComputation.h"
 
 #include <QElapsedTimer>

@@ -44,21 +44,21 @@ void StoreTarget(const TargetSettings& t, const TargetShots& shots, Archive& ar)
     ar.WriteU32(static_cast<std::uint32_t>(t.m_iShape));
     ar.WriteU32(static_cast<std::uint32_t>(t.m_iHitRule));
     ar.WriteU32(static_cast<std::uint32_t>(t.m_iPerspective));
-    ar.WriteF64(RadiansToMoa(t.m_dAimWindage));
-    ar.WriteF64(RadiansToMoa(t.m_dAimElevation));
-    ar.WriteF64(MetresToYards(t.m_dTargetRange));
-    ar.WriteF64(RadiansToMoa(t.m_dWindageSetting));
-    ar.WriteF64(MetresToInches(t.m_dTargetHeight));
-    ar.WriteF64(MetresToInches(t.m_dTargetWidth));
+    ar.WriteF64(t.m_fileNumbers.aimWindage.Written(t.m_dAimWindage, RadiansToMoa));
+    ar.WriteF64(t.m_fileNumbers.aimElevation.Written(t.m_dAimElevation, RadiansToMoa));
+    ar.WriteF64(t.m_fileNumbers.targetRange.Written(t.m_dTargetRange, MetresToYards));
+    ar.WriteF64(t.m_fileNumbers.windageSetting.Written(t.m_dWindageSetting, RadiansToMoa));
+    ar.WriteF64(t.m_fileNumbers.targetHeight.Written(t.m_dTargetHeight, MetresToInches));
+    ar.WriteF64(t.m_fileNumbers.targetWidth.Written(t.m_dTargetWidth, MetresToInches));
     ar.WriteF64(shots.m_dHitPercent);
     ar.WriteU32(static_cast<std::uint32_t>(t.m_iShotCount));
     ar.WriteU32(static_cast<std::uint32_t>(t.m_iTracerStyle));
     ar.WriteFlag(t.m_bTracerEnabled);
     ar.WriteFlag(t.m_bStopAtTarget);
     ar.WriteFlag(t.m_bAutoIncrement);
-    ar.WriteF64(MetresToYards(t.m_dTracerIncrement));
-    ar.WriteF64(MetresToYards(t.m_dTracerStart));
-    ar.WriteF64(MetresToYards(t.m_dTracerStop));
+    ar.WriteF64(t.m_fileNumbers.tracerIncrement.Written(t.m_dTracerIncrement, MetresToYards));
+    ar.WriteF64(t.m_fileNumbers.tracerStart.Written(t.m_dTracerStart, MetresToYards));
+    ar.WriteF64(t.m_fileNumbers.tracerStop.Written(t.m_dTracerStop, MetresToYards));
     ar.WriteFlag(t.m_bManual);
     ar.WriteU32(t.m_ulSeed);
 }
@@ -71,12 +71,12 @@ void LoadTarget(TargetSettings& t, TargetShots& shots, std::uint32_t version, Ar
     t.m_iShape = static_cast<int>(ar.ReadU32());
     t.m_iHitRule = static_cast<int>(ar.ReadU32());
     t.m_iPerspective = static_cast<int>(ar.ReadU32());
-    t.m_dAimWindage = MoaToRadians(ar.ReadF64());
-    t.m_dAimElevation = MoaToRadians(ar.ReadF64());
-    t.m_dTargetRange = YardsToMetres(ar.ReadF64());
-    t.m_dWindageSetting = MoaToRadians(ar.ReadF64());
-    t.m_dTargetHeight = InchesToMetres(ar.ReadF64());
-    t.m_dTargetWidth = InchesToMetres(ar.ReadF64());
+    t.m_dAimWindage = t.m_fileNumbers.aimWindage.Read(ar.ReadF64(), MoaToRadians);
+    t.m_dAimElevation = t.m_fileNumbers.aimElevation.Read(ar.ReadF64(), MoaToRadians);
+    t.m_dTargetRange = t.m_fileNumbers.targetRange.Read(ar.ReadF64(), YardsToMetres);
+    t.m_dWindageSetting = t.m_fileNumbers.windageSetting.Read(ar.ReadF64(), MoaToRadians);
+    t.m_dTargetHeight = t.m_fileNumbers.targetHeight.Read(ar.ReadF64(), InchesToMetres);
+    t.m_dTargetWidth = t.m_fileNumbers.targetWidth.Read(ar.ReadF64(), InchesToMetres);
     shots.m_dHitPercent = ar.ReadF64();
     // The target bar takes 1 to 10000 shots; a damaged count must not size the impacts.
     ResizeShots(t, shots, ClampCount(ar.ReadU32(), MIN_FILE_SHOT_COUNT, MAX_FILE_SHOT_COUNT));
@@ -86,9 +86,9 @@ void LoadTarget(TargetSettings& t, TargetShots& shots, std::uint32_t version, Ar
         t.m_bTracerEnabled = ar.ReadFlag();
         t.m_bStopAtTarget = ar.ReadFlag();
         t.m_bAutoIncrement = ar.ReadFlag();
-        t.m_dTracerIncrement = YardsToMetres(ar.ReadF64());
-        t.m_dTracerStart = YardsToMetres(ar.ReadF64());
-        t.m_dTracerStop = YardsToMetres(ar.ReadF64());
+        t.m_dTracerIncrement = t.m_fileNumbers.tracerIncrement.Read(ar.ReadF64(), YardsToMetres);
+        t.m_dTracerStart = t.m_fileNumbers.tracerStart.Read(ar.ReadF64(), YardsToMetres);
+        t.m_dTracerStop = t.m_fileNumbers.tracerStop.Read(ar.ReadF64(), YardsToMetres);
     }
     if (version >= 4)
     {

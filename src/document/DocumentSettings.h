@@ -6,22 +6,9 @@
 
 #include "document/DocumentChange.h"
 #include "document/DocumentState.h"
+#include "document/DocumentView.h"
 
 #include <string>
-
-// What the views are told changed. The entry operations, and a record set without
-// notification, send HINT_NONE.
-enum DocumentHint : int
-{
-    HINT_NONE = 0,
-    HINT_FIREARM = 1,
-    HINT_CARTRIDGE = 2,
-    HINT_CONDITIONS = 3,
-    HINT_TARGET = 4,
-    HINT_VIEW_MODE = 5,
-    // Everything may have changed (an undo or redo step, a document read from a file).
-    HINT_ALL = 6
-};
 
 // What a change of a setting asks for besides its store.
 struct SettingRule

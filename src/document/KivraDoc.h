@@ -12,6 +12,7 @@
 #include "document/DocumentChange.h"
 #include "document/DocumentSettings.h"
 #include "document/DocumentState.h"
+#include "document/DocumentView.h"
 #include "document/EntryResults.h"
 #include "document/IndependentVariableList.h"
 #include "document/TargetShooting.h"
@@ -25,17 +26,6 @@
 
 class CRandGather;
 class CKivraDoc;
-
-// Anything that shows a document: the Qt views implement it.
-class DocumentView
-{
-public:
-    virtual ~DocumentView() = default;
-    // The document changed; pSender is the view that caused it, or nullptr.
-    virtual void OnDocumentUpdate(CKivraDoc& doc, DocumentView* pSender, int iHint) = 0;
-    // The undo steps or the modified mark changed (a step done, undone or redone, a save).
-    virtual void OnHistoryChange(CKivraDoc&) {}
-};
 
 // The version of the document file this program writes for a document with the zone model,
 // and the one, also the newest it reads, for a document with a drag-table model.

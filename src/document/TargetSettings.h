@@ -3,6 +3,7 @@
 // hits they score. Angles are radians and lengths metres in memory; the target bar and the
 // document file convert to MOA, yards and inches.
 
+#include "document/FileNumber.h"
 #include "tlmath/Physics.h"
 #include "tlmath/Units.h"
 
@@ -62,6 +63,15 @@ struct TargetSettings
     std::uint32_t m_ulSeed = 0;
     bool m_bManual = false;
     int m_iShotCount = 100;
+
+    // The file's numbers of the fields it keeps in customary units, so that a value that is
+    // not changed is written back as it was read.
+    struct FileNumbers
+    {
+        FileNumber aimWindage, aimElevation, targetRange, windageSetting, targetHeight, targetWidth,
+            tracerIncrement, tracerStart, tracerStop;
+    };
+    FileNumbers m_fileNumbers;
 };
 
 // What the shots job computed from the settings. Only the hit percentage is saved (the last

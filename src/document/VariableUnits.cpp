@@ -3,6 +3,10 @@
 #include "document/IndependentVariable.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 namespace
 {
 constexpr DisplayQuantity SAME = DisplayQuantity::Count;
@@ -86,6 +90,14 @@ const Variable* CatalogueOf(VariableId id)
 {
     return id >= 0 && id < VAR_COUNT ? &VariableTable[id] : nullptr;
 }
+// The decimals of a "%.Nf" format, or -1 for any other format.
+int FixedDecimals(const char* szFormat)
+{
+    const std::string_view f(szFormat);
+    if (f.size() != 4 || f[0] != '%' || f[1] != '.' || f[2] < '0' || f[2] > '9' || f[3] != 'f')
+        return -1;
+    return f[2] - '0';
+}
 } // namespace
 
 const char* ShownName(VariableId id, UnitSystem system)
@@ -135,8 +147,28 @@ const char* ShownFormat(const IndependentVariable& entry, UnitSystem system)
 
 std::string FormatShown(const IndependentVariable& entry, double dCustomary, UnitSystem system)
 {
-    return Fitted(
-        FormatNumber(ShownFormat(entry, system), ToShown(entry.Quantity(), dCustomary, system)));
+    const char* szFormat = ShownFormat(entry, system);
+    const double dShown = ToShown(entry.Quantity(), dCustomary, system);
+    std::string text = FormatNumber(szFormat, dShown);
+    // An independent value is one the user typed, in either system. One that its format would
+    // round to zero (0.03 g typed is 0.46 grains, "0" in "%.0f") is shown with the decimals
+    // that give its first two digits, so that both systems show the same value.
+    const int iDecimals = FixedDecimals(szFormat);
+    double dRead = 0;
+    if (iDecimals >= 0 && std::isfinite(dShown) && dShown != 0 && ParseNumber(text, dRead) &&
+        dRead == 0)
+    {
+        constexpr int MAX_DECIMALS = 6;
+        for (int d = iDecimals + 1; d <= MAX_DECIMALS; ++d)
+        {
+            if (ParseNumber(FormatFixed(dShown, d), dRead) && dRead != 0)
+            {
+                text = FormatFixed(dShown, std::min(d + 1, MAX_DECIMALS));
+                break;
+            }
+        }
+    }
+    return Fitted(text);
 }
 
 const char* EntryName(const IndependentVariable& entry)

@@ -13,6 +13,7 @@
 // muzzle-velocity fits), GroupEstimates.cpp (group size and hit probability) and
 // RecordArchive.cpp (document blocks).
 
+#include "engine/Air.h"
 #include "engine/Cartridge.h"
 #include "engine/Conditions.h"
 #include "engine/Firearm.h"
@@ -66,6 +67,12 @@ public:
         ResetSighting();
         return ok;
     }
+
+    // The air of the conditions as the drag-table engine sees it.
+    air::State Air() const;
+    // What the drag-table flight of the records and model is: the cartridge's BC for the
+    // model's table with its reference air, the air and the wind.
+    PointMassLoad PointMassLoadFor() const;
 
     // Rebuilds the zone constants from the cartridge and the conditions, then evaluates the
     // current range; returns the result of that evaluation.
@@ -126,6 +133,19 @@ public:
     double SetPointBlankSize(double size);
 
     // ---- Fitting (metres, m/s, radians) ---------------------------------------------------
+    // The BC fits find the coefficient of the table in use: the G7 BC under the G7 table, the
+    // G1 BC otherwise. These read and set it in the cartridge (without recalculating).
+    double GetModelBC() const
+    {
+        return m_DragModel == DragModel::G7 ? m_Cartridge.GetBC7() : m_Cartridge.GetBC();
+    }
+    void SetModelBC(double bc)
+    {
+        if (m_DragModel == DragModel::G7)
+            m_Cartridge.SetBC7(bc);
+        else
+            m_Cartridge.SetBC(bc);
+    }
     double SolveBCFromVelocity(double range, double velocity);
     double SolveBCFromDrops(double range1, double height1, double range2, double height2);
     double SolveMVFromChrono(double range, double velocity);
@@ -177,6 +197,7 @@ private:
     double m_dVelocity = 0.0;         // m/s
     double m_dTime = 0.0;             // s
     double m_dDrop = 0.0;             // m
+    double m_dWindage = 0.0;          // m, the drag-table flight's
     double m_dFarZero = 0.0;          // m; 0 = not computed
     double m_dMidrangeDistance = 0.0; // m; 0 = not computed
     double m_dMidrangeHeight = 0.0;   // m; -2 x sight height when reset
@@ -185,6 +206,7 @@ private:
     DragModel m_DragModel = DragModel::Zone;
     // The drag-table flight of the current load, integrated on demand.
     PointMassTrajectory m_PointMass;
+    PointMassLoad m_PointLoad;
     // What the zone model's evaluations of the current load share (Trajectory.cpp).
     ZonePlan m_Plan;
     // The sight and wind factors of Height and Windage.

@@ -13,6 +13,9 @@ void Cartridge::SetDefaults()
     SetIdentityDefaults();
     m_dMass = Mass(168, MassUnit::Grain).kilograms();
     m_dBC = 0.462;
+    m_dBC7 = 0.0;
+    m_BCReference = air::ReferenceAir::Icao;
+    m_BC7Reference = air::ReferenceAir::Icao;
     m_dMuzzleVelocity = 762.0;     // 2500 ft/s
     m_dMuzzleVelocitySDev = 3.048; // 10 ft/s
     m_dCalibre = 0.0078232;        // .308 in

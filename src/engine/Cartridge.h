@@ -1,6 +1,7 @@
 #pragma once
 // The bullet and its load. SI units: kilograms, metres, m/s, radians.
 
+#include "engine/Air.h"
 #include "engine/RecordIdentity.h"
 
 class Archive;
@@ -15,9 +16,18 @@ public:
     // Bullet mass, kilograms.
     double GetMass() const { return m_dMass; }
     void SetMass(double kilograms) { m_dMass = kilograms; }
-    // Ballistic coefficient as the drag model uses it (dimensionless, uncorrected).
+    // The G1 ballistic coefficient (lb/in², uncorrected): the zone model's and the G1 table's.
     double GetBC() const { return m_dBC; }
     void SetBC(double bc) { m_dBC = bc; }
+    // The G7 ballistic coefficient (lb/in²); 0 when the cartridge gives none.
+    double GetBC7() const { return m_dBC7; }
+    void SetBC7(double bc) { m_dBC7 = bc; }
+    bool HasBC7() const { return m_dBC7 > 0; }
+    // The standard atmospheres the two coefficients are published against (ICAO by default).
+    air::ReferenceAir GetBCReference() const { return m_BCReference; }
+    void SetBCReference(air::ReferenceAir reference) { m_BCReference = reference; }
+    air::ReferenceAir GetBC7Reference() const { return m_BC7Reference; }
+    void SetBC7Reference(air::ReferenceAir reference) { m_BC7Reference = reference; }
     // Muzzle velocity, m/s.
     double GetMuzzleVelocity() const { return m_dMuzzleVelocity; }
     void SetMuzzleVelocity(double mps) { m_dMuzzleVelocity = mps; }
@@ -40,6 +50,9 @@ public:
 private:
     double m_dMass = 0.0;
     double m_dBC = 0.0;
+    double m_dBC7 = 0.0;
+    air::ReferenceAir m_BCReference = air::ReferenceAir::Icao;
+    air::ReferenceAir m_BC7Reference = air::ReferenceAir::Icao;
     double m_dMuzzleVelocity = 0.0;
     double m_dMuzzleVelocitySDev = 0.0;
     double m_dCalibre = 0.0;

@@ -12,6 +12,7 @@ void Conditions::SetDefaults()
     m_dIncline = 0.0;
     m_dAltitude = 0.0;
     m_Temperature = Temperature(59, TemperatureUnit::Fahrenheit);
+    m_dHumidity = 0.0;
     m_dWindSpeed = 4.4704; // 10 mph
     m_dWindDirection = Angle(90, AngleUnit::Degree).radians();
     SetWindSpeedError90(Velocity::FromMph(2).mps());

@@ -31,7 +31,13 @@ public:
     void SetAltitude(double metres) { m_dAltitude = metres; }
     const Temperature& GetTemperature() const { return m_Temperature; }
     void SetTemperature(const Temperature& t) { m_Temperature = t; }
-    // Wind speed (m/s) and direction (radians; 90 degrees is a full-value crosswind).
+    // Relative humidity, percent (0 to 100); 0 for records that do not give it.
+    double GetHumidity() const { return m_dHumidity; }
+    void SetHumidity(double percent) { m_dHumidity = percent; }
+    // Wind speed (m/s) and direction (radians): where the wind blows toward, clockwise from
+    // the line of fire seen from above, so 0 blows downrange (a tail wind), 90 degrees to the
+    // right (a full-value wind from the left), 180 degrees at the shooter (a head wind) and 270
+    // degrees to the left.
     double GetWindSpeed() const { return m_dWindSpeed; }
     double GetWindDirection() const { return m_dWindDirection; }
     void SetWind(double speed, double direction)
@@ -65,6 +71,7 @@ private:
     double m_dIncline = 0.0;
     double m_dAltitude = 0.0;
     Temperature m_Temperature;
+    double m_dHumidity = 0.0;
     double m_dWindSpeed = 0.0;
     double m_dWindDirection = 0.0;
     double m_dWindSpeedError = 0.0;

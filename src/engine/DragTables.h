@@ -1,6 +1,6 @@
 #pragma once
 // The drag models of the trajectory: the zone model's own closed form, or a point-mass
-// integration with one of the two standard drag functions (drag coefficient against Mach).
+// integration with one of the standard drag functions (drag coefficient against Mach).
 
 #include <cstdint>
 
@@ -9,14 +9,32 @@ enum class DragModel : std::uint32_t
 {
     Zone = 0,
     G1 = 1,
-    G7 = 2
+    G7 = 2,
+    G2 = 3,  // Aberdeen J projectile
+    G5 = 4,  // short boat-tail
+    G6 = 5,  // flat-base spitzer
+    G8 = 6,  // flat-base long spitzer
+    GI = 7,  // Ingalls
+    GS = 8,  // round ball
+    RA4 = 9, // .22 long rifle
 };
+
+// Every model, in the order the menus offer them.
+inline constexpr DragModel kDragModels[] = {
+    DragModel::Zone, DragModel::G1, DragModel::G7, DragModel::G2, DragModel::G5,
+    DragModel::G6,   DragModel::G8, DragModel::GI, DragModel::GS, DragModel::RA4};
 
 // The model of a stored number; false for a number that names none.
 bool DragModelFromNumber(std::uint32_t number, DragModel& model);
 
-// "Zone model", "G1 table", "G7 table".
+// "Zone model", "G1 table", "G7 table", "G2 table", ... "RA4 table".
 const char* DragModelName(DragModel model);
+
+// The model's word on the command line and in --set: "zone", "g1", "g7", "g2", "g5", "g6",
+// "g8", "gi", "gs", "ra4".
+const char* DragModelKeyword(DragModel model);
+// The model of a word as written there; false for a word that names none.
+bool DragModelFromKeyword(const char* word, DragModel& model);
 
 struct DragPoint
 {
@@ -30,7 +48,8 @@ struct DragPoint
 class DragFunction
 {
 public:
-    static constexpr int MAX_POINTS = 128;
+    // As many points as a measured drag curve may have.
+    static constexpr int MAX_POINTS = 500;
 
     // At most MAX_POINTS points are taken.
     DragFunction(const DragPoint* points, int count);

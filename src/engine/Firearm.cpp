@@ -36,6 +36,7 @@ void Firearm::SetDefaults()
     m_dSightAngle = Angle(10, AngleUnit::MOA).radians();
     m_dSightAngleOffset = 0.0;
     m_dPower = 10;
+    m_dZeroRange = 0.0;
     SetIdentityDefaults();
     m_iSightType = SIGHT_SCOPE_PLAIN;
 }

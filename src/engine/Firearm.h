@@ -47,6 +47,11 @@ public:
     // The effective angle between bore and line of sight: indicated minus offset, radians.
     double GetEffectiveSightAngle() const { return m_dSightAngle - m_dSightAngleOffset; }
     void SetEffectiveSightAngle(double radians) { m_dSightAngle = m_dSightAngleOffset + radians; }
+    // The range the sight is zeroed at, metres; 0 = none given, the sight angle holds as typed.
+    // With a range, the document solves the sight angle for it.
+    double GetZeroRange() const { return m_dZeroRange; }
+    void SetZeroRange(double metres) { m_dZeroRange = metres; }
+    bool HasZeroRange() const { return m_dZeroRange > 0; }
     // Magnification of the sight.
     double GetPower() const { return m_dPower; }
     void SetPower(double power) { m_dPower = power; }
@@ -61,5 +66,6 @@ private:
     double m_dSightAngle = 0.0;
     double m_dSightAngleOffset = 0.0;
     double m_dPower = 0.0;
+    double m_dZeroRange = 0.0;
     std::int32_t m_iSightType = 0;
 };

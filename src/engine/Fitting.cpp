@@ -85,7 +85,7 @@ double Ballistics::SolveBCFromVelocity(double range, double velocity)
         u, BC_FIRST_STEP, [](double s) { return s < BC_LAST_STEP; },
         [&](double bc)
         {
-            m_Cartridge.SetBC(bc);
+            SetModelBC(bc);
             if (!Recalculate())
                 return Probe::Failed;
             return m_dVelocity > velocity ? Probe::Over : Probe::Under;
@@ -93,7 +93,7 @@ double Ballistics::SolveBCFromVelocity(double range, double velocity)
     if (!bDone || u > MAX_BC)
         return 0.0;
     if (u > 0)
-        m_Cartridge.SetBC(u);
+        SetModelBC(u);
     return u;
 }
 
@@ -109,14 +109,14 @@ double Ballistics::SolveBCFromDrops(double range1, double height1, double range2
         u, BC_FIRST_STEP, [](double s) { return s < BC_LAST_STEP; },
         [&](double bc)
         {
-            m_Cartridge.SetBC(bc);
+            SetModelBC(bc);
             Recalculate();
             return ProbeDrops(*this, range1, height1, range2, height2);
         });
     if (!bDone || u > MAX_BC)
         return 0.0;
     if (u > 0)
-        m_Cartridge.SetBC(u);
+        SetModelBC(u);
     return u;
 }
 

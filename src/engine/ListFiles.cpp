@@ -1,5 +1,7 @@
 #include "engine/ListFiles.h"
 
+#include "engine/ListLines.h"
+
 #include "platform/NumberText.h"
 #include "tlmath/Physics.h"
 #include "tlmath/Units.h"
@@ -15,61 +17,6 @@ namespace
 {
 // File units to SI and back.
 using namespace Units;
-
-// The largest list file read: a list of many thousand records takes a few hundred kilobytes.
-constexpr std::size_t MAX_LIST_BYTES = 64u << 20;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
-bool IsBlankLine(const std::string& line)
-{
-    return std::all_of(line.begin(), line.end(), IsBlank);
-}
-
-// The lines of the rest of the file, split at line feeds, carriage return and line feed
-// pairs, and lone carriage returns. False when the file is too large or cannot be read.
-bool ReadLines(std::FILE* file, std::vector<std::string>& lines)
-{
-    std::string text;
-    char chunk[65536];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-    {
-        if (text.size() + got > MAX_LIST_BYTES)
-            return false;
-        text.append(chunk, got);
-    }
-    if (std::ferror(file))
-        return false;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        if (text[i] != '\n' && text[i] != '\r')
-            continue;
-        lines.emplace_back(text, start, i - start);
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.emplace_back(text, start);
-    return true;
-}
-
-// A piece of a damaged line as a message quotes it: short, and without control characters.
-std::string Quoted(std::string_view text)
-{
-    constexpr std::size_t MOST = 24;
-    std::string quoted = "\"";
-    for (char c : text.substr(0, MOST))
-        quoted += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
-    if (text.size() > MOST)
-        quoted += "...";
-    return quoted + '"';
-}
 
 // The numbers of a values line. types holds one letter per field a line may have, 'd' for a
 // number and 'i' for a whole number; counts the numbers of fields a complete line of the
@@ -266,6 +213,7 @@ private:
     static bool Parse(const RecordLines& lines, Firearm& record, std::string& why);
     static bool Parse(const RecordLines& lines, Cartridge& record, std::string& why);
     static bool Parse(const RecordLines& lines, Conditions& record, std::string& why);
+    static bool Parse(const RecordLines& lines, DragCurve& record, std::string& why);
 
     std::vector<std::string> m_lines;
 };
@@ -367,7 +315,8 @@ std::optional<ValuesLine> ReadValues(const RecordLines& lines, std::string_view 
     }
     record.SetName(lines.name.c_str());
     record.SetNotes(lines.notes.c_str());
-    record.SetUser(v.Whole(userField, 0) != 0);
+    if (userField >= 0)
+        record.SetUser(v.Whole(userField, 0) != 0);
     return v;
 }
 
@@ -429,6 +378,43 @@ bool ListReader::Parse(const RecordLines& lines, Conditions& record, std::string
     record.SetDesiredGroupEnabled(v.Whole(11, 0) != 0);
     record.SetGroupSimulations(v.Whole(12, 500));
     return true;
+}
+
+// A drag curve's values line: the form, the reference diameter (inches) and mass (grains),
+// the number of points, then the Mach number and drag coefficient of each point.
+bool ListReader::Parse(const RecordLines& lines, DragCurve& record, std::string& why)
+{
+    const std::size_t fields = CountFields(lines.values);
+    const std::string types = "iddi" + std::string(fields > 4 ? fields - 4 : 0, 'd');
+    const std::optional<ValuesLine> read = ReadValues(
+        lines, types, {static_cast<int>(std::max<std::size_t>(fields, 4))}, -1, record, why);
+    if (!read)
+        return false;
+    const ValuesLine& v = *read;
+    const int count = v.Whole(3, 0);
+    if (count < 0 || static_cast<std::size_t>(count) * 2 + 4 != fields)
+    {
+        why = "the values line holds " + std::to_string(fields - 4) + " numbers after the count " +
+              std::to_string(count) + " instead of two per point";
+        return false;
+    }
+    DragCurveForm form = DragCurveForm::Function;
+    if (!DragCurveFormFromNumber(static_cast<std::uint32_t>(v.Whole(0, 0)), form) ||
+        v.Whole(0, 0) < 0)
+    {
+        why = "the form " + std::to_string(v.Whole(0, 0)) + " is neither 0 nor 1";
+        return false;
+    }
+    std::vector<DragPoint> points(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        points[static_cast<std::size_t>(i)] = {v.Number(4 + 2 * i, 0), v.Number(5 + 2 * i, 0)};
+    record.SetForm(form);
+    record.SetDiameter(InchesToMetres(v.Number(1, 0)));
+    record.SetMass(GrainsToKg(v.Number(2, 0)));
+    record.SetPoints(std::move(points));
+    record.SetUser(true);
+    why = record.Check();
+    return why.empty();
 }
 
 int WriteLines(std::FILE* file, const char* name, const std::string& values, const char* notes)
@@ -557,6 +543,33 @@ int WriteList(std::FILE* file, const CCartridgeList& list, bool user)
     return WriteWholeList(file, list, user);
 }
 int WriteList(std::FILE* file, const CConditionsList& list, bool user)
+{
+    return WriteWholeList(file, list, user);
+}
+
+std::string FormatValues(const DragCurve& r)
+{
+    ValueLineWriter line;
+    line.Whole(static_cast<long long>(r.GetForm()))
+        .Number(r.GetDiameter(), MetresToInches, InchesToMetres, 3)
+        .Number(r.GetMass(), KgToGrains, GrainsToKg, 1)
+        .Whole(static_cast<long long>(r.GetPoints().size()));
+    for (const DragPoint& p : r.GetPoints())
+        line.Number(p.dMach, Same, Same, 0).Number(p.dCd, Same, Same, 0);
+    return line.Text();
+}
+
+int WriteRecord(std::FILE* file, const DragCurve& r)
+{
+    return WriteLines(file, r.GetName(), FormatValues(r), r.GetNotes());
+}
+
+int ReadList(std::FILE* file, CDragCurveList& list, ListProblems* problems)
+{
+    return ReadWholeList(file, list, problems);
+}
+
+int WriteList(std::FILE* file, const CDragCurveList& list, bool user)
 {
     return WriteWholeList(file, list, user);
 }

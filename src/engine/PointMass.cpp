@@ -1,6 +1,7 @@
 // Integration of the point-mass flight: the classical fourth-order Runge-Kutta method with the
 // range x as the independent variable, and the cubic Hermite interpolant of each step's ends as
-// the state between them.
+// the state between them. The state is (t, y, z, vx, vy, vz); the air's velocity is the wind,
+// level, with its downrange and cross components.
 //
 // Step length. Along x the horizontal velocity decays as dvx/dx = -k Cd u, so vx / (k Cd u) is
 // the length over which the flight changes (shorter by the factor |1 + M Cd' / Cd| where the
@@ -24,8 +25,8 @@
 
 namespace
 {
-// rho0 x pi / (8 x 144), rho0 in lb/ft³: with a BC in lb/in² the deceleration is
-// K / BC x Cd x u² per foot.
+// rho0 x pi / (8 x 144), rho0 the ICAO density in lb/ft³: with a BC in lb/in² the
+// deceleration in the ICAO air is K / BC x Cd x u² per foot.
 constexpr double K = 0.0764742 * 3.141592653589793 / (8 * 144);
 constexpr double FOOT = Units::METRES_PER_FOOT;
 constexpr double MIN_SPEED = Units::FeetToMetresByFoot(100);
@@ -69,14 +70,26 @@ void PointMassTrajectory::SetFunction(const DragFunction* function)
     m_nNodes = 0;
 }
 
+double PointMassTrajectory::Drag(double ur, double& cd, int& seg) const
+{
+    // The one place the drag is formed: the coefficient of the function at the Mach number of
+    // the air speed, times the load's factor (the BC in force).
+    cd = m_pFunction->At(ur * m_dMachPerSpeed, seg);
+    return m_dDragFactor * cd * ur;
+}
+
 void PointMassTrajectory::Derive(Node& n) const
 {
-    n.u = std::sqrt(n.vx * n.vx + n.vy * n.vy);
-    n.cd = m_pFunction->At(n.u * m_dMachPerSpeed, n.seg);
-    const double d = m_dDragFactor * n.cd * n.u; // deceleration / speed, per second
+    const double wx = n.vx - m_Load.dWindRange;
+    const double wz = n.vz - m_Load.dWindCross;
+    n.ur = std::sqrt(wx * wx + n.vy * n.vy + wz * wz);
+    const double d = Drag(n.ur, n.cd, n.seg); // deceleration / air speed, per second
+    // Further accelerations (per second, along each axis) add here beside the drag's and
+    // gravity's, each divided by vx to be per metre of range.
     n.ivx = 1 / n.vx;
-    n.dvx = -d;
+    n.dvx = -d * wx * n.ivx;
     n.dvy = (-d * n.vy - m_Load.dGravity) * n.ivx;
+    n.dvz = -d * wz * n.ivx;
 }
 
 void PointMassTrajectory::Start(const PointMassLoad& load)
@@ -86,14 +99,16 @@ void PointMassTrajectory::Start(const PointMassLoad& load)
     m_bEnded = false;
     m_nNodes = 0;
     const double v0 = load.dMuzzleVelocity;
-    const double bc = load.dCorrectedBC;
-    m_bFlies = v0 >= MIN_SPEED && std::isfinite(v0) && bc > 0 && load.dSpeedOfSound > 0 &&
-               std::isfinite(load.dSpeedOfSound) && std::isfinite(load.dGravity);
+    const double factor = K * load.dDensityRatio / load.dBC / FOOT;
+    m_bFlies = v0 >= MIN_SPEED && std::isfinite(v0) && load.dBC > 0 && factor >= 0 &&
+               std::isfinite(factor) && load.dSpeedOfSound > 0 &&
+               std::isfinite(load.dSpeedOfSound) && std::isfinite(load.dGravity) &&
+               std::isfinite(load.dWindRange) && std::isfinite(load.dWindCross);
     if (!m_bFlies)
         return;
-    m_dDragFactor = K / bc / FOOT;
+    m_dDragFactor = factor;
     m_dMachPerSpeed = 1 / load.dSpeedOfSound;
-    Node n{0.0, 0.0, 0.0, v0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -1};
+    Node n{0.0, 0.0, 0.0, 0.0, v0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -1};
     Derive(n);
     m_Nodes[m_nNodes++] = n;
 }
@@ -103,16 +118,19 @@ double PointMassTrajectory::NominalStep(const Node& n) const
     // The drag k Cd u changes with the speed both directly and through Cd, which in the
     // transonic segments changes many times faster than the speed: the length is
     // vx / (k u max(Cd, |Cd + M dCd/dM|)).
-    const double m = n.u * m_dMachPerSpeed;
+    const double m = n.ur * m_dMachPerSpeed;
     const double c = std::max(n.cd, std::fabs(n.cd + m_pFunction->GetSlope(n.seg) * m));
-    const double h = STEP_FRACTION * n.vx / (m_dDragFactor * n.u * c);
+    const double h = STEP_FRACTION * n.vx / (m_dDragFactor * n.ur * c);
     return h < MAX_STEP ? h : MAX_STEP;
 }
 
 double PointMassTrajectory::KinkSpeed(const Node& n, double h, double& dx) const
 {
-    const double du = (n.vx * n.dvx + n.vy * n.dvy) / n.u;
-    if (!(du != 0))
+    // The air speed's slope along x; the table points are air speeds.
+    const double du =
+        ((n.vx - m_Load.dWindRange) * n.dvx + n.vy * n.dvy + (n.vz - m_Load.dWindCross) * n.dvz) /
+        n.ur;
+    if (!(du != 0) || !std::isfinite(du))
         return -1;
     const DragFunction& f = *m_pFunction;
     const int last = f.GetCount() - 1;
@@ -123,12 +141,12 @@ double PointMassTrajectory::KinkSpeed(const Node& n, double h, double& dx) const
     const double negligible = 1e-9 * 72 / (m_dDragFactor * std::fabs(du) * m_dMachPerSpeed * h * h);
     // The speed's curvature along x from the drag term, which dominates it: the slope of
     // -k Cd u against the speed, times the speed's slope.
-    const double ddu = -m_dDragFactor * (f.GetSlope(n.seg) * n.u * m_dMachPerSpeed + n.cd) * du;
+    const double ddu = -m_dDragFactor * (f.GetSlope(n.seg) * n.ur * m_dMachPerSpeed + n.cd) * du;
     const int dir = du < 0 ? -1 : 1;
     for (int k = du < 0 ? std::min(n.seg, last) : n.seg + 1; k >= 0 && k <= last; k += dir)
     {
         const double uk = f.GetMach(k) * a;
-        const double gap = uk - n.u;
+        const double gap = uk - n.ur;
         // gap = du dx + ddu dx² / 2, solved for the root nearest 0.
         const double disc = du * du + 2 * ddu * gap;
         dx = disc > 0 ? 2 * gap / (du + dir * std::sqrt(disc)) : gap / du;
@@ -147,8 +165,11 @@ PointMassTrajectory::Node PointMassTrajectory::Step(const Node& from, double h) 
         Node n{from.x + w,
                from.t + w * k.ivx,
                from.y + w * k.vy * k.ivx,
+               from.z + w * k.vz * k.ivx,
                from.vx + w * k.dvx,
                from.vy + w * k.dvy,
+               from.vz + w * k.dvz,
+               0.0,
                0.0,
                0.0,
                0.0,
@@ -164,11 +185,15 @@ PointMassTrajectory::Node PointMassTrajectory::Step(const Node& from, double h) 
     const Node k3 = at(k2, h2);
     const Node k4 = at(k3, h);
     const double s = h / 6;
+    auto sum = [&](auto part) { return s * (part(k1) + 2 * (part(k2) + part(k3)) + part(k4)); };
     Node n{from.x + h,
-           from.t + s * (k1.ivx + 2 * (k2.ivx + k3.ivx) + k4.ivx),
-           from.y + s * (k1.vy * k1.ivx + 2 * (k2.vy * k2.ivx + k3.vy * k3.ivx) + k4.vy * k4.ivx),
-           from.vx + s * (k1.dvx + 2 * (k2.dvx + k3.dvx) + k4.dvx),
-           from.vy + s * (k1.dvy + 2 * (k2.dvy + k3.dvy) + k4.dvy),
+           from.t + sum([](const Node& k) { return k.ivx; }),
+           from.y + sum([](const Node& k) { return k.vy * k.ivx; }),
+           from.z + sum([](const Node& k) { return k.vz * k.ivx; }),
+           from.vx + sum([](const Node& k) { return k.dvx; }),
+           from.vy + sum([](const Node& k) { return k.dvy; }),
+           from.vz + sum([](const Node& k) { return k.dvz; }),
+           0.0,
            0.0,
            0.0,
            0.0,
@@ -186,13 +211,13 @@ PointMassTrajectory::Node PointMassTrajectory::Advance(const Node& from) const
     const double uk = KinkSpeed(from, h, dx);
     if (uk < 0)
         return Step(from, h);
-    // End on the table point: the predicted length, corrected by secants on the speed.
+    // End on the table point: the predicted length, corrected by secants on the air speed.
     Node n = Step(from, dx);
-    for (int i = 0; i < 4 && std::fabs(n.u - uk) > KINK_LANDING * std::fabs(from.u - uk); ++i)
+    for (int i = 0; i < 4 && std::fabs(n.ur - uk) > KINK_LANDING * std::fabs(from.ur - uk); ++i)
     {
-        if (!(n.u != from.u))
+        if (!(n.ur != from.ur))
             break;
-        dx *= (from.u - uk) / (from.u - n.u);
+        dx *= (from.ur - uk) / (from.ur - n.ur);
         n = Step(from, dx);
     }
     return n;
@@ -200,7 +225,9 @@ PointMassTrajectory::Node PointMassTrajectory::Advance(const Node& from) const
 
 bool PointMassTrajectory::Ends(const Node& n) const
 {
-    return !(n.u >= MIN_SPEED) || !(-n.vy <= n.vx) || !std::isfinite(n.t) || !std::isfinite(n.y);
+    const double u = std::sqrt(n.vx * n.vx + n.vy * n.vy + n.vz * n.vz);
+    return !(u >= MIN_SPEED) || !(-n.vy <= n.vx) || !std::isfinite(n.t) || !std::isfinite(n.y) ||
+           !std::isfinite(n.z) || !(n.x > 0);
 }
 
 void PointMassTrajectory::Interpolate(const Node& a, const Node& b, double x, PointMassState& state,
@@ -217,17 +244,19 @@ void PointMassTrajectory::Interpolate(const Node& a, const Node& b, double x, Po
     { return h00 * p0 + h10 * m0 + h01 * p1 + h11 * m1; };
     const double t = hermite(a.t, a.ivx, b.t, b.ivx);
     const double y = hermite(a.y, a.vy * a.ivx, b.y, b.vy * b.ivx);
+    const double z = hermite(a.z, a.vz * a.ivx, b.z, b.vz * b.ivx);
     const double vx = hermite(a.vx, a.dvx, b.vx, b.dvx);
     const double vy = hermite(a.vy, a.dvy, b.vy, b.dvy);
-    const double u = std::sqrt(vx * vx + vy * vy);
-    state = {u, t, -y};
+    const double vz = hermite(a.vz, a.dvz, b.vz, b.dvz);
+    const double u = std::sqrt(vx * vx + vy * vy + vz * vz);
+    state = {u, t, -y, z};
     ok = u >= MIN_SPEED && -vy <= vx;
 }
 
 bool PointMassTrajectory::At(const PointMassLoad& load, double range, PointMassState& state)
 {
-    state = {load.dMuzzleVelocity, 0.0, 0.0};
-    if (!(range > 0) || std::isinf(range) || !m_pFunction)
+    state = {load.dMuzzleVelocity, 0.0, 0.0, 0.0};
+    if (!(range > 0) || !(range <= MAX_RANGE) || !m_pFunction)
         return false;
     if (!m_bLoaded || !(load == m_Load))
         Start(load);
@@ -254,9 +283,9 @@ bool PointMassTrajectory::At(const PointMassLoad& load, double range, PointMassS
     if (m_bEnded)
         return false;
 
-    // Beyond the stored steps: integrate on without storing.
+    // Beyond the stored steps: integrate on without storing, as far as the flight's bound.
     Node a = last;
-    for (;;)
+    for (int steps = m_nNodes; steps < MAX_FLIGHT_STEPS; ++steps)
     {
         const Node b = Advance(a);
         if (b.x >= range)
@@ -264,11 +293,10 @@ bool PointMassTrajectory::At(const PointMassLoad& load, double range, PointMassS
             Interpolate(a, b, range, state, ok);
             return ok;
         }
-        if (Ends(b))
-        {
-            state = {load.dMuzzleVelocity, 0.0, 0.0};
-            return false;
-        }
+        if (Ends(b) || !(b.x > a.x))
+            break;
         a = b;
     }
+    state = {load.dMuzzleVelocity, 0.0, 0.0, 0.0};
+    return false;
 }

@@ -1,31 +1,37 @@
 #pragma once
-// The point-mass trajectory of a drag-table model. The bullet leaves along the line of
-// departure (taken as level) with the muzzle velocity; gravity pulls it at right angles and the
-// air decelerates it against its path by K x Cd(M) x u² / BCc, with BCc the ballistic
-// coefficient corrected for the air as the zone model corrects it (so that both models read the
-// conditions alike) and K = rho0 x pi / (8 x 144), rho0 = 0.0764742 lb/ft³.
+// The point-mass trajectory of a drag-table model, flown in three dimensions through moving air.
+// The bullet leaves along the line of departure (taken as level) with the muzzle velocity;
+// gravity pulls it at right angles, and the air decelerates it against its velocity relative to
+// the air, w = v - wind, by k x Cd(|w| / a) x |w| x w, with k = K x (rho / rho_ref) / BC and
+// K = rho_ICAO x pi / (8 x 144), rho_ICAO = 0.0764742 lb/ft³ (the standard drag functions'
+// air). Axes: x downrange, y up, z to the right seen from behind the shooter.
 //
 // The flight is integrated once per load, over the range, and kept as a fixed array of steps;
 // every range is then answered from the step that holds it. The integration goes only as far
-// as the ranges asked for so far, so a short table costs a short integration.
+// as the ranges asked for so far, so a short table costs a short integration, and never
+// beyond MAX_RANGE or MAX_FLIGHT_STEPS steps, so that no load keeps it busy.
 
 #include "engine/DragTables.h"
 
 struct PointMassLoad
 {
     double dMuzzleVelocity = 0.0; // m/s
-    double dCorrectedBC = 0.0;    // lb/in²
+    double dBC = 0.0;             // lb/in², for the drag function in use
+    double dDensityRatio = 0.0;   // the air's density over that of the BC's reference air
     double dSpeedOfSound = 0.0;   // m/s
     double dGravity = 0.0;        // m/s²
+    double dWindRange = 0.0;      // m/s, the wind's downrange component
+    double dWindCross = 0.0;      // m/s, the wind's component to the right
 
     bool operator==(const PointMassLoad&) const = default;
 };
 
 struct PointMassState
 {
-    double dVelocity = 0.0; // m/s, along the path
+    double dVelocity = 0.0; // m/s, over the ground, along the path
     double dTime = 0.0;     // s
     double dDrop = 0.0;     // m below the line of departure
+    double dWindage = 0.0;  // m to the right of the line of departure
 };
 
 class PointMassTrajectory
@@ -34,6 +40,10 @@ public:
     // Enough steps for any flight down to 100 ft/s; a range beyond the last stored step is
     // integrated on from there without storing.
     static constexpr int MAX_STEPS = 256;
+    // The farthest range integrated (m) and the most steps a flight takes: beyond either, a
+    // range is answered as not reached.
+    static constexpr double MAX_RANGE = 100000.0;
+    static constexpr int MAX_FLIGHT_STEPS = 20000;
 
     PointMassTrajectory() = default;
     // Copies only the steps in use.
@@ -46,11 +56,11 @@ public:
     const DragFunction* GetFunction() const { return m_pFunction; }
     bool IsActive() const { return m_pFunction != nullptr; }
 
-    // Velocity, time and drop at range metres for the load, integrating it first when it is
-    // not the load of the stored flight. False (with the muzzle velocity, no time and no drop)
+    // Velocity, time, drop and windage at range metres for the load, integrating it first when
+    // it is not the load of the stored flight. False (with the muzzle velocity and nothing else)
     // for a range of 0 or less, a load that cannot fly, and a range beyond the end of the
-    // flight (where it turns steeper than 45 degrees); false with the state when the bullet is
-    // slower than 100 ft/s there.
+    // flight (where it turns steeper than 45 degrees, or past MAX_RANGE or MAX_FLIGHT_STEPS);
+    // false with the state when the bullet is slower than 100 ft/s there.
     bool At(const PointMassLoad& load, double range, PointMassState& state);
 
     // Steps in the stored flight (for tests and benchmarks).
@@ -63,17 +73,22 @@ private:
         double x;
         double t;
         double y; // height above the line of departure
+        double z; // to the right of it
         double vx;
         double vy;
+        double vz;
         double dvx; // d vx / dx
         double dvy; // d vy / dx
+        double dvz; // d vz / dx
         double ivx; // 1 / vx = dt / dx
-        double u;   // speed
+        double ur;  // speed relative to the air
         double cd;
         int seg; // drag function segment
     };
 
     void Start(const PointMassLoad& load);
+    // The deceleration over the air speed (per second) at air speed ur: the drag in force.
+    double Drag(double ur, double& cd, int& seg) const;
     void Derive(Node& n) const;
     double NominalStep(const Node& n) const;
     double KinkSpeed(const Node& n, double h, double& dx) const;
@@ -87,7 +102,7 @@ private:
     bool m_bLoaded = false; // m_Load has been integrated (or found unable to fly)
     bool m_bFlies = false;
     bool m_bEnded = false;      // the last node ends the flight
-    double m_dDragFactor = 0.0; // K / BCc, per metre
+    double m_dDragFactor = 0.0; // k, per metre
     double m_dMachPerSpeed = 0.0;
     int m_nNodes = 0;
     Node m_Nodes[MAX_STEPS];

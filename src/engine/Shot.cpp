@@ -54,6 +54,8 @@ CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed)
     m_dDropFactor = std::cos(dSightAngle + conditions.GetIncline());
     m_dSightHeight = m_ballistics.GetFirearm().GetSightHeight();
     m_dWindSine = std::sin(conditions.GetWindDirection());
+    m_dMeanWind = conditions.GetWindSpeed();
+    m_bIntegratesWind = m_ballistics.m_PointMass.IsActive();
     m_grid.Build(m_ballistics);
 }
 
@@ -121,11 +123,15 @@ Coord2 CShot::Fire()
     Coord2 impact = m_aOffset[k];
 
     const double dWind = m_aWind[k];
-    m_ballistics.m_Conditions.SetWind(dWind, m_ballistics.m_Conditions.GetWindDirection());
     const double dVelocity = m_aVelocity[k];
     double dTime = m_aTime[k];
     double dDrop = m_aDrop[k];
-    if (!m_abDone[k] && !m_grid.At(dVelocity, dTime, dDrop))
+    double dDrift = 0.0; // the drag-table flight's windage in the mean wind
+    // The drag-table flight is integrated in the conditions' wind: the copy's wind stays, so
+    // that its flight is not integrated again for every shot.
+    if (!m_bIntegratesWind)
+        m_ballistics.m_Conditions.SetWind(dWind, m_ballistics.m_Conditions.GetWindDirection());
+    if (!m_abDone[k] && !m_grid.At(dVelocity, dTime, dDrop, dDrift))
     {
         m_ballistics.m_Cartridge.SetMuzzleVelocity(dVelocity);
         // The state at R is all that is needed; a failed evaluation (bullet below 100 ft/s)
@@ -134,10 +140,15 @@ Coord2 CShot::Fire()
         m_ballistics.ResetSighting();
         dTime = m_ballistics.GetTime();
         dDrop = m_ballistics.GetDrop();
+        dDrift = m_ballistics.m_dWindage;
     }
 
-    // Windage() and Height() of the copy, term for term in the same order.
-    const double dWindage = dWind * (dTime - R / dVelocity) * m_dWindSine;
+    // Windage() and Height() of the copy, term for term in the same order. A drag-table
+    // shot's drift is that of the mean wind scaled to the shot's wind (the drift is linear in
+    // the cross wind to well within the wind error's spread), the lag rule when there is none.
+    const double dWindage = m_bIntegratesWind && m_dMeanWind != 0
+                                ? dDrift * (dWind / m_dMeanWind)
+                                : dWind * (dTime - R / dVelocity) * m_dWindSine;
     const double dHeight = m_dSightRise - m_dDropFactor * dDrop - m_dSightHeight;
     impact += Coord2(dWindage, dHeight);
     return impact;

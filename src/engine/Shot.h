@@ -60,6 +60,8 @@ private:
     double m_dDropFactor; // cos(sight angle + incline)
     double m_dSightHeight;
     double m_dWindSine;            // sin(wind direction)
+    double m_dMeanWind;            // m/s, the conditions' wind speed
+    bool m_bIntegratesWind;        // the drag-table flight carries the wind
     RandomNormal m_randVelocity;   // muzzle velocity, m/s
     RandomNormal m_randWind;       // wind speed, m/s
     RandomNormal m_randDispersion; // angle off the mean point, radians

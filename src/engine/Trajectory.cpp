@@ -21,6 +21,8 @@ void Ballistics::SetDefaults()
     m_dF = 0.0;
     m_dG = 0.0;
     m_dCorrectedBC = 0.0;
+    m_dWindage = 0.0;
+    m_PointLoad = {};
     m_DragModel = DragModel::Zone;
     m_PointMass.SetFunction(nullptr);
     ResetSighting();
@@ -58,6 +60,8 @@ void Ballistics::ApplySightAngle(double angle)
 
 bool Ballistics::Recalculate()
 {
+    if (m_PointMass.IsActive())
+        m_PointLoad = PointMassLoadFor();
     const ZoneModel::Base base = m_Plan.BaseFor(m_Cartridge, m_Conditions);
     m_dCorrectedBC = base.dCorrectedBC;
     m_dG = base.dG;
@@ -94,14 +98,9 @@ bool Ballistics::CalcAtRange(double range)
     };
     if (m_PointMass.IsActive())
     {
-        // The point-mass flight reads the air as the zone model does, through the corrected BC.
-        const PointMassLoad load{
-            m_Cartridge.GetMuzzleVelocity(), m_dCorrectedBC,
-            Units::FeetToMetresByFoot(49.0223 * std::sqrt(Units::FahrenheitToRankine(
-                                                    m_Conditions.GetTemperature().fahrenheit()))),
-            m_Conditions.GetGravity()};
         PointMassState s;
-        const bool ok = m_PointMass.At(load, range, s);
+        const bool ok = m_PointMass.At(m_PointLoad, range, s);
+        m_dWindage = s.dWindage;
         return keep(s, ok);
     }
     m_Plan.Prepare({m_Cartridge.GetMuzzleVelocity(), m_dCorrectedBC, m_dG, m_dF, m_dN}, m_Cartridge,
@@ -109,6 +108,30 @@ bool Ballistics::CalcAtRange(double range)
     ZoneModel::State s{};
     const bool ok = m_Plan.Evaluate(range, rangeFeet, s);
     return keep(s, ok);
+}
+
+PointMassLoad Ballistics::PointMassLoadFor() const
+{
+    const bool g7 = m_DragModel == DragModel::G7;
+    const double bc = g7 ? m_Cartridge.GetBC7() : m_Cartridge.GetBC();
+    const air::ReferenceAir reference =
+        g7 ? m_Cartridge.GetBC7Reference() : m_Cartridge.GetBCReference();
+    const air::State a = air::ForConditions(m_Conditions);
+    // The wind's direction is where it blows toward, clockwise from the line of fire.
+    const double w = m_Conditions.GetWindSpeed();
+    const double direction = m_Conditions.GetWindDirection();
+    return {m_Cartridge.GetMuzzleVelocity(),
+            bc,
+            a.dDensity / air::ReferenceDensity(reference),
+            a.dSpeedOfSound,
+            m_Conditions.GetGravity(),
+            w * std::cos(direction),
+            w * std::sin(direction)};
+}
+
+air::State Ballistics::Air() const
+{
+    return air::ForConditions(m_Conditions);
 }
 
 void Ballistics::ResetSighting()
@@ -163,6 +186,9 @@ Length Ballistics::Height() const
 
 Length Ballistics::Windage() const
 {
+    // The drag-table flight carries the wind in its integration.
+    if (m_PointMass.IsActive())
+        return Length(m_dWindage);
     return Length(PathPoint::Windage(m_Conditions.GetWindSpeed(),
                                      m_Sight.Sin(m_Conditions.GetWindDirection()),
                                      m_Cartridge.GetMuzzleVelocity(), m_dRange, m_dTime));

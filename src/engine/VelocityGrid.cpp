@@ -29,13 +29,14 @@ void VelocityGrid::Build(const Ballistics& ballistics)
         m_bOk[i] = b.SetCartridge(c);
         m_dTime[i] = b.GetTime();
         m_dDrop[i] = b.GetDrop();
+        m_dWindage[i] = b.Windage().meters();
     }
     m_dLow = low;
     m_dPerStep = 1 / step;
     m_bActive = true;
 }
 
-bool VelocityGrid::At(double mv, double& time, double& drop) const
+bool VelocityGrid::At(double mv, double& time, double& drop, double& windage) const
 {
     if (!m_bActive)
         return false;
@@ -59,5 +60,7 @@ bool VelocityGrid::At(double mv, double& time, double& drop) const
     const double w3 = a * f * b / 6;
     time = w0 * m_dTime[i - 1] + w1 * m_dTime[i] + w2 * m_dTime[i + 1] + w3 * m_dTime[i + 2];
     drop = w0 * m_dDrop[i - 1] + w1 * m_dDrop[i] + w2 * m_dDrop[i + 1] + w3 * m_dDrop[i + 2];
+    windage = w0 * m_dWindage[i - 1] + w1 * m_dWindage[i] + w2 * m_dWindage[i + 1] +
+              w3 * m_dWindage[i + 2];
     return true;
 }

@@ -20,9 +20,9 @@ public:
     void Build(const Ballistics& ballistics);
     bool IsActive() const { return m_bActive; }
 
-    // Time (s) and drop (m) at muzzle velocity mv (m/s); false when mv is off the grid or next to
-    // a velocity whose flight could not be evaluated at the range.
-    bool At(double mv, double& time, double& drop) const;
+    // Time (s), drop and windage (m) at muzzle velocity mv (m/s); false when mv is off the grid
+    // or next to a velocity whose flight could not be evaluated at the range.
+    bool At(double mv, double& time, double& drop, double& windage) const;
 
 private:
     bool m_bActive = false;
@@ -30,5 +30,6 @@ private:
     double m_dPerStep = 0.0; // nodes per m/s
     double m_dTime[NODES];
     double m_dDrop[NODES];
+    double m_dWindage[NODES];
     bool m_bOk[NODES];
 };

@@ -39,7 +39,7 @@ CChildFrame::CChildFrame(CKivraDoc& doc, const FrameServices& services, QWidget*
     auto* pBarLayout = new QVBoxLayout(pBars);
     pBarLayout->setContentsMargins(0, 0, 0, 0);
     pBarLayout->setSpacing(0);
-    m_pTableBar = new ViewDialog(context, pBars);
+    m_pTableBar = new CTableBar(context, pBars);
     m_pGraphBar = new CGraphViewBar(context, pBars);
     m_pTargetBar = new CTarViewBar(context, pBars);
     pBarLayout->addWidget(m_pTableBar);

@@ -14,7 +14,7 @@ class QScrollArea;
 class CKivraView;
 class CTarViewBar;
 class CViewBar;
-class ViewDialog;
+class CTableBar;
 
 class CChildFrame : public QMdiSubWindow, public DocumentView
 {
@@ -25,7 +25,7 @@ public:
 
     CKivraDoc& GetDocument() const { return m_doc; }
     CKivraView* GetView() const { return m_pView; }
-    ViewDialog* TableBar() const { return m_pTableBar; }
+    CTableBar* TableBar() const { return m_pTableBar; }
     CGraphViewBar* GraphBar() const { return m_pGraphBar; }
     CTarViewBar* TargetBar() const { return m_pTargetBar; }
     // True once the window is being destroyed: its document may be gone already.
@@ -55,7 +55,7 @@ private:
 
     CKivraDoc& m_doc;
     FrameServices m_services;
-    ViewDialog* m_pTableBar = nullptr;
+    CTableBar* m_pTableBar = nullptr;
     CTarViewBar* m_pTargetBar = nullptr;
     CGraphViewBar* m_pGraphBar = nullptr;
     CKivraView* m_pView = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
-// The command line of kivra and the commands that run through the window program: opening
-// files, printing, and PDF and PNG pictures drawn as on paper and on the screen.
+// The command line of kivra: what a user may ask of the program, read from its arguments.
+// The commands themselves run in gui/HeadlessCommands (those that show no window) and
+// gui/Launch (the window program).
 
 #include "document/ViewMode.h"
 #include "engine/DragTables.h"
@@ -21,6 +22,7 @@ struct CommandLine
         PrintTo,     // --print-to PRINTER FILE
         ExportPdf,   // --export-pdf FILE OUT.pdf [--mode M] [--drag M] [--units U]
         ExportPng,   // --export-png FILE OUT.png [--mode M] [--size WxH] [--drag M] [--units U]
+        ExportCsv,   // --export-csv FILE OUT.csv [--mode M] [--drag M] [--units U]
         ListRecords, // --list-records
     };
     Command command = Open;
@@ -33,11 +35,8 @@ struct CommandLine
     UnitSystem units = UnitSystem::Customary;
     int iWidth = 0; // 0: the default picture size
     int iHeight = 0;
+    int iScale = 1; // --export-png: device pixels per pixel of the window
 };
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& error);
 const char* CommandLineHelp();
-// A display to open windows on (or a platform chosen by QT_QPA_PLATFORM).
-bool HasDisplay();
-// Runs the window program for cmd (open, print, export); returns the exit code.
-int RunWindowProgram(int argc, char** argv, const CommandLine& cmd);

@@ -3,11 +3,11 @@
 #include "document/DocumentFile.h"
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
-#include "gui/KivraApp.h"
 #include "gui/KivraView.h"
-#include "gui/MainFrame.h"
 #include "gui/QtText.h"
 #include "platform/Folders.h"
+#include "platform/Profile.h"
+#include "platform/Ui.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -31,28 +31,34 @@ struct CDocManager::OpenDoc
     std::vector<CChildFrame*> frames;
 };
 
-CDocManager::CDocManager(CKivraApp& app) : m_app(app)
+CDocManager::CDocManager(DocManagerServices services) : m_services(std::move(services))
 {
     for (int i = 1; i <= kRecentCount; ++i)
     {
         const std::string file =
-            m_app.GetProfile().GetString(kRecentSection, "File" + std::to_string(i), std::string());
+            m_services.profile.GetString(kRecentSection, "File" + std::to_string(i), std::string());
         if (!file.empty())
             m_recent << QString::fromStdString(file);
     }
     m_fnAskOpenName = [this]
     {
-        return QFileDialog::getOpenFileName(m_app.MainFrame(), QStringLiteral("Open"), QString(),
+        return QFileDialog::getOpenFileName(DialogParent(), QStringLiteral("Open"), QString(),
                                             QString::fromLatin1(kFilter));
     };
     m_fnAskSaveName = [this](const QString& suggested)
     {
-        return QFileDialog::getSaveFileName(m_app.MainFrame(), QStringLiteral("Save As"), suggested,
+        return QFileDialog::getSaveFileName(DialogParent(), QStringLiteral("Save As"), suggested,
                                             QString::fromLatin1(kFilter));
     };
 }
 
 CDocManager::~CDocManager() = default;
+
+QWidget* CDocManager::DialogParent() const
+{
+    QMdiArea* pArea = m_services.windowArea();
+    return pArea ? pArea->window() : nullptr;
+}
 
 CDocManager::OpenDoc* CDocManager::Find(const CKivraDoc* pDoc) const
 {
@@ -88,40 +94,28 @@ std::vector<CChildFrame*> CDocManager::Frames(const CKivraDoc* pDoc) const
 
 CChildFrame* CDocManager::CreateFrame(OpenDoc& doc)
 {
-    CMainFrame* pMain = m_app.MainFrame();
-    CKivraApp* pApp = &m_app;
-    const FrameServices services{m_app.GetUi(),
-                                 m_app.GetProfile(),
-                                 [pApp]() -> QPrinter& { return pApp->Printer(); },
-                                 [pApp](CKivraDoc& d, ViewMode mode)
-                                 {
-                                     if (CMainFrame* pFrame = pApp->MainFrame())
-                                         pFrame->SetViewMode(d, mode);
-                                     else
-                                         d.SetViewMode(mode);
-                                 },
+    const FrameServices services{m_services.ui,
+                                 m_services.profile,
+                                 m_services.printer,
+                                 m_services.changeViewMode,
                                  [this](CChildFrame& frame) { return CanCloseFrame(&frame); },
                                  [this](CChildFrame& frame) { FrameClosed(&frame); },
-                                 [pApp]
-                                 {
-                                     CMainFrame* pFrame = pApp->MainFrame();
-                                     return !pFrame || pFrame->ShowsZoneCurve();
-                                 }};
+                                 m_services.zoneCurve};
     auto* pFrame = new CChildFrame(*doc.pDoc, services);
     doc.frames.push_back(pFrame);
     bool bMaximise = false;
-    if (pMain)
+    QMdiArea* pArea = m_services.windowArea();
+    if (pArea)
     {
         // The first window fills the work area, and a new window follows the active one's
         // state: maximised after a maximised window, else cascaded from the area's top left
         // corner, each window inside the area.
-        QMdiArea* pArea = pMain->MdiArea();
         QMdiSubWindow* pActive = pArea->activeSubWindow();
         bMaximise = pArea->subWindowList().isEmpty() || (pActive && pActive->isMaximized());
         const int iIndex = static_cast<int>(pArea->subWindowList().size()) % 6;
         pArea->addSubWindow(pFrame);
-        connect(pFrame, &QMdiSubWindow::windowStateChanged, pMain,
-                [pMain] { pMain->UpdateCommandUi(); });
+        connect(pFrame, &QMdiSubWindow::windowStateChanged, pArea,
+                [this] { m_services.commandsChanged(); });
         const QSize area = pArea->viewport()->size();
         const int iOffset = 26 * iIndex;
         pFrame->setGeometry(iOffset, iOffset, std::max(400, area.width() * 9 / 10 - iOffset),
@@ -135,8 +129,8 @@ CChildFrame* CDocManager::CreateFrame(OpenDoc& doc)
     else
         pFrame->show();
     pFrame->InitialUpdate();
-    if (pMain)
-        pMain->MdiArea()->setActiveSubWindow(pFrame);
+    if (pArea)
+        pArea->setActiveSubWindow(pFrame);
     emit DocumentsChanged();
     return pFrame;
 }
@@ -152,10 +146,10 @@ void CDocManager::UpdateFrameTitles(OpenDoc& doc)
 CKivraDoc* CDocManager::NewDocument()
 {
     auto doc = std::make_unique<OpenDoc>();
-    doc->pDoc = std::make_unique<CKivraDoc>(m_app.GetList(), m_app.GetPool());
+    doc->pDoc = std::make_unique<CKivraDoc>(m_services.list, m_services.seedPool());
     if (!doc->pDoc->OnNewDocument())
         return nullptr;
-    doc->pDoc->SetShownUnits(m_app.Units());
+    doc->pDoc->SetShownUnits(m_services.units());
     doc->sTitle = QStringLiteral("Kivra%1").arg(++m_iUntitled);
     OpenDoc& ref = *doc;
     m_docs.push_back(std::move(doc));
@@ -169,15 +163,16 @@ CKivraDoc* CDocManager::OpenDocument(const QString& path)
     for (const auto& p : m_docs)
         if (!p->sPath.isEmpty() && QFileInfo(p->sPath).absoluteFilePath() == absolute)
         {
-            if (!p->frames.empty() && m_app.MainFrame())
-                m_app.MainFrame()->MdiArea()->setActiveSubWindow(p->frames.front());
+            QMdiArea* pArea = m_services.windowArea();
+            if (!p->frames.empty() && pArea)
+                pArea->setActiveSubWindow(p->frames.front());
             return p->pDoc.get();
         }
     auto doc = std::make_unique<OpenDoc>();
-    doc->pDoc = std::make_unique<CKivraDoc>(m_app.GetList(), m_app.GetPool());
-    if (!LoadDocumentFile(*doc->pDoc, QFile::encodeName(absolute).toStdString(), m_app.GetUi()))
+    doc->pDoc = std::make_unique<CKivraDoc>(m_services.list, m_services.seedPool());
+    if (!LoadDocumentFile(*doc->pDoc, QFile::encodeName(absolute).toStdString(), m_services.ui))
         return nullptr;
-    doc->pDoc->SetShownUnits(m_app.Units());
+    doc->pDoc->SetShownUnits(m_services.units());
     doc->sPath = absolute;
     doc->sTitle = QFileInfo(absolute).fileName();
     OpenDoc& ref = *doc;
@@ -199,7 +194,7 @@ bool CDocManager::WriteDocument(CKivraDoc* pDoc, const QString& path)
     OpenDoc* p = Find(pDoc);
     if (!p)
         return false;
-    if (!SaveDocumentFile(*pDoc, QFile::encodeName(path).toStdString(), m_app.GetUi()))
+    if (!SaveDocumentFile(*pDoc, QFile::encodeName(path).toStdString(), m_services.ui))
         return false;
     pDoc->SetModifiedFlag(false);
     p->sPath = QFileInfo(path).absoluteFilePath();
@@ -230,7 +225,7 @@ bool CDocManager::SaveDocumentAs(CKivraDoc* pDoc)
     const QString name = p->sTitle + QStringLiteral(".kvd");
     const QString suggested =
         p->sPath.isEmpty()
-            ? QString::fromStdString(JoinPath(m_app.GetFolders().DocumentsFolder(), FromQ(name)))
+            ? QString::fromStdString(JoinPath(m_services.folders.DocumentsFolder(), FromQ(name)))
             : p->sPath;
     QString path = m_fnAskSaveName ? m_fnAskSaveName(suggested) : QString();
     if (path.isEmpty())
@@ -246,7 +241,7 @@ bool CDocManager::SaveModified(CKivraDoc* pDoc)
         return true;
     const QString name = Title(pDoc);
     const MessageResult answer =
-        m_app.GetUi().Message(FromQ(QStringLiteral("Save changes to %1?").arg(name)), {},
+        m_services.ui.Message(FromQ(QStringLiteral("Save changes to %1?").arg(name)), {},
                               MessageIcon::Warning, MessageButtons::YesNoCancel);
     if (answer == MessageResult::Cancel)
         return false;
@@ -347,10 +342,17 @@ void CDocManager::RemoveRecentFile(const QString& path)
     emit DocumentsChanged();
 }
 
+void CDocManager::ClearRecentFiles()
+{
+    m_recent.clear();
+    WriteRecentFiles();
+    emit DocumentsChanged();
+}
+
 void CDocManager::WriteRecentFiles()
 {
     for (int i = 0; i < kRecentCount; ++i)
-        m_app.GetProfile().WriteString(kRecentSection, "File" + std::to_string(i + 1),
+        m_services.profile.WriteString(kRecentSection, "File" + std::to_string(i + 1),
                                        i < m_recent.size() ? m_recent[i].toStdString()
                                                            : std::string());
 }

@@ -2,6 +2,8 @@
 // The document framework: new, open, save, save as and close of documents, their windows and
 // titles, the save prompt for modified documents and the list of recently used files.
 
+#include "gui/DocManagerServices.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -10,14 +12,13 @@
 #include <vector>
 
 class CChildFrame;
-class CKivraApp;
 class CKivraDoc;
 
 class CDocManager : public QObject
 {
     Q_OBJECT
 public:
-    explicit CDocManager(CKivraApp& app);
+    explicit CDocManager(DocManagerServices services);
     ~CDocManager() override;
 
     // File > New: a document with the default records in a new window, titled Kivra1, ...
@@ -54,6 +55,7 @@ public:
     QStringList RecentFiles() const { return m_recent; }
     void AddRecentFile(const QString& path);
     void RemoveRecentFile(const QString& path);
+    void ClearRecentFiles();
 
     // File dialogs; the tests replace them.
     std::function<QString()> m_fnAskOpenName;
@@ -70,8 +72,10 @@ private:
     CChildFrame* CreateFrame(OpenDoc& doc);
     void UpdateFrameTitles(OpenDoc& doc);
     void WriteRecentFiles();
+    // The parent of the file dialogs: the main window, or none.
+    QWidget* DialogParent() const;
 
-    CKivraApp& m_app;
+    DocManagerServices m_services;
     std::vector<std::unique_ptr<OpenDoc>> m_docs;
     QStringList m_recent;
     int m_iUntitled = 0;

@@ -1,13 +1,13 @@
 #include "gui/KivraApp.h"
 
-#include "app/DataStore.h"
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
 #include "gui/DocManager.h"
 #include "gui/MainFrame.h"
 #include "gui/ViewComputation.h"
 #include "gui/WindowPlacement.h"
-#include "gui/platform/QtUi.h"
+#include "gui/qt/QtUi.h"
+#include "records/DataStore.h"
 #include "tlmath/RandGather.h"
 
 #include <QApplication>
@@ -18,6 +18,8 @@
 namespace
 {
 const char* const kSection = "Settings";
+// The window's place on each screen it was last closed on.
+const char* const kScreensSection = "Screens";
 const char* const kUnitsKey = "Units";
 
 // The stored setting: 0 customary, 1 metric; anything else (a damaged setting) customary.
@@ -35,7 +37,23 @@ constexpr int kIdleTicksBeforeTopUp = 100;
 CKivraApp::CKivraApp(Ui& ui, Profile& profile, Folders& folders, Clock& clock)
     : m_ui(ui), m_profile(profile), m_folders(folders), m_clock(clock)
 {
-    m_pDocs = std::make_unique<CDocManager>(*this);
+    m_pDocs = std::make_unique<CDocManager>(DocManagerServices{
+        m_ui, m_profile, m_folders, m_list, [this] { return m_pPool.get(); },
+        [this] { return m_units; }, [this]() -> QPrinter& { return Printer(); },
+        [this]() -> QMdiArea* { return m_pMainFrame ? m_pMainFrame->MdiArea() : nullptr; },
+        [this](CKivraDoc& doc, ViewMode mode)
+        {
+            if (m_pMainFrame)
+                m_pMainFrame->SetViewMode(doc, mode);
+            else
+                doc.SetViewMode(mode);
+        },
+        [this] { return !m_pMainFrame || m_pMainFrame->ShowsZoneCurve(); },
+        [this]
+        {
+            if (m_pMainFrame)
+                m_pMainFrame->UpdateCommandUi();
+        }});
     m_idleTimer.setInterval(5);
     connect(&m_idleTimer, &QTimer::timeout, this, &CKivraApp::OnIdle);
 }
@@ -59,7 +77,12 @@ QPrinter& CKivraApp::Printer()
 
 bool CKivraApp::InitInstance(const QStringList& files, bool bShow)
 {
-    m_pMainFrame = std::make_unique<CMainFrame>(*this);
+    m_pMainFrame = std::make_unique<CMainFrame>(
+        MainFrameServices{m_ui, m_folders, *m_pDocs, [this] { return m_pStore.get(); },
+                          [this]() -> QPrinter& { return Printer(); }, [this] { return m_units; },
+                          [this](UnitSystem units) { SetUnits(units); },
+                          [this](const QRect& rc, bool bMaximized, const QString& screenKey)
+                          { SetWindowRect(rc, bMaximized, screenKey); }});
     if (auto* pQtUi = dynamic_cast<CQtUi*>(&m_ui))
     {
         pQtUi->SetOwner(m_pMainFrame.get());
@@ -92,10 +115,22 @@ bool CKivraApp::InitInstance(const QStringList& files, bool bShow)
                static_cast<int>((static_cast<long long>(iTop) + iBottom) / 2)));
     if (!pScreen)
         pScreen = QGuiApplication::primaryScreen();
-    m_rcWindow = FitWindowToScreen(iLeft, iTop, iRight, iBottom,
+    // What was kept for this very screen comes before the last place on any screen.
+    ScreenPlacement placement{iLeft, iTop, iRight, iBottom, false};
+    if (pScreen)
+    {
+        m_screenKey = ScreenKey(pScreen->name(), pScreen->size());
+        ParsePlacement(QString::fromStdString(m_profile.GetString(
+                           kScreensSection, m_screenKey.toStdString(), std::string())),
+                       placement);
+    }
+    m_rcWindow = FitWindowToScreen(placement.left, placement.top, placement.right, placement.bottom,
                                    pScreen ? pScreen->availableGeometry() : QRect(), current);
+    m_bMaximized = placement.bMaximized;
     m_pMainFrame->setGeometry(m_rcWindow);
-    if (bShow)
+    if (bShow && m_bMaximized)
+        m_pMainFrame->showMaximized();
+    else if (bShow)
         m_pMainFrame->show();
 
     m_units = UnitsSetting(m_profile.GetInt(kSection, kUnitsKey, 0));
@@ -131,6 +166,13 @@ void CKivraApp::ExitInstance()
     m_profile.WriteInt(kSection, "WinLeft", m_rcWindow.left());
     m_profile.WriteInt(kSection, "WinBottom", m_rcWindow.top() + m_rcWindow.height());
     m_profile.WriteInt(kSection, "WinRight", m_rcWindow.left() + m_rcWindow.width());
+    if (!m_screenKey.isEmpty())
+        m_profile.WriteString(
+            kScreensSection, m_screenKey.toStdString(),
+            FormatPlacement({m_rcWindow.left(), m_rcWindow.top(),
+                             m_rcWindow.left() + m_rcWindow.width(),
+                             m_rcWindow.top() + m_rcWindow.height(), m_bMaximized})
+                .toStdString());
 }
 
 void CKivraApp::SetUnits(UnitSystem units)

@@ -59,7 +59,15 @@ public:
 
     // The main window's normal position, kept current by the main window.
     QRect GetWindowRect() const { return m_rcWindow; }
-    void SetWindowRect(const QRect& rc) { m_rcWindow = rc; }
+    // The window's restored rectangle, whether it is maximised, and the screen it is on.
+    void SetWindowRect(const QRect& rc, bool bMaximized = false, const QString& screenKey = {})
+    {
+        m_rcWindow = rc;
+        m_bMaximized = bMaximized;
+        if (!screenKey.isEmpty())
+            m_screenKey = screenKey;
+    }
+    bool IsWindowMaximized() const { return m_bMaximized; }
 
 private:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -76,6 +84,8 @@ private:
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<QPrinter> m_pPrinter;
     QRect m_rcWindow;
+    bool m_bMaximized = false;
+    QString m_screenKey;
     QTimer m_idleTimer;
     int m_iIdleTicks = 0;
     UnitSystem m_units = UnitSystem::Customary;

@@ -4,11 +4,13 @@
 
 #include "gui/TableBar.h"
 #include "gui/ViewComputation.h"
-#include "gui/platform/QtCanvas.h"
+#include "gui/qt/QtCanvas.h"
+#include "platform/Archive.h"
 #include "platform/Profile.h"
 #include "platform/Ui.h"
 #include "views/PrintFrame.h"
 #include "views/Report.h"
+#include "views/TableExport.h"
 #include "views/TableView.h"
 #include "views/TargetView.h"
 
@@ -286,6 +288,25 @@ void CKivraView::OnEditCopy()
     for (char c : report)
         if (c != '\r')
             text += c;
-    if (!ui.SetClipboardText(text))
+    if (!ui.SetClipboardTable(text, TableRecords(m_doc, RecordSeparator::Tab)))
         ui.Message("Unable to set Clipboard data", {}, MessageIcon::Warning);
+}
+
+bool CKivraView::ExportCsv(const std::string& path)
+{
+    const bool bGraph = m_doc.GetViewMode() == ViewMode::Graph;
+    if (!m_pCompute->Wait(bGraph ? ViewMode::Graph : ViewMode::Table))
+        return false;
+    const std::string text = bGraph ? GraphRecords(m_doc, RecordSeparator::Comma)
+                                    : TableRecords(m_doc, RecordSeparator::Comma);
+    try
+    {
+        WriteFileAtomic(path, text.data(), text.size());
+    }
+    catch (const ArchiveError& e)
+    {
+        m_services.ui.Message(e.what(), {}, MessageIcon::Warning);
+        return false;
+    }
+    return true;
 }

@@ -13,7 +13,7 @@
 class CViewComputation;
 class QPainter;
 class QPrinter;
-class ViewDialog;
+class CTableBar;
 
 class CKivraView : public QAbstractScrollArea, public DocumentView
 {
@@ -25,7 +25,7 @@ public:
     CKivraDoc* GetDocument() const { return &m_doc; }
     ViewMode GetMode() const { return m_doc.GetViewMode(); }
     // The table bar whose value fields the table's columns stand under.
-    void SetTableBar(ViewDialog* pTable) { m_pTableBar = pTable; }
+    void SetTableBar(CTableBar* pTable) { m_pTableBar = pTable; }
 
     void OnDocumentUpdate(CKivraDoc& doc, DocumentView* pSender, int iHint) override;
     void OnInitialUpdate();
@@ -44,6 +44,10 @@ public:
     void OnFilePrint(bool bDirect);
     void OnFilePrintPreview();
     void OnEditCopy();
+    // File > Export...: the graph's points in graph mode, else the table, as comma-separated
+    // values into the file at path, replaced only once written whole; false (and a message)
+    // when it cannot be written or the computation was cancelled.
+    bool ExportCsv(const std::string& path);
     // Waits (with the progress shown) until what the current mode shows is computed; false
     // when the computation was cancelled.
     bool WaitForResults();
@@ -71,5 +75,5 @@ private:
     QSize m_totalSize{600, 200};
     // The column message this view put in the status bar, cleared when the columns compute.
     int m_iCurrentPage = 0;
-    ViewDialog* m_pTableBar = nullptr;
+    CTableBar* m_pTableBar = nullptr;
 };

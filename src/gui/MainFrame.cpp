@@ -6,30 +6,35 @@
 #include "gui/ChildFrame.h"
 #include "gui/DocManager.h"
 #include "gui/HelpWindow.h"
-#include "gui/KivraApp.h"
 #include "gui/KivraView.h"
 #include "gui/QtText.h"
 #include "gui/ViewBar.h"
+#include "gui/WindowPlacement.h"
 #include "gui/dialogs/CartridgeSelect.h"
 #include "gui/dialogs/ConditionsSelect.h"
 #include "gui/dialogs/EditDocRecords.h"
 #include "gui/dialogs/FirearmSelect.h"
-#include "gui/platform/LockKeys.h"
+#include "gui/dialogs/ImportDragCurve.h"
+#include "gui/qt/LockKeys.h"
+#include "platform/Folders.h"
+#include "platform/Ui.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPageSetupDialog>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QWhatsThis>
 
-CMainFrame::CMainFrame(CKivraApp& app) : m_app(app)
+CMainFrame::CMainFrame(MainFrameServices services) : m_services(std::move(services))
 {
     setWindowTitle(QStringLiteral("Kivra"));
     setWindowIcon(AppIcon());
@@ -59,8 +64,13 @@ CMainFrame::CMainFrame(CKivraApp& app) : m_app(app)
     UpdateIndicators();
     m_pMessage->setText(QStringLiteral("Ready"));
 
+    m_fnAskExportName = [this](const QString& suggested)
+    {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), suggested,
+                                            QStringLiteral("CSV (comma-separated values) (*.csv)"));
+    };
     CreateMenus();
-    connect(&m_app.Docs(), &CDocManager::DocumentsChanged, this, [this] { UpdateCommandUi(); });
+    connect(&m_services.docs, &CDocManager::DocumentsChanged, this, [this] { UpdateCommandUi(); });
     UpdateCommandUi();
 }
 
@@ -80,8 +90,44 @@ QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& name, const QString
     return pAction;
 }
 
+QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& name, const QString& text,
+                                const QString& prompt, void (CMainFrame::*pfn)(),
+                                QKeySequence::StandardKey key, const QKeySequence& fallback)
+{
+    QAction* pAction = AddCommand(pMenu, name, text, prompt, pfn);
+    // The desktop's bindings of the command; where a platform has none, the usual one.
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty() && !fallback.isEmpty())
+        keys << fallback;
+    pAction->setShortcuts(keys);
+    pAction->setShortcutContext(Qt::ApplicationShortcut);
+    return pAction;
+}
+
 namespace
 {
+// "G1" of "G1 table".
+std::string TableLabel(DragModel model)
+{
+    const std::string name = DragModelName(model);
+    return name.substr(0, name.find(' '));
+}
+
+// "DragZone", "DragG1", ... "DragRA4": the actions' names.
+std::string DragModelActionName(DragModel model)
+{
+    return model == DragModel::Zone ? std::string("DragZone") : "Drag" + TableLabel(model);
+}
+
+// "&Zone model", "G&1 table", ... "&RA4 table".
+std::string DragModelMenuText(DragModel model)
+{
+    if (model == DragModel::Zone)
+        return "&Zone model";
+    const std::string label = TableLabel(model);
+    return (label[0] == 'G' ? "G&" + label.substr(1) : "&" + label) + " table";
+}
+
 // A checkable item of a group of which one is checked.
 QAction* AddChoice(QMenu* pMenu, QActionGroup* pGroup, const char* szName, const char* szText,
                    const char* szTip)
@@ -99,26 +145,41 @@ void CMainFrame::CreateMenus()
 {
     QMenu* pFile = menuBar()->addMenu(QStringLiteral("&File"));
     m_pFileMenu = pFile;
+    // The desktop's own key sequences for the usual commands, shown beside them.
     AddCommand(pFile, "New", "&New", "Create a new document", &CMainFrame::OnFileNew,
-               QKeySequence(Qt::CTRL | Qt::Key_N));
+               QKeySequence::New);
     AddCommand(pFile, "Open", "&Open...", "Open an existing document", &CMainFrame::OnFileOpen,
-               QKeySequence(Qt::CTRL | Qt::Key_O));
-    AddCommand(pFile, "Close", "&Close", "Close the active document", &CMainFrame::OnFileClose);
+               QKeySequence::Open);
+    m_pRecentMenu = pFile->addMenu(QStringLiteral("Open &Recent"));
+    m_pRecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+    m_pRecentSeparator = m_pRecentMenu->addSeparator();
+    m_pClearRecent =
+        AddCommand(m_pRecentMenu, "ClearRecent", "&Clear Menu",
+                   "Empty the list of recently opened documents", &CMainFrame::OnClearRecentFiles);
+    AddCommand(pFile, "Close", "&Close", "Close the active document", &CMainFrame::OnFileClose,
+               QKeySequence::Close);
     AddCommand(pFile, "Save", "&Save", "Save the active document", &CMainFrame::OnFileSave,
-               QKeySequence(Qt::CTRL | Qt::Key_S));
+               QKeySequence::Save);
     AddCommand(pFile, "SaveAs", "Save &As...", "Save the active document with a new name",
-               &CMainFrame::OnFileSaveAs);
+               &CMainFrame::OnFileSaveAs, QKeySequence::SaveAs,
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    AddCommand(pFile, "Export", "&Export...",
+               "Export the table, or the graph's points, as comma-separated values (CSV)",
+               &CMainFrame::OnFileExport);
+    pFile->addSeparator();
+    AddCommand(pFile, "ImportDragCurve", "&Import Drag Curve...",
+               "Read a measured drag curve from a text file into your list of curves",
+               &CMainFrame::OnImportDragCurve);
     pFile->addSeparator();
     AddCommand(pFile, "Print", "&Print...", "Print the active document", &CMainFrame::OnFilePrint,
-               QKeySequence(Qt::CTRL | Qt::Key_P));
+               QKeySequence::Print);
     AddCommand(pFile, "PrintPreview", "Print Pre&view", "Display full pages",
                &CMainFrame::OnFilePrintPreview);
     AddCommand(pFile, "PrintSetup", "P&rint Setup...", "Change the printer and printing options",
                &CMainFrame::OnFilePrintSetup);
-    m_pRecentSeparator = pFile->addSeparator();
-    m_pExitSeparator = pFile->addSeparator();
+    pFile->addSeparator();
     AddCommand(pFile, "Exit", "E&xit", "Quit the application; prompts to save documents",
-               &CMainFrame::OnAppExit);
+               &CMainFrame::OnAppExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* pEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     AddCommand(pEdit, "EditCartridge", "&Cartridge", "Edit the current cartridge information",
@@ -145,26 +206,18 @@ void CMainFrame::CreateMenus()
     AddCommand(pView, "Target", "T&arget", "View target and hit probability.",
                &CMainFrame::OnViewTarget)
         ->setCheckable(true);
-    // The trajectory model of the active document, one of three.
+    // The trajectory model of the active document: the zone model or a drag table.
     QMenu* pDrag = pView->addMenu(QStringLiteral("&Drag Model"));
     auto* pDragGroup = new QActionGroup(this);
-    const struct
+    for (const DragModel model : kDragModels)
     {
-        const char* szName;
-        const char* szText;
-        const char* szTip;
-        DragModel model;
-    } drags[] = {
-        {"DragZone", "&Zone model", "Compute the trajectory with the zone model.", DragModel::Zone},
-        {"DragG1", "G&1 table", "Compute a point-mass trajectory with the G1 drag table.",
-         DragModel::G1},
-        {"DragG7", "G&7 table", "Compute a point-mass trajectory with the G7 drag table.",
-         DragModel::G7},
-    };
-    for (const auto& d : drags)
-    {
-        QAction* pAction = AddChoice(pDrag, pDragGroup, d.szName, d.szText, d.szTip);
-        const DragModel model = d.model;
+        const std::string name = DragModelActionName(model);
+        const std::string text = DragModelMenuText(model);
+        const std::string tip =
+            model == DragModel::Zone
+                ? std::string("Compute the trajectory with the zone model.")
+                : "Compute a point-mass trajectory with the " + TableLabel(model) + " drag table.";
+        QAction* pAction = AddChoice(pDrag, pDragGroup, name.c_str(), text.c_str(), tip.c_str());
         connect(pAction, &QAction::triggered, this, [this, model] { SetDragModel(model); });
     }
     // A dialog or an undo step may have changed the model since.
@@ -188,7 +241,7 @@ void CMainFrame::CreateMenus()
     {
         QAction* pAction = AddChoice(pUnits, pUnitsGroup, u.szName, u.szText, u.szTip);
         const UnitSystem units = u.units;
-        connect(pAction, &QAction::triggered, this, [this, units] { m_app.SetUnits(units); });
+        connect(pAction, &QAction::triggered, this, [this, units] { m_services.setUnits(units); });
     }
     connect(pUnits, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
     QAction* pZoneCurve = pView->addAction(QStringLiteral("&Zone Model Curve"));
@@ -226,7 +279,7 @@ void CMainFrame::CreateMenus()
 
     QMenu* pHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     AddCommand(pHelp, "HelpTopics", "&Help Topics", "List Help topics", &CMainFrame::OnHelpTopics,
-               QKeySequence(Qt::Key_F1));
+               QKeySequence::HelpContents);
     pHelp->addSeparator();
     AddCommand(pHelp, "About", "&About Kivra",
                "Display program information, version number and copyright",
@@ -350,22 +403,23 @@ void CMainFrame::UpdateCommandUi()
 {
     CKivraDoc* pDoc = ActiveDocument();
     const bool bDoc = pDoc != nullptr;
-    for (const char* szName :
-         {"Close", "Save", "SaveAs", "Print", "PrintPreview", "NewWindow", "Cascade", "Tile",
-          "ArrangeIcons", "Graphic", "Table", "Target", "EditCartridge", "EditConditions",
-          "EditFirearm", "DragZone", "DragG1", "DragG7"})
+    for (const char* szName : {"Close", "Save", "SaveAs", "Export", "Print", "PrintPreview",
+                               "NewWindow", "Cascade", "Tile", "ArrangeIcons", "Graphic", "Table",
+                               "Target", "EditCartridge", "EditConditions", "EditFirearm"})
         if (QAction* pAction = Action(QString::fromLatin1(szName)))
             pAction->setEnabled(bDoc);
+    for (const DragModel model : kDragModels)
+        if (QAction* pAction = Action(QString::fromStdString(DragModelActionName(model))))
+        {
+            pAction->setEnabled(bDoc);
+            pAction->setChecked(pDoc && pDoc->GetDragModel() == model);
+        }
     const auto inMode = [pDoc](ViewMode mode) { return pDoc && pDoc->GetViewMode() == mode; };
     Action("Graphic")->setChecked(inMode(ViewMode::Graph));
     Action("Table")->setChecked(inMode(ViewMode::Table));
     Action("Target")->setChecked(inMode(ViewMode::Target));
-    const auto inDrag = [pDoc](DragModel model) { return pDoc && pDoc->GetDragModel() == model; };
-    Action("DragZone")->setChecked(inDrag(DragModel::Zone));
-    Action("DragG1")->setChecked(inDrag(DragModel::G1));
-    Action("DragG7")->setChecked(inDrag(DragModel::G7));
-    Action("UnitsCustomary")->setChecked(m_app.Units() == UnitSystem::Customary);
-    Action("UnitsMetric")->setChecked(m_app.Units() == UnitSystem::Metric);
+    Action("UnitsCustomary")->setChecked(m_services.units() == UnitSystem::Customary);
+    Action("UnitsMetric")->setChecked(m_services.units() == UnitSystem::Metric);
     Action("Copy")->setEnabled(inMode(ViewMode::Table));
     Action("StatusBar")->setChecked(statusBar()->isVisible());
     UpdateRecentFiles();
@@ -381,7 +435,7 @@ QString CMainFrame::Title() const
     // A maximised document window gives up its caption: its title goes in brackets.
     const QString doc = ActiveChild()->isMaximized()
                             ? QStringLiteral("[%1]").arg(ActiveChild()->windowTitle())
-                            : m_app.Docs().Title(pDoc);
+                            : m_services.docs.Title(pDoc);
     return QStringLiteral("Kivra - %1").arg(doc);
 }
 
@@ -406,14 +460,15 @@ void CMainFrame::UpdateRecentFiles()
     for (QAction* pAction : m_recentActions)
         delete pAction;
     m_recentActions.clear();
-    const QStringList files = m_app.Docs().RecentFiles();
-    QAction* pBefore = m_pExitSeparator;
+    const QStringList files = m_services.docs.RecentFiles();
+    QAction* pBefore = m_pRecentSeparator;
+    m_pClearRecent->setEnabled(!files.isEmpty());
     if (files.isEmpty())
     {
-        QAction* pNone = new QAction(QStringLiteral("Recent File"), m_pFileMenu);
+        QAction* pNone = new QAction(QStringLiteral("Recent File"), m_pRecentMenu);
         pNone->setEnabled(false);
         pNone->setStatusTip(QStringLiteral("Open this document"));
-        m_pFileMenu->insertAction(pBefore, pNone);
+        m_pRecentMenu->insertAction(pBefore, pNone);
         m_recentActions << pNone;
         return;
     }
@@ -422,19 +477,24 @@ void CMainFrame::UpdateRecentFiles()
         const QString path = files[i];
         const QString label =
             QStringLiteral("&%1 %2").arg((i + 1) % 10).arg(QFileInfo(path).fileName());
-        auto* pAction = new QAction(label, m_pFileMenu);
+        auto* pAction = new QAction(label, m_pRecentMenu);
         pAction->setStatusTip(QStringLiteral("Open this document"));
         pAction->setToolTip(path);
         // A file that can no longer be opened leaves the list.
         connect(pAction, &QAction::triggered, this,
                 [this, path]
                 {
-                    if (!m_app.Docs().OpenDocument(path))
-                        m_app.Docs().RemoveRecentFile(path);
+                    if (!m_services.docs.OpenDocument(path))
+                        m_services.docs.RemoveRecentFile(path);
                 });
-        m_pFileMenu->insertAction(pBefore, pAction);
+        m_pRecentMenu->insertAction(pBefore, pAction);
         m_recentActions << pAction;
     }
+}
+
+void CMainFrame::OnClearRecentFiles()
+{
+    m_services.docs.ClearRecentFiles();
 }
 
 void CMainFrame::UpdateWindowMenu()
@@ -466,8 +526,10 @@ void CMainFrame::RememberPlacement()
     // the rectangle it will come back to.
     const QRect r =
         (isMaximized() || isMinimized() || isFullScreen()) ? normalGeometry() : geometry();
+    const QScreen* pScreen = screen();
     if (r.isValid())
-        m_app.SetWindowRect(r);
+        m_services.keepWindowRect(
+            r, isMaximized(), pScreen ? ScreenKey(pScreen->name(), pScreen->size()) : QString());
 }
 
 void CMainFrame::moveEvent(QMoveEvent* pEvent)
@@ -491,12 +553,12 @@ void CMainFrame::changeEvent(QEvent* pEvent)
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
-    if (!m_app.Docs().SaveAllModified())
+    if (!m_services.docs.SaveAllModified())
     {
         pEvent->ignore();
         return;
     }
-    m_app.Docs().CloseAllDocuments();
+    m_services.docs.CloseAllDocuments();
     pEvent->accept();
 }
 
@@ -504,29 +566,47 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
 
 void CMainFrame::OnFileNew()
 {
-    m_app.Docs().NewDocument();
+    m_services.docs.NewDocument();
 }
 void CMainFrame::OnFileOpen()
 {
-    m_app.Docs().OnFileOpen();
+    m_services.docs.OnFileOpen();
 }
 
 void CMainFrame::OnFileClose()
 {
     if (CKivraDoc* pDoc = ActiveDocument())
-        m_app.Docs().CloseDocument(pDoc);
+        m_services.docs.CloseDocument(pDoc);
 }
 
 void CMainFrame::OnFileSave()
 {
     if (CKivraDoc* pDoc = ActiveDocument())
-        m_app.Docs().SaveDocument(pDoc);
+        m_services.docs.SaveDocument(pDoc);
 }
 
 void CMainFrame::OnFileSaveAs()
 {
     if (CKivraDoc* pDoc = ActiveDocument())
-        m_app.Docs().SaveDocumentAs(pDoc);
+        m_services.docs.SaveDocumentAs(pDoc);
+}
+
+void CMainFrame::OnFileExport()
+{
+    CChildFrame* pChild = ActiveChild();
+    if (!pChild)
+        return;
+    const QString docPath = m_services.docs.Path(&pChild->GetDocument());
+    const QString suggested =
+        docPath.isEmpty() ? m_services.docs.Title(&pChild->GetDocument()) + QStringLiteral(".csv")
+                          : QFileInfo(docPath).path() + QLatin1Char('/') +
+                                QFileInfo(docPath).completeBaseName() + QStringLiteral(".csv");
+    QString path = m_fnAskExportName ? m_fnAskExportName(suggested) : QString();
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    pChild->GetView()->ExportCsv(FromQ(path));
 }
 
 void CMainFrame::OnFilePrint()
@@ -543,7 +623,7 @@ void CMainFrame::OnFilePrintPreview()
 
 void CMainFrame::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&m_app.Printer(), this);
+    QPageSetupDialog dialog(&m_services.printer(), this);
     dialog.exec();
 }
 
@@ -557,14 +637,19 @@ void CMainFrame::OnAppExit()
 template <class Dialog> void CMainFrame::RunRecordDialog(CKivraDoc* pDoc, const char* szCaption)
 {
     bool bShown = false;
-    if (CDataStore* pStore = m_app.GetDataStore())
+    if (CDataStore* pStore = m_services.dataStore())
     {
-        DialogContext ctx{m_app.GetUi(), *pStore, pDoc, m_app.Units()};
+        DialogContext ctx{m_services.ui, *pStore, pDoc, m_services.units()};
         Dialog dlg(ctx, this);
         bShown = dlg.DoModal() != CExchangeDialog::kDialogFailed;
     }
     if (!bShown)
-        m_app.GetUi().Message("Unable to create dialog box.", szCaption, MessageIcon::Error);
+        m_services.ui.Message("Unable to create dialog box.", szCaption, MessageIcon::Error);
+}
+
+void CMainFrame::OnImportDragCurve()
+{
+    RunRecordDialog<ImportDragCurve>(ActiveDocument(), "Import Drag Curve.");
 }
 
 void CMainFrame::OnEditCartridge()
@@ -572,7 +657,7 @@ void CMainFrame::OnEditCartridge()
     if (CKivraDoc* pDoc = ActiveDocument())
         RunRecordDialog<EditDocCartridge>(pDoc, "Edit Cartridge.");
     else
-        m_app.GetUi().Message("Need an active document to edit the cartridge on!");
+        m_services.ui.Message("Need an active document to edit the cartridge on!");
 }
 
 void CMainFrame::OnEditConditions()
@@ -580,7 +665,7 @@ void CMainFrame::OnEditConditions()
     if (CKivraDoc* pDoc = ActiveDocument())
         RunRecordDialog<EditDocConditions>(pDoc, "Edit Conditions.");
     else
-        m_app.GetUi().Message("Need an active document to edit the conditions on!");
+        m_services.ui.Message("Need an active document to edit the conditions on!");
 }
 
 void CMainFrame::OnEditFirearm()
@@ -588,7 +673,7 @@ void CMainFrame::OnEditFirearm()
     if (CKivraDoc* pDoc = ActiveDocument())
         RunRecordDialog<EditDocFirearm>(pDoc, "Edit Firearm.");
     else
-        m_app.GetUi().Message("Need an active document to edit the firearm on!");
+        m_services.ui.Message("Need an active document to edit the firearm on!");
 }
 
 void CMainFrame::OnEditCopy()
@@ -608,7 +693,7 @@ void CMainFrame::OnSelectConditions()
     if (CKivraDoc* pDoc = ActiveDocument())
         RunRecordDialog<ConditionsSelect>(pDoc, "");
     else
-        m_app.GetUi().Message("Need an active document to select the conditions for!");
+        m_services.ui.Message("Need an active document to select the conditions for!");
 }
 
 void CMainFrame::OnSelectFirearm()
@@ -642,7 +727,7 @@ void CMainFrame::OnViewTarget()
 void CMainFrame::OnWindowNew()
 {
     if (CKivraDoc* pDoc = ActiveDocument())
-        m_app.Docs().NewWindow(pDoc);
+        m_services.docs.NewWindow(pDoc);
 }
 
 void CMainFrame::OnWindowCascade()
@@ -691,7 +776,7 @@ void CMainFrame::OnApplyBar()
 
 void CMainFrame::OnHelpTopics()
 {
-    CHelpWindow::ShowTopic(this, QString::fromStdString(m_app.GetFolders().InstalledDataFolder()),
+    CHelpWindow::ShowTopic(this, QString::fromStdString(m_services.folders.InstalledDataFolder()),
                            QStringLiteral("index.html"));
 }
 void CMainFrame::OnContextHelp()

@@ -5,11 +5,13 @@
 
 #include "document/ViewMode.h"
 #include "engine/DragTables.h"
+#include "gui/MainFrameServices.h"
 
 #include <QMainWindow>
 
+#include <functional>
+
 class CChildFrame;
-class CKivraApp;
 class CKivraDoc;
 class QAction;
 class QLabel;
@@ -20,7 +22,7 @@ class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit CMainFrame(CKivraApp& app);
+    explicit CMainFrame(MainFrameServices services);
 
     QMdiArea* MdiArea() const { return m_pMdi; }
     CChildFrame* ActiveChild() const;
@@ -45,6 +47,10 @@ public:
     // Shows CAP, NUM and SCRL while their lock keys are on (where the desktop tells).
     void UpdateIndicators();
 
+    // The file dialog of File > Export... (a name for the comma-separated file, from a
+    // suggested one); the tests replace it.
+    std::function<QString(const QString& suggested)> m_fnAskExportName;
+
 protected:
     bool event(QEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
@@ -57,17 +63,23 @@ private:
     QAction* AddCommand(QMenu* pMenu, const QString& name, const QString& text,
                         const QString& prompt, void (CMainFrame::*pfn)(),
                         const QKeySequence& key = QKeySequence());
+    QAction* AddCommand(QMenu* pMenu, const QString& name, const QString& text,
+                        const QString& prompt, void (CMainFrame::*pfn)(),
+                        QKeySequence::StandardKey key, const QKeySequence& fallback = {});
     void RememberPlacement();
     void UpdateRecentFiles();
+    void OnClearRecentFiles();
     void UpdateWindowMenu();
     void UpdateTitle();
     QString Title() const;
 
     void OnFileNew();
     void OnFileOpen();
+    void OnImportDragCurve();
     void OnFileClose();
     void OnFileSave();
     void OnFileSaveAs();
+    void OnFileExport();
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
@@ -97,14 +109,15 @@ private:
     void OnPrevPane();
     void OnApplyBar();
 
-    CKivraApp& m_app;
+    MainFrameServices m_services;
     QMdiArea* m_pMdi = nullptr;
     QLabel* m_pMessage = nullptr;
     QString m_sMessage; // the text the program put in the message pane
     QMenu* m_pFileMenu = nullptr;
     QMenu* m_pWindowMenu = nullptr;
+    QMenu* m_pRecentMenu = nullptr;
     QAction* m_pRecentSeparator = nullptr;
-    QAction* m_pExitSeparator = nullptr;
+    QAction* m_pClearRecent = nullptr;
     QList<QAction*> m_recentActions;
     QList<QAction*> m_windowActions;
     QLabel* m_apIndicator[3] = {};

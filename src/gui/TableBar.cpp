@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-ViewDialog::ViewDialog(const BarContext& context, QWidget* pParent)
+CTableBar::CTableBar(const BarContext& context, QWidget* pParent)
     : CIndependentBar(context, 459, 60, pParent)
 {
     auto* pValues = new QGroupBox(QStringLiteral("Independent variable values:"), this);
@@ -28,14 +28,14 @@ ViewDialog::ViewDialog(const BarContext& context, QWidget* pParent)
         "its value."));
 }
 
-int ViewDialog::GetColumnLeft(int i) const
+int CTableBar::GetColumnLeft(int i) const
 {
     if (i < 0 || i > 9)
         i = 0;
     return m_apValue[i]->mapTo(this, QPoint(0, 0)).x();
 }
 
-bool ViewDialog::Exchange(bool bStore)
+bool CTableBar::Exchange(bool bStore)
 {
     CFieldExchange dx = MakeExchange(bStore);
     for (int i = 0; i < 10; ++i)
@@ -45,7 +45,7 @@ bool ViewDialog::Exchange(bool bStore)
     return dx.Ok();
 }
 
-void ViewDialog::ShowFields()
+void CTableBar::ShowFields()
 {
     // The ten fields show the entry's first ten columns, which exist from now on.
     GetDocument().CreateTableColumns();
@@ -58,7 +58,7 @@ void ViewDialog::ShowFields()
     Exchange(false);
 }
 
-void ViewDialog::CommitField(QLineEdit* pField)
+void CTableBar::CommitField(QLineEdit* pField)
 {
     // A refused field has shown its message; the values stored before it are committed.
     Exchange(true);

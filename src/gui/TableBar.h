@@ -4,11 +4,11 @@
 
 #include "gui/ViewBar.h"
 
-class ViewDialog : public CIndependentBar
+class CTableBar : public CIndependentBar
 {
     Q_OBJECT
 public:
-    ViewDialog(const BarContext& context, QWidget* pParent);
+    CTableBar(const BarContext& context, QWidget* pParent);
 
     void ShowFields() override;
     // Left edge of value field i (0 to 9) in the bar's coordinates; any other index: field 0.

@@ -1,8 +1,8 @@
 #include "gui/ViewComputation.h"
 
-#include "app/EntryJob.h"
-#include "app/ShotsJob.h"
-#include "app/WorkerPool.h"
+#include "compute/EntryJob.h"
+#include "compute/ShotsJob.h"
+#include "compute/WorkerPool.h"
 #include "document/KivraDoc.h"
 #include "document/TargetShooting.h"
 #include "gui/ComputeProgress.h"

@@ -1,33 +1,10 @@
 // kivra: the window program, and the commands that run without a display.
 
-#include "app/HeadlessReport.h"
-#include "app/RecordListing.h"
 #include "gui/CommandLine.h"
-#include "gui/platform/QtFolders.h"
-#include "platform/PrintableText.h"
-
-#include <QCoreApplication>
+#include "gui/HeadlessCommands.h"
+#include "gui/Launch.h"
 
 #include <cstdio>
-#include <cstring>
-#include <iostream>
-#include <sstream>
-
-namespace
-{
-// Runs a command whose text goes to standard output and standard error through the filter of
-// control characters: names from files reach the terminal as text only.
-template <class Command> int Printable(Command command)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = command(out, err);
-    std::cerr << PrintableText(err.str());
-    std::cout << PrintableText(out.str());
-    std::cout.flush();
-    return status != 0 ? status : (std::cout ? 0 : 1);
-}
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -44,33 +21,15 @@ int main(int argc, char** argv)
         std::fputs(CommandLineHelp(), stdout);
         return 0;
     case CommandLine::Report:
-        return Printable(
-            [&](std::ostream& out, std::ostream& err)
-            {
-                return RunReportCommand(cmd.files.empty() ? nullptr : cmd.files[0].c_str(), out,
-                                        err, cmd.drag, cmd.units);
-            });
+        return RunReport(cmd);
+    case CommandLine::ExportCsv:
+        return RunCsvExport(cmd);
     case CommandLine::ListRecords:
-    {
-        // The folders are the window program's: the installed data folder may lie beside it.
-        QCoreApplication qtApp(argc, argv);
-        return Printable([](std::ostream& out, std::ostream& err)
-                         { return RunListRecordsCommand(CQtFolders(), out, err); });
-    }
+        return RunRecordListing(argc, argv);
     case CommandLine::Open:
         // Without a display the table's report is what can be shown.
         if (!HasDisplay())
-        {
-            if (cmd.files.empty())
-                return Printable([](std::ostream& out, std::ostream& err)
-                                 { return RunReportCommand(nullptr, out, err); });
-            int iStatus = 0;
-            for (const std::string& file : cmd.files)
-                iStatus = Printable([&](std::ostream& out, std::ostream& err)
-                                    { return RunReportCommand(file.c_str(), out, err); }) ||
-                          iStatus;
-            return iStatus;
-        }
+            return RunReportsWithoutDisplay(cmd.files);
         break;
     default:
         break;

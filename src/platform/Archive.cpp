@@ -79,9 +79,83 @@ bool Rename(const std::string& temp, const std::string& target, int& error)
     return true;
 }
 
+// The writes of an in-place copy go through these, so that a test can make one fail the way
+// a full disk or a failing device would.
+int ReserveSpace(int fd, off_t size)
+{
+    return ::posix_fallocate(fd, 0, size);
+}
+
+ssize_t WriteAt(int fd, const void* data, std::size_t size, off_t offset)
+{
+    return ::pwrite(fd, data, size, offset);
+}
+
+FileWrites g_writes{ReserveSpace, WriteAt};
+
+// Writes bytes over the target's old bytes from its start and cuts it to their length at the
+// end, so that at no moment is the file shorter than the shorter of its old and new contents.
+// The space is reserved first: on a full disk the copy fails before it has changed a byte.
+// touched tells whether a byte of the target may have changed.
+bool OverwriteInPlace(const std::string& target, const std::vector<std::uint8_t>& bytes, int& error,
+                      bool& touched)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+    {
+        error = errno;
+        return false;
+    }
+    const off_t size = static_cast<off_t>(bytes.size());
+    if (size > 0)
+    {
+        // A file system that cannot reserve (EOPNOTSUPP, EINVAL) is written without.
+        const int reserved = g_writes.reserve(fd, size);
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+        {
+            error = reserved;
+            ::close(fd);
+            return false;
+        }
+    }
+    std::size_t done = 0;
+    while (done < bytes.size())
+    {
+        const ssize_t n =
+            g_writes.write(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n > 0)
+            touched = true;
+        if (n <= 0)
+        {
+            error = n < 0 ? errno : EIO;
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    bool ok = ::ftruncate(fd, size) == 0;
+    if (!ok)
+        error = errno;
+    touched = true;
+    if (ok && ::fsync(fd) != 0)
+    {
+        error = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok)
+    {
+        error = errno;
+        ok = false;
+    }
+    return ok;
+}
+
 // Writes the complete, synced temporary file into the target in place (for a file with more
-// than one name). touched tells whether the target was changed: should the write fail midway,
-// the temporary file still holds the whole new contents.
+// than one name). Should the copy fail after it changed the target, it is made again once
+// from the same complete copy. touched tells whether the target may be part-written when the
+// copy fails: the temporary file then still holds the whole new contents and must be kept.
 bool CopyInPlace(const std::string& temp, const std::string& target, int& error, bool& touched)
 {
     touched = false;
@@ -95,31 +169,17 @@ bool CopyInPlace(const std::string& temp, const std::string& target, int& error,
         error = EIO;
         return false;
     }
-    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0)
-    {
-        error = errno;
+    if (OverwriteInPlace(target, bytes, error, touched))
+        return true;
+    if (!touched)
         return false;
-    }
-    touched = true;
-    std::size_t done = 0;
-    while (done < bytes.size())
+    int again = 0;
+    if (OverwriteInPlace(target, bytes, again, touched))
     {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-        {
-            error = n < 0 ? errno : EIO;
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
+        touched = false;
+        return true;
     }
-    const bool synced = ::fsync(fd) == 0;
-    if (!synced)
-        error = errno;
-    return ::close(fd) == 0 && synced;
+    return false;
 }
 
 // The temporary files earlier saves of target left behind when they were killed: the
@@ -520,6 +580,49 @@ bool AtomicFile::Commit()
     m_temp.clear();
     RemoveStaleTemporaries(m_target);
     return true;
+}
+
+bool WriteNewFile(const std::string& path, const void* data, std::size_t size, mode_t mode)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+    {
+        if (errno == EEXIST)
+            return false;
+        throw ArchiveError("Unable to create " + path + ": " + SystemErrorText(errno) + ".");
+    }
+    int error = 0;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    std::size_t done = 0;
+    while (!error && done < size)
+    {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            error = n < 0 ? errno : EIO;
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    if (!error && ::fchmod(fd, mode & 07777) != 0)
+        error = errno;
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (error)
+    {
+        ::unlink(path.c_str());
+        throw ArchiveError("Unable to write " + path + ": " + SystemErrorText(error) + ".");
+    }
+    return true;
+}
+
+FileWrites SetFileWritesForTesting(FileWrites writes)
+{
+    const FileWrites previous = g_writes;
+    g_writes = writes;
+    return previous;
 }
 
 void AtomicFile::Discard()

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 class ArchiveError : public std::runtime_error
 {
 public:
@@ -117,6 +119,23 @@ void WriteFileAtomic(const std::string& path, const void* data, std::size_t size
 // may not write, and one that is no regular file (a device, a pipe, a folder), is refused. A
 // committed save removes the temporary files that earlier saves of the same target left behind when
 // they were killed.
+// Writes data to a new file at path, created exclusively and never through a symbolic link
+// (O_CREAT | O_EXCL | O_NOFOLLOW), with the permission bits mode, and syncs it. False, with
+// nothing changed, when the name is taken by anything, a dangling link included. Throws
+// ArchiveError on any other failure, after removing the file it created.
+bool WriteNewFile(const std::string& path, const void* data, std::size_t size, mode_t mode);
+
+// The two steps of an in-place copy that touch the disk: reserving the file's new size
+// (posix_fallocate: 0 or an error number) and writing at an offset (pwrite: the bytes
+// written, or -1 with errno). A test puts its own in their place to make a copy fail midway
+// or the disk full; SetFileWritesForTesting answers the ones it replaced.
+struct FileWrites
+{
+    int (*reserve)(int fd, off_t size);
+    ssize_t (*write)(int fd, const void* data, std::size_t size, off_t offset);
+};
+FileWrites SetFileWritesForTesting(FileWrites writes);
+
 class AtomicFile
 {
 public:

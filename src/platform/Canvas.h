@@ -201,6 +201,9 @@ struct MonoBitmap
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels; // width * height bytes
+    // Pixels per unit of the drawing: a picture made for a device of twice the resolution
+    // covers width / 2 units.
+    double scale = 1.0;
 
     bool IsWhite(int x, int y) const
     {
@@ -219,6 +222,9 @@ public:
     virtual bool IsPrinting() const = 0;
     // The printable page in pixels when printing, else the size of the drawing surface.
     virtual Size GetDeviceSize() const = 0;
+    // Device pixels per unit of the drawing (2 on a screen scaled 2x, more on a printer's
+    // page): pictures are made at this resolution rather than enlarged.
+    virtual double GetDeviceScale() const { return 1.0; }
 
     // --- drawing objects (each returns the one it replaces) -------------------------------
     virtual Pen SelectPen(const Pen& pen) = 0;

@@ -66,6 +66,14 @@ public:
 
     // Puts text on the clipboard; false when the clipboard could not be set.
     virtual bool SetClipboardText(const std::string& text) = 0;
+    // Puts text on the clipboard and, beside it, the same table as tab-separated values
+    // ("text/tab-separated-values"), so that a paste into a spreadsheet lands in cells; false
+    // when the clipboard could not be set. A clipboard of plain text only takes text.
+    virtual bool SetClipboardTable(const std::string& text, const std::string& tsv)
+    {
+        (void)tsv;
+        return SetClipboardText(text);
+    }
 
     // The busy cursor, counted: shown from the first Begin until the matching last End.
     virtual void BeginWaitCursor() = 0;

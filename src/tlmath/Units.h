@@ -309,4 +309,15 @@ constexpr double WindSigmaToError90(double sigma)
 {
     return sigma * WIND_ERROR_90_SIGMAS;
 }
+
+// --- a muzzle velocity's change with the powder's temperature ---------------------------
+// ft/s per degree F to m/s per kelvin: a degree F is 5/9 of a kelvin.
+constexpr double FpsPerFahrenheitToMpsPerKelvin(double s)
+{
+    return FpsToMps(s) * 9 / 5;
+}
+constexpr double MpsPerKelvinToFpsPerFahrenheit(double s)
+{
+    return MpsToFps(s) * 5 / 9;
+}
 } // namespace Units

@@ -11,7 +11,9 @@
 namespace
 {
 // Row names and the head's "name: " are padded to this width, table cells right-aligned in
-// CELL_WIDTH; longer texts are never cut, they simply push the rest of the line right.
+// CELL_WIDTH; longer texts are never cut, they simply push the rest of the line right. A value
+// that fills its field is kept apart from its neighbour by one blank (before it in the table,
+// after it among the constants), so that a program reading the report sees every number.
 constexpr std::size_t NAME_WIDTH = 19;
 constexpr std::size_t CELL_WIDTH = 7;
 constexpr int CONSTANTS_PER_ROW = 3;
@@ -23,11 +25,26 @@ void AppendLeft(std::string& out, const std::string& text, std::size_t width)
         out.append(width - text.size(), ' ');
 }
 
-void AppendRight(std::string& out, const std::string& text, std::size_t width)
+// A table cell: right-aligned in CELL_WIDTH, one blank before a text that fills it.
+void AppendCell(std::string& out, const std::string& text)
 {
-    if (text.size() < width)
-        out.append(width - text.size(), ' ');
+    out.append(text.size() < CELL_WIDTH ? CELL_WIDTH - text.size() : 1, ' ');
     out += text;
+}
+
+// A constant's name: left-aligned in NAME_WIDTH, one blank after a name that fills it
+// ("1 grp of <= desired"), which its value would otherwise follow without a break.
+void AppendConstantName(std::string& out, const std::string& name)
+{
+    out += name;
+    out.append(name.size() < NAME_WIDTH ? NAME_WIDTH - name.size() : 1, ' ');
+}
+
+// A constant's value: left-aligned in CELL_WIDTH, one blank after a text that fills it.
+void AppendConstantValue(std::string& out, const std::string& text)
+{
+    out += text;
+    out.append(text.size() < CELL_WIDTH ? CELL_WIDTH - text.size() : 1, ' ');
 }
 
 } // namespace
@@ -94,7 +111,7 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     for (int c = 0; c < nColumns; ++c)
     {
         entry.FormatColumnValue(c, text, sizeof text);
-        AppendRight(out, text, CELL_WIDTH);
+        AppendCell(out, text);
     }
     out += "\r\n----\r\n";
 
@@ -111,7 +128,7 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
             for (int c = 0; c < nColumns; ++c)
             {
                 const auto& cell = entry.Column(c).m_cells[static_cast<std::size_t>(k)];
-                AppendRight(out, cell ? *cell : std::string(), CELL_WIDTH);
+                AppendCell(out, cell ? *cell : std::string());
             }
             out += "\r\n";
         }
@@ -123,10 +140,11 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     {
         if (k % CONSTANTS_PER_ROW == 0)
             out += "\r\n";
-        AppendLeft(out, ConstantName(entry, k), NAME_WIDTH);
+        AppendConstantName(out, ConstantName(entry, k));
         const auto i = static_cast<std::size_t>(k);
-        AppendLeft(out, summary && i < summary->m_constants.size() ? summary->m_constants[i] : "",
-                   CELL_WIDTH);
+        AppendConstantValue(out, summary && i < summary->m_constants.size()
+                                     ? summary->m_constants[i]
+                                     : std::string());
     }
 
     out += "\r\n----\r\nFirearm name: ";

@@ -3,8 +3,13 @@
 #include "platform/PixelMath.h"
 #include "tlmath/Units.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <map>
+#include <mutex>
+#include <utility>
 
 namespace
 {
@@ -16,70 +21,96 @@ constexpr double kTwoMoa = Units::MoaToRadians(2);
 const ColorRef kElcanGreen = Rgb(40, 215, 128);
 const ColorRef kDotRed = Rgb(255, 0, 0);
 
-MonoBitmap BlankPicture()
+// A picture of the sight's 300 x 300 units at the scale, every device pixel white until set.
+// Each pixel is judged at its centre: (px, py) in units, the unit square it lies in (ix, iy).
+struct PictureMaker
 {
+    explicit PictureMaker(double dScale) : s(dScale)
+    {
+        bitmap.width = static_cast<int>(std::lround(kPictureSize * dScale));
+        bitmap.height = bitmap.width;
+        bitmap.scale = dScale;
+        bitmap.pixels.assign(
+            static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height), 1);
+    }
+    template <typename IsWhite> MonoBitmap Make(IsWhite isWhite)
+    {
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0; x < bitmap.width; ++x)
+            {
+                // At scale 1 the centre is the pixel itself.
+                const double px = (x + 0.5) / s - 0.5;
+                const double py = (y + 0.5) / s - 0.5;
+                const int ix = static_cast<int>(std::floor((x + 0.5) / s));
+                const int iy = static_cast<int>(std::floor((y + 0.5) / s));
+                bitmap.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) +
+                              static_cast<std::size_t>(x)] = isWhite(px, py, ix, iy) ? 1 : 0;
+            }
+        return std::move(bitmap);
+    }
+    double s;
     MonoBitmap bitmap;
-    bitmap.width = kPictureSize;
-    bitmap.height = kPictureSize;
-    bitmap.pixels.assign(static_cast<std::size_t>(kPictureSize * kPictureSize), 1);
-    return bitmap;
-}
-
-void SetPixel(MonoBitmap& bitmap, int x, int y, bool bWhite)
-{
-    bitmap.pixels[static_cast<std::size_t>(y * kPictureSize + x)] = bWhite ? 1 : 0;
-}
+};
 
 // Open notch: black below row 150, with a strip of light two pixels wide down either side of
 // the front post (columns 145 to 153) for 23 rows.
-MonoBitmap PlainNotch()
+MonoBitmap PlainNotch(double dScale)
 {
-    MonoBitmap bitmap = BlankPicture();
-    for (int y = 150; y < kPictureSize; ++y)
-        for (int x = 0; x < kPictureSize; ++x)
+    return PictureMaker(dScale).Make(
+        [](double, double, int x, int y)
         {
-            const bool bLight = y <= 172 && (x == 143 || x == 144 || x == 154 || x == 155);
-            SetPixel(bitmap, x, y, bLight);
-        }
-    return bitmap;
+            if (y < 150)
+                return true;
+            return y <= 172 && (x == 143 || x == 144 || x == 154 || x == 155);
+        });
 }
 
 // Aperture: a black ring whose outer edge touches the four sides of the picture around a
 // white disc of radius 99.5 about column 149, row 150, and the front post, columns 145 to 153,
 // rising from the ring to the centre row.
-MonoBitmap Peep()
+MonoBitmap Peep(double dScale)
 {
-    MonoBitmap bitmap = BlankPicture();
-    for (int y = 0; y < kPictureSize; ++y)
-        for (int x = 0; x < kPictureSize; ++x)
+    return PictureMaker(dScale).Make(
+        [](double px, double py, int x, int y)
         {
-            const double ox = x - 149.5;
-            const double oy = y - 149.5;
+            const double ox = px - 149.5;
+            const double oy = py - 149.5;
             const bool bInRing = ox * ox + oy * oy <= 150.0 * 150.0;
-            const double ix = x - 149;
-            const double iy = y - 150;
+            const double ix = px - 149;
+            const double iy = py - 150;
             const bool bInDisc = ix * ix + iy * iy <= 99.5 * 99.5;
             const bool bPost = x >= 145 && x <= 153 && y >= 150;
-            SetPixel(bitmap, x, y, !bInRing || (bInDisc && !bPost));
-        }
-    return bitmap;
+            return !bInRing || (bInDisc && !bPost);
+        });
 }
 
 // Pistol notch: wider and with a narrower post than the rifle's. Black from row 149, a notch of
 // light from column 138 to 160, open across row 149 and split from row 150 to 167 by the post
 // (columns 146 to 152) into two gaps of 8 pixels.
-MonoBitmap PistolNotch()
+MonoBitmap PistolNotch(double dScale)
 {
-    MonoBitmap bitmap = BlankPicture();
-    for (int y = 149; y < kPictureSize; ++y)
-        for (int x = 0; x < kPictureSize; ++x)
+    return PictureMaker(dScale).Make(
+        [](double, double, int x, int y)
         {
+            if (y < 149)
+                return true;
             const bool bNotch = x >= 138 && x <= 160;
             const bool bPost = x >= 146 && x <= 152;
-            const bool bLight = bNotch && (y == 149 || (y <= 167 && !bPost));
-            SetPixel(bitmap, x, y, bLight);
-        }
-    return bitmap;
+            return bNotch && (y == 149 || (y <= 167 && !bPost));
+        });
+}
+
+MonoBitmap MakeIronSight(int iSightType, double dScale)
+{
+    switch (iSightType)
+    {
+    case SIGHT_IRON_PLAIN:
+        return PlainNotch(dScale);
+    case SIGHT_IRON_PEEP:
+        return Peep(dScale);
+    default:
+        return PistolNotch(dScale);
+    }
 }
 
 int Mils(double dMils, double s)
@@ -162,22 +193,21 @@ void DrawRedDot(Canvas& dc, const TargetTransform& t)
 }
 } // namespace
 
-const MonoBitmap* IronSightPicture(int iSightType)
+const MonoBitmap* IronSightPicture(int iSightType, double dScale)
 {
-    static const MonoBitmap plain = PlainNotch();
-    static const MonoBitmap peep = Peep();
-    static const MonoBitmap pistol = PistolNotch();
-    switch (iSightType)
-    {
-    case SIGHT_IRON_PLAIN:
-        return &plain;
-    case SIGHT_IRON_PEEP:
-        return &peep;
-    case SIGHT_IRON_PISTOL:
-        return &pistol;
-    default:
+    if (iSightType != SIGHT_IRON_PLAIN && iSightType != SIGHT_IRON_PEEP &&
+        iSightType != SIGHT_IRON_PISTOL)
         return nullptr;
-    }
+    // Half steps from 1 to 8: a few pictures per sight whatever the screens and printers.
+    const int iHalves =
+        std::isfinite(dScale) ? static_cast<int>(std::clamp(std::lround(dScale * 2), 2L, 16L)) : 2;
+    static std::mutex mutex;
+    static std::map<std::pair<int, int>, MonoBitmap> pictures;
+    const std::lock_guard<std::mutex> lock(mutex);
+    auto [it, bNew] = pictures.try_emplace({iSightType, iHalves});
+    if (bNew)
+        it->second = MakeIronSight(iSightType, iHalves / 2.0);
+    return &it->second;
 }
 
 void DrawPosts(Canvas& dc, const TargetTransform& t, int iInner, int iOuter, int iHalf)
@@ -201,7 +231,7 @@ void DrawSightPictureOfType(Canvas& dc, const TargetTransform& t, int iSightType
     case SIGHT_IRON_PEEP:
     case SIGHT_IRON_PISTOL:
         // Drawn at its own size: an iron sight does not magnify.
-        dc.DrawBitmapAnd(t.x - 150, t.y - 150, *IronSightPicture(iSightType));
+        dc.DrawBitmapAnd(t.x - 150, t.y - 150, *IronSightPicture(iSightType, dc.GetDeviceScale()));
         break;
     case SIGHT_SCOPE_PLAIN:
         DrawCrosshair(dc, t, fov);

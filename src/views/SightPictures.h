@@ -13,8 +13,11 @@ constexpr bool IsScopeSight(int iSightType)
 }
 
 // The 300 x 300 two-colour picture of an iron sight (types 0 to 2), its centre (150, 150) on
-// the aim point; null for any other type.
-const MonoBitmap* IronSightPicture(int iSightType);
+// the aim point; null for any other type. At a device scale above 1 the same shapes are made
+// with that many pixels per unit (the scale rounded to a half, at most 8), so that a screen
+// scaled 2x or a printed page shows them sharp; at 1 the picture is the one defined pixel by
+// pixel below.
+const MonoBitmap* IronSightPicture(int iSightType, double dScale = 1.0);
 
 // Draws the reticle or iron-sight picture of the sight type. The transform's scale is in
 // pixels per radian and its origin is the sight centre; fov is the field of view in radians.

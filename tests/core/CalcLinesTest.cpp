@@ -1,7 +1,7 @@
 // The measurement lines of the spread and accuracy calculators: written with printf's fixed
 // notation, read back with scanf's patterns, the same under a comma locale.
 
-#include "app/CalcLines.h"
+#include "engine/CalcLines.h"
 #include "support/CommaLocale.h"
 
 #include <gtest/gtest.h>

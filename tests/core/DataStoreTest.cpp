@@ -1,4 +1,4 @@
-#include "app/DataStore.h"
+#include "records/DataStore.h"
 
 #include "document/KivraDoc.h"
 #include "engine/ListFiles.h"

@@ -1,12 +1,12 @@
 // The record dialogs' field values: shown in the user's units and stored back into the same
 // SI values, and the chronograph correction of the spread calculator.
 
-#include "app/Barometer.h"
-#include "app/CalcSpread.h"
-#include "app/RecordBox.h"
-#include "app/RecordFields.h"
 #include "engine/Ballistics.h"
+#include "engine/Barometer.h"
+#include "engine/CalcSpread.h"
 #include "engine/GroupFactor.h"
+#include "records/RecordBox.h"
+#include "records/RecordFields.h"
 
 #include <gtest/gtest.h>
 

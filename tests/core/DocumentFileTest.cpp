@@ -1,6 +1,6 @@
 #include "document/DocumentFile.h"
 
-#include "app/HeadlessReport.h"
+#include "compute/HeadlessReport.h"
 #include "document/KivraDoc.h"
 #include "support/EditState.h"
 #include "support/FakeUi.h"
@@ -500,6 +500,42 @@ TEST_F(DocumentFileTest, SaveOpenSaveIsByteIdentical)
     EXPECT_FALSE(loaded->IsModified());
 }
 
+// The target block keeps yards, MOA and inches; converting to metres and radians and back
+// is not exact, and a value nobody changed must not move at every save.
+TEST_F(DocumentFileTest, ValuesKeptInCustomaryUnitsAreWrittenBackBitForBit)
+{
+    auto doc = NewDocument();
+    const DocSetting fields[] = {
+        DocSetting::AimWindage,      DocSetting::AimElevation, DocSetting::TargetRange,
+        DocSetting::WindageSetting,  DocSetting::TargetHeight, DocSetting::TargetWidth,
+        DocSetting::TracerIncrement, DocSetting::TracerStart,  DocSetting::TracerStop};
+    // 1257.3004860596238 yd goes to ...236 and then ...234 by converting alone.
+    double value = Units::YardsToMetres(1257.3004860596238);
+    for (int round = 0; round < 50; ++round)
+    {
+        for (DocSetting field : fields)
+        {
+            doc->Set(field, value);
+            value = value * 1.37 + 0.0123;
+        }
+        const std::vector<std::uint8_t> first = Store(*doc);
+        auto loaded = Load(first);
+        ASSERT_TRUE(loaded);
+        const std::vector<std::uint8_t> second = Store(*loaded);
+        EXPECT_EQ(second, first) << "round " << round;
+        auto again = Load(second);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(Store(*again), first) << "round " << round;
+        value = std::fmod(value, 5000.0);
+    }
+
+    // An edited value is converted anew.
+    auto loaded = Load(Store(*doc));
+    loaded->Set(DocSetting::TracerStart, Units::YardsToMetres(7.25));
+    auto edited = Load(Store(*loaded));
+    EXPECT_EQ(edited->GetTarget().m_dTracerStart, Units::YardsToMetres(7.25));
+}
+
 TEST_F(DocumentFileTest, FixtureOfVersionOneOpens)
 {
     auto doc = Load(FileBytes(Fixture("sample_v1_mv_pistol.kvd")));
@@ -688,7 +724,7 @@ TEST_F(DocumentFileTest, DragModelDocumentsAreVersionFive)
     // A model number that names none is damage.
     doc->SetDragModel(DragModel::G7);
     auto bytes = Store(*doc);
-    const std::uint32_t unknown = 3;
+    const std::uint32_t unknown = 10;
     std::memcpy(bytes.data() + zone.size(), &unknown, 4);
     EXPECT_THROW(Load(bytes), ArchiveError);
     bytes.resize(zone.size() + 2);

@@ -257,7 +257,7 @@ TEST_F(DocumentTest, DragModelIsADocumentChange)
     // A value of another type, or a number that names no model, changes nothing.
     EXPECT_FALSE(m_doc.Set(DocSetting::DragModel, 2.0).bChanged);
     EXPECT_FALSE(m_doc.Set(DocSetting::DragModel, 2).bChanged);
-    EXPECT_FALSE(m_doc.Set(DocSetting::DragModel, static_cast<DragModel>(3)).bChanged &&
+    EXPECT_FALSE(m_doc.Set(DocSetting::DragModel, static_cast<DragModel>(1000)).bChanged &&
                  b.GetDragModel() != DragModel::Zone);
     EXPECT_EQ(b.GetDragModel(), DragModel::Zone);
     m_doc.RemoveView(&view);

@@ -3,7 +3,7 @@
 // what a second draw shows, and only the table bar's columns computed.
 
 #include "document/EntryComputation.h"
-#include "app/HeadlessReport.h"
+#include "compute/HeadlessReport.h"
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
 #include "support/FakeUi.h"

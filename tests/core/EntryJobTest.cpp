@@ -2,10 +2,10 @@
 // results, whatever the number of threads and however a heavy estimate is split, and a
 // cancelled or stale job stores nothing.
 
-#include "app/EntryJob.h"
-#include "app/ShotsJob.h"
-#include "app/SplitEstimates.h"
-#include "app/WorkerPool.h"
+#include "compute/EntryJob.h"
+#include "compute/ShotsJob.h"
+#include "compute/SplitEstimates.h"
+#include "compute/WorkerPool.h"
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
 #include "document/TargetShooting.h"

@@ -3,14 +3,14 @@
 // editors show without complaint and the catalogue takes back unchanged, so a factory record
 // can be chosen, shown in every table column and saved as a user copy.
 
-#include "app/DataStore.h"
-#include "app/RecordFields.h"
 #include "document/DocumentFile.h"
 #include "document/KivraDoc.h"
 #include "document/Variable.h"
 #include "engine/Ballistics.h"
 #include "engine/ListFiles.h"
 #include "platform/Folders.h"
+#include "records/DataStore.h"
+#include "records/RecordFields.h"
 #include "support/FakeUi.h"
 
 #include <gtest/gtest.h>

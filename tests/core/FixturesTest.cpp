@@ -3,7 +3,7 @@
 // unit in its last printed digit; names, spacing, alignment, messages and blank cells of a
 // failed column must match exactly.
 
-#include "app/HeadlessReport.h"
+#include "compute/HeadlessReport.h"
 
 #include <gtest/gtest.h>
 

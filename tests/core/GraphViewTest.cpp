@@ -309,6 +309,9 @@ TEST_F(GraphViewTest, DragTableGraphsAlsoDrawTheZoneModelDashed)
     EXPECT_EQ(count("Zone model"), 0);
     EXPECT_EQ(dashed(), 0);
 
+    Cartridge c = m_doc.GetBallistics().GetCartridge();
+    c.SetBC7(0.22);
+    m_doc.SetCartridge(c, false);
     m_doc.SetDragModel(DragModel::G7);
     m_dc.calls.clear();
     m_state.textRect = Rect{3, 40, 190, 56};

@@ -5,7 +5,7 @@
 // And the search by key and the combo box that lists the entries.
 
 #include "document/IndependentVariableList.h"
-#include "app/HeadlessReport.h"
+#include "compute/HeadlessReport.h"
 #include "document/KivraDoc.h"
 
 #include <gtest/gtest.h>
@@ -381,9 +381,17 @@ std::string Padded(const std::string& text, std::size_t width)
     return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
 }
 
+// A report cell: right-aligned, one blank before a text that fills the width.
 std::string Right(const std::string& text, std::size_t width)
 {
-    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+    return std::string(text.size() < width ? width - text.size() : 1, ' ') + text;
+}
+
+// A report constant's name or value: left-aligned, one blank after a text that fills the
+// width.
+std::string Left(const std::string& text, std::size_t width)
+{
+    return text + std::string(text.size() < width ? width - text.size() : 1, ' ');
 }
 
 std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& line)
@@ -514,7 +522,7 @@ TEST(IndependentVariableList, EveryEntryReportsItsRowsAndConstantsInOrder)
             {
                 const Variable& constant = VariableTable[e.constants[i]];
                 rows[i / 3] +=
-                    Padded(kNames[e.constants[i]], 19) + Padded(constant.Format(run, text), 7);
+                    Left(kNames[e.constants[i]], 19) + Left(constant.Format(run, text), 7);
             }
             for (std::size_t r = 0; r < rows.size(); ++r)
             {

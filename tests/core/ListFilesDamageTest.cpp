@@ -1,9 +1,9 @@
 // Damaged list files: every record that can be read is read, each damaged place is told with
 // its line and reason, and the first save of a damaged user list keeps the file as it was.
 
-#include "app/DataStore.h"
 #include "engine/ListFiles.h"
 #include "platform/Folders.h"
+#include "records/DataStore.h"
 #include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
@@ -171,5 +171,55 @@ TEST(ListFilesDamage, FirstSaveOfADamagedUserListKeepsTheFileBesideIt)
     EXPECT_FALSE(fs::exists(root / "docs" / "Halvex" / "user.ctg.bak2"));
     EXPECT_TRUE(store.SaveUserFirearms());
     EXPECT_NE(FileText(root / "docs" / "Halvex" / "user.gun").find("Mine"), std::string::npos);
+    fs::remove_all(root);
+}
+
+// The copy of a damaged user file takes a free name only: a link of a taken name, dangling or
+// leading out of the data folder, is never written through, and with every name taken the list
+// is not saved and the damaged file stays as it is.
+TEST(ListFilesDamage, TheCopyOfADamagedListNeverWritesOverAnyName)
+{
+    const fs::path root =
+        fs::temp_directory_path() / ("kivra-listbackup-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    const fs::path data = root / "docs" / "Halvex";
+    fs::create_directories(data);
+    const fs::path user = data / "user.ctg";
+    const std::string damaged = TenCartridges("150.0 0,4620 2800.0 1 5.4000");
+    const fs::path outside = root / "outside.txt";
+    FixedFolders folders((root / "docs").string(), (root / "install").string(),
+                         (root / "cwd").string());
+
+    // A dangling .bak: no file appears where it leads; the copy goes to .bak2.
+    std::ofstream(user, std::ios::binary) << damaged;
+    fs::create_symlink(root / "nowhere.txt", data / "user.ctg.bak");
+    {
+        FakeUi ui;
+        CDataStore store(ui, folders);
+        store.LoadLists();
+        EXPECT_TRUE(store.SaveUserCartridges());
+        EXPECT_FALSE(fs::exists(root / "nowhere.txt"));
+        EXPECT_EQ(FileText(data / "user.ctg.bak2"), damaged);
+    }
+
+    // Every name taken, the last one a link out of the folder.
+    std::ofstream(user, std::ios::binary) << damaged;
+    std::ofstream(outside) << "mine";
+    for (int n = 3; n < 99; ++n)
+        std::ofstream(data / ("user.ctg.bak" + std::to_string(n))) << "earlier";
+    fs::create_symlink(outside, data / "user.ctg.bak99");
+    {
+        FakeUi ui;
+        CDataStore store(ui, folders);
+        store.LoadLists();
+        ui.messages.clear();
+        EXPECT_FALSE(store.SaveUserCartridges());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].text.find("No name is left"), std::string::npos)
+            << ui.messages[0].text;
+        EXPECT_EQ(FileText(outside), "mine");
+        EXPECT_EQ(FileText(user), damaged);
+        EXPECT_EQ(FileText(data / "user.ctg.bak98"), "earlier");
+    }
     fs::remove_all(root);
 }

@@ -3,7 +3,7 @@
 // within the two roundings of the customary one converted by hand. Quantities alike in both
 // systems keep their names and texts.
 
-#include "app/HeadlessReport.h"
+#include "compute/HeadlessReport.h"
 #include "tlmath/UnitSystem.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -106,16 +107,42 @@ void ExpectConverted(const Conversion& c, const std::string& customary, const st
         << where << ": " << customary << " shown as " << metric;
 }
 
-// The text of line in [at, at + width), without the spaces around it.
-std::string Field(const std::string& line, std::size_t at, std::size_t width)
+// The cells of a table line from `at` on. A cell is seven characters, blanks before its text,
+// or one blank and a text that fills seven or more; a failed column's cell is seven blanks.
+std::vector<std::string> TableCells(const std::string& line, std::size_t at)
 {
-    if (at >= line.size())
-        return {};
-    std::string text = line.substr(at, width);
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
-                                                                   : text.find_first_not_of(' '));
-    return text;
+    std::vector<std::string> cells;
+    while (at < line.size())
+    {
+        const std::size_t text = line.find_first_not_of(' ', at);
+        if (text == std::string::npos || text >= at + 7)
+        {
+            cells.emplace_back();
+            at += 7;
+            continue;
+        }
+        const std::size_t end = std::min(line.find(' ', text), line.size());
+        cells.push_back(line.substr(text, end - text));
+        at = end;
+    }
+    return cells;
+}
+
+// The constants of a line: a name filled to 19 characters, then its value filled to 7, or
+// followed by one blank when it fills them.
+std::vector<std::pair<std::string, std::string>> ConstantCells(const std::string& line)
+{
+    std::vector<std::pair<std::string, std::string>> cells;
+    std::size_t at = 0;
+    while (at + 19 <= line.size())
+    {
+        std::string name = line.substr(at, 19);
+        name.erase(name.find_last_not_of(' ') + 1);
+        const std::size_t end = std::min(line.find(' ', at + 19), line.size());
+        cells.emplace_back(name, line.substr(at + 19, end - at - 19));
+        at = std::max(at + 26, end + 1);
+    }
+    return cells;
 }
 
 class MetricReport : public ::testing::TestWithParam<const char*>
@@ -147,13 +174,13 @@ TEST_P(MetricReport, EveryValueIsTheCustomaryOneConverted)
         // Constants: cells of a 19-wide name and a 7-wide value, three to a row.
         if (bConstants && c.size() >= 26 && c != "Constants:" && c.rfind("----", 0) != 0)
         {
-            ASSERT_EQ(c.size(), m.size()) << where;
-            for (std::size_t at = 0; at + 19 <= c.size(); at += 26)
+            const auto cCells = ConstantCells(c);
+            const auto mCells = ConstantCells(m);
+            ASSERT_EQ(cCells.size(), mCells.size()) << where;
+            for (std::size_t k = 0; k < cCells.size(); ++k)
             {
-                const std::string cName = Field(c, at, 19);
-                const std::string mName = Field(m, at, 19);
-                const std::string cValue = Field(c, at + 19, 7);
-                const std::string mValue = Field(m, at + 19, 7);
+                const auto& [cName, cValue] = cCells[k];
+                const auto& [mName, mValue] = mCells[k];
                 if (const Conversion* conv = ConversionOf(cName))
                 {
                     EXPECT_EQ(conv->szMetric, mName) << where;
@@ -168,19 +195,24 @@ TEST_P(MetricReport, EveryValueIsTheCustomaryOneConverted)
             }
             continue;
         }
-        // Table head and rows: a name of at least 19 characters, then cells 7 wide.
+        // Table head and rows: a name filled to 19 characters (the head's up to its ": "),
+        // then the cells.
         const std::size_t colon = c.find(": ");
         const bool bHead = !bConstants && colon != std::string::npos && c.size() > 19 &&
                            c.rfind("Firearm", 0) != 0 && c.rfind("Cartridge", 0) != 0 &&
                            c.rfind("Conditions", 0) != 0;
         if (bHead)
-            nCells = (c.size() - std::max<std::size_t>(19, colon + 2)) / 7;
+            nCells = TableCells(c, std::max<std::size_t>(19, colon + 2)).size();
         if (bHead || (nCells > 0 && !bConstants && c.rfind("----", 0) != 0))
         {
-            ASSERT_GE(c.size(), 7 * nCells) << where;
-            ASSERT_GE(m.size(), 7 * nCells) << where;
-            std::string cName = Field(c, 0, c.size() - 7 * nCells);
-            std::string mName = Field(m, 0, m.size() - 7 * nCells);
+            const std::size_t cFrom = bHead ? std::max<std::size_t>(19, colon + 2) : 19;
+            const std::size_t mColon = m.find(": ");
+            const std::size_t mFrom =
+                bHead && mColon != std::string::npos ? std::max<std::size_t>(19, mColon + 2) : 19;
+            std::string cName = c.substr(0, std::min(cFrom, c.size()));
+            std::string mName = m.substr(0, std::min(mFrom, m.size()));
+            cName.erase(cName.find_last_not_of(' ') + 1);
+            mName.erase(mName.find_last_not_of(' ') + 1);
             if (bHead)
             {
                 cName.pop_back();
@@ -188,10 +220,14 @@ TEST_P(MetricReport, EveryValueIsTheCustomaryOneConverted)
             }
             const Conversion* conv = ConversionOf(cName);
             EXPECT_EQ(conv ? conv->szMetric : cName, mName) << where;
+            const std::vector<std::string> cCells = TableCells(c, cFrom);
+            const std::vector<std::string> mCells = TableCells(m, mFrom);
+            ASSERT_EQ(nCells, cCells.size()) << where;
+            ASSERT_EQ(nCells, mCells.size()) << where;
             for (std::size_t k = 0; k < nCells; ++k)
             {
-                const std::string cCell = Field(c, c.size() - 7 * (nCells - k), 7);
-                const std::string mCell = Field(m, m.size() - 7 * (nCells - k), 7);
+                const std::string& cCell = cCells[k];
+                const std::string& mCell = mCells[k];
                 if (conv && !cCell.empty())
                     ExpectConverted(*conv, cCell, mCell, where);
                 else

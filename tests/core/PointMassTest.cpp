@@ -23,6 +23,7 @@ Ballistics Load(DragModel model, double bc, double fps, double altitudeFt = 0,
     Ballistics b;
     Cartridge c = b.GetCartridge();
     c.SetBC(bc);
+    c.SetBC7(bc);
     c.SetMuzzleVelocity(fps * FOOT);
     b.SetCartridge(c);
     Conditions k = b.GetConditions();
@@ -35,15 +36,20 @@ Ballistics Load(DragModel model, double bc, double fps, double altitudeFt = 0,
 }
 } // namespace
 
-// A published G1 case, computed by another integration of the same function: its air differs
-// from ours a little (its bullet keeps about 0.3 % more velocity over the first 100 yd), so the
-// figures agree to within a percent, and drift apart with the range as they should.
+// A published G1 case: dry ICAO air (59 F, 29.92 inHg, 0 %) and a 5 mph wind quartering from
+// behind at 45 degrees, the bullet zeroed at 100 yd with the sight 2 in above the bore. The
+// bounds are those the figures are printed to: 0.15 % in velocity, 0.1 MOA in height and 0.3 %
+// in time.
 TEST(PointMass, PublishedG1Case)
 {
-    Ballistics b = Load(DragModel::G1, 0.223, 2750);
+    Ballistics b = Load(DragModel::G1, 0.223, 2750, 0, 59, 29.92);
     Cartridge c = b.GetCartridge();
     c.SetMass(Mass(168, MassUnit::Grain).kilograms());
     b.SetCartridge(c);
+    Conditions k = b.GetConditions();
+    k.SetHumidity(0);
+    k.SetWind(5 * 0.44704, 45 * 3.141592653589793 / 180);
+    b.SetConditions(k);
     Firearm f = b.GetFirearm();
     f.SetSightHeight(2 * INCH);
     b.SetFirearm(f);
@@ -58,10 +64,10 @@ TEST(PointMass, PublishedG1Case)
     for (const Row& r : rows)
     {
         ASSERT_TRUE(b.CalcAtRange(r.yards * YARD)) << r.yards;
-        EXPECT_NEAR(b.GetVelocity() / FOOT, r.fps, 0.01 * r.fps) << r.yards;
-        EXPECT_LT(b.GetVelocity() / FOOT, r.fps) << r.yards;
-        EXPECT_NEAR(b.Height().meters() / INCH, r.inches, 0.05 + 0.012 * -r.inches) << r.yards;
-        EXPECT_NEAR(b.GetTime(), r.seconds, 0.0005 + 0.006 * r.seconds) << r.yards;
+        EXPECT_NEAR(b.GetVelocity() / FOOT, r.fps, 0.0015 * r.fps) << r.yards;
+        const double moaInches = r.yards / 100 * 1.047197551;
+        EXPECT_NEAR(b.Height().meters() / INCH, r.inches, 0.1 * moaInches) << r.yards;
+        EXPECT_NEAR(b.GetTime(), r.seconds, 0.0005 + 0.003 * r.seconds) << r.yards;
     }
 }
 
@@ -87,7 +93,7 @@ TEST(PointMass, WithinTheBoundOfAFineIntegrationAtEveryRange)
     for (const Case& k : cases)
     {
         Ballistics b = Load(k.model, k.bc, k.fps, k.altitudeFt, k.fahrenheit, k.inHg);
-        const PointMassLoad load{k.fps * FOOT, b.GetCorrectedBC(), SpeedOfSound(k.fahrenheit), G};
+        const PointMassLoad load = b.PointMassLoadFor();
         ReferenceFlight ref{GetDragFunction(k.model), load};
         const std::vector<PointMassState> want = ref.At(ranges, 1e-4);
         ASSERT_GT(want.size(), 500u);
@@ -112,7 +118,7 @@ TEST(PointMass, ADragFunctionOfZerosGivesTheParabola)
     PointMassTrajectory p;
     p.SetFunction(&vacuum);
     const double v0 = 800;
-    const PointMassLoad load{v0, 0.3, SpeedOfSound(59), G};
+    const PointMassLoad load{v0, 0.3, 1.0, SpeedOfSound(59), G};
     for (double x : {0.5, 10.0, 250.0, 1000.0, 3000.0, 20000.0})
     {
         PointMassState s;
@@ -147,13 +153,34 @@ TEST(PointMass, FailuresAndTheEndOfTheFlight)
 
     // A load that cannot fly.
     Cartridge c = b.GetCartridge();
-    c.SetBC(0);
+    c.SetBC7(0);
     EXPECT_FALSE(b.SetCartridge(c));
     EXPECT_FALSE(b.CalcAtRange(100));
-    c.SetBC(0.2);
+    c.SetBC7(0.2);
     c.SetMuzzleVelocity(std::nan(""));
     b.SetCartridge(c);
     EXPECT_FALSE(b.CalcAtRange(100));
+}
+
+// No gravity and next to no drag: the flight never ends by itself, so its length and its steps
+// are bounded, and a range beyond the bound is answered as not reached (at once, and by every
+// solver that asks for absurd ranges).
+TEST(PointMass, AFlightThatNeverEndsIsBounded)
+{
+    Ballistics b = Load(DragModel::G1, 1e6, 2700);
+    Conditions k = b.GetConditions();
+    k.SetGravity(0);
+    b.SetConditions(k);
+    ASSERT_TRUE(b.CalcAtRange(1000 * YARD));
+    EXPECT_TRUE(b.CalcAtRange(PointMassTrajectory::MAX_RANGE));
+    for (double r : {PointMassTrajectory::MAX_RANGE * 1.01, 8e8, 1e300})
+        EXPECT_FALSE(b.CalcAtRange(r)) << r;
+    // The solvers end, with or without an answer.
+    b.MidrangeHeight();
+    b.FarZero();
+    b.SetZeroRange(100 * YARD);
+    b.SetMidrangeHeight(0.01);
+    SUCCEED();
 }
 
 // A flight asked for far beyond the stored steps is integrated on; a copy answers alike.
@@ -163,7 +190,7 @@ TEST(PointMass, LongRangesAndCopies)
     const DragFunction vacuum(zeros, 2);
     PointMassTrajectory p;
     p.SetFunction(&vacuum);
-    const PointMassLoad load{900, 0.3, SpeedOfSound(59), G};
+    const PointMassLoad load{900, 0.3, 1.0, SpeedOfSound(59), G};
     PointMassState near, far;
     ASSERT_TRUE(p.At(load, 100, near));
     const PointMassTrajectory copy = p;

@@ -1,6 +1,6 @@
 // `kivra --list-records`: the folders the lists come from and the origin of every record.
 
-#include "app/RecordListing.h"
+#include "records/RecordListing.h"
 
 #include "platform/Folders.h"
 

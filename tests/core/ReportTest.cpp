@@ -3,7 +3,7 @@
 // do not follow the user's decimal separator.
 
 #include "views/Report.h"
-#include "app/HeadlessReport.h"
+#include "compute/HeadlessReport.h"
 #include "document/EntryComputation.h"
 #include "document/KivraDoc.h"
 #include "support/CommaLocale.h"
@@ -103,7 +103,7 @@ TEST_F(ReportTest, BodyRowsArePaddedAndCellsRightAligned)
     EXPECT_EQ("Constants:", lines[7 + 17]);
 }
 
-TEST_F(ReportTest, SevenCharacterValuesSitFlushAndFailedColumnsAreBlank)
+TEST_F(ReportTest, SevenCharacterValuesStandApartAndFailedColumnsAreBlank)
 {
     m_doc.SetCurrent(1); // "Zero (yds)"
     const IndependentVariable& zero = m_doc.GetCurrentEntry();
@@ -113,7 +113,8 @@ TEST_F(ReportTest, SevenCharacterValuesSitFlushAndFailedColumnsAreBlank)
     EXPECT_EQ(zero.Column(0).m_error, "Invalid zero range value.");
     EXPECT_FALSE(zero.Column(1).m_error);
     const std::vector<std::string> lines = Lines(Report());
-    EXPECT_EQ("Zero (yds):        30000.0  200.0", lines[5]);
+    // A value that fills its field gets one blank before it; the rest of the line moves right.
+    EXPECT_EQ("Zero (yds):         30000.0  200.0", lines[5]);
     // Every cell of the failed column is seven blanks, even where b could give a value.
     for (int k = 0; k < zero.DependentCount(); ++k)
     {

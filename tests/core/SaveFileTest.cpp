@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -149,4 +154,131 @@ TEST_F(SaveFileTest, ASaveRemovesTheLeftoversOfKilledSavesOfTheSameFile)
     EXPECT_FALSE(fs::exists(m_dir / "doc.kvd.tmpfedcba987654"));
     EXPECT_TRUE(fs::exists(m_dir / "doc.kvd.tmp-mine")) << "not a name a save uses";
     EXPECT_TRUE(fs::exists(m_dir / "other.kvd.tmp0123456789ab")) << "another file's";
+}
+
+namespace
+{
+// The in-place copy of a hard-linked file with its disk steps replaced: the reservation can
+// answer a full disk, the writes can fail after a given number of bytes (a full disk or a
+// failing device midway), and every write checks that the file was not cut short first.
+struct InjectedWrites
+{
+    static inline int reserveError = 0;
+    static inline std::size_t failAfter = static_cast<std::size_t>(-1);
+    static inline int failures = 0; // how many copies fail; each fails once past failAfter
+    static inline int writeError = ENOSPC;
+    static inline off_t smallest = -1; // the smallest size the file had before a write
+
+    static int Reserve(int fd, off_t size)
+    {
+        return reserveError ? reserveError : ::posix_fallocate(fd, 0, size);
+    }
+    static ssize_t Write(int fd, const void* data, std::size_t size, off_t offset)
+    {
+        struct stat st
+        {
+        };
+        ::fstat(fd, &st);
+        if (smallest < 0 || st.st_size < smallest)
+            smallest = st.st_size;
+        if (failures > 0 && static_cast<std::size_t>(offset) >= failAfter)
+        {
+            --failures;
+            errno = writeError;
+            return -1;
+        }
+        if (failures > 0 && offset + static_cast<off_t>(size) > static_cast<off_t>(failAfter))
+            size = failAfter - static_cast<std::size_t>(offset);
+        return ::pwrite(fd, data, size, offset);
+    }
+
+    InjectedWrites() : m_previous(SetFileWritesForTesting({Reserve, Write}))
+    {
+        reserveError = 0;
+        failAfter = static_cast<std::size_t>(-1);
+        failures = 0;
+        writeError = ENOSPC;
+        smallest = -1;
+    }
+    ~InjectedWrites() { SetFileWritesForTesting(m_previous); }
+    FileWrites m_previous;
+};
+} // namespace
+
+TEST_F(SaveFileTest, AHardLinkedFileIsNeverCutShortAndAFailedCopyLosesNothing)
+{
+    const std::string oldText(9000, 'o');
+    struct Case
+    {
+        const char* what;
+        std::size_t newSize;
+        int reserveError;
+        int failures; // copies that fail midway, after 4096 bytes
+        bool saved;
+    };
+    const Case cases[] = {
+        {"a longer file", 9450, 0, 0, true},
+        {"a shorter file", 100, 0, 0, true},
+        {"a full disk", 9450, ENOSPC, 0, false},
+        {"one failed copy is made again", 9450, 0, 1, true},
+        {"every copy fails", 9450, 0, 2, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        const std::string path = Path("doc.kvd");
+        Save(path, oldText);
+        fs::create_hard_link(path, m_dir / "other.kvd");
+        const std::string newText(c.newSize, 'n');
+
+        InjectedWrites writes;
+        InjectedWrites::reserveError = c.reserveError;
+        InjectedWrites::failures = c.failures;
+        InjectedWrites::failAfter = 4096;
+        std::string error;
+        try
+        {
+            Save(path, newText);
+        }
+        catch (const ArchiveError& e)
+        {
+            error = e.what();
+        }
+        EXPECT_EQ(error.empty(), c.saved) << error;
+        if (InjectedWrites::smallest >= 0)
+        {
+            EXPECT_GE(InjectedWrites::smallest,
+                      static_cast<off_t>(std::min(oldText.size(), newText.size())))
+                << "the file was cut before it was written";
+        }
+        std::vector<fs::path> temporaries;
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            if (entry.path().filename().string().rfind("doc.kvd.tmp", 0) == 0)
+                temporaries.push_back(entry.path());
+        if (c.saved)
+        {
+            EXPECT_EQ(Text(path), newText);
+            EXPECT_EQ(Text(Path("other.kvd")), newText);
+            EXPECT_TRUE(temporaries.empty());
+        }
+        else if (c.reserveError)
+        {
+            // Nothing was changed: the old contents are whole under both names.
+            EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+            EXPECT_EQ(Text(path), oldText);
+            EXPECT_EQ(Text(Path("other.kvd")), oldText);
+            EXPECT_TRUE(temporaries.empty());
+        }
+        else
+        {
+            // The file is part-written: the whole new contents stay where the message says.
+            ASSERT_EQ(temporaries.size(), 1u);
+            EXPECT_EQ(Text(temporaries[0].string()), newText);
+            EXPECT_NE(error.find(temporaries[0].string()), std::string::npos) << error;
+            EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+        }
+        EXPECT_EQ(fs::hard_link_count(path), 2u);
+    }
 }

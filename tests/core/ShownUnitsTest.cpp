@@ -138,3 +138,38 @@ TEST_F(ShownUnitsTest, AResultComputedInTheOtherSystemIsNotKept)
     EXPECT_FALSE(entry.Column(0).IsComputed());
     EXPECT_FALSE(entry.TableSummary());
 }
+
+// An independent column shows the value typed, converted, in both systems: a value its format
+// would round to zero gets the decimals of its first two digits; any other keeps its format.
+TEST(ShownUnits, AColumnValueShowsTheValueTypedInBothSystems)
+{
+    struct Case
+    {
+        const char* szEntry;
+        double dCustomary;
+        const char* szCustomary;
+        const char* szMetric;
+    };
+    // Grams to grains by hand: g / 1000 × 2.204623 lb/kg × 7000 gr/lb; yards × 0.9144 m.
+    const Case cases[] = {
+        {"Mass (grains)", 0.03 / 1000 * 2.204623 * 7000, "0.46", "0.03"}, // 0.03 g typed
+        {"Mass (grains)", 0, "0", "0.00"},
+        {"Mass (grains)", 100, "100", "6.48"},
+        {"Mass (grains)", -0.2, "-0.20", "-0.01"},
+        {"Range (yds)", 0.4, "0.40", "0.37"},
+        {"Range (yds)", 100 / 0.9144, "109", "100"}, // 100 m typed
+    };
+    IndependentVariableList list;
+    for (const Case& c : cases)
+    {
+        int k = 0;
+        while (k < list.Count() && std::string(list.Entry(k).m_szName) != c.szEntry)
+            ++k;
+        ASSERT_LT(k, list.Count()) << c.szEntry;
+        const IndependentVariable& entry = list.Entry(k);
+        EXPECT_EQ(c.szCustomary, FormatShown(entry, c.dCustomary, UnitSystem::Customary))
+            << c.szEntry << " " << c.dCustomary;
+        EXPECT_EQ(c.szMetric, FormatShown(entry, c.dCustomary, UnitSystem::Metric))
+            << c.szEntry << " " << c.dCustomary;
+    }
+}

@@ -17,6 +17,7 @@ Ballistics Load(DragModel model, double bc, double fps, double sdevFps, double y
     Ballistics b;
     Cartridge c = b.GetCartridge();
     c.SetBC(bc);
+    c.SetBC7(bc);
     c.SetMuzzleVelocity(fps * FOOT);
     c.SetMuzzleVelocitySDev(sdevFps * FOOT);
     b.SetCartridge(c);
@@ -54,8 +55,8 @@ TEST(VelocityGrid, InterpolatesTheFlightsOfEveryVelocity)
         for (int i = 0; i <= 3000; ++i)
         {
             const double mv = lo + (hi - lo) * i / 3000;
-            double t = 0, d = 0;
-            ASSERT_TRUE(grid.At(mv, t, d)) << mv;
+            double t = 0, d = 0, w = 0;
+            ASSERT_TRUE(grid.At(mv, t, d, w)) << mv;
             c.SetMuzzleVelocity(mv);
             direct.SetCartridge(c);
             dd = std::max(dd, std::fabs(d - direct.GetDrop()));
@@ -63,9 +64,9 @@ TEST(VelocityGrid, InterpolatesTheFlightsOfEveryVelocity)
         }
         EXPECT_LT(dd / INCH, 0.001) << k.fps;
         EXPECT_LT(dt, 1e-7) << k.fps;
-        double t, d;
-        EXPECT_FALSE(grid.At(lo - 0.01, t, d));
-        EXPECT_FALSE(grid.At(hi + 0.01, t, d));
+        double t, d, w;
+        EXPECT_FALSE(grid.At(lo - 0.01, t, d, w));
+        EXPECT_FALSE(grid.At(hi + 0.01, t, d, w));
     }
 }
 
@@ -78,8 +79,8 @@ TEST(VelocityGrid, OffForTheZoneModelAndWithoutSpread)
     EXPECT_FALSE(grid.IsActive());
     grid.Build(Load(DragModel::G1, 0.462, 2500, 15, 0));
     EXPECT_FALSE(grid.IsActive());
-    double t, d;
-    EXPECT_FALSE(grid.At(2500 * FOOT, t, d));
+    double t, d, w;
+    EXPECT_FALSE(grid.At(2500 * FOOT, t, d, w));
 }
 
 // A shot's impact is the one its own flight gives: the same stream of shots fired on a copy

@@ -2,7 +2,7 @@
 // lowers its workers, never the thread that made it. Waiting for the pool to be idle waits for
 // the tasks that tasks submit too.
 
-#include "app/WorkerPool.h"
+#include "compute/WorkerPool.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,20 @@
 #include "AppFixture.h"
 #include "WaitUntil.h"
 
-#include "app/HeadlessReport.h"
-#include "gui/platform/QtProfile.h"
+#include "compute/HeadlessReport.h"
+#include "gui/WindowPlacement.h"
+#include "gui/qt/QtProfile.h"
 #include "support/CommaLocale.h"
+#include "views/TableExport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTextBrowser>
 
@@ -22,7 +27,7 @@
 TEST(TableBar, NewDocumentShowsRangeWithTenColumnsAndADisabledRange)
 {
     AppFixture f;
-    ViewDialog& bar = *f.Child().TableBar();
+    CTableBar& bar = *f.Child().TableBar();
     EXPECT_TRUE(bar.isVisible());
     EXPECT_EQ(bar.IndependentBox()->currentText(), "Range (yds)");
     EXPECT_EQ(bar.IndependentBox()->count(), 24);
@@ -38,7 +43,7 @@ TEST(TableBar, NewDocumentShowsRangeWithTenColumnsAndADisabledRange)
 TEST(TableBar, EnterCommitsTheFocusedValueFieldAlone)
 {
     AppFixture f;
-    ViewDialog& bar = *f.Child().TableBar();
+    CTableBar& bar = *f.Child().TableBar();
     f.Type(bar.ValueField(1), "150");
     const IndependentVariable& entry = f.Doc().GetCurrentEntry();
     const double expected[] = {50, 150, 150, 200, 250, 300, 350, 400, 450, 500};
@@ -58,7 +63,7 @@ TEST(TableBar, RefusedValuesShowTheExchangeMessageAndChangeNothing)
     for (const char* szText : {"abc", "nan", "inf", "1e999", "1,5", "300yd", "0x1F4", "2 3"})
     {
         AppFixture f;
-        ViewDialog& bar = *f.Child().TableBar();
+        CTableBar& bar = *f.Child().TableBar();
         f.Type(bar.ValueField(3), szText);
         ASSERT_EQ(f.ui.Texts(), std::vector<std::string>{"Please enter a number."}) << szText;
         EXPECT_EQ(f.ui.messages[0].caption, "Kivra");
@@ -83,7 +88,7 @@ TEST(TableBar, FailingColumnIsReportedInTheStatusBarUntilItIsFixed)
 TEST(TableBar, SelectingAnotherVariableEmptiesTheStatusAndKeepsTheDocumentUnmodified)
 {
     AppFixture f;
-    ViewDialog& bar = *f.Child().TableBar();
+    CTableBar& bar = *f.Child().TableBar();
     f.ui.SetStatusText(0, "something");
     QComboBox* pBox = bar.IndependentBox();
     const int i = pBox->findText("B.C.");
@@ -200,6 +205,77 @@ TEST(Menus, CopyPlacesTheReportWithLinuxLineEndsAlsoOnCtrlC)
     EXPECT_EQ(text.find('\r'), std::string::npos);
 }
 
+// Beside the report, Copy puts the table as tab-separated values: one row per column value,
+// the same texts as the report's rows.
+TEST(Menus, CopyAlsoPlacesTheTableAsTabSeparatedValues)
+{
+    AppFixture f;
+    f.Paint();
+    f.Command("Copy");
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(f.ui.clipboardTable);
+    for (std::string line; std::getline(in, line);)
+    {
+        std::vector<std::string> row;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, '\t');)
+            row.push_back(field);
+        rows.push_back(row);
+    }
+    const IndependentVariable& entry = f.Doc().GetCurrentEntry();
+    ASSERT_EQ(rows.size(), 1u + static_cast<std::size_t>(entry.ShownColumnCount()));
+    EXPECT_EQ(rows[0][0], "Range (yds)");
+    const auto velocity = std::find(rows[0].begin(), rows[0].end(), "Velocity (ft/S)");
+    ASSERT_NE(velocity, rows[0].end());
+    const auto iVelocity = static_cast<std::size_t>(velocity - rows[0].begin());
+    // The report's velocity row, split at its blanks, holds the table's velocity column.
+    const std::string& report = f.ui.clipboard;
+    const std::size_t at = report.find("\nVelocity (ft/S)");
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream words(report.substr(at + 16, report.find('\n', at + 1) - at - 16));
+    for (std::size_t c = 1; c < rows.size(); ++c)
+    {
+        std::string word;
+        words >> word;
+        ASSERT_EQ(rows[c].size(), rows[0].size());
+        EXPECT_EQ(rows[c][iVelocity], word) << "column " << c;
+    }
+}
+
+// File > Export... writes the table (the graph's points in graph mode) as comma-separated
+// values into the file the user names; a file that cannot be written is reported.
+TEST(Menus, ExportWritesTheTableOrTheGraphsPointsAsCsv)
+{
+    AppFixture f;
+    f.Paint();
+    const QString base = QDir::temp().filePath(
+        QStringLiteral("kivra_export_%1").arg(QCoreApplication::applicationPid()));
+    f.Main().m_fnAskExportName = [&](const QString&) { return base; };
+    ASSERT_TRUE(f.Main().Action("Export")->isEnabled());
+    f.Command("Export");
+    QFile table(base + QStringLiteral(".csv"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    EXPECT_EQ(table.readAll().toStdString(), TableRecords(f.Doc(), RecordSeparator::Comma));
+    table.close();
+
+    f.Main().SetViewMode(ViewMode::Graph);
+    f.Command("Export");
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const std::string graph = table.readAll().toStdString();
+    EXPECT_EQ(graph, GraphRecords(f.Doc(), RecordSeparator::Comma));
+    EXPECT_EQ(std::count(graph.begin(), graph.end(), '\n'),
+              1 + f.Doc().GetCurrentEntry().GetGraphPoints());
+    table.close();
+    table.remove();
+    EXPECT_TRUE(f.ui.Texts().empty());
+
+    f.Main().m_fnAskExportName = [](const QString&)
+    { return QStringLiteral("/nonexistent-folder/out.csv"); };
+    f.Command("Export");
+    ASSERT_EQ(f.ui.Texts().size(), 1u);
+    EXPECT_NE(f.ui.Texts()[0].find("/nonexistent-folder/out.csv"), std::string::npos);
+}
+
 TEST(Menus, CommandsThatNeedADocumentSayWhenThereIsNone)
 {
     AppFixture f;
@@ -286,7 +362,7 @@ TEST(Framework, ClosingAModifiedDocumentAsksToSave)
 TEST(Framework, SaveCloseOpenGivesTheSameDocument)
 {
     AppFixture f;
-    ViewDialog& bar = *f.Child().TableBar();
+    CTableBar& bar = *f.Child().TableBar();
     f.Type(bar.ValueField(4), "333");
     const QString path = f.dir.filePath("saved");
     f.app.Docs().m_fnAskSaveName = [&](const QString&) { return path; };
@@ -358,8 +434,7 @@ TEST(Printing, EachModePrintsItsPageCountToPdf)
 TEST(Placement, WindowRectangleSurvivesARestartAlsoWhenMaximised)
 {
     QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    CQtProfile profile;
+    CQtProfile profile(settings.filePath(QStringLiteral("Kivra.conf")));
     {
         AppFixture f(&profile);
         f.Main().showNormal();
@@ -374,10 +449,109 @@ TEST(Placement, WindowRectangleSurvivesARestartAlsoWhenMaximised)
     EXPECT_EQ(profile.GetInt("Settings", "WinTop", -1), 90);
     EXPECT_EQ(profile.GetInt("Settings", "WinRight", -1), 720);
     EXPECT_EQ(profile.GetInt("Settings", "WinBottom", -1), 590);
+    // The screen's own place keeps the state too: the window comes back maximised, with the
+    // same rectangle to return to.
     {
         AppFixture f(&profile);
+        EXPECT_TRUE(f.Main().isMaximized());
+        EXPECT_EQ(f.Main().normalGeometry(), QRect(120, 90, 600, 500));
+        f.Main().showNormal();
+        AppFixture::Settle();
+        f.app.ExitInstance();
+    }
+    {
+        AppFixture f(&profile);
+        EXPECT_FALSE(f.Main().isMaximized());
         EXPECT_EQ(f.Main().geometry(), QRect(120, 90, 600, 500));
     }
+}
+
+TEST(Placement, EachScreenKeepsItsOwnPlace)
+{
+    MemoryProfile profile;
+    QString key;
+    {
+        AppFixture f(&profile);
+        f.Main().showNormal();
+        f.Main().setGeometry(100, 80, 500, 400);
+        AppFixture::Settle();
+        key = ScreenKey(f.Main().screen()->name(), f.Main().screen()->size());
+        f.app.ExitInstance();
+    }
+    EXPECT_EQ(profile.GetString("Screens", key.toStdString(), ""), "100,80,600,480,0");
+    // Another place kept for this screen wins over the last place on any screen; a damaged one
+    // is passed over.
+    profile.WriteString("Screens", key.toStdString(), "40,30,540,430,0");
+    {
+        AppFixture f(&profile);
+        EXPECT_EQ(f.Main().geometry(), QRect(40, 30, 500, 400));
+    }
+    profile.WriteString("Screens", key.toStdString(), "40,30,x,430,0");
+    profile.WriteInt("Settings", "WinLeft", 100);
+    profile.WriteInt("Settings", "WinTop", 80);
+    profile.WriteInt("Settings", "WinRight", 600);
+    profile.WriteInt("Settings", "WinBottom", 480);
+    {
+        AppFixture f(&profile);
+        EXPECT_EQ(f.Main().geometry(), QRect(100, 80, 500, 400));
+    }
+}
+
+TEST(Menus, UsualCommandsHaveTheDesktopsKeySequencesShownInTheMenus)
+{
+    AppFixture f;
+    const struct
+    {
+        const char* szName;
+        QKeySequence::StandardKey key;
+    } cases[] = {
+        {"New", QKeySequence::New},
+        {"Open", QKeySequence::Open},
+        {"Save", QKeySequence::Save},
+        {"SaveAs", QKeySequence::SaveAs},
+        {"Print", QKeySequence::Print},
+        {"Close", QKeySequence::Close},
+        {"Exit", QKeySequence::Quit},
+        {"Copy", QKeySequence::Copy},
+        {"HelpTopics", QKeySequence::HelpContents},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.szName);
+        QAction* pAction = f.Main().Action(QString::fromLatin1(c.szName));
+        ASSERT_NE(pAction, nullptr);
+        EXPECT_FALSE(pAction->shortcut().isEmpty());
+        // Every binding of the desktop (Close has two on Linux); the usual one where the
+        // platform has none.
+        const QList<QKeySequence> bindings = QKeySequence::keyBindings(c.key);
+        if (!bindings.isEmpty())
+            EXPECT_EQ(pAction->shortcuts(), bindings);
+    }
+}
+
+TEST(Menus, OpenRecentListsTheDocumentsAndClearEmptiesIt)
+{
+    AppFixture f;
+    QMenu* pRecent = f.Main().findChild<QMenu*>("RecentMenu");
+    ASSERT_NE(pRecent, nullptr);
+    QAction* pClear = f.Main().Action("ClearRecent");
+    EXPECT_FALSE(pClear->isEnabled());
+    const QString first = f.dir.filePath("first.kvd");
+    const QString second = f.dir.filePath("second.kvd");
+    f.app.Docs().AddRecentFile(first);
+    f.app.Docs().AddRecentFile(second);
+    AppFixture::Settle();
+    QStringList labels;
+    for (QAction* pAction : pRecent->actions())
+        if (!pAction->isSeparator() && pAction != pClear)
+            labels << pAction->text();
+    EXPECT_EQ(labels, QStringList({"&1 second.kvd", "&2 first.kvd"}));
+    EXPECT_TRUE(pClear->isEnabled());
+    pClear->trigger();
+    AppFixture::Settle();
+    EXPECT_TRUE(f.app.Docs().RecentFiles().isEmpty());
+    EXPECT_EQ(f.profile.GetString("Recent File List", "File1", "x"), "");
+    EXPECT_FALSE(pClear->isEnabled());
 }
 
 TEST(TableBar, FieldsAndCellsKeepTheFullStopUnderACommaLocale)
@@ -386,7 +560,7 @@ TEST(TableBar, FieldsAndCellsKeepTheFullStopUnderACommaLocale)
     CommaLocale comma;
     if (!comma.Active())
         GTEST_SKIP() << "no locale with a decimal comma";
-    ViewDialog& bar = *f.Child().TableBar();
+    CTableBar& bar = *f.Child().TableBar();
     QComboBox* pBox = bar.IndependentBox();
     const int i = pBox->findText("B.C.");
     pBox->setCurrentIndex(i);
@@ -494,7 +668,7 @@ TEST(Placement, WithoutSettingsThePlatformsPositionIsWrittenBackAtExit)
 TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
 {
     AppFixture f;
-    ViewDialog& table = *f.Child().TableBar();
+    CTableBar& table = *f.Child().TableBar();
     // Each value is taken, and its column either fails with its reason or shows its cells.
     const struct
     {
@@ -572,6 +746,23 @@ TEST(ViewMenu, DragModelIsARadioGroupOfTheDocument)
     QAction* pG7 = f.Main().Action("DragG7");
     ASSERT_TRUE(pZone && pG1 && pG7);
     EXPECT_EQ(pZone->text(), "&Zone model");
+    // Every standard table is offered.
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } tables[] = {{"DragG1", "G&1 table"}, {"DragG7", "G&7 table"}, {"DragG2", "G&2 table"},
+                  {"DragG5", "G&5 table"}, {"DragG6", "G&6 table"}, {"DragG8", "G&8 table"},
+                  {"DragGI", "G&I table"}, {"DragGS", "G&S table"}, {"DragRA4", "&RA4 table"}};
+    for (const auto& t : tables)
+    {
+        QAction* pAction = f.Main().Action(t.name);
+        ASSERT_TRUE(pAction) << t.name;
+        EXPECT_EQ(pAction->text().toStdString(), t.text);
+        EXPECT_TRUE(pAction->isEnabled());
+    }
+    EXPECT_EQ(f.Main().Action("DragG5")->statusTip(),
+              "Compute a point-mass trajectory with the G5 drag table.");
     EXPECT_TRUE(pZone->isChecked());
     EXPECT_FALSE(pG7->isChecked());
     const std::string zone = HeadlessTableReport(f.Doc());

@@ -52,6 +52,21 @@ TEST(CommandLine, CommandsAndTheirArguments)
          2,
          800},
         {{"--export-png", "a.kvd"}, false, CommandLine::Open, {}, "", -1, 0},
+        {{"--export-csv", "a.kvd", "o.csv", "--mode", "graph"},
+         true,
+         CommandLine::ExportCsv,
+         {"a.kvd"},
+         "o.csv",
+         0,
+         0},
+        {{"--export-csv", "a.kvd"}, false, CommandLine::Open, {}, "", -1, 0},
+        {{"--export-csv", "a.kvd", "o.csv", "--size", "800x600"},
+         false,
+         CommandLine::Open,
+         {},
+         "",
+         -1,
+         0},
         {{"--export-png", "a.kvd", "o.png", "--size", "5x5"},
          false,
          CommandLine::Open,
@@ -92,9 +107,22 @@ TEST(CommandLine, CommandsAndTheirArguments)
     std::string error;
     Parse({"--print-to", "lp0", "a.kvd"}, cmd, error);
     EXPECT_EQ(cmd.printer, "lp0");
+    // A picture's scale: whole numbers from 1 to 4, for the picture alone.
+    EXPECT_EQ(cmd.iScale, 1);
+    ASSERT_TRUE(Parse({"--export-png", "a.kvd", "o.png", "--scale", "2"}, cmd, error)) << error;
+    EXPECT_EQ(cmd.iScale, 2);
+    for (const char* szBad : {"0", "5", "1.5", "x", ""})
+    {
+        CommandLine refused;
+        EXPECT_FALSE(Parse({"--export-png", "a.kvd", "o.png", "--scale", szBad}, refused, error))
+            << szBad;
+        EXPECT_EQ(error, "--scale takes a whole number from 1 to 4") << szBad;
+    }
+    EXPECT_FALSE(Parse({"--export-pdf", "a.kvd", "o.pdf", "--scale", "2"}, cmd, error));
     const std::string help = CommandLineHelp();
-    for (const char* szOption : {"--report", "--print ", "--print-to", "--export-pdf",
-                                 "--export-png", "--mode", "--size", "--list-records", "--help"})
+    for (const char* szOption :
+         {"--report", "--print ", "--print-to", "--export-pdf", "--export-png", "--export-csv",
+          "--mode", "--size", "--list-records", "--help"})
         EXPECT_NE(help.find(szOption), std::string::npos) << szOption;
 }
 
@@ -120,7 +148,9 @@ TEST(CommandLine, DragModelOverride)
          true,
          {"a.kvd"},
          0},
-        {{"--export-png", "a.kvd", "o.png", "--drag", "g2"}, false, {}, -1},
+        {{"--export-png", "a.kvd", "o.png", "--drag", "g2"}, true, {"a.kvd"}, 3},
+        {{"--report", "--drag", "ra4"}, true, {}, 9},
+        {{"--report", "--drag", "g9"}, false, {}, -1},
         {{"--print", "a.kvd", "--drag", "g7"}, false, {}, -1},
     };
     for (const Case& c : cases)

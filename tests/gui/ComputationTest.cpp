@@ -6,7 +6,7 @@
 #include "HeavyGroups.h"
 #include "WaitUntil.h"
 
-#include "app/EntryJob.h"
+#include "compute/EntryJob.h"
 #include "gui/ComputeProgress.h"
 #include "gui/ViewComputation.h"
 

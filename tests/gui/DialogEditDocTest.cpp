@@ -372,9 +372,10 @@ TEST(DialogEditDoc, CartridgeDialogChoosesTheDragModel)
         EditDocCartridge dlg(f.WithDoc());
         dlg.Open();
         auto* pBox = Find<QComboBox>(&dlg, "comboDragModel");
-        ASSERT_EQ(pBox->count(), 3);
+        ASSERT_EQ(pBox->count(), 10);
         EXPECT_EQ(pBox->currentText(), "G1 table");
         EXPECT_EQ(pBox->itemText(0), "Zone model");
+        EXPECT_EQ(pBox->itemText(9), "RA4 table");
         pBox->setCurrentIndex(2);
         Click(&dlg, "buttonCancel");
     }

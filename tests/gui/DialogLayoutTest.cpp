@@ -11,6 +11,7 @@
 #include "gui/dialogs/EditDocRecords.h"
 #include "gui/dialogs/FirearmSelect.h"
 #include "gui/dialogs/FitCalculators.h"
+#include "gui/dialogs/ImportDragCurve.h"
 #include "gui/dialogs/SightAngleCalc.h"
 #include "gui/dialogs/SpreadCalculators.h"
 #include "gui/dialogs/StationPressureCalc.h"
@@ -178,6 +179,7 @@ TEST(DialogLayout, EveryCaptionFitsItsDialogAndEveryDialogFitsASmallScreen)
     dialogs.emplace_back(new EditDocConditions(f.WithDoc()));
     dialogs.emplace_back(new EditDocFirearm(f.WithDoc()));
     dialogs.emplace_back(new StationPressureCalc(5000, f.ui));
+    dialogs.emplace_back(new ImportDragCurve(f.WithDoc()));
     for (auto& p : dialogs)
     {
         p->Open();

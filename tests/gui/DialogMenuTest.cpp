@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 #include "DialogTestSupport.h"
 
-#include "app/DataStore.h"
+#include "records/DataStore.h"
 
 #include <gtest/gtest.h>
 

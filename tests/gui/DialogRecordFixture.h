@@ -5,12 +5,12 @@
 #include "DialogTestSupport.h"
 #include "support/FakeUi.h"
 
-#include "app/DataStore.h"
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
 #include "engine/ListFiles.h"
 #include "gui/dialogs/DialogContext.h"
 #include "platform/Folders.h"
+#include "records/DataStore.h"
 
 #include <QTemporaryDir>
 

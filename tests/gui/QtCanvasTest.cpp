@@ -1,7 +1,7 @@
 // The Qt canvas keeps the device-context rules on real pixels: figures cover their left and
 // top edges but not the right and bottom ones, lines leave out their end point.
 
-#include "gui/platform/QtCanvas.h"
+#include "gui/qt/QtCanvas.h"
 
 #include <QFontMetrics>
 #include <QImage>

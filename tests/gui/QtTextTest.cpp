@@ -1,8 +1,9 @@
 #include "gui/QtText.h"
-#include "gui/platform/QtUi.h"
+#include "gui/qt/QtUi.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -25,4 +26,16 @@ TEST(QtText, ClipboardTextHoldsNoControlCharacters)
     ASSERT_TRUE(ui.SetClipboardText("Name\x1b]0;owned\x07\tRange\r\n100\n"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("Name?]0;owned?\tRange\r\n100\n"));
+}
+
+// Edit > Copy puts the table beside the report as tab-separated values, both filtered.
+TEST(QtText, ClipboardHoldsTheReportAndTheTableSideBySide)
+{
+    CQtUi ui;
+    ASSERT_TRUE(ui.SetClipboardTable("Report\x1b\n", "Range (yds)\tDrop\n100\t2.93\n"));
+    const QMimeData* pData = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(pData, nullptr);
+    EXPECT_EQ(pData->text(), QStringLiteral("Report?\n"));
+    EXPECT_EQ(pData->data(QStringLiteral("text/tab-separated-values")),
+              QByteArray("Range (yds)\tDrop\n100\t2.93\n"));
 }

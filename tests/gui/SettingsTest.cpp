@@ -3,22 +3,72 @@
 // screen or larger than it opens on the screen.
 
 #include "AppFixture.h"
-#include "gui/platform/QtProfile.h"
+#include "gui/qt/QtProfile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 TEST(Settings, TextValuesAreBoundedInLength)
 {
     QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    CQtProfile profile;
+    CQtProfile profile(settings.filePath(QStringLiteral("Kivra.conf")));
     profile.WriteString("Settings", "ContactEmail", std::string(5 << 20, 'a'));
     EXPECT_EQ(profile.GetString("Settings", "ContactEmail", "default"), "default");
     const std::string longest(CQtProfile::kMaxStringLength, 'b');
     profile.WriteString("Settings", "ContactEmail", longest);
     EXPECT_EQ(profile.GetString("Settings", "ContactEmail", "default"), longest);
+}
+
+// A settings file that is no regular file, or one too large to be settings, is neither read
+// nor written: the defaults are used, the profile says why, and the file stays what it was.
+// A pipe would hold the program for ever if it were opened.
+TEST(Settings, OddSettingsFilesAreSetAsideAsTheyAre)
+{
+    QTemporaryDir folder;
+    const QString dir = folder.path();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir + "/pipe.conf").constData(), 0600), 0);
+    QFile::link(QStringLiteral("/dev/null"), dir + "/device.conf");
+    {
+        QFile large(dir + "/large.conf");
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+        const QByteArray line = "[Settings]\nWinLeft=7\n" + QByteArray(1000, '#') + "\n";
+        while (large.size() <= CQtProfile::kMaxFileBytes)
+            large.write(line);
+    }
+    const qint64 largeSize = QFileInfo(dir + "/large.conf").size();
+    for (const char* name : {"pipe.conf", "device.conf", "large.conf"})
+    {
+        SCOPED_TRACE(name);
+        const QString path = dir + "/" + name;
+        CQtProfile profile(path);
+        EXPECT_NE(profile.Problem().find(QFile::encodeName(path).toStdString()), std::string::npos)
+            << profile.Problem();
+        EXPECT_EQ(profile.GetInt("Settings", "WinLeft", -1), -1);
+        profile.WriteInt("Settings", "WinLeft", 5);
+        profile.WriteString("Settings", "ContactEmail", "me@example.org");
+    }
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(dir + "/pipe.conf").constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::lstat(QFile::encodeName(dir + "/device.conf").constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(QFileInfo(dir + "/large.conf").size(), largeSize);
+
+    // A regular file of settings is read and written.
+    CQtProfile plain(dir + "/plain.conf");
+    EXPECT_TRUE(plain.Problem().empty());
+    plain.WriteInt("Settings", "WinLeft", 5);
+    EXPECT_EQ(CQtProfile(dir + "/plain.conf").GetInt("Settings", "WinLeft", -1), 5);
 }
 
 TEST(Settings, TheContactAddressIsOneLineOfThePrintout)

@@ -76,7 +76,7 @@ TEST(BarScroll, ANarrowWindowReachesEveryFieldOfItsBar)
     AppFixture::Settle();
     CChildFrame& child = f.Child();
     child.showNormal();
-    ViewDialog& bar = *child.TableBar();
+    CTableBar& bar = *child.TableBar();
     auto* pArea = child.findChild<QScrollArea*>();
     ASSERT_NE(pArea, nullptr);
     child.resize(bar.sizeHint().width() + 100, 500);

@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 
 #include "document/EntryComputation.h"
-#include "gui/platform/QtCanvas.h"
+#include "gui/qt/QtCanvas.h"
 #include "support/EditState.h"
 #include "support/RecordingCanvas.h"
 #include "views/TargetView.h"
@@ -716,9 +716,9 @@ TEST(LoneTargetBar, CommitsThroughTheDocumentAndTheOtherBarFollows)
 TEST(LoneTableBar, ValuesAndTheIndependentVariableReachTheOtherBar)
 {
     LoneBars f;
-    ViewDialog first({f.doc, f.ui, {}}, nullptr);
-    ViewDialog second({f.doc, f.ui, {}}, nullptr);
-    for (ViewDialog* pBar : {&first, &second})
+    CTableBar first({f.doc, f.ui, {}}, nullptr);
+    CTableBar second({f.doc, f.ui, {}}, nullptr);
+    for (CTableBar* pBar : {&first, &second})
     {
         pBar->show();
         pBar->ShowFields();

@@ -4,7 +4,7 @@
 
 #include "AppFixture.h"
 
-#include "app/HeadlessReport.h"
+#include "compute/HeadlessReport.h"
 
 #include <QComboBox>
 
@@ -55,7 +55,7 @@ TEST(ViewMenu, UnitsAreAProgramSettingEveryDocumentFollows)
 TEST(ViewMenu, MetricBarsShowAndTakeMetricValues)
 {
     AppFixture f;
-    ViewDialog& bar = *f.Child().TableBar();
+    CTableBar& bar = *f.Child().TableBar();
     f.Command("UnitsMetric");
     f.Settle();
     EXPECT_EQ(bar.ValueField(0)->text(), "45.72"); // 50 yd

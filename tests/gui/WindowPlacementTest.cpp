@@ -38,3 +38,21 @@ TEST(WindowPlacement, SavedPlacesAreFittedToTheScreen)
     EXPECT_EQ(FitWindowToScreen(100, 50, 1100, 810, small, fallback), QRect(1280, 0, 800, 600));
     EXPECT_EQ(FitWindowToScreen(1900, 500, 2100, 700, small, fallback), QRect(1880, 400, 200, 200));
 }
+
+TEST(WindowPlacement, ScreenPlacesAreKeyedByNameAndSizeAndReadBackOnlyWhenWhole)
+{
+    EXPECT_EQ(ScreenKey("HDMI-1", QSize(1920, 1080)), "HDMI-1_1920x1080");
+    EXPECT_EQ(ScreenKey("DP 2/left", QSize(800, 600)), "DP_2_left_800x600");
+    EXPECT_EQ(ScreenKey("", QSize(800, 600)), "screen_800x600");
+
+    const ScreenPlacement placement{-1920, 20, 0, 1060, true};
+    ScreenPlacement back;
+    ASSERT_TRUE(ParsePlacement(FormatPlacement(placement), back));
+    EXPECT_EQ(FormatPlacement(back), "-1920,20,0,1060,1");
+    for (const char* szDamaged : {"", "1,2,3,4", "1,2,3,4,5", "1,2,x,4,0", "1,2,3,4,0,6"})
+    {
+        ScreenPlacement kept{7, 7, 7, 7, false};
+        EXPECT_FALSE(ParsePlacement(QString::fromLatin1(szDamaged), kept)) << szDamaged;
+        EXPECT_EQ(kept.left, 7);
+    }
+}

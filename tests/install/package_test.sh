@@ -19,12 +19,15 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = kivra ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Section)" = science ] || fail "Section: $(field Section)"
-field Maintainer | grep -q '<.*@.*>' || fail "Maintainer: $(field Maintainer)"
+grep -q '<.*@.*>' <<<"$(field Maintainer)" || fail "Maintainer: $(field Maintainer)"
 # The dependencies come from the program's libraries: Qt's widgets and the C++ runtime at least.
+depends=$(field Depends)
 for lib in libqt6widgets6 libqt6gui6 libstdc++6 libc6; do
-  field Depends | grep -q "$lib" || fail "Depends lacks $lib: $(field Depends)"
+  grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
-dpkg-deb --info "$deb" | grep -q '^ Description: ' || fail "no description"
+# Read whole before it is searched: grep -q leaving early would fail the pipe.
+info=$(dpkg-deb --info "$deb")
+grep -q '^ Description: ' <<<"$info" || fail "no description"
 
 dpkg-deb -x "$deb" "$scratch/root"
 pkg="$scratch/root/usr"
@@ -37,7 +40,8 @@ for f in bin/kivra share/kivra/kivra.ctg share/kivra/kivra.gun share/kivra/kivra
   [ -s "$pkg/$f" ] || fail "the package lacks /usr/$f"
 done
 # Every file belongs to root.
-if dpkg-deb --contents "$deb" | awk '{print $2}' | grep -v '^root/root$' | grep -q .; then
+contents=$(dpkg-deb --contents "$deb")
+if awk '{print $2}' <<<"$contents" | grep -v '^root/root$' | grep -q .; then
   fail "files not owned by root"
 fi
 

@@ -42,6 +42,13 @@ public:
     bool SetClipboardText(const std::string& text) override
     {
         clipboard = text;
+        clipboardTable.clear();
+        return clipboardWorks;
+    }
+    bool SetClipboardTable(const std::string& text, const std::string& tsv) override
+    {
+        clipboard = text;
+        clipboardTable = tsv;
         return clipboardWorks;
     }
     void BeginWaitCursor() override
@@ -59,6 +66,7 @@ public:
     std::map<int, std::string> status;
     std::vector<std::string> statusHistory;
     std::string clipboard;
+    std::string clipboardTable; // the tab-separated form beside it, if any
     bool clipboardWorks = true;
     int waitDepth = 0;
     int waitBegins = 0;

@@ -1,6 +1,5 @@
 #include "gui/dialogs/CalculatorLaunch.h"
 
-#include "app/RecordFields.h"
 #include "engine/Ballistics.h"
 #include "engine/GroupFactor.h"
 #include "gui/FieldExchange.h"
@@ -9,6 +8,7 @@
 #include "gui/dialogs/SpreadCalculators.h"
 #include "gui/dialogs/UnitLabels.h"
 #include "platform/Ui.h"
+#include "records/RecordFields.h"
 #include "tlmath/Units.h"
 
 #include <QDialog>

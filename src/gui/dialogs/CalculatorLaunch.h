@@ -3,7 +3,7 @@
 // The calculator works on a copy of the document's ballistics holding that record, so the
 // document itself never changes here.
 
-#include "app/RecordFields.h"
+#include "records/RecordFields.h"
 
 class Ballistics;
 class Cartridge;

@@ -1,7 +1,7 @@
 #include "gui/dialogs/CalibreFollow.h"
 
-#include "app/RecordFields.h"
 #include "gui/FieldExchange.h"
+#include "records/RecordFields.h"
 #include "tlmath/Units.h"
 
 #include <QLineEdit>

@@ -4,10 +4,10 @@
 // box entry at once; the two calibre edits follow each other; seven calculators fill values of
 // the chosen cartridge from measurements.
 
-#include "app/RecordFields.h"
 #include "gui/dialogs/CartridgeControls.h"
 #include "gui/dialogs/DialogContext.h"
 #include "gui/dialogs/RecordSelect.h"
+#include "records/RecordFields.h"
 
 class CartridgeSelect : public CRecordSelect<Cartridge>
 {

@@ -1,11 +1,11 @@
 #include "gui/dialogs/ConditionsSelect.h"
 
-#include "app/DataStore.h"
 #include "document/KivraDoc.h"
 #include "engine/Ballistics.h"
 #include "gui/FieldExchange.h"
 #include "gui/dialogs/DialogLayout.h"
 #include "gui/dialogs/StationPressureCalc.h"
+#include "records/DataStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 // "Select Conditions/Edit Conditions List": browses and edits the conditions list and chooses
 // the active document's conditions. The record box is sorted by name.
 
-#include "app/RecordFields.h"
 #include "gui/dialogs/ConditionsControls.h"
 #include "gui/dialogs/DialogContext.h"
 #include "gui/dialogs/RecordSelect.h"
+#include "records/RecordFields.h"
 
 class ConditionsSelect : public CRecordSelect<Conditions>
 {

@@ -1,6 +1,5 @@
 #include "gui/dialogs/EditDocRecords.h"
 
-#include "app/DataStore.h"
 #include "document/KivraDoc.h"
 #include "gui/FieldExchange.h"
 #include "gui/dialogs/CalculatorLaunch.h"
@@ -9,6 +8,7 @@
 #include "gui/dialogs/SightTypeBox.h"
 #include "gui/dialogs/StationPressureCalc.h"
 #include "platform/Ui.h"
+#include "records/DataStore.h"
 #include "tlmath/Units.h"
 
 #include <QCheckBox>
@@ -83,7 +83,7 @@ EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
         pGrid->getItemPosition(pGrid->indexOf(m_c.pBC), &iRow, &iColumn, &iRows, &iColumns);
         m_pDragModel = new QComboBox(this);
         m_pDragModel->setObjectName(QStringLiteral("comboDragModel"));
-        for (DragModel model : {DragModel::Zone, DragModel::G1, DragModel::G7})
+        for (DragModel model : kDragModels)
             m_pDragModel->addItem(QString::fromLatin1(DragModelName(model)),
                                   static_cast<int>(model));
         const DragModel current = m_ctx.pDoc ? m_ctx.pDoc->GetDragModel() : DragModel::Zone;

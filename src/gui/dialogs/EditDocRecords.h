@@ -6,7 +6,6 @@
 // leave the document and the list files as they were. Nothing is read-only because of a
 // factory flag here.
 
-#include "app/RecordFields.h"
 #include "engine/Cartridge.h"
 #include "engine/Conditions.h"
 #include "engine/DragTables.h"
@@ -15,6 +14,7 @@
 #include "gui/dialogs/ConditionsControls.h"
 #include "gui/dialogs/DialogContext.h"
 #include "gui/dialogs/ExchangeDialog.h"
+#include "records/RecordFields.h"
 
 #include <vector>
 

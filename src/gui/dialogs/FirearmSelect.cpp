@@ -1,6 +1,5 @@
 #include "gui/dialogs/FirearmSelect.h"
 
-#include "app/DataStore.h"
 #include "document/KivraDoc.h"
 #include "engine/Ballistics.h"
 #include "gui/FieldExchange.h"
@@ -8,6 +7,7 @@
 #include "gui/dialogs/DialogLayout.h"
 #include "gui/dialogs/SightTypeBox.h"
 #include "platform/Ui.h"
+#include "records/DataStore.h"
 #include "tlmath/Units.h"
 
 #include <QCheckBox>

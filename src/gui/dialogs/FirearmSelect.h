@@ -3,9 +3,9 @@
 // active document's firearm. The record box is sorted by name; iron sights have no
 // magnification, so their Power is 1 and cannot be edited.
 
-#include "app/RecordFields.h"
 #include "gui/dialogs/DialogContext.h"
 #include "gui/dialogs/RecordSelect.h"
+#include "records/RecordFields.h"
 
 class QComboBox;
 

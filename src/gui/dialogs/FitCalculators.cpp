@@ -1,6 +1,6 @@
 #include "gui/dialogs/FitCalculators.h"
 
-#include "app/CalcFits.h"
+#include "engine/CalcFits.h"
 #include "gui/FieldExchange.h"
 #include "gui/dialogs/DialogLayout.h"
 #include "platform/Ui.h"

@@ -1,9 +1,9 @@
 #include "gui/dialogs/RecordSelect.h"
 
-#include "app/RecordBox.h"
 #include "gui/FieldExchange.h"
 #include "gui/QtText.h"
 #include "gui/dialogs/DialogLayout.h"
+#include "records/RecordBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "gui/dialogs/SightTypeBox.h"
 
-#include "app/RecordBox.h"
 #include "engine/Firearm.h"
 #include "gui/QtText.h"
 #include "gui/dialogs/DialogLayout.h"
+#include "records/RecordBox.h"
 
 #include <QComboBox>
 #include <QStyle>

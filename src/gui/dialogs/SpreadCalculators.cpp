@@ -1,7 +1,7 @@
 #include "gui/dialogs/SpreadCalculators.h"
 
-#include "app/CalcLines.h"
-#include "app/CalcSpread.h"
+#include "engine/CalcLines.h"
+#include "engine/CalcSpread.h"
 #include "gui/FieldExchange.h"
 #include "gui/QtText.h"
 #include "gui/dialogs/DialogLayout.h"

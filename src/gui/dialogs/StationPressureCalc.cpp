@@ -1,11 +1,11 @@
 #include "gui/dialogs/StationPressureCalc.h"
 
-#include "app/Barometer.h"
-#include "app/RecordFields.h"
+#include "engine/Barometer.h"
 #include "gui/FieldExchange.h"
 #include "gui/dialogs/CalculatorLaunch.h"
 #include "gui/dialogs/DialogLayout.h"
 #include "platform/Ui.h"
+#include "records/RecordFields.h"
 
 #include <QGridLayout>
 #include <QLabel>
