@@ -2,6 +2,7 @@
 
 #include "compute/WorkerPool.h"
 #include "document/KivraDoc.h"
+#include "platform/Cancel.h"
 
 #include <algorithm>
 #include <cstring>
@@ -46,6 +47,7 @@ void EntryJob::Start(WorkerPool& pool, std::function<void()> onFinished)
     pool.Submit(
         [self, &pool]
         {
+            const CancelScope scope(self->m_bCancelled);
             if (!self->IsCancelled())
                 self->m_plan.Chain();
             if (self->m_bSummary)
@@ -64,6 +66,8 @@ void EntryJob::Start(WorkerPool& pool, std::function<void()> onFinished)
 
 void EntryJob::Run(int j)
 {
+    // The searches of the setters and getters give up once the job is cancelled.
+    const CancelScope scope(m_bCancelled);
     if (IsCancelled())
     {
         Planned();

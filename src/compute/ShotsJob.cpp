@@ -2,6 +2,7 @@
 
 #include "compute/WorkerPool.h"
 #include "document/KivraDoc.h"
+#include "platform/Cancel.h"
 
 ShotsJob::ShotsJob(const CKivraDoc& doc)
     : m_target(doc.GetTarget()), m_shots(doc.GetShots()), m_b(doc.GetBallistics()),
@@ -15,6 +16,7 @@ void ShotsJob::Start(const std::shared_ptr<ShotsJob>& job, WorkerPool& pool,
     pool.Submit(
         [job, onFinished = std::move(onFinished)]
         {
+            const CancelScope scope(job->m_bCancelled);
             if (!job->IsCancelled())
                 job->m_result = ShootTarget(job->m_target, job->m_shots, job->m_b);
             job->m_bDone.store(true);

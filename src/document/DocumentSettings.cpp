@@ -15,6 +15,12 @@ void DocumentState::ForgetResults()
     MarkShotsDirty(target, shots);
 }
 
+void DocumentState::FollowFirearm()
+{
+    for (IndependentVariable& entry : entries)
+        entry.SetSightRows(ballistics.GetFirearm());
+}
+
 void DocumentState::TakeFrom(DocumentState&& other)
 {
     ballistics = other.ballistics;

@@ -30,6 +30,10 @@ struct DocumentState
 
     // Forgets every cached column and point (last entry first) and marks the shots dirty.
     void ForgetResults();
+    // Gives every entry the rows of the firearm's clicks and reticle (see
+    // IndependentVariable::SetSightRows): a new document, the firearm's store and a file's
+    // load call it.
+    void FollowFirearm();
     // Takes other's values over in place: references to this state's entries stay valid
     // (they then show the new values) as long as the number of entries is the same.
     void TakeFrom(DocumentState&& other);

@@ -157,7 +157,7 @@ PointResult EntryPlan::ValuesFrom(int j, Ballistics& b) const
     PointResult result;
     result.m_values.resize(m_dependents.size());
     for (std::size_t k = m_dependents.size(); k-- > 0;)
-        result.m_values[k] = VariableTable[m_dependents[k]].Get(b);
+        result.m_values[k] = PointValue(VariableTable[m_dependents[k]].Get(b));
     if (m_zoneStarts.empty())
         return result;
     result.m_zoneValues.assign(m_dependents.size(), NOT_COMPUTED);
@@ -166,7 +166,7 @@ PointResult EntryPlan::ValuesFrom(int j, Ballistics& b) const
         return result;
     for (std::size_t k = m_dependents.size(); k-- > 0;)
         if (ComparesDragModels(m_dependents[k]))
-            result.m_zoneValues[k] = VariableTable[m_dependents[k]].Get(zone);
+            result.m_zoneValues[k] = PointValue(VariableTable[m_dependents[k]].Get(zone));
     return result;
 }
 

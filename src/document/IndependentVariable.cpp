@@ -1,5 +1,7 @@
 #include "document/IndependentVariable.h"
 
+#include "engine/Firearm.h"
+
 #include "document/RecordKeeper.h"
 #include "document/VariableUnits.h"
 #include "engine/Ballistics.h"
@@ -42,7 +44,7 @@ IndependentVariable::IndependentVariable(const char* szName, const char* szForma
 {
     m_points.assign(static_cast<std::size_t>(m_iGraphPoints),
                     GraphPoint{NOT_COMPUTED,
-                               std::vector<double>(m_dependents.size(), NOT_COMPUTED),
+                               std::vector<double>(Dependents().size(), NOT_COMPUTED),
                                std::nullopt,
                                {}});
     Respace();
@@ -58,7 +60,7 @@ void IndependentVariable::CreateColumns(int c)
     try
     {
         TableColumn blank;
-        blank.m_cells.resize(m_dependents.size());
+        blank.m_cells.resize(Dependents().size());
         m_columns.resize(static_cast<std::size_t>(c) + 1, blank);
     }
     catch (const std::bad_alloc&)
@@ -269,7 +271,7 @@ void IndependentVariable::SetGraphPoints(int n)
         std::vector<GraphPoint> points(
             static_cast<std::size_t>(n),
             GraphPoint{NOT_COMPUTED,
-                       std::vector<double>(m_dependents.size(), NOT_COMPUTED),
+                       std::vector<double>(Dependents().size(), NOT_COMPUTED),
                        std::nullopt,
                        {}});
         m_points.swap(points);
@@ -330,7 +332,7 @@ const char* IndependentVariable::ComputeGraphPoint(Ballistics& b, int i)
             {
                 double& value = p.m_values[static_cast<std::size_t>(k)];
                 if (value == NOT_COMPUTED)
-                    value = Dependent(k).Get(b);
+                    value = PointValue(Dependent(k).Get(b));
             }
         }
     }
@@ -348,7 +350,7 @@ double IndependentVariable::GetGraphValue(Ballistics& b, int i, int k)
     double& value = p.m_values[static_cast<std::size_t>(k)];
     if (value != NOT_COMPUTED)
         return value;
-    value = Dependent(k).Get(b);
+    value = PointValue(Dependent(k).Get(b));
     return value;
 }
 
@@ -371,6 +373,65 @@ void IndependentVariable::SetTextUnits(UnitSystem units)
     // The graph points' values and the setters' messages are alike in every system.
     for (TableColumn& col : m_columns)
         std::fill(col.m_cells.begin(), col.m_cells.end(), std::nullopt);
+    m_tableSummary.reset();
+    m_graphSummary.reset();
+}
+
+void IndependentVariable::SetSightRows(const Firearm& firearm)
+{
+    // Each row comes with its own correction: after the entry's last height row the
+    // elevation's clicks and hold, after its last windage row the windage's. An entry without
+    // such rows gets none.
+    const SightUnit reticle = firearm.GetReticleUnit();
+    const bool bMoa = reticle == SightUnit::Moa;
+    const bool bHolds = bMoa || reticle == SightUnit::Mil;
+    auto isHeight = [](int id) { return id >= VAR_HEIGHT_IN && id <= VAR_HEIGHT_MILS; };
+    auto isWindage = [](int id) { return id >= VAR_WINDAGE_IN && id <= VAR_WINDAGE_MILS; };
+    auto lastOf = [this](auto is)
+    {
+        std::size_t at = m_dependents.size();
+        for (std::size_t i = 0; i < m_dependents.size(); ++i)
+            if (is(m_dependents[i]))
+                at = i;
+        return at;
+    };
+    const std::size_t lastHeight = lastOf(isHeight);
+    const std::size_t lastWindage = lastOf(isWindage);
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < m_dependents.size(); ++i)
+    {
+        rows.push_back(m_dependents[i]);
+        if (i == lastHeight)
+        {
+            if (firearm.HasElevationClick())
+                rows.push_back(VAR_ELEVATION_CLICKS);
+            if (bHolds)
+                rows.push_back(bMoa ? VAR_ELEVATION_HOLD_MOA : VAR_ELEVATION_HOLD_MILS);
+        }
+        if (i == lastWindage)
+        {
+            if (firearm.HasWindageClick())
+                rows.push_back(VAR_WINDAGE_CLICKS);
+            if (bHolds)
+                rows.push_back(bMoa ? VAR_WINDAGE_HOLD_MOA : VAR_WINDAGE_HOLD_MILS);
+        }
+    }
+    const bool bSightRows = rows.size() != m_dependents.size();
+    if (bSightRows == m_bSightRows && (!bSightRows || rows == m_sightDependents))
+        return;
+    m_bSightRows = bSightRows;
+    m_sightDependents = bSightRows ? std::move(rows) : std::vector<int>();
+    const std::size_t n = Dependents().size();
+    for (TableColumn& col : m_columns)
+    {
+        col.m_error.reset();
+        col.m_cells.assign(n, std::nullopt);
+    }
+    for (GraphPoint& p : m_points)
+    {
+        p.Reset();
+        p.m_values.assign(n, NOT_COMPUTED);
+    }
     m_tableSummary.reset();
     m_graphSummary.reset();
 }

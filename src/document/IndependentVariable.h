@@ -9,6 +9,7 @@
 #include "document/EntryResults.h"
 #include "document/Variable.h"
 
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -20,6 +21,17 @@ class Ballistics;
 
 // A graph value that has not been computed yet.
 inline constexpr double NOT_COMPUTED = std::numeric_limits<double>::infinity();
+// A graph value that was computed and is no number (its getter gave NaN or an infinity): the
+// point is done, and nothing of it is drawn.
+inline constexpr double NOT_COMPUTABLE = std::numeric_limits<double>::quiet_NaN();
+// A getter's value as a graph point keeps it: an infinity must not read as NOT_COMPUTED, which
+// would leave the point waiting for ever.
+inline double PointValue(double value)
+{
+    return std::isfinite(value) ? value : NOT_COMPUTABLE;
+}
+
+class Firearm;
 
 struct TableColumn
 {
@@ -143,13 +155,22 @@ public:
     void ClearResults();
 
     // --- dependents and constants ------------------------------------------------------
-    int DependentCount() const { return static_cast<int>(m_dependents.size()); }
+    // The rows: the entry's own, and beside its height and windage rows the scope's clicks
+    // and the reticle's holds where the firearm has them (SetSightRows).
+    int DependentCount() const { return static_cast<int>(Dependents().size()); }
     int ConstantCount() const { return static_cast<int>(m_constants.size()); }
-    int DependentId(int k) const { return m_dependents[static_cast<std::size_t>(k)]; }
+    int DependentId(int k) const { return Dependents()[static_cast<std::size_t>(k)]; }
     int ConstantId(int k) const { return m_constants[static_cast<std::size_t>(k)]; }
     const Variable& Dependent(int k) const { return VariableTable[DependentId(k)]; }
     const Variable& Constant(int k) const { return VariableTable[ConstantId(k)]; }
-    std::span<const int> Dependents() const { return m_dependents; }
+    std::span<const int> Dependents() const
+    {
+        return m_bSightRows ? std::span<const int>(m_sightDependents) : m_dependents;
+    }
+    // Follows the firearm: the click rows of the click values it has, the hold rows of its
+    // reticle's unit (MOA or mils). A change of the rows drops every result and sizes the
+    // rows anew; the same rows change nothing.
+    void SetSightRows(const Firearm& firearm);
     std::span<const int> Constants() const { return m_constants; }
 
 private:
@@ -162,6 +183,8 @@ private:
     int m_iSinceVersion = 0;
     std::span<const int> m_dependents; // catalogue indices, static tables
     std::span<const int> m_constants;
+    std::vector<int> m_sightDependents; // m_dependents with the sight rows, when there are any
+    bool m_bSightRows = false;
     double m_dFixedRange = 0; // yards, negative: none
     double m_dTableStart = 0;
     double m_dTableStep = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/Ballistics.h"
 #include "engine/GroupFactor.h"
+#include "engine/ScopeClicks.h"
 #include "platform/NumberText.h"
 #include "tlmath/Units.h"
 
@@ -218,6 +219,33 @@ double GetGroupsPerHit(Ballistics& b)
 {
     const double p = b.HitProbability();
     return p >= 0.0001 ? 1 / p : 0;
+}
+
+// The corrections of the scope and the holds of the reticle at the current range. A firearm
+// without clicks (or a reticle of another unit) reads 0; its rows are not shown.
+double GetElevationClicks(Ballistics& b)
+{
+    return CorrectionClicks(b.HeightAngle(), b.GetFirearm().GetElevationClick());
+}
+double GetWindageClicks(Ballistics& b)
+{
+    return CorrectionClicks(b.WindageAngle(), b.GetFirearm().GetWindageClick());
+}
+double GetElevationHoldMoa(Ballistics& b)
+{
+    return HoldInUnit(b.HeightAngle(), SightUnit::Moa);
+}
+double GetElevationHoldMils(Ballistics& b)
+{
+    return HoldInUnit(b.HeightAngle(), SightUnit::Mil);
+}
+double GetWindageHoldMoa(Ballistics& b)
+{
+    return HoldInUnit(b.WindageAngle(), SightUnit::Moa);
+}
+double GetWindageHoldMils(Ballistics& b)
+{
+    return HoldInUnit(b.WindageAngle(), SightUnit::Mil);
 }
 
 // --- setters ------------------------------------------------------------------------------
@@ -462,10 +490,24 @@ const char* SetDesiredGroup(Ballistics& b, double x)
 
 } // namespace
 
+std::string FormatQuantity(const char* szFormat, const char* szDirections, double dValue)
+{
+    if (!std::isfinite(dValue))
+        return {};
+    if (!szDirections)
+        return FormatNumber(szFormat, dValue);
+    const std::string magnitude = FormatNumber(szFormat, std::fabs(dValue));
+    double dShown = 0;
+    if (!ParseNumber(magnitude, dShown) || dShown == 0)
+        return magnitude;
+    return (dValue > 0 ? szDirections[0] : szDirections[1]) + magnitude;
+}
+
 char* Variable::Format(char* pBuffer, double dValue) const
 {
-    // Text longer than the buffer is cut off at its end.
-    const std::string text = FormatNumber(m_szFormat, dValue);
+    // Text longer than the buffer is cut off at its end; a value that is no number (NaN,
+    // infinite) could not be computed and is blank.
+    const std::string text = FormatQuantity(m_szFormat, m_szDirections, dValue);
     const std::size_t n = std::min(text.size(), VARIABLE_TEXT_SIZE - 1);
     text.copy(pBuffer, n);
     pBuffer[n] = '\0';
@@ -525,4 +567,10 @@ const Variable VariableTable[VAR_COUNT] = {
     {"Desired Grp (moa)", "%.2f", GetDesiredGroup, SetDesiredGroup},
     {"Groups <= desired", "%.2f%%", GetHitPercent, SetNothing},
     {"1 grp of <= desired", "%.1f", GetGroupsPerHit, SetNothing},
+    {"Elevation (clicks)", "%.0f", GetElevationClicks, SetNothing, "UD"},
+    {"Windage (clicks)", "%.0f", GetWindageClicks, SetNothing, "RL"},
+    {"Elev. hold (moa)", "%.2f", GetElevationHoldMoa, SetNothing, "UD"},
+    {"Elev. hold (mils)", "%.2f", GetElevationHoldMils, SetNothing, "UD"},
+    {"Wind hold (moa)", "%.2f", GetWindageHoldMoa, SetNothing, "RL"},
+    {"Wind hold (mils)", "%.2f", GetWindageHoldMils, SetNothing, "RL"},
 };

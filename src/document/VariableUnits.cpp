@@ -67,6 +67,13 @@ const MetricShow kMetric[VAR_COUNT] = {
     ALIKE,
     ALIKE,
     ALIKE,
+    // The corrections and holds are counts and angles, alike in both systems.
+    ALIKE,
+    ALIKE,
+    ALIKE,
+    ALIKE,
+    ALIKE,
+    ALIKE,
 };
 
 // The metric row of id, or nullptr when id shows alike in both systems or is no quantity.
@@ -130,7 +137,9 @@ double FromShown(VariableId id, double dShown, UnitSystem system)
 
 std::string FormatShown(VariableId id, double dCustomary, UnitSystem system)
 {
-    return Fitted(FormatNumber(ShownFormat(id, system), ToShown(id, dCustomary, system)));
+    const Variable* v = CatalogueOf(id);
+    return Fitted(FormatQuantity(ShownFormat(id, system), v ? v->m_szDirections : nullptr,
+                                 ToShown(id, dCustomary, system)));
 }
 
 const char* ShownName(const IndependentVariable& entry, UnitSystem system)
@@ -149,6 +158,8 @@ std::string FormatShown(const IndependentVariable& entry, double dCustomary, Uni
 {
     const char* szFormat = ShownFormat(entry, system);
     const double dShown = ToShown(entry.Quantity(), dCustomary, system);
+    if (!std::isfinite(dShown))
+        return {}; // no number: it could not be computed (FormatQuantity)
     std::string text = FormatNumber(szFormat, dShown);
     // An independent value is one the user typed, in either system. One that its format would
     // round to zero (0.03 g typed is 0.46 grains, "0" in "%.0f") is shown with the decimals

@@ -37,6 +37,10 @@ void Firearm::SetDefaults()
     m_dSightAngleOffset = 0.0;
     m_dPower = 10;
     m_dZeroRange = 0.0;
+    m_dElevationClick = 0.0;
+    m_dWindageClick = 0.0;
+    m_clickUnit = SightUnit::None;
+    m_reticleUnit = SightUnit::None;
     SetIdentityDefaults();
     m_iSightType = SIGHT_SCOPE_PLAIN;
 }

@@ -2,6 +2,7 @@
 // The sight set-up of a firearm. SI units: metres and radians.
 
 #include "engine/RecordIdentity.h"
+#include "engine/ScopeClicks.h"
 
 #include <cstdint>
 
@@ -58,6 +59,21 @@ public:
     int GetSightType() const { return m_iSightType; }
     void SetSightType(int code) { m_iSightType = code; }
 
+    // The scope's click values for elevation and windage, radians (0: the sight has no
+    // clicks), and the unit they were given in; the reticle's unit for holds (None: holds
+    // are not shown).
+    double GetElevationClick() const { return m_dElevationClick; }
+    void SetElevationClick(double radians) { m_dElevationClick = radians; }
+    double GetWindageClick() const { return m_dWindageClick; }
+    void SetWindageClick(double radians) { m_dWindageClick = radians; }
+    SightUnit GetClickUnit() const { return m_clickUnit; }
+    void SetClickUnit(SightUnit unit) { m_clickUnit = unit; }
+    SightUnit GetReticleUnit() const { return m_reticleUnit; }
+    void SetReticleUnit(SightUnit unit) { m_reticleUnit = unit; }
+    bool HasElevationClick() const { return m_dElevationClick > 0; }
+    bool HasWindageClick() const { return m_dWindageClick > 0; }
+    bool HasReticleUnit() const { return m_reticleUnit != SightUnit::None; }
+
     // Stores or loads the document block of the record (RecordArchive.cpp).
     void Serialize(Archive& ar);
 
@@ -68,4 +84,8 @@ private:
     double m_dPower = 0.0;
     double m_dZeroRange = 0.0;
     std::int32_t m_iSightType = 0;
+    double m_dElevationClick = 0.0;
+    double m_dWindageClick = 0.0;
+    SightUnit m_clickUnit = SightUnit::None;
+    SightUnit m_reticleUnit = SightUnit::None;
 };

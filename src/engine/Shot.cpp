@@ -1,5 +1,7 @@
 #include "engine/Shot.h"
 
+#include "engine/SightTerms.h"
+
 #include <cmath>
 
 namespace
@@ -32,9 +34,9 @@ template <int N> void OrderByRange(const double (&aDirection)[N], int (&aOrder)[
 }
 } // namespace
 
-CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed)
-    : m_ballistics(ballistics), m_randVelocity(1.0, 0.0), m_randWind(1.0, 0.0),
-      m_randDispersion(1.0, 0.0)
+CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed, RandKernel kernel)
+    : m_ballistics(ballistics), m_randVelocity(1.0, 0.0, kernel), m_randWind(1.0, 0.0, kernel),
+      m_randDispersion(1.0, 0.0, kernel)
 {
     SeedStreams(ulSeed == 0 ? DEFAULT_SEED : ulSeed, m_randVelocity, m_randWind, m_randDirection,
                 m_randDispersion);
@@ -50,7 +52,7 @@ CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed)
 
     m_dRange = m_ballistics.GetRange();
     const double dSightAngle = m_ballistics.GetSightAngle();
-    m_dSightRise = std::tan(dSightAngle) * m_dRange;
+    m_dSightTan = std::tan(dSightAngle);
     m_dDropFactor = std::cos(dSightAngle + conditions.GetIncline());
     m_dSightHeight = m_ballistics.GetFirearm().GetSightHeight();
     m_dWindSine = std::sin(conditions.GetWindDirection());
@@ -143,13 +145,14 @@ Coord2 CShot::Fire()
         dDrift = m_ballistics.m_dWindage;
     }
 
-    // Windage() and Height() of the copy, term for term in the same order. A drag-table
-    // shot's drift is that of the mean wind scaled to the shot's wind (the drift is linear in
-    // the cross wind to well within the wind error's spread), the lag rule when there is none.
+    // Windage() and Height() of the copy, with this shot's wind and muzzle velocity. A
+    // drag-table shot's drift is that of the mean wind scaled to the shot's wind (the drift is
+    // linear in the cross wind to well within the wind error's spread), the lag rule when there
+    // is none.
     const double dWindage = m_bIntegratesWind && m_dMeanWind != 0
                                 ? dDrift * (dWind / m_dMeanWind)
-                                : dWind * (dTime - R / dVelocity) * m_dWindSine;
-    const double dHeight = m_dSightRise - m_dDropFactor * dDrop - m_dSightHeight;
-    impact += Coord2(dWindage, dHeight);
+                                : PathPoint::Windage(dWind, m_dWindSine, dVelocity, R, dTime);
+    impact +=
+        Coord2(dWindage, PathPoint::Height(m_dSightTan, m_dDropFactor, m_dSightHeight, R, dDrop));
     return impact;
 }

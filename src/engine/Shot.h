@@ -18,7 +18,9 @@ public:
     // repeatable.
     static constexpr std::uint32_t DEFAULT_SEED = 0xDEADF00Du;
 
-    CShot(const Ballistics& ballistics, std::uint32_t ulSeed);
+    // The generators step with the kernel given (the same shots with any).
+    CShot(const Ballistics& ballistics, std::uint32_t ulSeed,
+          RandKernel kernel = WidestRandKernel());
     CShot(const CShot&) = default;
     virtual ~CShot();
 
@@ -56,7 +58,7 @@ private:
     // Parts of the copy's Height and Windage that no shot changes (the range, the firearm,
     // the incline and the wind direction stay), computed once as those functions do.
     double m_dRange;      // m
-    double m_dSightRise;  // tan(sight angle) x range, m
+    double m_dSightTan;   // tan(sight angle)
     double m_dDropFactor; // cos(sight angle + incline)
     double m_dSightHeight;
     double m_dWindSine;            // sin(wind direction)

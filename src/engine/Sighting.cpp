@@ -5,6 +5,7 @@
 // apply an angle.
 
 #include "engine/Ballistics.h"
+#include "platform/Cancel.h"
 #include "tlmath/Units.h"
 
 #include <cmath>
@@ -24,6 +25,11 @@ constexpr double RESOLUTION = MoaToRadians(0.05);
 // and the search then reports that it found nothing.
 constexpr int MAX_MIDRANGE_STEPS = 5000;
 constexpr int MAX_FAR_ZERO_STEPS = 5000;
+// The farthest range the highest-point search walks out to with a drag-table model: no
+// point-mass flight is followed farther, and each evaluation of such a model costs in
+// proportion to its range. (The zone model evaluates any range at once and is not bounded,
+// so that none of its results moves.)
+constexpr double MAX_DRAG_SEARCH_RANGE = 100000.0; // m
 } // namespace
 
 double Ballistics::MidrangeHeight()
@@ -37,9 +43,18 @@ double Ballistics::MidrangeHeight()
     double best = -m_Firearm.GetSightHeight();
     double step = m_Cartridge.GetBC() * 100;
     int count = 0;
+    // A drag-table search that would walk past the farthest range, or that was cancelled,
+    // finds no highest point, like one that runs out of steps.
+    const bool bBounded = m_DragModel != DragModel::Zone;
+    bool bFound = true;
     do
     {
         x += step;
+        if ((bBounded && !(x <= MAX_DRAG_SEARCH_RANGE)) || CancelRequested())
+        {
+            bFound = false;
+            break;
+        }
         copy.CalcAtRange(x);
         const double h = copy.Height().meters();
         if (best < h)
@@ -55,12 +70,16 @@ double Ballistics::MidrangeHeight()
         }
         if (++count >= MAX_MIDRANGE_STEPS || !std::isfinite(x))
         {
-            // No highest point: treat it as a trajectory that never rises.
-            x = 0.0;
-            best = -m_Firearm.GetSightHeight();
+            bFound = false;
             break;
         }
     } while (step >= 0.01);
+    if (!bFound)
+    {
+        // No highest point: treat it as a trajectory that never rises.
+        x = 0.0;
+        best = -m_Firearm.GetSightHeight();
+    }
 
     m_dMidrangeDistance = x;
     m_dMidrangeHeight = best;
@@ -90,7 +109,7 @@ double Ballistics::FarZero()
     do
     {
         x += step;
-        if (!copy.CalcAtRange(x) || ++count >= MAX_FAR_ZERO_STEPS)
+        if (!copy.CalcAtRange(x) || ++count >= MAX_FAR_ZERO_STEPS || CancelRequested())
         {
             m_dFarZero = 0.0;
             return 0.0;
@@ -190,7 +209,7 @@ double BisectAngle(double start, double resolution, QuantityFn quantity, BackOff
         a = a + step;
         if (backOff(quantity(a)))
             a = a - step;
-    } while (resolution < step);
+    } while (resolution < step && !CancelRequested());
     return a;
 }
 } // namespace

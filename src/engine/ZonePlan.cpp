@@ -7,59 +7,6 @@
 #include <cstring>
 #include <limits>
 
-namespace ZoneModel
-{
-// Bounds are built from feet per second. The K values keep F continuous across the bounds to
-// within 0.01%.
-const Row* Table()
-{
-    static const Row rows[ROWS] = {
-        {(Length(1400, LengthUnit::Foot) / Time(1, TimeUnit::Second)).mps(), 166, 0.5},
-        {(Length(1200, LengthUnit::Foot) / Time(1, TimeUnit::Second)).mps(), 6211, 0},
-        {(Length(900, LengthUnit::Foot) / Time(1, TimeUnit::Second)).mps(), 1.0733e13, -3},
-        {(Length(0, LengthUnit::Foot) / Time(1, TimeUnit::Second)).mps(), 14723, 0},
-    };
-    return rows;
-}
-
-int FindRow(double v)
-{
-    const Row* rows = Table();
-    for (int i = 0; i < ROWS; ++i)
-        if (rows[i].dBound < v)
-            return i;
-    return -1;
-}
-
-double ToFeet(double metres)
-{
-    return Units::MetresToFeet(metres);
-}
-
-Base ComputeBase(const Cartridge& cartridge, const Conditions& conditions)
-{
-    // A pressure 1 inHg above standard acts like a temperature 17.5 F colder.
-    const double t = conditions.GetTemperature().fahrenheit();
-    const double dp = (Pressure(conditions.GetBarometer()) - Physics::StandardBarometer()).inHg();
-    const double teff = t - 17.5 * dp;
-    const double h = ToFeet(conditions.GetAltitude());
-    // The Rankine offset of the atmosphere model is 459.69 (the library's is 459.67): at
-    // 59 F, 29.53 inHg and sea level the factor is exactly 1.
-    const double bcc =
-        cartridge.GetBC() * std::exp(h / 31654) * (teff + 459.69) / (518.69 - 0.00354845 * h);
-    // G carries the factor 54 = 12 x 9 / 2 of the drop formula, whose range is in yards.
-    const double g = Units::Mps2ToFps2(conditions.GetGravity());
-    return {bcc, std::sqrt(54 * g)};
-}
-
-// V0f² / (V0f^(2 - N) / K / BCc), which equals K x BCc x V0f^N.
-double RetardationCoefficient(const Row& row, double v0, double bcc)
-{
-    const double v0f = ToFeet(v0);
-    return v0f * v0f / (std::pow(v0f, 2 - row.dN) / row.dK / bcc);
-}
-} // namespace ZoneModel
-
 using namespace ZoneModel;
 
 namespace
@@ -132,9 +79,9 @@ ZonePlan::Leg ZonePlan::MakeLeg(const Zone& z)
         leg.dKBC = row.dK * z.dCorrectedBC;
         leg.dBound = row.dBound;
     }
-    leg.dTimeScale = (z.dF / leg.dV0f) / (1 - z.dN);
+    leg.dTimeScale = TimeScale(z.dF, leg.dV0f, 1 - z.dN);
     leg.dTimePower = 1 - z.dN;
-    leg.dDropScale = z.dG / leg.dV0f;
+    leg.dDropScale = DropScale(z.dG, leg.dV0f);
     leg.bValid = true;
     leg.exit = Exit::Unknown;
     return leg;
@@ -146,27 +93,16 @@ void ZonePlan::Complete(int k)
     const Row& row = Table()[leg.iRow];
     const double n = leg.dN;
     const double vb = leg.dBound;
-
-    double feet;
-    if (n != 0)
-        feet = (std::pow(leg.dV0f, n) - std::pow(ToFeet(vb), n)) * (leg.dBC / n * row.dK);
-    else
-        feet = std::log(leg.dV0 / vb) * leg.dBC * row.dK;
-    const double r1 = Units::FeetToMetres(feet);
+    const double r1 = Units::FeetToMetres(BoundFeet(leg.dV0, vb, n, leg.dBC, row.dK));
     leg.dExitRange = r1;
-    leg.dExitTime = leg.dTimeScale * (std::pow(leg.dV0 / vb, leg.dTimePower) - 1);
-
-    // The drop formula takes the zone's range in yards against F in feet; the mixture belongs
-    // to the model.
+    leg.dExitTime = TimeIn(TimeRatio(leg.dV0, vb), leg.dTimeScale, leg.dTimePower);
     const double ry = Units::MetresToYards(r1);
-    const double fp = leg.dF - (0.00006 * ry + 0.75) * n * ry;
-    const double d = leg.dDropScale / (1 / ry - 1 / fp);
-    const double drop = Units::InchesToMetres(d * d);
-    leg.dExitDrop = drop;
+    const double fp = DropF(leg.dF, ry, n);
+    leg.dExitDrop = DropFrom(leg.dDropScale, 1 / ry, fp);
     // The slope at the end of the zone carries on through the rest of the range.
     const double q = ry / fp;
-    leg.dSlopeScale = 2 * (drop / r1);
-    leg.dSlopeShape = 1 + 0.78 * n * (q * q);
+    leg.dSlopeScale = SlopeScale(leg.dExitDrop, r1);
+    leg.dSlopeShape = SlopeShape(n, q);
     leg.dSlopeDiv = 1 - q;
 
     leg.bNext = FindRow(vb) >= 0 && k + 1 < ROWS;
@@ -185,15 +121,14 @@ void ZonePlan::BuildNext(int k)
 
 bool ZonePlan::Leaves(const Leg& leg, double r)
 {
-    const double rf = ToFeet(r);
+    const double x = VelocityVariable(ToFeet(r), leg.dN, leg.dF, leg.dKBC);
     switch (leg.exit)
     {
     case Exit::Below:
-        return 1 - leg.dN * rf / leg.dF < leg.dExitLimit;
-    case Exit::Above:
-        return 1 - leg.dN * rf / leg.dF > leg.dExitLimit;
     case Exit::Decay:
-        return -rf / leg.dKBC < leg.dExitLimit;
+        return x < leg.dExitLimit;
+    case Exit::Above:
+        return x > leg.dExitLimit;
     default:
         return false;
     }
@@ -250,46 +185,6 @@ void ZonePlan::FindExit(Leg& leg)
     leg.exit = Exit::None;
 }
 
-namespace
-{
-// The formulas of a range that ends rf feet into a zone, one step each, on plain numbers so
-// that the evaluation of many ranges can work on them side by side.
-
-// The variable the velocity is formed from: x = 1 - N x rf / F in a power zone (N != 0),
-// -rf / (K x BCc) in the exponential zone.
-inline double VelocityVariable(double rf, double n, double f, double kbc)
-{
-    return n != 0 ? 1 - n * rf / f : -rf / kbc;
-}
-
-inline double VelocityFrom(double variable, double n, double v0, double invN)
-{
-    if (n != 0)
-        return variable > 0 ? v0 * std::pow(variable, invN) : 0.0;
-    return v0 * std::exp(variable);
-}
-
-inline double TimeRatio(double v0, double v)
-{
-    return v0 / v;
-}
-
-inline double TimeFrom(double ratio, double timeScale, double timePower)
-{
-    return timeScale * (std::pow(ratio, timePower) - 1) + 0.0;
-}
-
-// The drop formula takes the zone's range in yards against F in feet; the mixture belongs to
-// the model.
-inline double DropFrom(double rf, double f, double n, double dropScale)
-{
-    const double ry = Units::FeetToYards(rf);
-    const double fp = f - (0.00006 * ry + 0.75) * n * ry;
-    const double d = dropScale / (1 / ry - 1 / fp);
-    return 0.0 + Units::InchesToMetres(d * d);
-}
-} // namespace
-
 inline double ZonePlan::VelocityAt(const Leg& leg, double rf)
 {
     return VelocityFrom(VelocityVariable(rf, leg.dN, leg.dF, leg.dKBC), leg.dN, leg.dV0, leg.dInvN);
@@ -298,7 +193,7 @@ inline double ZonePlan::VelocityAt(const Leg& leg, double rf)
 inline void ZonePlan::EndIn(const Leg& leg, double rf, double v, double& t, double& drop)
 {
     t = TimeFrom(TimeRatio(leg.dV0, v), leg.dTimeScale, leg.dTimePower);
-    drop = DropFrom(rf, leg.dF, leg.dN, leg.dDropScale);
+    drop = DropAtFeet(rf, leg.dF, leg.dN, leg.dDropScale);
 }
 
 inline bool ZonePlan::Pass(Walk& w)
@@ -344,18 +239,16 @@ inline double ZonePlan::DropThrough(int k, const double* aRange, double drop) co
     for (int j = k - 1; j >= 0; --j)
     {
         const Leg& leg = m_legs[j];
-        double slope = 0.0;
-        if (leg.dExitRange != aRange[j])
-            slope =
-                leg.dSlopeScale * (aRange[j] - leg.dExitRange) * leg.dSlopeShape / leg.dSlopeDiv;
-        drop = (slope + drop) + leg.dExitDrop;
+        drop = JoinDrop(SlopeCarried(leg.dSlopeScale, leg.dSlopeShape, leg.dSlopeDiv, aRange[j],
+                                     leg.dExitRange),
+                        drop, leg.dExitDrop);
     }
     return drop;
 }
 
 inline bool ZonePlan::Settle(int k, double v, double t, double drop, State& s) const
 {
-    const bool bOk = v >= Units::FpsToMps(100);
+    const bool bOk = Reaches(v);
     if (k > 0 && !bOk)
     {
         s = {m_legs[0].dV0, 0.0, 0.0};
@@ -514,7 +407,7 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, const PathPoint::Factor
         {
             const Leg& leg = m_legs[aZone[p]];
             aVelocity[p] = VelocityFrom(aValue[p], leg.dN, leg.dV0, leg.dInvN);
-            aDrop[p] = DropFrom(aFeet[p], leg.dF, leg.dN, leg.dDropScale);
+            aDrop[p] = DropAtFeet(aFeet[p], leg.dF, leg.dN, leg.dDropScale);
             aValue[p] = TimeRatio(leg.dV0, aVelocity[p]);
         }
         for (int p = 0; p < nStaged; ++p)
@@ -548,7 +441,6 @@ namespace
 // Two shots' values of one quantity, worked on as one: the divisions of the shots' own
 // evaluations go two at a time.
 typedef double ShotLanes __attribute__((vector_size(16)));
-typedef std::int64_t ShotMask __attribute__((vector_size(16)));
 constexpr int SHOT_LANES = 2;
 
 ShotLanes LoadLanes(const double* p)
@@ -563,13 +455,18 @@ void StoreLanes(double* p, ShotLanes v)
     std::memcpy(p, &v, sizeof v);
 }
 
+ShotLanes Broadcast(double d)
+{
+    return ShotLanes{d, d};
+}
+
 // What a shot's zone row gives it, lane by lane, and the values formed on the way, each in the
 // shot's own slot.
 struct FirstZoneBatch
 {
     static constexpr int SIZE = 32;
     double v0[SIZE], n[SIZE], k[SIZE], kbc[SIZE], twoLessN[SIZE], oneLessN[SIZE], invN[SIZE],
-        mix[SIZE], bound[SIZE];
+        bound[SIZE];
     double v0f[SIZE], power[SIZE], f[SIZE], timeScale[SIZE], variable[SIZE], drop[SIZE], v[SIZE],
         ratio[SIZE];
     int row[SIZE];
@@ -590,11 +487,12 @@ void ZonePlan::FirstZoneShots(const Base& base, double r, int n, const double* a
     const double rf = ToFeet(r);
     const double bcc = base.dCorrectedBC;
     // What is the same for every shot, formed as a zone set-up and an evaluation form it: per
-    // row 2 - N, 1 - N, 1 / N and K x BCc, and the drop's range in yards with its mixture term.
+    // row 2 - N, 1 - N, 1 / N and K x BCc, and the drop's range in yards.
     const double ry = Units::FeetToYards(rf);
-    const double invRy = 1 / ry;
+    const ShotLanes rfLanes = Broadcast(rf), ryLanes = Broadcast(ry), invRy = Broadcast(1 / ry);
+    const ShotLanes bccLanes = Broadcast(bcc), gLanes = Broadcast(base.dG);
     double aRowK[ROWS], aRowN[ROWS], aRowKBC[ROWS], aRowTwoLessN[ROWS], aRowOneLessN[ROWS],
-        aRowInvN[ROWS], aRowMix[ROWS], aRowBound[ROWS];
+        aRowInvN[ROWS], aRowBound[ROWS];
     for (int j = 0; j < ROWS; ++j)
     {
         const Row& row = Table()[j];
@@ -604,7 +502,6 @@ void ZonePlan::FirstZoneShots(const Base& base, double r, int n, const double* a
         aRowTwoLessN[j] = 2 - row.dN;
         aRowOneLessN[j] = 1 - row.dN;
         aRowInvN[j] = 1 / row.dN;
-        aRowMix[j] = (0.00006 * ry + 0.75) * row.dN * ry;
         aRowBound[j] = row.dBound;
     }
     // FindRow's answer, from the bounds at hand.
@@ -635,35 +532,29 @@ void ZonePlan::FirstZoneShots(const Base& base, double r, int n, const double* a
             b.twoLessN[k] = aRowTwoLessN[j];
             b.oneLessN[k] = aRowOneLessN[j];
             b.invN[k] = aRowInvN[j];
-            b.mix[k] = aRowMix[j];
             b.bound[k] = aRowBound[j];
         }
         for (int k = 0; k < mLanes; k += SHOT_LANES)
-            StoreLanes(b.v0f + k,
-                       LoadLanes(b.v0 + k) / Units::METRES_PER_INCH / Units::INCHES_PER_FOOT);
+            StoreLanes(b.v0f + k, ToFeet(LoadLanes(b.v0 + k)));
         for (int k = 0; k < mLanes; ++k)
             b.power[k] = b.row[k] >= 0 ? std::pow(b.v0f[k], b.twoLessN[k]) : 1.0;
-        // F as RetardationCoefficient forms it, the leg's time and drop scales, the variable
-        // the velocity is formed from and the drop, as the set-up and EndIn form them.
+        // F, the leg's time and drop scales, the variable the velocity is formed from and the
+        // drop, by the model's formulas.
         for (int k = 0; k < mLanes; k += SHOT_LANES)
         {
             const ShotLanes v0f = LoadLanes(b.v0f + k);
             const ShotLanes nn = LoadLanes(b.n + k);
-            const ShotLanes f = v0f * v0f / (LoadLanes(b.power + k) / LoadLanes(b.k + k) / bcc);
+            const ShotLanes f =
+                RetardationFrom(v0f, LoadLanes(b.power + k), LoadLanes(b.k + k), bccLanes);
             StoreLanes(b.f + k, f);
-            StoreLanes(b.timeScale + k, (f / v0f) / LoadLanes(b.oneLessN + k));
-            const ShotLanes dropScale = base.dG / v0f;
-            const ShotMask power = nn != 0.0;
-            const ShotLanes q = (power ? nn * rf : -rf) / (power ? f : LoadLanes(b.kbc + k));
-            StoreLanes(b.variable + k, power ? 1 - q : q);
-            const ShotLanes fp = f - LoadLanes(b.mix + k);
-            const ShotLanes d = dropScale / (invRy - 1 / fp);
-            StoreLanes(b.drop + k, 0.0 + d * d * Units::METRES_PER_INCH);
+            StoreLanes(b.timeScale + k, TimeScale(f, v0f, LoadLanes(b.oneLessN + k)));
+            StoreLanes(b.variable + k, VelocityVariable(rfLanes, nn, f, LoadLanes(b.kbc + k)));
+            StoreLanes(b.drop + k, DropFrom(DropScale(gLanes, v0f), invRy, DropF(f, ryLanes, nn)));
         }
         for (int k = 0; k < mLanes; ++k)
             b.v[k] = b.row[k] >= 0 ? VelocityFrom(b.variable[k], b.n[k], b.v0[k], b.invN[k]) : 1.0;
         for (int k = 0; k < mLanes; k += SHOT_LANES)
-            StoreLanes(b.ratio + k, LoadLanes(b.v0 + k) / LoadLanes(b.v + k));
+            StoreLanes(b.ratio + k, TimeRatio(LoadLanes(b.v0 + k), LoadLanes(b.v + k)));
         for (int k = 0; k < m; ++k)
             if (b.row[k] >= 0 && b.v[k] >= b.bound[k])
             {

@@ -1,72 +1,20 @@
 #pragma once
-// The closed-form power-law drag model and what an engine keeps of it between evaluations.
-//
-// Within a velocity zone the retardation coefficient F grows as a power N of the velocity, so
-// velocity, time of flight and drop at any range follow in closed form. When the bullet slows
-// past the zone's lower bound before the range, the evaluation goes on from the bound with the
-// next zone's constants and the pieces are joined.
+// What an engine keeps of the zone model (engine/ZoneModel.h) between evaluations.
 //
 // Everything about a zone that does not depend on the range (its constants, the range to its
 // lower bound, the time and drop it adds when the bullet leaves it, the limit beyond which a
 // range surely leaves it) is worked out once per load, the first time an evaluation needs it,
 // and kept in the plan. An evaluation then does only the work of the zone its range ends in.
-// Every value is formed with the same expressions in the same order as a direct evaluation,
+// Every value is formed with the model's formulas in the same order as ZoneModel::Evaluate,
 // so the results are the same to the last bit.
 
 #include "engine/Cartridge.h"
 #include "engine/Conditions.h"
 #include "engine/SightTerms.h"
+#include "engine/ZoneModel.h"
 
 #include <bit>
 #include <cstdint>
-
-namespace ZoneModel
-{
-inline constexpr int ROWS = 4;
-
-struct Row
-{
-    double dBound; // lower bound of the zone, m/s
-    double dK;     // F = K x BCc x V^N, V in ft/s
-    double dN;
-};
-
-// The zone table, fastest zone first. A velocity exactly on a bound belongs to the slower zone.
-const Row* Table();
-// The row of a starting velocity (m/s): -1 when there is none (0, negative or NaN).
-int FindRow(double v);
-
-double ToFeet(double metres);
-
-// Constants that depend only on the cartridge's BC and the conditions.
-struct Base
-{
-    double dCorrectedBC;
-    double dG; // sqrt(ft)/s
-};
-Base ComputeBase(const Cartridge& cartridge, const Conditions& conditions);
-
-// F for a zone row starting at velocity v0 (m/s).
-double RetardationCoefficient(const Row& row, double v0, double bcc);
-
-// Constants of a zone that starts at velocity dV0 (m/s).
-struct Zone
-{
-    double dV0;
-    double dCorrectedBC;
-    double dG;
-    double dF;
-    double dN;
-};
-
-// Velocity (m/s), time (s) and drop (m) at a range.
-struct State
-{
-    double dVelocity;
-    double dTime;
-    double dDrop;
-};
-} // namespace ZoneModel
 
 class ZonePlan
 {

@@ -100,7 +100,8 @@ CChildFrame* CDocManager::CreateFrame(OpenDoc& doc)
                                  m_services.changeViewMode,
                                  [this](CChildFrame& frame) { return CanCloseFrame(&frame); },
                                  [this](CChildFrame& frame) { FrameClosed(&frame); },
-                                 m_services.zoneCurve};
+                                 m_services.zoneCurve,
+                                 m_services.screenColours};
     auto* pFrame = new CChildFrame(*doc.pDoc, services);
     doc.frames.push_back(pFrame);
     bool bMaximise = false;

@@ -4,6 +4,7 @@
 // not depend on each other in a circle.
 
 #include "document/ViewMode.h"
+#include "gui/qt/ScreenColours.h"
 #include "tlmath/UnitSystem.h"
 
 #include <functional>
@@ -40,4 +41,6 @@ struct DocManagerServices
     std::function<bool()> zoneCurve;
     // A document window was maximised or restored: the main window's commands follow.
     std::function<void()> commandsChanged;
+    // View > Colours: the colours the views are shown in on the screen.
+    std::function<ScreenColours()> screenColours;
 };

@@ -3,6 +3,7 @@
 // when it is built: no part of a window reaches for the program or for another window.
 
 #include "document/ViewMode.h"
+#include "gui/qt/ScreenColours.h"
 
 #include <functional>
 
@@ -29,4 +30,6 @@ struct FrameServices
     // Whether graph mode draws the zone model's curve beside a drag-table model's (View > Zone
     // Model Curve). Without it, it does.
     std::function<bool()> zoneCurve;
+    // The colours the view is shown in on the screen (View > Colours). Without it, paper's.
+    std::function<ScreenColours()> screenColours;
 };

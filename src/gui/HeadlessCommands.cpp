@@ -326,6 +326,7 @@ int RunPrintOrExport(const CommandLine& cmd, const QStringList& files, const Pro
     CConsoleUi ui;
     CReadOnlyProfile readOnly(profile);
     CKivraApp app(ui, readOnly, folders, clock);
+    app.UsePaperColours();
     if (!app.InitInstance(files) || !app.GetActiveDocument())
         return 1;
     QApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
 #include "gui/DocManager.h"
+#include "gui/KivraView.h"
 #include "gui/MainFrame.h"
 #include "gui/ViewComputation.h"
 #include "gui/WindowPlacement.h"
@@ -21,6 +22,7 @@ const char* const kSection = "Settings";
 // The window's place on each screen it was last closed on.
 const char* const kScreensSection = "Screens";
 const char* const kUnitsKey = "Units";
+const char* const kColoursKey = "Colours";
 
 // The stored setting: 0 customary, 1 metric; anything else (a damaged setting) customary.
 UnitSystem UnitsSetting(int iValue)
@@ -53,7 +55,8 @@ CKivraApp::CKivraApp(Ui& ui, Profile& profile, Folders& folders, Clock& clock)
         {
             if (m_pMainFrame)
                 m_pMainFrame->UpdateCommandUi();
-        }});
+        },
+        [this] { return ScreenColoursNow(); }});
     m_idleTimer.setInterval(5);
     connect(&m_idleTimer, &QTimer::timeout, this, &CKivraApp::OnIdle);
 }
@@ -77,12 +80,13 @@ QPrinter& CKivraApp::Printer()
 
 bool CKivraApp::InitInstance(const QStringList& files, bool bShow)
 {
-    m_pMainFrame = std::make_unique<CMainFrame>(
-        MainFrameServices{m_ui, m_folders, *m_pDocs, [this] { return m_pStore.get(); },
-                          [this]() -> QPrinter& { return Printer(); }, [this] { return m_units; },
-                          [this](UnitSystem units) { SetUnits(units); },
-                          [this](const QRect& rc, bool bMaximized, const QString& screenKey)
-                          { SetWindowRect(rc, bMaximized, screenKey); }});
+    m_pMainFrame = std::make_unique<CMainFrame>(MainFrameServices{
+        m_ui, m_folders, *m_pDocs, [this] { return m_pStore.get(); },
+        [this]() -> QPrinter& { return Printer(); }, [this] { return m_units; },
+        [this](UnitSystem units) { SetUnits(units); }, [this] { return m_colours; },
+        [this](ColourChoice choice) { SetColourChoice(choice); },
+        [this](const QRect& rc, bool bMaximized, const QString& screenKey)
+        { SetWindowRect(rc, bMaximized, screenKey); }});
     if (auto* pQtUi = dynamic_cast<CQtUi*>(&m_ui))
     {
         pQtUi->SetOwner(m_pMainFrame.get());
@@ -134,6 +138,8 @@ bool CKivraApp::InitInstance(const QStringList& files, bool bShow)
         m_pMainFrame->show();
 
     m_units = UnitsSetting(m_profile.GetInt(kSection, kUnitsKey, 0));
+    if (!m_bPaperColours)
+        m_colours = ColourChoiceFromSetting(m_profile.GetInt(kSection, kColoursKey, 0));
 
     m_pStore = std::make_unique<CDataStore>(m_ui, m_folders);
     m_pStore->LoadLists();
@@ -173,6 +179,22 @@ void CKivraApp::ExitInstance()
                              m_rcWindow.left() + m_rcWindow.width(),
                              m_rcWindow.top() + m_rcWindow.height(), m_bMaximized})
                 .toStdString());
+}
+
+ScreenColours CKivraApp::ScreenColoursNow() const
+{
+    return ColoursFor(m_colours, QGuiApplication::palette());
+}
+
+void CKivraApp::SetColourChoice(ColourChoice choice)
+{
+    if (choice != m_colours)
+        m_profile.WriteInt(kSection, kColoursKey, static_cast<int>(choice));
+    m_colours = choice;
+    // Every view shows itself again in the new colours; nothing is computed anew.
+    for (int i = 0; i < m_pDocs->DocumentCount(); ++i)
+        for (CChildFrame* pFrame : m_pDocs->Frames(m_pDocs->Document(i)))
+            pFrame->GetView()->ShowColours();
 }
 
 void CKivraApp::SetUnits(UnitSystem units)

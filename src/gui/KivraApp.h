@@ -4,6 +4,7 @@
 // document framework, with the start-up and exit sequence and the idle top-up of the pool.
 
 #include "document/IndependentVariableList.h"
+#include "gui/qt/ScreenColours.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/Profile.h"
@@ -55,6 +56,17 @@ public:
     // remembers it in the settings, gives it to every open document and redraws their
     // windows; documents opened later get it too.
     UnitSystem Units() const { return m_units; }
+    // View > Colours, kept in the settings; the views follow at once.
+    ColourChoice GetColourChoice() const { return m_colours; }
+    void SetColourChoice(ColourChoice choice);
+    ScreenColours ScreenColoursNow() const;
+    // Pictures and pages of the command line are paper whatever the settings say; call before
+    // InitInstance.
+    void UsePaperColours()
+    {
+        m_bPaperColours = true;
+        m_colours = ColourChoice::Light;
+    }
     void SetUnits(UnitSystem units);
 
     // The main window's normal position, kept current by the main window.
@@ -89,5 +101,7 @@ private:
     QTimer m_idleTimer;
     int m_iIdleTicks = 0;
     UnitSystem m_units = UnitSystem::Customary;
+    ColourChoice m_colours = ColourChoice::System;
+    bool m_bPaperColours = false;
     bool m_bExited = false;
 };

@@ -63,10 +63,7 @@ CKivraView::CKivraView(CKivraDoc& doc, const FrameServices& services, QWidget* p
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameShape(QFrame::NoFrame);
     viewport()->setAutoFillBackground(true);
-    QPalette pal = viewport()->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    viewport()->setPalette(pal);
+    ShowColours();
     setFocusPolicy(Qt::StrongFocus);
     setWhatsThis(QStringLiteral(
         "The document's view: the table of the dependent variables over the independent "
@@ -131,6 +128,8 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     CQtCanvas canvas(painter, bPrinting, Size{device.width(), device.height()});
     if (pShown)
         canvas.SetShownArea(*pShown);
+    if (!bPrinting)
+        canvas.SetScreenColours(ScreenColoursNow());
     ViewContext ctx(canvas, m_services.ui);
     ctx.usable = Size{device.width(), device.height()};
     ctx.iPrintPage = iPage;
@@ -152,6 +151,23 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     const Size total = DrawView(ctx, m_doc, iMode);
     if (!bPrinting)
         m_totalSize = QSize(total.cx, total.cy);
+}
+
+ScreenColours CKivraView::ScreenColoursNow() const
+{
+    return m_services.screenColours ? m_services.screenColours() : ScreenColours{};
+}
+
+void CKivraView::ShowColours()
+{
+    const ScreenColours colours = ScreenColoursNow();
+    QPalette pal = viewport()->palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+        pal.setColor(role, colours.base);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        pal.setColor(role, colours.text);
+    viewport()->setPalette(pal);
+    viewport()->update();
 }
 
 void CKivraView::paintEvent(QPaintEvent* pEvent)

@@ -19,6 +19,8 @@ class CKivraView : public QAbstractScrollArea, public DocumentView
 {
     Q_OBJECT
 public:
+    // Shows the view again in the screen's colours (View > Colours); printing keeps paper's.
+    void ShowColours();
     CKivraView(CKivraDoc& doc, const FrameServices& services, QWidget* pParent);
     ~CKivraView() override;
 
@@ -63,6 +65,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
 
 private:
+    ScreenColours ScreenColoursNow() const;
     // One draw, for the screen or a printed page.
     // pShown: the part of the drawing a paint of the window can show (none when printing).
     void Draw(QPainter& painter, bool bPrinting, QSize device, int iPage,

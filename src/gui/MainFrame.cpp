@@ -244,6 +244,33 @@ void CMainFrame::CreateMenus()
         connect(pAction, &QAction::triggered, this, [this, units] { m_services.setUnits(units); });
     }
     connect(pUnits, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
+    // The colours the views are shown in; printing and the exports stay black on white.
+    QMenu* pColours = pView->addMenu(QStringLiteral("&Colours"));
+    auto* pColoursGroup = new QActionGroup(this);
+    const struct
+    {
+        const char* szName;
+        const char* szText;
+        const char* szTip;
+        ColourChoice choice;
+    } colourChoices[] = {
+        {"ColoursSystem", "&System", "Show the views in the desktop's light or dark colours.",
+         ColourChoice::System},
+        {"ColoursLight", "&Light", "Show the views black on white.", ColourChoice::Light},
+        {"ColoursDark", "&Dark", "Show the views light on dark.", ColourChoice::Dark},
+    };
+    for (const auto& c : colourChoices)
+    {
+        QAction* pAction = AddChoice(pColours, pColoursGroup, c.szName, c.szText, c.szTip);
+        const ColourChoice choice = c.choice;
+        connect(pAction, &QAction::triggered, this,
+                [this, choice]
+                {
+                    if (m_services.setColours)
+                        m_services.setColours(choice);
+                });
+    }
+    connect(pColours, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
     QAction* pZoneCurve = pView->addAction(QStringLiteral("&Zone Model Curve"));
     pZoneCurve->setObjectName(QStringLiteral("ZoneCurve"));
     pZoneCurve->setStatusTip(
@@ -420,6 +447,10 @@ void CMainFrame::UpdateCommandUi()
     Action("Target")->setChecked(inMode(ViewMode::Target));
     Action("UnitsCustomary")->setChecked(m_services.units() == UnitSystem::Customary);
     Action("UnitsMetric")->setChecked(m_services.units() == UnitSystem::Metric);
+    const ColourChoice colours = m_services.colours ? m_services.colours() : ColourChoice::System;
+    Action("ColoursSystem")->setChecked(colours == ColourChoice::System);
+    Action("ColoursLight")->setChecked(colours == ColourChoice::Light);
+    Action("ColoursDark")->setChecked(colours == ColourChoice::Dark);
     Action("Copy")->setEnabled(inMode(ViewMode::Table));
     Action("StatusBar")->setChecked(statusBar()->isVisible());
     UpdateRecentFiles();

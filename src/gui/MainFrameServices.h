@@ -3,6 +3,7 @@
 // the program through these alone, so the program, the document framework and the main
 // window do not depend on each other in a circle.
 
+#include "gui/qt/ScreenColours.h"
 #include "tlmath/UnitSystem.h"
 
 #include <QRect>
@@ -30,6 +31,9 @@ struct MainFrameServices
     // View > Units.
     std::function<UnitSystem()> units;
     std::function<void(UnitSystem)> setUnits;
+    // View > Colours.
+    std::function<ColourChoice()> colours;
+    std::function<void(ColourChoice)> setColours;
     // The main window's normal position, whether it is maximised and the key of the screen it
     // is on, kept for the settings at exit.
     std::function<void(const QRect&, bool, const QString&)> keepWindowRect;

@@ -225,6 +225,11 @@ public:
     // Device pixels per unit of the drawing (2 on a screen scaled 2x, more on a printer's
     // page): pictures are made at this resolution rather than enlarged.
     virtual double GetDeviceScale() const { return 1.0; }
+    // What is drawn between these two keeps the colours it is drawn in, even where the screen
+    // shows the views in a dark scheme (where it gets a paper-white field under it): the target
+    // face, its shots and the sight picture read the same on any desktop.
+    virtual void BeginOwnColours(const Rect& area) { (void)area; }
+    virtual void EndOwnColours() {}
 
     // --- drawing objects (each returns the one it replaces) -------------------------------
     virtual Pen SelectPen(const Pen& pen) = 0;

@@ -233,28 +233,19 @@ __attribute__((target("avx2,fma"))) int UniformRealsAvx2(const std::uint32_t* pO
 #undef KIVRA_AVX2
 #endif
 
-// The widest lanes the processor allows the kernels.
-int WidestLanes()
+bool EightLanes(RandKernel kernel)
 {
-#ifdef KIVRA_RAND_X86
-    if (RandKernels::Avx512Available())
-        return 16;
-    // This may run before the run-time library's own start-up code has read the processor.
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
-        return 8;
-#endif
-    return 4;
+    return kernel == RandKernel::EightLanes;
 }
 
-int g_iLanes = WidestLanes();
-
-void UniformReals(const std::uint32_t* pOut, int n, double m, double* pReal)
+void UniformReals(const std::uint32_t* pOut, int n, double m, double* pReal, RandKernel kernel)
 {
     int k = 0;
 #ifdef KIVRA_RAND_X86
-    if (g_iLanes >= 8 && RandDivision::ScalesExactly(m))
+    if (EightLanes(kernel) && RandDivision::ScalesExactly(m))
         k = UniformRealsAvx2(pOut, n, m, pReal);
+#else
+    (void)kernel;
 #endif
     for (; k < n; ++k)
         pReal[k] = Random::RealOf(pOut[2 * k], pOut[2 * k + 1], m);
@@ -277,6 +268,25 @@ std::int64_t TruncateToInt64(double d)
     return static_cast<std::int64_t>(d);
 }
 } // namespace
+
+RandKernel WidestRandKernel()
+{
+    static const RandKernel widest = []
+    {
+#ifdef KIVRA_RAND_X86
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+            return RandKernel::EightLanes;
+#endif
+        return RandKernel::FourLanes;
+    }();
+    return widest;
+}
+
+RandKernel RunnableRandKernel(RandKernel kernel)
+{
+    return EightLanes(kernel) ? WidestRandKernel() : RandKernel::FourLanes;
+}
 
 Random::Random()
     : m_ulC(0), m_ulX(0), m_ulZ(0), m_ulW(0), m_ulCarry(0), m_ulT(0), m_ulLast(0),
@@ -338,8 +348,9 @@ double Random::NextReal(double dMax)
     return d;
 }
 
-RandomNormal::RandomNormal(double dStdDev, double dMean)
-    : m_dAhead{}, m_ulHead{}, m_ulEnd{}, m_dMean(dMean), m_dStdDev(dStdDev)
+RandomNormal::RandomNormal(double dStdDev, double dMean, RandKernel kernel)
+    : m_dAhead{}, m_ulHead{}, m_ulEnd{}, m_dMean(dMean), m_dStdDev(dStdDev),
+      m_kernel(RunnableRandKernel(kernel))
 {
     Random::SetMax(NUM_RAND - 1);
     for (int i = NUM_RAND - 1; i >= 0; --i)
@@ -360,13 +371,6 @@ void RandomNormal::Seed(std::uint32_t ulSeed)
         m_ulHead[i] = 0; // nothing drawn ahead
         m_ulEnd[i] = 0;
     }
-}
-
-int RandomNormal::SetLaneWidth(int iLanes)
-{
-    const int iWidest = WidestLanes();
-    g_iLanes = iLanes >= 16 && iWidest >= 16 ? 16 : iLanes >= 8 && iWidest >= 8 ? 8 : 4;
-    return g_iLanes;
 }
 
 void RandomNormal::Refill()
@@ -397,10 +401,7 @@ void RandomNormal::Refill()
             g.target[i] = &m_dAhead[i][m_ulEnd[i] % AHEAD];
     }
 #ifdef KIVRA_RAND_X86
-    const bool bWide = bScalesExactly && SmallCarries(g.carry, NUM_RAND);
-    if (bWide && g_iLanes >= 16)
-        RandKernels::StepAvx512(g, BATCH);
-    else if (bWide && g_iLanes >= 8)
+    if (EightLanes(m_kernel) && bScalesExactly && SmallCarries(g.carry, NUM_RAND))
         StepAvx2(g, BATCH);
     else
 #endif
@@ -799,6 +800,7 @@ void RandomNormal::DrawSideBySide(RandomNormal* const* ppGens, double* const* pp
     // The plain generator, if any, steps in the selectors' first free lane: its values take the
     // first outputs of the lane.
     const int iUniformLane = pUniform ? iGens : MAX_SIDE_BY_SIDE;
+    const RandKernel kernel = ppGens[0]->m_kernel;
     SelectorRun run;
     for (int iDone = 0; iDone < n; iDone += CHUNK)
     {
@@ -833,7 +835,7 @@ void RandomNormal::DrawSideBySide(RandomNormal* const* ppGens, double* const* pp
         if (!SmallCarries(aCarry, 4))
             iSteps = 0;
 #ifdef KIVRA_RAND_X86
-        if (g_iLanes >= 8 && iSteps > 0)
+        if (EightLanes(kernel) && iSteps > 0)
             StepSelectorsInHalves(r, iSteps, run);
         else
 #endif
@@ -844,14 +846,11 @@ void RandomNormal::DrawSideBySide(RandomNormal* const* ppGens, double* const* pp
             RandomNormal& gen = *ppGens[g];
             const std::uint32_t ulMax = gen.GetMax();
             const int iShift = gen.GetShift();
-            std::uint32_t aChoice[CHUNK * NUM_RAND + 16];
+            std::uint32_t aChoice[CHUNK * NUM_RAND + 8];
             int iGot = 0;
             int j = 0;
 #ifdef KIVRA_RAND_X86
-            if (g_iLanes >= 16)
-                iGot = RandKernels::AcceptChoicesAvx512(run.out[g], iSteps, iShift, ulMax, aChoice,
-                                                        iNeed, j);
-            if (g_iLanes >= 8)
+            if (EightLanes(kernel))
                 iGot = AcceptChoicesAvx2(run.out[g], iSteps, iShift, ulMax, aChoice, iGot, iNeed, j,
                                          j);
 #endif
@@ -876,7 +875,7 @@ void RandomNormal::DrawSideBySide(RandomNormal* const* ppGens, double* const* pp
             const int l = iUniformLane;
             if (j <= iSteps)
             {
-                UniformReals(run.out[l], m, pUniform->GetMaxReal(), pUniformOut + iDone);
+                UniformReals(run.out[l], m, pUniform->GetMaxReal(), pUniformOut + iDone, kernel);
                 run.SetBack(*pUniform, l, j);
             }
             else

@@ -5,6 +5,20 @@
 
 #include <cstdint>
 
+// The side-by-side kernels a normal generator steps with: four lanes of the compiler's generic
+// vectors on any processor, or eight (and four beside them) with AVX2 and fused multiply-add.
+// Both give the same values to the last bit. Each generator carries its own choice, made when
+// it is constructed and passed on from there; nothing chooses for the whole program.
+enum class RandKernel : std::uint8_t
+{
+    FourLanes,
+    EightLanes
+};
+// The widest kernel this processor runs.
+RandKernel WidestRandKernel();
+// kernel where this processor runs it, the widest it runs otherwise.
+RandKernel RunnableRandKernel(RandKernel kernel);
+
 // Combined generator: a congruential part, a xorshift part and an add-with-carry pair.
 class Random
 {
@@ -112,7 +126,7 @@ class RandomNormal : public Random
 public:
     static constexpr int NUM_RAND = 12;
 
-    RandomNormal(double dStdDev = 1.0, double dMean = 0.0);
+    RandomNormal(double dStdDev = 1.0, double dMean = 0.0, RandKernel kernel = WidestRandKernel());
     RandomNormal(const RandomNormal&) = default;
     RandomNormal& operator=(const RandomNormal&) = default;
     ~RandomNormal() override;
@@ -123,7 +137,8 @@ public:
     std::uint32_t NextInt() override;
     double NextReal() override;
     // The next n deviates of each of up to four generators, drawn side by side: ppOut[g][k]
-    // is what the k-th of n calls of ppGens[g]->NextReal() would give.
+    // is what the k-th of n calls of ppGens[g]->NextReal() would give. The selectors step
+    // with the first generator's kernel; each generator's values with its own.
     static constexpr int MAX_SIDE_BY_SIDE = 4;
     static void NextRealsSideBySide(RandomNormal* const* ppGens, double* const* ppOut, int iGens,
                                     int n);
@@ -134,12 +149,9 @@ public:
                                     int n, Random& uniform, double* pUniformOut);
     void Seed(std::uint32_t ulSeed) override;
 
-    // How many lanes wide the generators may step: 4 on any processor, 8 with AVX2 and fused
-    // multiply-add, 16 with AVX-512 (the widest the processor has, by default). The values are
-    // the same at every width; returns the width in force, the widest available up to iLanes.
-    static int SetLaneWidth(int iLanes);
-    static constexpr int WIDEST_LANES = 16;
-    static constexpr int LANE_WIDTHS[] = {4, 8, WIDEST_LANES};
+    // The kernel this generator steps with (RunnableRandKernel of the one asked for).
+    RandKernel GetKernel() const { return m_kernel; }
+    void SetKernel(RandKernel kernel) { m_kernel = RunnableRandKernel(kernel); }
 
     // Where a stream of deviates stands: the selector's and the twelve generators' states as if
     // every deviate so far had been drawn value by value, nothing drawn ahead. Found by stepping
@@ -186,4 +198,5 @@ private:
     std::uint32_t m_ulEnd[NUM_RAND];  // end of the values of m_dAhead[i]
     double m_dMean;
     double m_dStdDev;
+    RandKernel m_kernel;
 };

@@ -225,6 +225,25 @@ constexpr double RadiansToMils(double rad)
 {
     return rad * MILS_PER_RADIAN;
 }
+// Scope adjustments given as a length at a distance, taken as the small angle length /
+// distance, as scope makers count them: inches per 100 yards (1/3600 rad each) and centimetres
+// per 100 metres (1/10000 rad each, a tenth of a mil).
+constexpr double InchesPer100YardsToRadians(double in)
+{
+    return in * METRES_PER_INCH / (100 * 3 * 12 * METRES_PER_INCH);
+}
+constexpr double RadiansToInchesPer100Yards(double rad)
+{
+    return rad * (100 * 3 * 12 * METRES_PER_INCH) / METRES_PER_INCH;
+}
+constexpr double CmPer100MetresToRadians(double cm)
+{
+    return cm / 100 / 100;
+}
+constexpr double RadiansToCmPer100Metres(double rad)
+{
+    return rad * 100 * 100;
+}
 
 // --- temperature -------------------------------------------------------------------------
 constexpr double FahrenheitToKelvin(double f)

@@ -35,11 +35,13 @@ namespace
 // the entry's text units.
 void AddShownPoint(CLinePlot& line, const IndependentVariable& entry, int k, double x, double y)
 {
-    if (x == NOT_COMPUTED || y == NOT_COMPUTED)
-        return;
     const UnitSystem units = entry.TextUnits();
-    line.AddPoint(ToShown(entry.Quantity(), x, units),
-                  ToShown(static_cast<VariableId>(entry.DependentId(k)), y, units));
+    const double shownX = ToShown(entry.Quantity(), x, units);
+    const double shownY = ToShown(static_cast<VariableId>(entry.DependentId(k)), y, units);
+    // Neither a value not computed yet nor one that is no number is drawn.
+    if (x == NOT_COMPUTED || y == NOT_COMPUTED || !std::isfinite(shownX) || !std::isfinite(shownY))
+        return;
+    line.AddPoint(shownX, shownY);
 }
 
 // The zone model's values of dependent k at the points that have them.

@@ -3,6 +3,7 @@
 #include "document/KivraDoc.h"
 #include "document/VariableUnits.h"
 #include "platform/NumberText.h"
+#include "views/Uncomputable.h"
 
 #include <algorithm>
 #include <string>
@@ -77,6 +78,18 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
             iInRow = 0;
     }
     ctx.NextLine(2);
+
+    // Why a value is blank, and which of the document's values no editor would take.
+    std::vector<std::string> notes = ctx.valueNotes;
+    if (std::string line = UncomputableLine(entry, mode); !line.empty())
+        notes.push_back(std::move(line));
+    for (const std::string& note : notes)
+    {
+        ctx.Text(note, ctx.rcText);
+        ctx.NextLine();
+    }
+    if (!notes.empty())
+        ctx.NextLine();
 
     const Firearm& firearm = b.GetFirearm();
     const Cartridge& cartridge = b.GetCartridge();

@@ -4,6 +4,7 @@
 #include "document/KivraDoc.h"
 #include "document/VariableUnits.h"
 #include "platform/NumberText.h"
+#include "views/Uncomputable.h"
 
 #include <cstring>
 #include <ctime>
@@ -145,6 +146,14 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
         AppendConstantValue(out, summary && i < summary->m_constants.size()
                                      ? summary->m_constants[i]
                                      : std::string());
+    }
+
+    // A blank cell or constant is explained (documents whose values all compute keep their
+    // reports as they were).
+    if (const std::string line = UncomputableLine(entry, ViewMode::Table); !line.empty())
+    {
+        out += "\r\n";
+        out += line;
     }
 
     out += "\r\n----\r\nFirearm name: ";

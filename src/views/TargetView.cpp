@@ -80,10 +80,13 @@ void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
     t.x = (aw - TruncPixel(w * t.scale)) / 2 + TruncPixel(-b.left * t.scale) + kMargin;
     t.y = (ah - TruncPixel(h * t.scale)) / 2 + TruncPixel(-b.top * t.scale) + kMargin;
 
-    dc.IntersectClipRect(Rect{0, 0, aw + 2 * kMargin, ah + 2 * kMargin});
+    const Rect area{0, 0, aw + 2 * kMargin, ah + 2 * kMargin};
+    dc.IntersectClipRect(area);
+    dc.BeginOwnColours(area);
     DrawTargetShape(dc, t, target);
     DrawShotDots(dc, t, doc.GetTarget(), doc.GetShots(),
                  doc.GetBallistics().GetCartridge().GetCalibre());
+    dc.EndOwnColours();
     DrawTexts(dc, doc, aw, ah);
 }
 
@@ -137,6 +140,7 @@ void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
     const Rect field{cx + lo, cy + lo, cx + hi, cy + hi};
 
     dc.IntersectClipRect(field);
+    dc.BeginOwnColours(field);
 
     if (IsScopeSight(firearm.GetSightType()))
     {
@@ -151,6 +155,7 @@ void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
     if (target.m_bTracerEnabled)
         DrawTracer(dc, sightT, doc.GetBallistics(), target, fov, true);
     DrawSightPicture(dc, sightT, doc, fov);
+    dc.EndOwnColours();
     DrawTexts(dc, doc, aw, ah);
 }
 } // namespace

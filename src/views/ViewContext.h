@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class Ui;
 
@@ -41,6 +42,9 @@ struct ViewContext
     bool bZoneCurve = true;
     // The maker's address on the information block's contact line.
     std::string sContactEmail;
+    // Lines the information block shows under the constants, such as the values of the
+    // document that lie outside the editors' limits.
+    std::vector<std::string> valueNotes;
 
     // Left edge of value field i; any other index gives field 0.
     int ColumnLeft(int i) const

@@ -191,6 +191,15 @@ const GetterCase kGetters[] = {
     {VAR_DESIRED_GROUP, "1.00", 1},
     {VAR_HIT_PERCENT, "0.00%", 0}, // the desired group is off
     {VAR_GROUPS_PER_HIT, "0.0", 0},
+    // No click values: no correction. The holds are the report's height and windage angles
+    // turned into corrections: down for a path above the line of sight, left for a drift to
+    // the right.
+    {VAR_ELEVATION_CLICKS, "0", 0},
+    {VAR_WINDAGE_CLICKS, "0", 0},
+    {VAR_ELEVATION_HOLD_MOA, "D3.17", NaN},
+    {VAR_ELEVATION_HOLD_MILS, "D0.92", NaN},
+    {VAR_WINDAGE_HOLD_MOA, "L1.35", NaN},
+    {VAR_WINDAGE_HOLD_MILS, "L0.39", NaN},
 };
 
 // Which record a setter writes, and what it must do afterwards.
@@ -289,9 +298,9 @@ TEST(Catalogue, NaNIsRefusedByEveryCheckedSetter)
         b.CalcAtRange(91.44);
         const std::vector<double> before = RecordValues(b);
         const char* szError = VariableTable[id].Set(b, NaN);
-        const bool bReadOnly = (id >= VAR_VELOCITY && id <= VAR_PF) ||
-                               (id >= VAR_GROUP_IN && id <= VAR_GROUP_MILS) ||
-                               id == VAR_HIT_PERCENT || id == VAR_GROUPS_PER_HIT;
+        const bool bReadOnly =
+            (id >= VAR_VELOCITY && id <= VAR_PF) || (id >= VAR_GROUP_IN && id <= VAR_GROUP_MILS) ||
+            id == VAR_HIT_PERCENT || id == VAR_GROUPS_PER_HIT || id >= VAR_ELEVATION_CLICKS;
         EXPECT_EQ(bReadOnly, szError == nullptr) << VariableTable[id].m_szName;
         EXPECT_EQ(before, RecordValues(b)) << VariableTable[id].m_szName;
     }

@@ -3,12 +3,17 @@
 // sanitizer build checks the last), and a solver that found nothing says so with 0.
 
 #include "engine/Ballistics.h"
+#include "platform/Cancel.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <limits>
+#include <thread>
 #include <type_traits>
 
 namespace
@@ -193,4 +198,70 @@ TEST(EngineRobustness, UnboundedSearchesReportFailure)
     EXPECT_EQ(b.NearZero(), 0);
     EXPECT_EQ(b.SetMidrangeHeight(0.05), 0);
     EXPECT_EQ(b.GetSightAngle(), Angle(10, AngleUnit::MOA).radians());
+}
+
+// A drag-table load that never comes down (no gravity, a BC of a million): every search must
+// still end soon, since each evaluation of such a model costs in proportion to its range. A
+// hang becomes a failure after a minute instead of the test run's time-out.
+TEST(EngineRobustness, DragTableSearchesWithoutGravityEnd)
+{
+    for (DragModel model : {DragModel::G1, DragModel::G7})
+    {
+        std::promise<void> done;
+        std::future<void> finished = done.get_future();
+        std::thread worker(
+            [model, &done]
+            {
+                Ballistics b;
+                b.SetDragModel(model);
+                SetGravity(b, 0);
+                SetBC(b, 1e6);
+                SetRecordValue(b, &Cartridge::SetBC7, 1e6);
+                b.Recalculate();
+                Ballistics q = b;
+                EXPECT_EQ(q.MidrangeDistance(), 0);
+                EXPECT_EQ(q.FarZero(), 0);
+                for (const auto& solve :
+                     std::initializer_list<std::function<double(Ballistics&)>>{
+                         [](Ballistics& e) { return e.SetMidrangeHeight(0.05); },
+                         [](Ballistics& e) { return e.SetMidrangeDistance(150); },
+                         [](Ballistics& e) { return e.SetNearZero(20); },
+                         [](Ballistics& e) { return e.SetPointBlankRange(300); },
+                         [](Ballistics& e) { return e.SetPointBlankSize(0.15); },
+                         [](Ballistics& e) { return e.SetZeroRange(1e9); }})
+                {
+                    Ballistics e = b;
+                    EXPECT_FALSE(std::isnan(solve(e)));
+                }
+                done.set_value();
+            });
+        const bool bEnded =
+            finished.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+        EXPECT_TRUE(bEnded) << "model " << static_cast<int>(model);
+        if (!bEnded)
+            worker.detach(); // the process ends with the failure
+        else
+            worker.join();
+    }
+}
+
+// A cancelled computation's searches give up at once; without a cancelled scope they run
+// as before.
+TEST(EngineRobustness, CancelledSearchesGiveUp)
+{
+    Ballistics b;
+    const double height = b.MidrangeHeight();
+    EXPECT_GT(height, 0);
+    std::atomic<bool> cancelled{false};
+    {
+        const CancelScope scope(cancelled);
+        Ballistics running;
+        EXPECT_EQ(running.MidrangeHeight(), height);
+        cancelled.store(true);
+        Ballistics stopped;
+        EXPECT_EQ(stopped.MidrangeDistance(), 0);
+        EXPECT_EQ(stopped.FarZero(), 0);
+    }
+    Ballistics after;
+    EXPECT_EQ(after.MidrangeHeight(), height);
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -135,4 +136,59 @@ TEST(EntryComputation, OnlyTheTableBarsColumnsAreComputed)
         EXPECT_EQ(c < TABLE_FIELDS, entry.Column(c).IsComputed()) << c;
     EXPECT_EQ(MAX_TABLE_COLUMNS, entry.GetColumnCount());
     EXPECT_EQ(7, entry.ColumnValueAt(MAX_TABLE_COLUMNS - 1));
+}
+
+// A muzzle velocity of 1e200 m/s gives an energy that is no number (an infinity): the
+// graph's points are done all the same (an infinity once read as "not computed yet", and
+// the graph waited for ever), the cells are blank, never "inf" or "nan", and the report and
+// the information block say which quantities could not be computed.
+TEST(EntryComputation, ValuesThatAreNoNumberAreDoneBlankAndNamed)
+{
+    const std::regex noNumber("(^|[^a-z])(inf|nan)([^a-z]|$)", std::regex::icase);
+    struct Case
+    {
+        int entry;
+        ViewMode mode;
+        const char* named; // the first name of the line
+    };
+    // Mass graphs the energy and the power factor; the range table has the energy as a row.
+    const Case cases[] = {{6, ViewMode::Graph, "Energy (ft-lbs)"},
+                          {0, ViewMode::Table, "Windage (inches)"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.entry);
+        IndependentVariableList list;
+        CKivraDoc doc(list);
+        doc.OnNewDocument();
+        Cartridge cartridge = doc.GetBallistics().GetCartridge();
+        cartridge.SetMuzzleVelocity(1e200);
+        doc.SetCartridge(cartridge, false);
+        doc.SetCurrent(c.entry);
+        for (int column = 0; column < 3; ++column)
+            doc.SetColumnValue(column, 100.0 * (column + 1), nullptr);
+        const std::string line = std::string("Cannot be computed from these values: ") + c.named;
+        bool bNamed = false;
+        for (const std::string& text : DrawnTexts(doc, c.mode))
+        {
+            EXPECT_FALSE(std::regex_search(text, noNumber)) << text;
+            bNamed = bNamed || text.starts_with(line);
+        }
+        EXPECT_TRUE(bNamed);
+        if (c.mode == ViewMode::Graph)
+        {
+            ASSERT_TRUE(GraphComplete(doc));
+            const IndependentVariable& entry = doc.GetCurrentEntry();
+            for (int i = 0; i < entry.GetGraphPoints(); ++i)
+                EXPECT_TRUE(entry.Point(i).IsComputed()) << i;
+            continue;
+        }
+        std::string report;
+        BuildReport(doc, report, "created");
+        EXPECT_FALSE(std::regex_search(report, noNumber)) << report;
+        EXPECT_NE(report.find(line), std::string::npos) << report;
+        const std::size_t energy = report.find("Energy (ft-lbs)");
+        ASSERT_NE(energy, std::string::npos);
+        const std::string row = report.substr(energy, report.find('\r', energy) - energy);
+        EXPECT_EQ(row.find_first_not_of(' ', 15), std::string::npos) << row;
+    }
 }

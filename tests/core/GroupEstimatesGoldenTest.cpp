@@ -168,14 +168,13 @@ TEST(GroupEstimatesGolden, NormalAndUniformSequences)
         {0xDEADF00Du, 0.01, -3.0, 0xa63c11a6064a6665, 0xa1acbf163685f705, 0x5b1fce9f7371d81a},
         {0xFFFFFFFFu, 40.0, 0.25, 0xa8097f7737da6458, 0xdc87f491ad16cea1, 0xe3a35977acc98a82},
     };
-    // The generators step four, eight or sixteen at a time, as far as the processor allows: the
-    // same values at every width.
-    for (const int iLanes : RandomNormal::LANE_WIDTHS)
+    // The generators step four or eight at a time, as far as the processor allows: the same
+    // values with either kernel.
+    for (const RandKernel kernel : KernelsToTest())
         for (const auto& c : cases)
         {
-            const LaneWidth width(iLanes);
-            SCOPED_TRACE(width.Name());
-            RandomNormal n(c.sdev, c.mean);
+            SCOPED_TRACE(KernelName(kernel));
+            RandomNormal n(c.sdev, c.mean, kernel);
             n.Seed(c.seed);
             Hash hn, hi, hu;
             for (int k = 0; k < 10000; ++k)
@@ -228,13 +227,12 @@ TEST(GroupEstimatesGolden, FirstShots)
         {3, 0, 0x1.b85e4b864da63p+3, -0x1.60eb0650ba74ep+10, 0xfe808246531acf84},
         {4, 0, 0x0p+0, -0x1.381d7dbf487fcp-5, 0xfd18711c1e189c85},
     };
-    for (const int iLanes : RandomNormal::LANE_WIDTHS)
+    for (const RandKernel kernel : KernelsToTest())
         for (const auto& c : cases)
         {
             const Problem& p = PROBLEMS[c.problem];
-            const LaneWidth width(iLanes);
-            SCOPED_TRACE(width.Name());
-            CShot shot(Build(p), c.seed);
+            SCOPED_TRACE(KernelName(kernel));
+            CShot shot(Build(p), c.seed, kernel);
             Hash h;
             Coord2 first;
             for (int k = 0; k < 20; ++k)

@@ -212,10 +212,9 @@ TEST(RandomNormal, SumsTwelveUniformsFromRandomlySelectedGenerators)
 // or one by one.
 TEST(RandomNormal, LargeCarriesSetFromOutsideGiveTheScalarValues)
 {
-    for (const int iLanes : RandomNormal::LANE_WIDTHS)
+    for (const RandKernel kernel : KernelsToTest())
     {
-        const LaneWidth width(iLanes);
-        RandomNormal n(2.0, 1.0);
+        RandomNormal n(2.0, 1.0, kernel);
         n.Seed(77);
         RandomNormal::Position p;
         ASSERT_TRUE(n.GetPosition(p));
@@ -249,14 +248,14 @@ TEST(RandomNormal, LargeCarriesSetFromOutsideGiveTheScalarValues)
         RandomNormal* const pGen = &n;
         RandomNormal::NextRealsSideBySide(&pGen, &pOut, 1, 40);
         for (int k = 0; k < 40; ++k)
-            ASSERT_EQ(out[k], expected()) << width.Name() << " side by side " << k;
+            ASSERT_EQ(out[k], expected()) << KernelName(kernel) << " side by side " << k;
         // One by one from a fresh start with the same states.
         n.SetPosition(p);
         selector.SetState(p.selector);
         for (int i = 0; i < 12; ++i)
             gens[i].SetState(p.values[i]);
         for (int k = 0; k < 40; ++k)
-            ASSERT_EQ(n.NextReal(), expected()) << width.Name() << " one by one " << k;
+            ASSERT_EQ(n.NextReal(), expected()) << KernelName(kernel) << " one by one " << k;
     }
 }
 
@@ -267,10 +266,9 @@ TEST(RandomNormal, WideAndGeneralKernelsGiveTheSameValues)
     for (const std::uint32_t ulSeed : {3u, 0xFFFFFFFFu})
     {
         std::vector<double> general;
-        for (const int iLanes : RandomNormal::LANE_WIDTHS)
+        for (const RandKernel kernel : KernelsToTest())
         {
-            const LaneWidth width(iLanes);
-            RandomNormal n(1.0, 0.0);
+            RandomNormal n(1.0, 0.0, kernel);
             n.Seed(ulSeed);
             std::vector<double> out(100000);
             double* p = out.data();
@@ -279,7 +277,8 @@ TEST(RandomNormal, WideAndGeneralKernelsGiveTheSameValues)
             if (general.empty())
                 general = out;
             for (std::size_t k = 0; k < out.size(); ++k)
-                ASSERT_EQ(out[k], general[k]) << ulSeed << " " << width.Name() << " deviate " << k;
+                ASSERT_EQ(out[k], general[k])
+                    << ulSeed << " " << KernelName(kernel) << " deviate " << k;
         }
     }
 }
@@ -350,15 +349,14 @@ TEST(RandomNormal, SideBySideDrawsAreTheSequentialOnes)
     } const cases[] = {{1, 1, 11},  {1, 33, 11}, {3, 25, 11}, {3, 100, 11}, {4, 7, 11},
                        {2, 64, 11}, {3, 40, 8},  {4, 31, 4},  {2, 70, 0},   {3, 45, 20}};
     AssertCapture capture; // the maxima past the generators report themselves
-    for (const int iLanes : RandomNormal::LANE_WIDTHS)
+    for (const RandKernel kernel : KernelsToTest())
         for (const Case& c : cases)
         {
-            const LaneWidth width(iLanes);
-            SCOPED_TRACE(width.Name());
+            SCOPED_TRACE(KernelName(kernel));
             RandomNormal batch[4], single[4];
             for (int g = 0; g < 4; ++g)
             {
-                batch[g] = RandomNormal(1.5 + g, -2.0 * g);
+                batch[g] = RandomNormal(1.5 + g, -2.0 * g, kernel);
                 batch[g].Seed(1000u * g + 17u);
                 batch[g].SetMax(c.selectorMax);
                 single[g] = batch[g];
@@ -403,16 +401,16 @@ TEST(RandomNormal, UniformBesideTheDeviatesIsTheSequentialOne)
         std::uint32_t uniformCarry; // 0: as seeded
     } const cases[] = {
         {3, 25, PI, 0}, {1, 1, 1.0, 0}, {2, 70, 5.0, 0}, {3, 31, 1e300, 0}, {1, 9, PI, 7u}};
-    for (const int iLanes : RandomNormal::LANE_WIDTHS)
+    for (const RandKernel kernel : KernelsToTest())
         for (const Case& c : cases)
         {
-            const LaneWidth width(iLanes);
             RandomNormal batch[3], single[3];
             RandomNormal* ptrs[3];
             std::vector<double> out[3];
             double* outs[3];
             for (int g = 0; g < 3; ++g)
             {
+                batch[g].SetKernel(kernel);
                 batch[g].Seed(40u + static_cast<std::uint32_t>(g));
                 single[g] = batch[g];
                 ptrs[g] = &batch[g];
@@ -435,7 +433,7 @@ TEST(RandomNormal, UniformBesideTheDeviatesIsTheSequentialOne)
                 RandomNormal::NextRealsSideBySide(ptrs, outs, c.gens, c.n, uniform, values.data());
                 for (int k = 0; k < c.n; ++k)
                     ASSERT_EQ(values[static_cast<std::size_t>(k)], twin.NextReal())
-                        << width.Name() << " value " << k << " round " << round;
+                        << KernelName(kernel) << " value " << k << " round " << round;
                 for (int g = 0; g < c.gens; ++g)
                     for (int k = 0; k < c.n; ++k)
                         ASSERT_EQ(out[g][static_cast<std::size_t>(k)], single[g].NextReal());

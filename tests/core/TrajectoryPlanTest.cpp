@@ -1,5 +1,6 @@
 // The engine keeps what the evaluations of a load share and does only the work of the zone a
-// range ends in. Here its results are compared bit for bit with a direct evaluation that forms
+// range ends in. Here its results, and those of the model's plain evaluation, are compared bit
+// for bit with a direct evaluation that forms
 // every value on the spot, zone after zone, over a grid of loads, conditions, angles and
 // ranges: ranges in every zone, just before and after each zone bound, failures, loads whose
 // records were changed in place without a new zone set-up, and the same engine reused across
@@ -122,13 +123,23 @@ std::string Describe(double d)
     return buf;
 }
 
-// Compares the engine's evaluation at r (and its height and drift there) with the direct one.
-// Returns the number of mismatches and reports the first few.
+bool SameBits(const State& a, const State& b)
+{
+    return std::bit_cast<std::uint64_t>(a.dVelocity) == std::bit_cast<std::uint64_t>(b.dVelocity) &&
+           std::bit_cast<std::uint64_t>(a.dTime) == std::bit_cast<std::uint64_t>(b.dTime) &&
+           std::bit_cast<std::uint64_t>(a.dDrop) == std::bit_cast<std::uint64_t>(b.dDrop);
+}
+
+// Compares the engine's evaluation at r (and its height and drift there), and the model's plain
+// evaluation, with the direct one. Returns the number of mismatches and reports the first few.
 int Compare(Ballistics& b, double r, const char* what, std::vector<double>* exits = nullptr)
 {
     std::vector<double> found;
     State want{};
     const bool wantOk = Direct(FirstZone(b), r, want, b.GetCartridge(), b.GetConditions(), found);
+    State plain{};
+    const bool plainOk = ZoneModel::Evaluate(ComputeBase(b.GetCartridge(), b.GetConditions()),
+                                             FirstZone(b), r, plain);
     const bool ok = b.CalcAtRange(r);
     if (exits)
         exits->insert(exits->end(), found.begin(), found.end());
@@ -141,7 +152,7 @@ int Compare(Ballistics& b, double r, const char* what, std::vector<double>* exit
                            (want.dTime - r / b.GetCartridge().GetMuzzleVelocity()) *
                            std::sin(k.GetWindDirection());
     const bool same =
-        ok == wantOk &&
+        ok == wantOk && plainOk == wantOk && SameBits(plain, want) &&
         std::bit_cast<std::uint64_t>(b.GetVelocity()) ==
             std::bit_cast<std::uint64_t>(want.dVelocity) &&
         std::bit_cast<std::uint64_t>(b.GetTime()) == std::bit_cast<std::uint64_t>(want.dTime) &&
@@ -154,7 +165,9 @@ int Compare(Ballistics& b, double r, const char* what, std::vector<double>* exit
     if (s_reported++ < 10)
         ADD_FAILURE() << what << ": range " << Describe(r) << " mv "
                       << Describe(b.GetCartridge().GetMuzzleVelocity()) << " bc "
-                      << b.GetCartridge().GetBC() << "\n  ok " << ok << " / " << wantOk << "\n  v "
+                      << b.GetCartridge().GetBC() << "\n  plain ok " << plainOk << " v "
+                      << Describe(plain.dVelocity) << " t " << Describe(plain.dTime) << " drop "
+                      << Describe(plain.dDrop) << "\n  ok " << ok << " / " << wantOk << "\n  v "
                       << Describe(b.GetVelocity()) << " / " << Describe(want.dVelocity) << "\n  t "
                       << Describe(b.GetTime()) << " / " << Describe(want.dTime) << "\n  drop "
                       << Describe(b.GetDrop()) << " / " << Describe(want.dDrop) << "\n  height "

@@ -15,6 +15,7 @@
 #include "gui/dialogs/SightAngleCalc.h"
 #include "gui/dialogs/SpreadCalculators.h"
 #include "gui/dialogs/StationPressureCalc.h"
+#include "gui/dialogs/TruingCalc.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -180,6 +181,7 @@ TEST(DialogLayout, EveryCaptionFitsItsDialogAndEveryDialogFitsASmallScreen)
     dialogs.emplace_back(new EditDocFirearm(f.WithDoc()));
     dialogs.emplace_back(new StationPressureCalc(5000, f.ui));
     dialogs.emplace_back(new ImportDragCurve(f.WithDoc()));
+    dialogs.emplace_back(new TruingCalc(&b, f.ui));
     for (auto& p : dialogs)
     {
         p->Open();

@@ -1,23 +1,22 @@
 #pragma once
-// Lets the normal generators step with lanes of a given width while it lives, then gives them
-// back the widest the processor has.
+// The side-by-side kernels the tests run the normal generators with: every one this processor
+// runs, so that each is held to the same values.
 
 #include "tlmath/Rand.h"
 
 #include <string>
+#include <vector>
 
-class LaneWidth
+inline std::vector<RandKernel> KernelsToTest()
 {
-public:
-    explicit LaneWidth(int iLanes) : m_iInForce(RandomNormal::SetLaneWidth(iLanes)) {}
-    ~LaneWidth() { RandomNormal::SetLaneWidth(RandomNormal::WIDEST_LANES); }
-    LaneWidth(const LaneWidth&) = delete;
-    LaneWidth& operator=(const LaneWidth&) = delete;
+    std::vector<RandKernel> kernels{RandKernel::FourLanes};
+    if (WidestRandKernel() == RandKernel::EightLanes)
+        kernels.push_back(RandKernel::EightLanes);
+    return kernels;
+}
 
-    // The width in force, for the test's messages: it is narrower than asked where the
-    // processor has no wider lanes.
-    std::string Name() const { return std::to_string(m_iInForce) + " lanes"; }
-
-private:
-    int m_iInForce;
-};
+// For the tests' messages.
+inline std::string KernelName(RandKernel kernel)
+{
+    return kernel == RandKernel::EightLanes ? "8 lanes" : "4 lanes";
+}

@@ -6,6 +6,7 @@
 #include "gui/dialogs/FitCalculators.h"
 #include "gui/dialogs/SightAngleCalc.h"
 #include "gui/dialogs/SpreadCalculators.h"
+#include "gui/dialogs/TruingCalc.h"
 #include "gui/dialogs/UnitLabels.h"
 #include "platform/Ui.h"
 #include "records/RecordFields.h"
@@ -150,6 +151,17 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
             }
             result.SetAccuracyValue(dlg.m_dAccuracy);
             applied.bAccuracy = true;
+        }
+        break;
+    }
+    case CartridgeCalculator::Truing:
+    {
+        TruingCalc dlg(&b, ui, pParent);
+        if (RunModal(dlg, "True to observed drops.", ui, units) && dlg.m_Result.bOk)
+        {
+            result = TruedCartridge(result, dlg.m_Result.dMuzzleVelocity, dlg.m_Result.dBCScale);
+            applied.bBC = dlg.m_Result.dBCScale != 1.0;
+            applied.bMV = dlg.m_Result.dMuzzleVelocity != rCartridge.GetMuzzleVelocity();
         }
         break;
     }

@@ -20,6 +20,7 @@ enum class CartridgeCalculator
     MVSDev,
     AccuracyViaShots,
     AccuracyViaGroups,
+    Truing,
 };
 
 // Which values of the cartridge a calculator changed.

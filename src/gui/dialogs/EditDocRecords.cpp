@@ -101,6 +101,13 @@ EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
         QWidget::setTabOrder(m_pDragModel, m_c.pBCViaVelocity);
     }
 
+    // Truing needs the document's conditions and a drag table.
+    m_pTruing = MakeButton(this, "True to observed drops", "buttonTruing");
+    m_pTruing->setEnabled(m_ctx.pDoc != nullptr);
+    pMain->addLayout(ButtonRow({m_pTruing}));
+    connect(m_pTruing, &QPushButton::clicked, this,
+            [this] { OnCalculator(CartridgeCalculator::Truing); });
+
     m_pOK = MakeButton(this, "OK", "buttonOK");
     m_pOK->setDefault(true);
     m_pSave = MakeButton(this, "Save to List", "buttonSave");

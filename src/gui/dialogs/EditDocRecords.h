@@ -43,6 +43,7 @@ private:
     Cartridge m_record;
     // Beside the ballistic coefficient, which is read under the model chosen here.
     QComboBox* m_pDragModel = nullptr;
+    QPushButton* m_pTruing = nullptr;
     // The records "Save to List" kept, in the order saved.
     std::vector<Cartridge> m_saved;
     CartridgeControls m_c;

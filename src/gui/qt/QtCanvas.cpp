@@ -84,7 +84,7 @@ void CQtCanvas::ApplyPen()
     const int iWidth = m_pen.width <= 0 ? 1 : m_pen.width;
     // A styled pen wider than one pixel draws solid, as on the classic device context.
     const Qt::PenStyle style = iWidth > 1 ? Qt::SolidLine : ToStyle(m_pen.style);
-    QPen pen(QBrush(ToColor(m_pen.colour)), iWidth, style, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(QBrush(Shown(m_pen.colour)), iWidth, style, Qt::FlatCap, Qt::MiterJoin);
     if (iWidth == 1)
     {
         pen.setWidth(0); // cosmetic: exactly one device pixel whatever the transformation
@@ -114,7 +114,7 @@ void CQtCanvas::ApplyBrush()
     if (m_brush.style == BrushStyle::Null)
         m_painter.setBrush(Qt::NoBrush);
     else
-        m_painter.setBrush(QBrush(ToColor(m_brush.colour)));
+        m_painter.setBrush(QBrush(Shown(m_brush.colour)));
 }
 
 QFont CQtCanvas::QtFont(const Font& font) const
@@ -177,9 +177,9 @@ void CQtCanvas::DrawTextLine(int x, int top, const QString& text)
     const QFontMetrics fm = m_painter.fontMetrics();
     if (m_bkMode == BkMode::Opaque)
         m_painter.fillRect(QRect(x, top, fm.horizontalAdvance(text), fm.height()),
-                           ToColor(m_bkColour));
+                           Shown(m_bkColour));
     const QPen old = m_painter.pen();
-    m_painter.setPen(ToColor(m_textColour));
+    m_painter.setPen(Shown(m_textColour));
     m_painter.drawText(QPoint(x, top + fm.ascent()), text);
     m_painter.setPen(old);
 }
@@ -366,7 +366,7 @@ void CQtCanvas::Rectangle(int left, int top, int right, int bottom)
     {
         if (m_brush.style != BrushStyle::Null)
             m_painter.fillRect(QRect(left, top, right - left - 1, bottom - top - 1),
-                               ToColor(m_brush.colour));
+                               Shown(m_brush.colour));
         return;
     }
     m_painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
@@ -391,14 +391,14 @@ void CQtCanvas::FillRect(const Rect& rect, const Brush& brush)
     if (brush.style == BrushStyle::Null || rect.right <= rect.left || rect.bottom <= rect.top)
         return;
     m_painter.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
-                       ToColor(brush.colour));
+                       Shown(brush.colour));
 }
 
 void CQtCanvas::FrameRect(const Rect& rect, const Brush& brush)
 {
     if (brush.style == BrushStyle::Null || rect.right <= rect.left || rect.bottom <= rect.top)
         return;
-    const QColor c = ToColor(brush.colour);
+    const QColor c = Shown(brush.colour);
     const int w = rect.right - rect.left;
     const int h = rect.bottom - rect.top;
     m_painter.fillRect(QRect(rect.left, rect.top, w, 1), c);
@@ -440,7 +440,7 @@ void CQtCanvas::DrawEdge(const Rect& rect, unsigned edge, unsigned sides)
 
 void CQtCanvas::SetPixel(int x, int y, ColorRef colour)
 {
-    m_painter.fillRect(QRect(x, y, 1, 1), ToColor(colour));
+    m_painter.fillRect(QRect(x, y, 1, 1), Shown(colour));
 }
 
 void CQtCanvas::DrawBitmapAnd(int x, int y, const MonoBitmap& bitmap)
@@ -450,12 +450,13 @@ void CQtCanvas::DrawBitmapAnd(int x, int y, const MonoBitmap& bitmap)
             static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height))
         return;
     // AND with white keeps what is underneath; only the black pixels leave a mark.
+    const QRgb ink = Shown(kBlack).rgb();
     QImage image(bitmap.width, bitmap.height, QImage::Format_ARGB32);
     for (int row = 0; row < bitmap.height; ++row)
     {
         auto* pLine = reinterpret_cast<QRgb*>(image.scanLine(row));
         for (int col = 0; col < bitmap.width; ++col)
-            pLine[col] = bitmap.IsWhite(col, row) ? qRgba(0, 0, 0, 0) : qRgba(0, 0, 0, 255);
+            pLine[col] = bitmap.IsWhite(col, row) ? qRgba(0, 0, 0, 0) : ink;
     }
     if (bitmap.scale == 1.0)
         m_painter.drawImage(QPoint(x, y), image);
@@ -485,4 +486,38 @@ void CQtCanvas::RemoveClip()
 {
     m_painter.setClipping(false);
     m_bClipped = false;
+}
+
+QColor CQtCanvas::Shown(ColorRef colour) const
+{
+    return m_bOwnColours ? ToColor(colour) : m_colours.Show(colour);
+}
+
+void CQtCanvas::SetScreenColours(const ScreenColours& colours)
+{
+    m_colours = colours;
+    ApplyPen();
+    ApplyBrush();
+}
+
+void CQtCanvas::BeginOwnColours(const Rect& area)
+{
+    if (!m_colours.bDark || m_bOwnColours)
+        return;
+    // Paper under the drawing's own colours, so that they read as on a page.
+    m_painter.fillRect(QRect(area.left, area.top, std::max(0, area.right - area.left),
+                             std::max(0, area.bottom - area.top)),
+                       Qt::white);
+    m_bOwnColours = true;
+    ApplyPen();
+    ApplyBrush();
+}
+
+void CQtCanvas::EndOwnColours()
+{
+    if (!m_bOwnColours)
+        return;
+    m_bOwnColours = false;
+    ApplyPen();
+    ApplyBrush();
 }

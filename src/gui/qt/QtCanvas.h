@@ -3,6 +3,7 @@
 // QPainter. The same class draws the screen, print preview pages, printed pages, PDF and PNG
 // files, so a view looks the same on each of them.
 
+#include "gui/qt/ScreenColours.h"
 #include "platform/Canvas.h"
 
 #include <QFont>
@@ -57,11 +58,18 @@ public:
     void SetPixel(int x, int y, ColorRef colour) override;
     void DrawBitmapAnd(int x, int y, const MonoBitmap& bitmap) override;
     double GetDeviceScale() const override;
+    void BeginOwnColours(const Rect& area) override;
+    void EndOwnColours() override;
+
+    // The screen's scheme: the views' black and white (and greys between) shown in the
+    // scheme's text and base colours. A printer's or an export's canvas keeps paper's.
+    void SetScreenColours(const ScreenColours& colours);
 
     void IntersectClipRect(const Rect& rect) override;
     void RemoveClip() override;
 
 private:
+    QColor Shown(ColorRef colour) const;
     // How many device pixels stand for one pixel of a 96 dpi screen in a line pattern.
     int PatternScale() const;
     void ApplyPen();
@@ -74,6 +82,8 @@ private:
 
     QPainter& m_painter;
     bool m_bPrinting;
+    ScreenColours m_colours;
+    bool m_bOwnColours = false;
     Size m_deviceSize;
     QFont m_defaultFont;
     Pen m_pen;
