@@ -73,6 +73,12 @@ void WorkerPool::WaitIdle()
     m_idle.wait(lock, [this] { return m_tasks.empty() && m_nRunning == 0; });
 }
 
+bool WorkerPool::WaitIdleFor(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(m_mutex);
+    return m_idle.wait_for(lock, timeout, [this] { return m_tasks.empty() && m_nRunning == 0; });
+}
+
 void WorkerPool::Run(std::stop_token stop)
 {
     bool bRan = false;

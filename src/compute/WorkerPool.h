@@ -3,6 +3,7 @@
 // they were submitted. A task touches only what it was given (its own engine copy and its own
 // result slot); it never touches a document, a widget or the data store.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -33,6 +34,8 @@ public:
     void Submit(std::function<void()> task);
     // Blocks until no task is queued or running, those that tasks submit included.
     void WaitIdle();
+    // The same for at most timeout; false when tasks were still queued or running then.
+    bool WaitIdleFor(std::chrono::milliseconds timeout);
 
     // The niceness a Background worker runs at: this many steps above its maker's, at most
     // the system's highest.

@@ -30,17 +30,25 @@ void GraphPoint::Reset()
     m_zoneValues.clear();
 }
 
-IndependentVariable::IndependentVariable(const char* szName, const char* szFormat,
-                                         VariableId quantity, int iSinceVersion,
-                                         std::span<const int> dependents,
-                                         std::span<const int> constants, double dFixedRange,
-                                         double dTableStart, double dTableStep, double dGraphFrom,
-                                         double dGraphTo)
-    : Variable{szName, szFormat, VariableTable[quantity].m_pfnGet,
-               VariableTable[quantity].m_pfnSet},
-      m_quantity(quantity), m_iSinceVersion(iSinceVersion), m_dependents(dependents),
-      m_constants(constants), m_dFixedRange(dFixedRange), m_dTableStart(dTableStart),
-      m_dTableStep(dTableStep), m_dGraphFrom(dGraphFrom), m_dGraphTo(dGraphTo), m_iGraphPoints(10)
+namespace
+{
+// The entry's metric show: its quantity's units, under the entry's own metric name and format
+// where it has them, else the quantity's.
+MetricShow EntryMetric(const EntrySpec& spec)
+{
+    const MetricShow& quantity = VariableTable[spec.quantity].m_metric;
+    return {quantity.quantity, spec.szMetricName ? spec.szMetricName : quantity.szName,
+            spec.szMetricFormat ? spec.szMetricFormat : quantity.szFormat};
+}
+} // namespace
+
+IndependentVariable::IndependentVariable(const EntrySpec& spec)
+    : Variable{spec.szName, spec.szFormat, VariableTable[spec.quantity].m_pfnGet,
+               VariableTable[spec.quantity].m_pfnSet, EntryMetric(spec)},
+      m_quantity(spec.quantity), m_iSinceVersion(spec.iSinceVersion), m_dependents(spec.dependents),
+      m_constants(spec.constants), m_dFixedRange(spec.dFixedRange), m_dTableStart(spec.dTableStart),
+      m_dTableStep(spec.dTableStep), m_dGraphFrom(spec.dGraphFrom), m_dGraphTo(spec.dGraphTo),
+      m_iGraphPoints(10)
 {
     m_points.assign(static_cast<std::size_t>(m_iGraphPoints),
                     GraphPoint{NOT_COMPUTED,

@@ -70,16 +70,36 @@ inline constexpr int MAX_TABLE_COLUMNS = 1000;
 // Number of value fields of the table bar, and so of table columns computed and drawn.
 inline constexpr int TABLE_FIELDS = 10;
 
+// What makes an entry: the quantity it varies, its own names and formats in both systems,
+// the first file version that stores it, its dependents (table rows, graph curves) and
+// constants (the information block) in the order of the report, and its default settings.
+struct EntrySpec
+{
+    const char* szName = "";
+    const char* szFormat = "%g";
+    // Its name and format in metric; nullptr: its quantity's (and for a quantity shown alike
+    // in both systems, the customary ones).
+    const char* szMetricName = nullptr;
+    const char* szMetricFormat = nullptr;
+    VariableId quantity = VAR_COUNT;
+    int iSinceVersion = 0;
+    std::span<const int> dependents;
+    std::span<const int> constants;
+    double dFixedRange = -1; // yards; -1: none
+    double dTableStart = 0;
+    double dTableStep = 1;
+    double dGraphFrom = 0;
+    double dGraphTo = 1;
+};
+
 class IndependentVariable : public Variable
 {
 public:
     IndependentVariable() = default;
-    // A prototype: the catalogue quantity's getter and setter under the entry's own name and
-    // format, with its dependents, constants and default settings, and 10 empty graph points.
-    IndependentVariable(const char* szName, const char* szFormat, VariableId quantity,
-                        int iSinceVersion, std::span<const int> dependents,
-                        std::span<const int> constants, double dFixedRange, double dTableStart,
-                        double dTableStep, double dGraphFrom, double dGraphTo);
+    // A prototype: the catalogue quantity's getter, setter and metric units under the entry's
+    // own names and formats, with its dependents, constants and default settings, and 10
+    // empty graph points.
+    explicit IndependentVariable(const EntrySpec& spec);
 
     // --- table columns ----------------------------------------------------------------
     int GetColumnCount() const { return static_cast<int>(m_columns.size()); }

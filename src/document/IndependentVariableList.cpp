@@ -3,135 +3,521 @@
 #include "document/VariableUnits.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace
 {
-// Rows (dependents) and information-block constants of each entry, as catalogue indices.
-// The orders differ from entry to entry on purpose; the table and report follow them.
-constexpr int DEP_0[] = {2, 3, 4, 5, 6, 7, 8, 9, 1, 10, 11, 34, 35, 36, 40, 41};
-constexpr int CON_0[] = {12, 13, 14, 15, 16, 17, 18, 37, 19, 20, 21, 22, 23,
-                         25, 26, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38};
-constexpr int DEP_1[] = {22, 6, 7, 8, 9, 1, 15, 16, 17, 12, 13, 2, 11, 10, 34, 35, 36, 40, 41};
-constexpr int CON_1[] = {23, 18, 37, 19, 20, 21, 24, 25, 26, 27, 28, 29, 30, 31, 33, 32, 39, 38};
-constexpr int DEP_2[] = {3, 4, 5, 14, 16, 17, 22, 12, 13};
-constexpr int CON_2[] = {23, 18, 37, 1,  10, 11, 20, 2,  6,  7,  8,  9,  19, 21, 25, 26,
-                         27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41};
-constexpr int DEP_3[] = {2,  3,  4,  5,  6,  7,  8,  9,  1,  10, 11,
-                         12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41};
-constexpr int CON_3[] = {18, 37, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38};
-constexpr int DEP_4[] = {2,  3,  4,  5,  6,  7,  8,  9,  1,  10, 11,
-                         12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41};
-constexpr int CON_4[] = {19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 24, 33, 37, 32, 39, 38};
-constexpr int DEP_5[] = {34, 35, 36, 40, 41};
-constexpr int CON_5[] = {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17, 1,  10, 11, 9, 25,
-                         18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38};
-constexpr int DEP_6[] = {10, 11};
-constexpr int CON_6[] = {18, 37, 2,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14,
-                         15, 16, 17, 19, 1,  21, 22, 23, 25, 26, 27, 28, 29,
-                         30, 31, 24, 33, 34, 35, 36, 32, 39, 40, 41, 38};
-constexpr int DEP_7[] = {3, 4, 5, 12, 13, 14, 15, 16, 17};
-constexpr int CON_7[] = {18, 37, 1,  10, 11, 2,  6,  7,  8,  9,  19, 20, 22, 23, 25, 26,
-                         27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41};
-constexpr int DEP_8[] = {2,  3,  4,  5,  1,  10, 11, 6,  7,  8,  9,
-                         12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41};
-constexpr int CON_8[] = {18, 37, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 31, 24, 33, 32, 39, 38};
-constexpr int DEP_9[] = {3, 4, 5, 12, 13, 14, 15, 17, 22};
-constexpr int CON_9[] = {23, 18, 37, 1,  10, 11, 20, 2,  6,  7,  8,  9,  19, 21, 25, 26,
-                         27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41};
-constexpr int DEP_10[] = {3, 4, 5, 12, 13, 14, 15, 16, 22};
-constexpr int CON_10[] = {23, 18, 37, 1,  10, 11, 20, 2,  6,  7,  8,  9,  19, 21, 25, 26,
-                          27, 28, 29, 30, 31, 24, 33, 32, 39, 34, 35, 36, 38, 40, 41};
-constexpr int DEP_11[] = {3, 4, 5, 12, 13, 14, 15, 16, 17};
-constexpr int CON_11[] = {23, 18, 37, 1,  10, 11, 2,  6,  7,  8,  9,  19, 20, 21, 25, 26,
-                          27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41};
-constexpr int DEP_12[] = {3, 4, 5, 12, 13, 14, 15, 16, 17};
-constexpr int CON_12[] = {18, 37, 1,  10, 11, 2,  6,  7,  8,  9,  19, 20, 21, 22, 25, 26,
-                          27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41};
-constexpr int DEP_13[] = {2, 3, 4, 5, 12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41};
-constexpr int CON_13[] = {18, 37, 1,  10, 11, 6,  7,  8,  9,  19, 20, 21, 22,
-                          23, 25, 26, 27, 28, 29, 30, 31, 33, 32, 39, 38};
-constexpr int DEP_14[] = {3, 4, 5, 12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41};
-constexpr int CON_14[] = {2,  18, 37, 1,  10, 11, 6,  7,  8,  9,  19, 20, 21,
-                          22, 23, 25, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38};
-constexpr int DEP_15[] = {6, 7, 8, 34, 35, 36, 40, 41};
-constexpr int CON_15[] = {18, 37, 1,  10, 11, 2,  3,  4,  5,  12, 13, 14, 15, 16, 17, 9,
-                          19, 20, 21, 22, 23, 25, 26, 29, 28, 30, 31, 24, 33, 32, 39, 38};
-constexpr int DEP_16[] = {34, 35, 36, 40, 41};
-constexpr int CON_16[] = {6, 7,  8,  18, 37, 1,  10, 11, 2,  3,  4,  5,  12, 13, 14, 15, 16, 17,
-                          9, 19, 20, 21, 22, 23, 25, 26, 27, 29, 30, 31, 24, 33, 32, 39, 38};
-constexpr int DEP_17[] = {6, 7, 8, 34, 35, 36, 40, 41};
-constexpr int CON_17[] = {18, 37, 1,  10, 11, 2,  3,  4,  5,  12, 13, 14, 15, 16, 17, 9,
-                          19, 20, 21, 22, 23, 25, 26, 27, 28, 30, 31, 24, 33, 32, 39, 38};
-constexpr int DEP_18[] = {2,  3,  4, 5,  6,  7, 8,  12, 13, 14, 15,
-                          16, 17, 1, 10, 11, 9, 34, 35, 36, 40, 41};
-constexpr int CON_18[] = {18, 37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 25, 24, 33, 32, 39, 38};
-constexpr int DEP_19[] = {2,  6,  7, 8,  3,  4, 5,  12, 13, 14, 15,
-                          16, 17, 1, 10, 11, 9, 34, 35, 36, 40, 41};
-constexpr int CON_19[] = {18, 37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38};
-constexpr int DEP_20[] = {34, 35, 36, 32, 40, 41};
-constexpr int CON_20[] = {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17, 1,  10, 11, 9,
-                          25, 18, 37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 39, 38};
-constexpr int DEP_21[] = {34, 35, 36, 40, 41};
-constexpr int CON_21[] = {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17, 1,  10, 11, 9,
-                          25, 18, 37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 33};
-constexpr int DEP_22[] = {40, 41};
-constexpr int CON_22[] = {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17,
-                          1,  10, 11, 9,  25, 18, 37, 19, 20, 21, 22, 23, 26,
-                          27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 39, 38};
-constexpr int DEP_23[] = {40, 41};
-constexpr int CON_23[] = {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17,
-                          1,  10, 11, 9,  25, 18, 37, 19, 20, 21, 22, 23, 26,
-                          27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 39};
+// The rows (dependents) and information-block constants of each entry. The orders differ from
+// entry to entry on purpose; the table and the report follow them.
+constexpr int kRangeRows[] = {
+    VAR_DROP,       VAR_HEIGHT_IN,   VAR_HEIGHT_MOA,   VAR_HEIGHT_MILS,
+    VAR_WINDAGE_IN, VAR_WINDAGE_MOA, VAR_WINDAGE_MILS, VAR_TIME,
+    VAR_VELOCITY,   VAR_ENERGY,      VAR_PF,           VAR_GROUP_IN,
+    VAR_GROUP_MOA,  VAR_GROUP_MILS,  VAR_HIT_PERCENT,  VAR_GROUPS_PER_HIT};
+constexpr int kRangeConstants[] = {VAR_MIDRANGE_HEIGHT,
+                                   VAR_MIDRANGE,
+                                   VAR_ZERO,
+                                   VAR_NEAR_ZERO,
+                                   VAR_PB_SIZE,
+                                   VAR_PB_RANGE,
+                                   VAR_MV,
+                                   VAR_MV_SDEV,
+                                   VAR_BC,
+                                   VAR_MASS,
+                                   VAR_SIGHT_HEIGHT,
+                                   VAR_SIGHT_ANGLE,
+                                   VAR_SA_OFFSET,
+                                   VAR_BAROMETER,
+                                   VAR_INCLINE,
+                                   VAR_WIND,
+                                   VAR_WIND_ERROR,
+                                   VAR_WIND_DIR,
+                                   VAR_TEMPERATURE,
+                                   VAR_ALTITUDE,
+                                   VAR_GRAVITY,
+                                   VAR_SHOTS,
+                                   VAR_ACCURACY,
+                                   VAR_DESIRED_GROUP,
+                                   VAR_SIMULATIONS};
+constexpr int kZeroRows[] = {
+    VAR_SIGHT_ANGLE, VAR_WINDAGE_IN, VAR_WINDAGE_MOA, VAR_WINDAGE_MILS,  VAR_TIME,
+    VAR_VELOCITY,    VAR_NEAR_ZERO,  VAR_PB_SIZE,     VAR_PB_RANGE,      VAR_MIDRANGE_HEIGHT,
+    VAR_MIDRANGE,    VAR_DROP,       VAR_PF,          VAR_ENERGY,        VAR_GROUP_IN,
+    VAR_GROUP_MOA,   VAR_GROUP_MILS, VAR_HIT_PERCENT, VAR_GROUPS_PER_HIT};
+constexpr int kZeroConstants[] = {
+    VAR_SA_OFFSET,   VAR_MV,        VAR_MV_SDEV, VAR_BC,       VAR_MASS,          VAR_SIGHT_HEIGHT,
+    VAR_GRAVITY,     VAR_BAROMETER, VAR_INCLINE, VAR_WIND,     VAR_WIND_ERROR,    VAR_WIND_DIR,
+    VAR_TEMPERATURE, VAR_ALTITUDE,  VAR_SHOTS,   VAR_ACCURACY, VAR_DESIRED_GROUP, VAR_SIMULATIONS};
+constexpr int kNearZeroRows[] = {VAR_HEIGHT_IN,   VAR_HEIGHT_MOA,      VAR_HEIGHT_MILS,
+                                 VAR_ZERO,        VAR_PB_SIZE,         VAR_PB_RANGE,
+                                 VAR_SIGHT_ANGLE, VAR_MIDRANGE_HEIGHT, VAR_MIDRANGE};
+constexpr int kNearZeroConstants[] = {
+    VAR_SA_OFFSET,   VAR_MV,           VAR_MV_SDEV,       VAR_VELOCITY,
+    VAR_ENERGY,      VAR_PF,           VAR_MASS,          VAR_DROP,
+    VAR_WINDAGE_IN,  VAR_WINDAGE_MOA,  VAR_WINDAGE_MILS,  VAR_TIME,
+    VAR_BC,          VAR_SIGHT_HEIGHT, VAR_BAROMETER,     VAR_INCLINE,
+    VAR_WIND,        VAR_WIND_ERROR,   VAR_WIND_DIR,      VAR_TEMPERATURE,
+    VAR_ALTITUDE,    VAR_GRAVITY,      VAR_SHOTS,         VAR_GROUP_IN,
+    VAR_GROUP_MOA,   VAR_GROUP_MILS,   VAR_ACCURACY,      VAR_DESIRED_GROUP,
+    VAR_SIMULATIONS, VAR_HIT_PERCENT,  VAR_GROUPS_PER_HIT};
+constexpr int kBcRows[] = {
+    VAR_DROP,        VAR_HEIGHT_IN,       VAR_HEIGHT_MOA, VAR_HEIGHT_MILS, VAR_WINDAGE_IN,
+    VAR_WINDAGE_MOA, VAR_WINDAGE_MILS,    VAR_TIME,       VAR_VELOCITY,    VAR_ENERGY,
+    VAR_PF,          VAR_MIDRANGE_HEIGHT, VAR_MIDRANGE,   VAR_ZERO,        VAR_NEAR_ZERO,
+    VAR_PB_SIZE,     VAR_PB_RANGE,        VAR_GROUP_IN,   VAR_GROUP_MOA,   VAR_GROUP_MILS,
+    VAR_HIT_PERCENT, VAR_GROUPS_PER_HIT};
+constexpr int kBcConstants[] = {
+    VAR_MV,        VAR_MV_SDEV, VAR_MASS,  VAR_SIGHT_HEIGHT, VAR_SIGHT_ANGLE,   VAR_SA_OFFSET,
+    VAR_BAROMETER, VAR_INCLINE, VAR_WIND,  VAR_WIND_ERROR,   VAR_WIND_DIR,      VAR_TEMPERATURE,
+    VAR_ALTITUDE,  VAR_GRAVITY, VAR_SHOTS, VAR_ACCURACY,     VAR_DESIRED_GROUP, VAR_SIMULATIONS};
+constexpr int kMvRows[] = {
+    VAR_DROP,        VAR_HEIGHT_IN,       VAR_HEIGHT_MOA, VAR_HEIGHT_MILS, VAR_WINDAGE_IN,
+    VAR_WINDAGE_MOA, VAR_WINDAGE_MILS,    VAR_TIME,       VAR_VELOCITY,    VAR_ENERGY,
+    VAR_PF,          VAR_MIDRANGE_HEIGHT, VAR_MIDRANGE,   VAR_ZERO,        VAR_NEAR_ZERO,
+    VAR_PB_SIZE,     VAR_PB_RANGE,        VAR_GROUP_IN,   VAR_GROUP_MOA,   VAR_GROUP_MILS,
+    VAR_HIT_PERCENT, VAR_GROUPS_PER_HIT};
+constexpr int kMvConstants[] = {
+    VAR_BC,      VAR_MASS,  VAR_SIGHT_HEIGHT, VAR_SIGHT_ANGLE, VAR_SA_OFFSET,     VAR_BAROMETER,
+    VAR_INCLINE, VAR_WIND,  VAR_WIND_ERROR,   VAR_WIND_DIR,    VAR_TEMPERATURE,   VAR_ALTITUDE,
+    VAR_GRAVITY, VAR_SHOTS, VAR_MV_SDEV,      VAR_ACCURACY,    VAR_DESIRED_GROUP, VAR_SIMULATIONS};
+constexpr int kMvSdevRows[] = {VAR_GROUP_IN, VAR_GROUP_MOA, VAR_GROUP_MILS, VAR_HIT_PERCENT,
+                               VAR_GROUPS_PER_HIT};
+constexpr int kMvSdevConstants[] = {
+    VAR_DROP,        VAR_WINDAGE_IN,    VAR_WINDAGE_MOA, VAR_WINDAGE_MILS,
+    VAR_HEIGHT_IN,   VAR_HEIGHT_MOA,    VAR_HEIGHT_MILS, VAR_MIDRANGE_HEIGHT,
+    VAR_MIDRANGE,    VAR_ZERO,          VAR_NEAR_ZERO,   VAR_PB_SIZE,
+    VAR_PB_RANGE,    VAR_VELOCITY,      VAR_ENERGY,      VAR_PF,
+    VAR_TIME,        VAR_BAROMETER,     VAR_MV,          VAR_BC,
+    VAR_MASS,        VAR_SIGHT_HEIGHT,  VAR_SIGHT_ANGLE, VAR_SA_OFFSET,
+    VAR_INCLINE,     VAR_WIND,          VAR_WIND_ERROR,  VAR_WIND_DIR,
+    VAR_TEMPERATURE, VAR_ALTITUDE,      VAR_GRAVITY,     VAR_SHOTS,
+    VAR_ACCURACY,    VAR_DESIRED_GROUP, VAR_SIMULATIONS};
+constexpr int kMassRows[] = {VAR_ENERGY, VAR_PF};
+constexpr int kMassConstants[] = {VAR_MV,
+                                  VAR_MV_SDEV,
+                                  VAR_DROP,
+                                  VAR_HEIGHT_IN,
+                                  VAR_HEIGHT_MOA,
+                                  VAR_HEIGHT_MILS,
+                                  VAR_WINDAGE_IN,
+                                  VAR_WINDAGE_MOA,
+                                  VAR_WINDAGE_MILS,
+                                  VAR_TIME,
+                                  VAR_MIDRANGE_HEIGHT,
+                                  VAR_MIDRANGE,
+                                  VAR_ZERO,
+                                  VAR_NEAR_ZERO,
+                                  VAR_PB_SIZE,
+                                  VAR_PB_RANGE,
+                                  VAR_BC,
+                                  VAR_VELOCITY,
+                                  VAR_SIGHT_HEIGHT,
+                                  VAR_SIGHT_ANGLE,
+                                  VAR_SA_OFFSET,
+                                  VAR_BAROMETER,
+                                  VAR_INCLINE,
+                                  VAR_WIND,
+                                  VAR_WIND_ERROR,
+                                  VAR_WIND_DIR,
+                                  VAR_TEMPERATURE,
+                                  VAR_ALTITUDE,
+                                  VAR_GRAVITY,
+                                  VAR_SHOTS,
+                                  VAR_GROUP_IN,
+                                  VAR_GROUP_MOA,
+                                  VAR_GROUP_MILS,
+                                  VAR_ACCURACY,
+                                  VAR_DESIRED_GROUP,
+                                  VAR_HIT_PERCENT,
+                                  VAR_GROUPS_PER_HIT,
+                                  VAR_SIMULATIONS};
+constexpr int kSightHeightRows[] = {VAR_HEIGHT_IN,       VAR_HEIGHT_MOA, VAR_HEIGHT_MILS,
+                                    VAR_MIDRANGE_HEIGHT, VAR_MIDRANGE,   VAR_ZERO,
+                                    VAR_NEAR_ZERO,       VAR_PB_SIZE,    VAR_PB_RANGE};
+constexpr int kSightHeightConstants[] = {VAR_MV,
+                                         VAR_MV_SDEV,
+                                         VAR_VELOCITY,
+                                         VAR_ENERGY,
+                                         VAR_PF,
+                                         VAR_DROP,
+                                         VAR_WINDAGE_IN,
+                                         VAR_WINDAGE_MOA,
+                                         VAR_WINDAGE_MILS,
+                                         VAR_TIME,
+                                         VAR_BC,
+                                         VAR_MASS,
+                                         VAR_SIGHT_ANGLE,
+                                         VAR_SA_OFFSET,
+                                         VAR_BAROMETER,
+                                         VAR_INCLINE,
+                                         VAR_WIND,
+                                         VAR_WIND_ERROR,
+                                         VAR_WIND_DIR,
+                                         VAR_TEMPERATURE,
+                                         VAR_ALTITUDE,
+                                         VAR_GRAVITY,
+                                         VAR_SHOTS,
+                                         VAR_GROUP_IN,
+                                         VAR_GROUP_MOA,
+                                         VAR_GROUP_MILS,
+                                         VAR_ACCURACY,
+                                         VAR_DESIRED_GROUP,
+                                         VAR_SIMULATIONS,
+                                         VAR_HIT_PERCENT,
+                                         VAR_GROUPS_PER_HIT};
+constexpr int kTemperatureRows[] = {
+    VAR_DROP,        VAR_HEIGHT_IN,     VAR_HEIGHT_MOA, VAR_HEIGHT_MILS,
+    VAR_VELOCITY,    VAR_ENERGY,        VAR_PF,         VAR_WINDAGE_IN,
+    VAR_WINDAGE_MOA, VAR_WINDAGE_MILS,  VAR_TIME,       VAR_MIDRANGE_HEIGHT,
+    VAR_MIDRANGE,    VAR_ZERO,          VAR_NEAR_ZERO,  VAR_PB_SIZE,
+    VAR_PB_RANGE,    VAR_GROUP_IN,      VAR_GROUP_MOA,  VAR_GROUP_MILS,
+    VAR_HIT_PERCENT, VAR_GROUPS_PER_HIT};
+constexpr int kTemperatureConstants[] = {
+    VAR_MV,        VAR_MV_SDEV,   VAR_BC,      VAR_MASS,     VAR_SIGHT_HEIGHT,  VAR_SIGHT_ANGLE,
+    VAR_SA_OFFSET, VAR_BAROMETER, VAR_INCLINE, VAR_WIND,     VAR_WIND_ERROR,    VAR_WIND_DIR,
+    VAR_ALTITUDE,  VAR_GRAVITY,   VAR_SHOTS,   VAR_ACCURACY, VAR_DESIRED_GROUP, VAR_SIMULATIONS};
+constexpr int kPbSizeRows[] = {VAR_HEIGHT_IN,       VAR_HEIGHT_MOA, VAR_HEIGHT_MILS,
+                               VAR_MIDRANGE_HEIGHT, VAR_MIDRANGE,   VAR_ZERO,
+                               VAR_NEAR_ZERO,       VAR_PB_RANGE,   VAR_SIGHT_ANGLE};
+constexpr int kPbSizeConstants[] = {
+    VAR_SA_OFFSET,   VAR_MV,           VAR_MV_SDEV,       VAR_VELOCITY,
+    VAR_ENERGY,      VAR_PF,           VAR_MASS,          VAR_DROP,
+    VAR_WINDAGE_IN,  VAR_WINDAGE_MOA,  VAR_WINDAGE_MILS,  VAR_TIME,
+    VAR_BC,          VAR_SIGHT_HEIGHT, VAR_BAROMETER,     VAR_INCLINE,
+    VAR_WIND,        VAR_WIND_ERROR,   VAR_WIND_DIR,      VAR_TEMPERATURE,
+    VAR_ALTITUDE,    VAR_GRAVITY,      VAR_SHOTS,         VAR_GROUP_IN,
+    VAR_GROUP_MOA,   VAR_GROUP_MILS,   VAR_ACCURACY,      VAR_DESIRED_GROUP,
+    VAR_SIMULATIONS, VAR_HIT_PERCENT,  VAR_GROUPS_PER_HIT};
+constexpr int kPbRangeRows[] = {VAR_HEIGHT_IN,       VAR_HEIGHT_MOA, VAR_HEIGHT_MILS,
+                                VAR_MIDRANGE_HEIGHT, VAR_MIDRANGE,   VAR_ZERO,
+                                VAR_NEAR_ZERO,       VAR_PB_SIZE,    VAR_SIGHT_ANGLE};
+constexpr int kPbRangeConstants[] = {VAR_SA_OFFSET,
+                                     VAR_MV,
+                                     VAR_MV_SDEV,
+                                     VAR_VELOCITY,
+                                     VAR_ENERGY,
+                                     VAR_PF,
+                                     VAR_MASS,
+                                     VAR_DROP,
+                                     VAR_WINDAGE_IN,
+                                     VAR_WINDAGE_MOA,
+                                     VAR_WINDAGE_MILS,
+                                     VAR_TIME,
+                                     VAR_BC,
+                                     VAR_SIGHT_HEIGHT,
+                                     VAR_BAROMETER,
+                                     VAR_INCLINE,
+                                     VAR_WIND,
+                                     VAR_WIND_ERROR,
+                                     VAR_WIND_DIR,
+                                     VAR_TEMPERATURE,
+                                     VAR_ALTITUDE,
+                                     VAR_GRAVITY,
+                                     VAR_SHOTS,
+                                     VAR_ACCURACY,
+                                     VAR_DESIRED_GROUP,
+                                     VAR_GROUP_IN,
+                                     VAR_GROUP_MOA,
+                                     VAR_GROUP_MILS,
+                                     VAR_SIMULATIONS,
+                                     VAR_HIT_PERCENT,
+                                     VAR_GROUPS_PER_HIT};
+constexpr int kSightAngleRows[] = {VAR_HEIGHT_IN,       VAR_HEIGHT_MOA, VAR_HEIGHT_MILS,
+                                   VAR_MIDRANGE_HEIGHT, VAR_MIDRANGE,   VAR_ZERO,
+                                   VAR_NEAR_ZERO,       VAR_PB_SIZE,    VAR_PB_RANGE};
+constexpr int kSightAngleConstants[] = {
+    VAR_SA_OFFSET,   VAR_MV,           VAR_MV_SDEV,       VAR_VELOCITY,
+    VAR_ENERGY,      VAR_PF,           VAR_DROP,          VAR_WINDAGE_IN,
+    VAR_WINDAGE_MOA, VAR_WINDAGE_MILS, VAR_TIME,          VAR_BC,
+    VAR_MASS,        VAR_SIGHT_HEIGHT, VAR_BAROMETER,     VAR_INCLINE,
+    VAR_WIND,        VAR_WIND_ERROR,   VAR_WIND_DIR,      VAR_TEMPERATURE,
+    VAR_ALTITUDE,    VAR_GRAVITY,      VAR_SHOTS,         VAR_GROUP_IN,
+    VAR_GROUP_MOA,   VAR_GROUP_MILS,   VAR_ACCURACY,      VAR_DESIRED_GROUP,
+    VAR_SIMULATIONS, VAR_HIT_PERCENT,  VAR_GROUPS_PER_HIT};
+constexpr int kSaOffsetRows[] = {VAR_HEIGHT_IN,       VAR_HEIGHT_MOA, VAR_HEIGHT_MILS,
+                                 VAR_MIDRANGE_HEIGHT, VAR_MIDRANGE,   VAR_ZERO,
+                                 VAR_NEAR_ZERO,       VAR_PB_SIZE,    VAR_PB_RANGE};
+constexpr int kSaOffsetConstants[] = {VAR_MV,
+                                      VAR_MV_SDEV,
+                                      VAR_VELOCITY,
+                                      VAR_ENERGY,
+                                      VAR_PF,
+                                      VAR_DROP,
+                                      VAR_WINDAGE_IN,
+                                      VAR_WINDAGE_MOA,
+                                      VAR_WINDAGE_MILS,
+                                      VAR_TIME,
+                                      VAR_BC,
+                                      VAR_MASS,
+                                      VAR_SIGHT_HEIGHT,
+                                      VAR_SIGHT_ANGLE,
+                                      VAR_BAROMETER,
+                                      VAR_INCLINE,
+                                      VAR_WIND,
+                                      VAR_WIND_ERROR,
+                                      VAR_WIND_DIR,
+                                      VAR_TEMPERATURE,
+                                      VAR_ALTITUDE,
+                                      VAR_GRAVITY,
+                                      VAR_SHOTS,
+                                      VAR_GROUP_IN,
+                                      VAR_GROUP_MOA,
+                                      VAR_GROUP_MILS,
+                                      VAR_ACCURACY,
+                                      VAR_DESIRED_GROUP,
+                                      VAR_SIMULATIONS,
+                                      VAR_HIT_PERCENT,
+                                      VAR_GROUPS_PER_HIT};
+constexpr int kGravityRows[] = {
+    VAR_DROP,     VAR_HEIGHT_IN, VAR_HEIGHT_MOA, VAR_HEIGHT_MILS, VAR_MIDRANGE_HEIGHT,
+    VAR_MIDRANGE, VAR_ZERO,      VAR_NEAR_ZERO,  VAR_PB_SIZE,     VAR_PB_RANGE,
+    VAR_GROUP_IN, VAR_GROUP_MOA, VAR_GROUP_MILS, VAR_HIT_PERCENT, VAR_GROUPS_PER_HIT};
+constexpr int kGravityConstants[] = {
+    VAR_MV,         VAR_MV_SDEV,      VAR_VELOCITY,     VAR_ENERGY,        VAR_PF,
+    VAR_WINDAGE_IN, VAR_WINDAGE_MOA,  VAR_WINDAGE_MILS, VAR_TIME,          VAR_BC,
+    VAR_MASS,       VAR_SIGHT_HEIGHT, VAR_SIGHT_ANGLE,  VAR_SA_OFFSET,     VAR_BAROMETER,
+    VAR_INCLINE,    VAR_WIND,         VAR_WIND_ERROR,   VAR_WIND_DIR,      VAR_TEMPERATURE,
+    VAR_ALTITUDE,   VAR_SHOTS,        VAR_ACCURACY,     VAR_DESIRED_GROUP, VAR_SIMULATIONS};
+constexpr int kInclineRows[] = {
+    VAR_HEIGHT_IN, VAR_HEIGHT_MOA, VAR_HEIGHT_MILS, VAR_MIDRANGE_HEIGHT, VAR_MIDRANGE,
+    VAR_ZERO,      VAR_NEAR_ZERO,  VAR_PB_SIZE,     VAR_PB_RANGE,        VAR_GROUP_IN,
+    VAR_GROUP_MOA, VAR_GROUP_MILS, VAR_HIT_PERCENT, VAR_GROUPS_PER_HIT};
+constexpr int kInclineConstants[] = {
+    VAR_DROP,          VAR_MV,          VAR_MV_SDEV,      VAR_VELOCITY,  VAR_ENERGY, VAR_PF,
+    VAR_WINDAGE_IN,    VAR_WINDAGE_MOA, VAR_WINDAGE_MILS, VAR_TIME,      VAR_BC,     VAR_MASS,
+    VAR_SIGHT_HEIGHT,  VAR_SIGHT_ANGLE, VAR_SA_OFFSET,    VAR_BAROMETER, VAR_WIND,   VAR_WIND_ERROR,
+    VAR_WIND_DIR,      VAR_TEMPERATURE, VAR_ALTITUDE,     VAR_GRAVITY,   VAR_SHOTS,  VAR_ACCURACY,
+    VAR_DESIRED_GROUP, VAR_SIMULATIONS};
+constexpr int kWindRows[] = {VAR_WINDAGE_IN, VAR_WINDAGE_MOA, VAR_WINDAGE_MILS, VAR_GROUP_IN,
+                             VAR_GROUP_MOA,  VAR_GROUP_MILS,  VAR_HIT_PERCENT,  VAR_GROUPS_PER_HIT};
+constexpr int kWindConstants[] = {VAR_MV,
+                                  VAR_MV_SDEV,
+                                  VAR_VELOCITY,
+                                  VAR_ENERGY,
+                                  VAR_PF,
+                                  VAR_DROP,
+                                  VAR_HEIGHT_IN,
+                                  VAR_HEIGHT_MOA,
+                                  VAR_HEIGHT_MILS,
+                                  VAR_MIDRANGE_HEIGHT,
+                                  VAR_MIDRANGE,
+                                  VAR_ZERO,
+                                  VAR_NEAR_ZERO,
+                                  VAR_PB_SIZE,
+                                  VAR_PB_RANGE,
+                                  VAR_TIME,
+                                  VAR_BC,
+                                  VAR_MASS,
+                                  VAR_SIGHT_HEIGHT,
+                                  VAR_SIGHT_ANGLE,
+                                  VAR_SA_OFFSET,
+                                  VAR_BAROMETER,
+                                  VAR_INCLINE,
+                                  VAR_WIND_DIR,
+                                  VAR_WIND_ERROR,
+                                  VAR_TEMPERATURE,
+                                  VAR_ALTITUDE,
+                                  VAR_GRAVITY,
+                                  VAR_SHOTS,
+                                  VAR_ACCURACY,
+                                  VAR_DESIRED_GROUP,
+                                  VAR_SIMULATIONS};
+constexpr int kWindErrorRows[] = {VAR_GROUP_IN, VAR_GROUP_MOA, VAR_GROUP_MILS, VAR_HIT_PERCENT,
+                                  VAR_GROUPS_PER_HIT};
+constexpr int kWindErrorConstants[] = {VAR_WINDAGE_IN,
+                                       VAR_WINDAGE_MOA,
+                                       VAR_WINDAGE_MILS,
+                                       VAR_MV,
+                                       VAR_MV_SDEV,
+                                       VAR_VELOCITY,
+                                       VAR_ENERGY,
+                                       VAR_PF,
+                                       VAR_DROP,
+                                       VAR_HEIGHT_IN,
+                                       VAR_HEIGHT_MOA,
+                                       VAR_HEIGHT_MILS,
+                                       VAR_MIDRANGE_HEIGHT,
+                                       VAR_MIDRANGE,
+                                       VAR_ZERO,
+                                       VAR_NEAR_ZERO,
+                                       VAR_PB_SIZE,
+                                       VAR_PB_RANGE,
+                                       VAR_TIME,
+                                       VAR_BC,
+                                       VAR_MASS,
+                                       VAR_SIGHT_HEIGHT,
+                                       VAR_SIGHT_ANGLE,
+                                       VAR_SA_OFFSET,
+                                       VAR_BAROMETER,
+                                       VAR_INCLINE,
+                                       VAR_WIND,
+                                       VAR_WIND_DIR,
+                                       VAR_TEMPERATURE,
+                                       VAR_ALTITUDE,
+                                       VAR_GRAVITY,
+                                       VAR_SHOTS,
+                                       VAR_ACCURACY,
+                                       VAR_DESIRED_GROUP,
+                                       VAR_SIMULATIONS};
+constexpr int kWindDirRows[] = {VAR_WINDAGE_IN,  VAR_WINDAGE_MOA,   VAR_WINDAGE_MILS,
+                                VAR_GROUP_IN,    VAR_GROUP_MOA,     VAR_GROUP_MILS,
+                                VAR_HIT_PERCENT, VAR_GROUPS_PER_HIT};
+constexpr int kWindDirConstants[] = {VAR_MV,
+                                     VAR_MV_SDEV,
+                                     VAR_VELOCITY,
+                                     VAR_ENERGY,
+                                     VAR_PF,
+                                     VAR_DROP,
+                                     VAR_HEIGHT_IN,
+                                     VAR_HEIGHT_MOA,
+                                     VAR_HEIGHT_MILS,
+                                     VAR_MIDRANGE_HEIGHT,
+                                     VAR_MIDRANGE,
+                                     VAR_ZERO,
+                                     VAR_NEAR_ZERO,
+                                     VAR_PB_SIZE,
+                                     VAR_PB_RANGE,
+                                     VAR_TIME,
+                                     VAR_BC,
+                                     VAR_MASS,
+                                     VAR_SIGHT_HEIGHT,
+                                     VAR_SIGHT_ANGLE,
+                                     VAR_SA_OFFSET,
+                                     VAR_BAROMETER,
+                                     VAR_INCLINE,
+                                     VAR_WIND,
+                                     VAR_WIND_ERROR,
+                                     VAR_TEMPERATURE,
+                                     VAR_ALTITUDE,
+                                     VAR_GRAVITY,
+                                     VAR_SHOTS,
+                                     VAR_ACCURACY,
+                                     VAR_DESIRED_GROUP,
+                                     VAR_SIMULATIONS};
+constexpr int kAltitudeRows[] = {
+    VAR_DROP,        VAR_HEIGHT_IN,     VAR_HEIGHT_MOA,      VAR_HEIGHT_MILS, VAR_WINDAGE_IN,
+    VAR_WINDAGE_MOA, VAR_WINDAGE_MILS,  VAR_MIDRANGE_HEIGHT, VAR_MIDRANGE,    VAR_ZERO,
+    VAR_NEAR_ZERO,   VAR_PB_SIZE,       VAR_PB_RANGE,        VAR_VELOCITY,    VAR_ENERGY,
+    VAR_PF,          VAR_TIME,          VAR_GROUP_IN,        VAR_GROUP_MOA,   VAR_GROUP_MILS,
+    VAR_HIT_PERCENT, VAR_GROUPS_PER_HIT};
+constexpr int kAltitudeConstants[] = {
+    VAR_MV,        VAR_MV_SDEV, VAR_BC,    VAR_MASS,       VAR_SIGHT_HEIGHT,  VAR_SIGHT_ANGLE,
+    VAR_SA_OFFSET, VAR_INCLINE, VAR_WIND,  VAR_WIND_ERROR, VAR_WIND_DIR,      VAR_TEMPERATURE,
+    VAR_BAROMETER, VAR_GRAVITY, VAR_SHOTS, VAR_ACCURACY,   VAR_DESIRED_GROUP, VAR_SIMULATIONS};
+constexpr int kBarometerRows[] = {
+    VAR_DROP,        VAR_WINDAGE_IN,    VAR_WINDAGE_MOA,     VAR_WINDAGE_MILS, VAR_HEIGHT_IN,
+    VAR_HEIGHT_MOA,  VAR_HEIGHT_MILS,   VAR_MIDRANGE_HEIGHT, VAR_MIDRANGE,     VAR_ZERO,
+    VAR_NEAR_ZERO,   VAR_PB_SIZE,       VAR_PB_RANGE,        VAR_VELOCITY,     VAR_ENERGY,
+    VAR_PF,          VAR_TIME,          VAR_GROUP_IN,        VAR_GROUP_MOA,    VAR_GROUP_MILS,
+    VAR_HIT_PERCENT, VAR_GROUPS_PER_HIT};
+constexpr int kBarometerConstants[] = {
+    VAR_MV,        VAR_MV_SDEV, VAR_BC,    VAR_MASS,       VAR_SIGHT_HEIGHT,  VAR_SIGHT_ANGLE,
+    VAR_SA_OFFSET, VAR_INCLINE, VAR_WIND,  VAR_WIND_ERROR, VAR_WIND_DIR,      VAR_TEMPERATURE,
+    VAR_ALTITUDE,  VAR_GRAVITY, VAR_SHOTS, VAR_ACCURACY,   VAR_DESIRED_GROUP, VAR_SIMULATIONS};
+constexpr int kShotsRows[] = {VAR_GROUP_IN, VAR_GROUP_MOA,   VAR_GROUP_MILS,
+                              VAR_ACCURACY, VAR_HIT_PERCENT, VAR_GROUPS_PER_HIT};
+constexpr int kShotsConstants[] = {
+    VAR_DROP,       VAR_WINDAGE_IN,  VAR_WINDAGE_MOA,     VAR_WINDAGE_MILS, VAR_HEIGHT_IN,
+    VAR_HEIGHT_MOA, VAR_HEIGHT_MILS, VAR_MIDRANGE_HEIGHT, VAR_MIDRANGE,     VAR_ZERO,
+    VAR_NEAR_ZERO,  VAR_PB_SIZE,     VAR_PB_RANGE,        VAR_VELOCITY,     VAR_ENERGY,
+    VAR_PF,         VAR_TIME,        VAR_BAROMETER,       VAR_MV,           VAR_MV_SDEV,
+    VAR_BC,         VAR_MASS,        VAR_SIGHT_HEIGHT,    VAR_SIGHT_ANGLE,  VAR_SA_OFFSET,
+    VAR_INCLINE,    VAR_WIND,        VAR_WIND_ERROR,      VAR_WIND_DIR,     VAR_TEMPERATURE,
+    VAR_ALTITUDE,   VAR_GRAVITY,     VAR_DESIRED_GROUP,   VAR_SIMULATIONS};
+constexpr int kAccuracyRows[] = {VAR_GROUP_IN, VAR_GROUP_MOA, VAR_GROUP_MILS, VAR_HIT_PERCENT,
+                                 VAR_GROUPS_PER_HIT};
+constexpr int kAccuracyConstants[] = {
+    VAR_DROP,      VAR_WINDAGE_IN,  VAR_WINDAGE_MOA,  VAR_WINDAGE_MILS,
+    VAR_HEIGHT_IN, VAR_HEIGHT_MOA,  VAR_HEIGHT_MILS,  VAR_MIDRANGE_HEIGHT,
+    VAR_MIDRANGE,  VAR_ZERO,        VAR_NEAR_ZERO,    VAR_PB_SIZE,
+    VAR_PB_RANGE,  VAR_VELOCITY,    VAR_ENERGY,       VAR_PF,
+    VAR_TIME,      VAR_BAROMETER,   VAR_MV,           VAR_MV_SDEV,
+    VAR_BC,        VAR_MASS,        VAR_SIGHT_HEIGHT, VAR_SIGHT_ANGLE,
+    VAR_SA_OFFSET, VAR_INCLINE,     VAR_WIND,         VAR_WIND_ERROR,
+    VAR_WIND_DIR,  VAR_TEMPERATURE, VAR_ALTITUDE,     VAR_GRAVITY,
+    VAR_SHOTS};
+constexpr int kDesiredGroupRows[] = {VAR_HIT_PERCENT, VAR_GROUPS_PER_HIT};
+constexpr int kDesiredGroupConstants[] = {
+    VAR_DROP,       VAR_WINDAGE_IN,    VAR_WINDAGE_MOA,     VAR_WINDAGE_MILS, VAR_HEIGHT_IN,
+    VAR_HEIGHT_MOA, VAR_HEIGHT_MILS,   VAR_MIDRANGE_HEIGHT, VAR_MIDRANGE,     VAR_ZERO,
+    VAR_NEAR_ZERO,  VAR_PB_SIZE,       VAR_PB_RANGE,        VAR_VELOCITY,     VAR_ENERGY,
+    VAR_PF,         VAR_TIME,          VAR_BAROMETER,       VAR_MV,           VAR_MV_SDEV,
+    VAR_BC,         VAR_MASS,          VAR_SIGHT_HEIGHT,    VAR_SIGHT_ANGLE,  VAR_SA_OFFSET,
+    VAR_INCLINE,    VAR_WIND,          VAR_WIND_ERROR,      VAR_WIND_DIR,     VAR_TEMPERATURE,
+    VAR_ALTITUDE,   VAR_GRAVITY,       VAR_SHOTS,           VAR_GROUP_IN,     VAR_GROUP_MOA,
+    VAR_GROUP_MILS, VAR_DESIRED_GROUP, VAR_SIMULATIONS};
+constexpr int kSimulationsRows[] = {VAR_HIT_PERCENT, VAR_GROUPS_PER_HIT};
+constexpr int kSimulationsConstants[] = {
+    VAR_DROP,       VAR_WINDAGE_IN,   VAR_WINDAGE_MOA,     VAR_WINDAGE_MILS, VAR_HEIGHT_IN,
+    VAR_HEIGHT_MOA, VAR_HEIGHT_MILS,  VAR_MIDRANGE_HEIGHT, VAR_MIDRANGE,     VAR_ZERO,
+    VAR_NEAR_ZERO,  VAR_PB_SIZE,      VAR_PB_RANGE,        VAR_VELOCITY,     VAR_ENERGY,
+    VAR_PF,         VAR_TIME,         VAR_BAROMETER,       VAR_MV,           VAR_MV_SDEV,
+    VAR_BC,         VAR_MASS,         VAR_SIGHT_HEIGHT,    VAR_SIGHT_ANGLE,  VAR_SA_OFFSET,
+    VAR_INCLINE,    VAR_WIND,         VAR_WIND_ERROR,      VAR_WIND_DIR,     VAR_TEMPERATURE,
+    VAR_ALTITUDE,   VAR_GRAVITY,      VAR_SHOTS,           VAR_GROUP_IN,     VAR_GROUP_MOA,
+    VAR_GROUP_MILS, VAR_DESIRED_GROUP};
+
+// The entries, in the order of the independent-variable box's data and of the document file:
+// name, format, metric name and format (nullptr: as in customary units), quantity, first file
+// version storing the entry, rows, constants, fixed range (yards, -1 none), table start and
+// step, graph from and to.
+const EntrySpec kEntries[] = {
+    {"Range (yds)", "%.0f", "Range (m)", "%.0f", VAR_RANGE, 0, kRangeRows, kRangeConstants, -1, 50,
+     50, 50, 500},
+    {"Zero (yds)", "%.1f", "Zero (m)", "%.1f", VAR_ZERO, 0, kZeroRows, kZeroConstants, -1, 100, 50,
+     100, 550},
+    {"Near zero (yds)", "%.1f", "Near zero (m)", "%.1f", VAR_NEAR_ZERO, 0, kNearZeroRows,
+     kNearZeroConstants, 100, 10, 5, 10, 55},
+    {"B.C.", "%5.3f", nullptr, nullptr, VAR_BC, 0, kBcRows, kBcConstants, 100, 0.2, 0.05, 0.2,
+     0.65},
+    {"Muzzle Velocity (ft/S)", "%.0f", "Muzzle Velocity (m/s)", "%.0f", VAR_MV, 0, kMvRows,
+     kMvConstants, 100, 2000, 200, 2000, 3800},
+    {"MV SDev (fps)", "%.1f", "MV SDev (m/s)", "%.1f", VAR_MV_SDEV, 2, kMvSdevRows,
+     kMvSdevConstants, 100, 0, 5, 0, 45},
+    {"Mass (grains)", "%.0f", "Mass (g)", "%.2f", VAR_MASS, 0, kMassRows, kMassConstants, 100, 50,
+     20, 50, 230},
+    {"Sight Ht (inches)", "%4.2f", "Sight Ht (cm)", "%.2f", VAR_SIGHT_HEIGHT, 0, kSightHeightRows,
+     kSightHeightConstants, 100, 0.5, 0.25, 0.5, 2.75},
+    {"Temperature (F)", "%.0f", "Temperature (C)", "%.1f", VAR_TEMPERATURE, 0, kTemperatureRows,
+     kTemperatureConstants, 100, 0, 10, 0, 90},
+    {"P.B. Size (inches)", "%4.2f", "P.B. Size (cm)", "%.1f", VAR_PB_SIZE, 0, kPbSizeRows,
+     kPbSizeConstants, 100, 1, 0.5, 1, 2.75},
+    {"P.B. Range (yds)", "%.0f", "P.B. Range (m)", "%.0f", VAR_PB_RANGE, 0, kPbRangeRows,
+     kPbRangeConstants, 100, 75, 25, 75, 300},
+    {"Indicated S. A. (moa)", "%.2f", nullptr, nullptr, VAR_SIGHT_ANGLE, 0, kSightAngleRows,
+     kSightAngleConstants, 100, 4, 1, 4, 13},
+    {"S.A. Offset (moa)", "%.2f", nullptr, nullptr, VAR_SA_OFFSET, 0, kSaOffsetRows,
+     kSaOffsetConstants, 100, 0, 5, 0, 45},
+    {"Gravity (ft/sec^2)", "%.2f", "Gravity (m/s^2)", "%.2f", VAR_GRAVITY, 0, kGravityRows,
+     kGravityConstants, 100, 32, 0.1, 32, 32.9},
+    {"Incline Angle (deg)", "%.0f", nullptr, nullptr, VAR_INCLINE, 0, kInclineRows,
+     kInclineConstants, 100, 0, 5, 0, 45},
+    {"Wind (mph)", "%.0f", "Wind (m/s)", "%.1f", VAR_WIND, 0, kWindRows, kWindConstants, 100, 0, 5,
+     0, 45},
+    {"Wind error (mph)", "%.0f", "Wind error (m/s)", "%.1f", VAR_WIND_ERROR, 2, kWindErrorRows,
+     kWindErrorConstants, 100, 0, 1, 0, 45},
+    {"Wind dir (deg)", "%.0f", nullptr, nullptr, VAR_WIND_DIR, 0, kWindDirRows, kWindDirConstants,
+     100, 0, 10, 0, 90},
+    {"Altitude (ft)", "%.0f", "Altitude (m)", "%.0f", VAR_ALTITUDE, 0, kAltitudeRows,
+     kAltitudeConstants, 100, 0, 1000, 0, 9000},
+    {"Barometer", "%.2f", "Barometer (hPa)", "%.0f", VAR_BAROMETER, 0, kBarometerRows,
+     kBarometerConstants, 100, 28, 0.5, 28, 32.5},
+    {"Shots Per Group", "%.0f", nullptr, nullptr, VAR_SHOTS, 2, kShotsRows, kShotsConstants, 100, 2,
+     1, 2, 11},
+    {"Bullet accuracy (moa)", "%.2f", nullptr, nullptr, VAR_ACCURACY, 2, kAccuracyRows,
+     kAccuracyConstants, 100, 0, 0.2, 0, 1.8},
+    {"Desired group (moa)", "%.2f", nullptr, nullptr, VAR_DESIRED_GROUP, 4, kDesiredGroupRows,
+     kDesiredGroupConstants, 100, 0, 0.5, 0, 10},
+    {"Group Simulations", "%.0f", nullptr, nullptr, VAR_SIMULATIONS, 4, kSimulationsRows,
+     kSimulationsConstants, 100, 200, 100, 200, 1100},
+};
 } // namespace
 
 IndependentVariableList::IndependentVariableList()
 {
-    m_entries.reserve(24);
-    // name, format, quantity, first file version storing the entry, dependents, constants,
-    // fixed range (yards, -1 none), table start and step, graph from and to.
-    m_entries.emplace_back("Range (yds)", "%.0f", VAR_RANGE, 0, DEP_0, CON_0, -1, 50, 50, 50, 500);
-    m_entries.emplace_back("Zero (yds)", "%.1f", VAR_ZERO, 0, DEP_1, CON_1, -1, 100, 50, 100, 550);
-    m_entries.emplace_back("Near zero (yds)", "%.1f", VAR_NEAR_ZERO, 0, DEP_2, CON_2, 100, 10, 5,
-                           10, 55);
-    m_entries.emplace_back("B.C.", "%5.3f", VAR_BC, 0, DEP_3, CON_3, 100, 0.2, 0.05, 0.2, 0.65);
-    m_entries.emplace_back("Muzzle Velocity (ft/S)", "%.0f", VAR_MV, 0, DEP_4, CON_4, 100, 2000,
-                           200, 2000, 3800);
-    m_entries.emplace_back("MV SDev (fps)", "%.1f", VAR_MV_SDEV, 2, DEP_5, CON_5, 100, 0, 5, 0, 45);
-    m_entries.emplace_back("Mass (grains)", "%.0f", VAR_MASS, 0, DEP_6, CON_6, 100, 50, 20, 50,
-                           230);
-    m_entries.emplace_back("Sight Ht (inches)", "%4.2f", VAR_SIGHT_HEIGHT, 0, DEP_7, CON_7, 100,
-                           0.5, 0.25, 0.5, 2.75);
-    m_entries.emplace_back("Temperature (F)", "%.0f", VAR_TEMPERATURE, 0, DEP_8, CON_8, 100, 0, 10,
-                           0, 90);
-    m_entries.emplace_back("P.B. Size (inches)", "%4.2f", VAR_PB_SIZE, 0, DEP_9, CON_9, 100, 1, 0.5,
-                           1, 2.75);
-    m_entries.emplace_back("P.B. Range (yds)", "%.0f", VAR_PB_RANGE, 0, DEP_10, CON_10, 100, 75, 25,
-                           75, 300);
-    m_entries.emplace_back("Indicated S. A. (moa)", "%.2f", VAR_SIGHT_ANGLE, 0, DEP_11, CON_11, 100,
-                           4, 1, 4, 13);
-    m_entries.emplace_back("S.A. Offset (moa)", "%.2f", VAR_SA_OFFSET, 0, DEP_12, CON_12, 100, 0, 5,
-                           0, 45);
-    m_entries.emplace_back("Gravity (ft/sec^2)", "%.2f", VAR_GRAVITY, 0, DEP_13, CON_13, 100, 32,
-                           0.1, 32, 32.9);
-    m_entries.emplace_back("Incline Angle (deg)", "%.0f", VAR_INCLINE, 0, DEP_14, CON_14, 100, 0, 5,
-                           0, 45);
-    m_entries.emplace_back("Wind (mph)", "%.0f", VAR_WIND, 0, DEP_15, CON_15, 100, 0, 5, 0, 45);
-    m_entries.emplace_back("Wind error (mph)", "%.0f", VAR_WIND_ERROR, 2, DEP_16, CON_16, 100, 0, 1,
-                           0, 45);
-    m_entries.emplace_back("Wind dir (deg)", "%.0f", VAR_WIND_DIR, 0, DEP_17, CON_17, 100, 0, 10, 0,
-                           90);
-    m_entries.emplace_back("Altitude (ft)", "%.0f", VAR_ALTITUDE, 0, DEP_18, CON_18, 100, 0, 1000,
-                           0, 9000);
-    m_entries.emplace_back("Barometer", "%.2f", VAR_BAROMETER, 0, DEP_19, CON_19, 100, 28, 0.5, 28,
-                           32.5);
-    m_entries.emplace_back("Shots Per Group", "%.0f", VAR_SHOTS, 2, DEP_20, CON_20, 100, 2, 1, 2,
-                           11);
-    m_entries.emplace_back("Bullet accuracy (moa)", "%.2f", VAR_ACCURACY, 2, DEP_21, CON_21, 100, 0,
-                           0.2, 0, 1.8);
-    m_entries.emplace_back("Desired group (moa)", "%.2f", VAR_DESIRED_GROUP, 4, DEP_22, CON_22, 100,
-                           0, 0.5, 0, 10);
-    m_entries.emplace_back("Group Simulations", "%.0f", VAR_SIMULATIONS, 4, DEP_23, CON_23, 100,
-                           200, 100, 200, 1100);
+    m_entries.reserve(std::size(kEntries));
+    for (const EntrySpec& spec : kEntries)
+        m_entries.emplace_back(spec);
     const int k = Find("Range");
     m_iCurrent = k < 0 ? 0 : k;
 }

@@ -7,7 +7,9 @@
 #include "tlmath/Units.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 // Values are shown and typed in customary units and stored in SI.
@@ -488,7 +490,125 @@ const char* SetDesiredGroup(Ballistics& b, double x)
     return nullptr;
 }
 
+// One row per quantity, in the order of VariableId: its id, its name and format in customary
+// units, its getter and setter, and how it is shown in metric.
+struct Row
+{
+    VariableId id;
+    Variable quantity;
+};
+
+using Q = DisplayQuantity;
+constexpr MetricShow ALIKE{};
+
+constexpr Row kRows[] = {
+    {VAR_RANGE, {"Range (yds)", "%.0f", GetRange, SetRange, {Q::Range, "Range (m)", "%.0f"}}},
+    {VAR_VELOCITY,
+     {"Velocity (ft/S)", "%.0f", GetVelocity, SetNothing, {Q::Velocity, "Velocity (m/s)", "%.0f"}}},
+    {VAR_DROP, {"Drop (inches)", "%.2f", GetDrop, SetNothing, {Q::Height, "Drop (cm)", "%.1f"}}},
+    {VAR_HEIGHT_IN,
+     {"Height (inches)", "%.2f", GetHeightIn, SetNothing, {Q::Height, "Height (cm)", "%.1f"}}},
+    {VAR_HEIGHT_MOA, {"Height (moa)", "%.2f", GetHeightMoa, SetNothing, ALIKE}},
+    {VAR_HEIGHT_MILS, {"Height (mils)", "%.2f", GetHeightMils, SetNothing, ALIKE}},
+    {VAR_WINDAGE_IN,
+     {"Windage (inches)", "%.2f", GetWindageIn, SetNothing, {Q::Height, "Windage (cm)", "%.1f"}}},
+    {VAR_WINDAGE_MOA, {"Windage (moa)", "%.2f", GetWindageMoa, SetNothing, ALIKE}},
+    {VAR_WINDAGE_MILS, {"Windage (mils)", "%.2f", GetWindageMils, SetNothing, ALIKE}},
+    {VAR_TIME, {"Time (S)", "%.3f", GetTime, SetNothing, ALIKE}},
+    {VAR_ENERGY,
+     {"Energy (ft-lbs)", "%.0f", GetEnergy, SetNothing, {Q::Energy, "Energy (J)", "%.0f"}}},
+    {VAR_PF, {"PF", "%.0f", GetPowerFactor, SetNothing, ALIKE}},
+    {VAR_MIDRANGE_HEIGHT,
+     {"Mid rng Ht (in)",
+      "%.1f",
+      GetMidrangeHeight,
+      SetMidrangeHeight,
+      {Q::Height, "Mid rng Ht (cm)", "%.1f"}}},
+    {VAR_MIDRANGE,
+     {"Midrange (yds)", "%.1f", GetMidrange, SetMidrange, {Q::Range, "Midrange (m)", "%.1f"}}},
+    {VAR_ZERO, {"Zero (yds)", "%.1f", GetZero, SetZero, {Q::Range, "Zero (m)", "%.1f"}}},
+    {VAR_NEAR_ZERO,
+     {"Near zero (yds)", "%.1f", GetNearZero, SetNearZero, {Q::Range, "Near zero (m)", "%.1f"}}},
+    {VAR_PB_SIZE,
+     {"P.B. Size (in)", "%.2f", GetPbSize, SetPbSize, {Q::Height, "P.B. Size (cm)", "%.1f"}}},
+    {VAR_PB_RANGE,
+     {"P.B. Range (yds)", "%.0f", GetPbRange, SetPbRange, {Q::Range, "P.B. Range (m)", "%.0f"}}},
+    {VAR_MV, {"M.V. (ft/S)", "%.0f", GetMv, SetMv, {Q::Velocity, "M.V. (m/s)", "%.0f"}}},
+    {VAR_BC, {"B.C.", "%.3f", GetBc, SetBc, ALIKE}},
+    {VAR_MASS, {"Mass (grains)", "%.0f", GetMass, SetMass, {Q::Mass, "Mass (g)", "%.2f"}}},
+    {VAR_SIGHT_HEIGHT,
+     {"Sight Ht (in)",
+      "%.2f",
+      GetSightHeight,
+      SetSightHeight,
+      {Q::Height, "Sight Ht (cm)", "%.2f"}}},
+    {VAR_SIGHT_ANGLE, {"Indicated SA (moa)", "%.2f", GetSightAngle, SetSightAngle, ALIKE}},
+    {VAR_SA_OFFSET, {"SA Offset (moa)", "%.2f", GetSaOffset, SetSaOffset, ALIKE}},
+    {VAR_GRAVITY,
+     {"Gravity", "%.2f", GetGravity, SetGravity, {Q::Gravity, "Gravity (m/s^2)", "%.2f"}}},
+    {VAR_BAROMETER,
+     {"Barometer", "%.2f", GetBarometer, SetBarometer, {Q::Barometer, "Barometer (hPa)", "%.0f"}}},
+    {VAR_INCLINE, {"Incline (deg)", "%.0f", GetIncline, SetIncline, ALIKE}},
+    {VAR_WIND, {"Wind (mph)", "%.0f", GetWind, SetWind, {Q::Wind, "Wind (m/s)", "%.1f"}}},
+    {VAR_WIND_ERROR,
+     {"Wind error (mph)",
+      "%.0f",
+      GetWindError,
+      SetWindError,
+      {Q::Wind, "Wind error (m/s)", "%.1f"}}},
+    {VAR_WIND_DIR, {"Wind (deg.)", "%.0f", GetWindDir, SetWindDir, ALIKE}},
+    {VAR_TEMPERATURE,
+     {"Temp (F)", "%.0f", GetTemperature, SetTemperature, {Q::Temperature, "Temp (C)", "%.1f"}}},
+    {VAR_ALTITUDE,
+     {"Alt. (feet)", "%.0f", GetAltitude, SetAltitude, {Q::Altitude, "Alt. (m)", "%.0f"}}},
+    {VAR_ACCURACY, {"Bullet acc. (moa)", "%.2f", GetAccuracy, SetAccuracy, ALIKE}},
+    {VAR_SHOTS, {"Shots per group", "%.0f", GetShots, SetShots, ALIKE}},
+    {VAR_GROUP_IN,
+     {"Group (inches)", "%.2f", GetGroupIn, SetNothing, {Q::Height, "Group (cm)", "%.2f"}}},
+    {VAR_GROUP_MOA, {"Group (moa)", "%.2f", GetGroupMoa, SetNothing, ALIKE}},
+    {VAR_GROUP_MILS, {"Group (mils)", "%.2f", GetGroupMils, SetNothing, ALIKE}},
+    {VAR_MV_SDEV,
+     {"M.V. SDev (fps)", "%.1f", GetMvSdev, SetMvSdev, {Q::Velocity, "M.V. SDev (m/s)", "%.1f"}}},
+    {VAR_SIMULATIONS, {"Group Simulations", "%.0f", GetSimulations, SetSimulations, ALIKE}},
+    {VAR_DESIRED_GROUP, {"Desired Grp (moa)", "%.2f", GetDesiredGroup, SetDesiredGroup, ALIKE}},
+    {VAR_HIT_PERCENT, {"Groups <= desired", "%.2f%%", GetHitPercent, SetNothing, ALIKE}},
+    {VAR_GROUPS_PER_HIT, {"1 grp of <= desired", "%.1f", GetGroupsPerHit, SetNothing, ALIKE}},
+    // The corrections and holds are counts and angles, alike in both systems.
+    {VAR_ELEVATION_CLICKS,
+     {"Elevation (clicks)", "%.0f", GetElevationClicks, SetNothing, ALIKE, "UD"}},
+    {VAR_WINDAGE_CLICKS, {"Windage (clicks)", "%.0f", GetWindageClicks, SetNothing, ALIKE, "RL"}},
+    {VAR_ELEVATION_HOLD_MOA,
+     {"Elev. hold (moa)", "%.2f", GetElevationHoldMoa, SetNothing, ALIKE, "UD"}},
+    {VAR_ELEVATION_HOLD_MILS,
+     {"Elev. hold (mils)", "%.2f", GetElevationHoldMils, SetNothing, ALIKE, "UD"}},
+    {VAR_WINDAGE_HOLD_MOA, {"Wind hold (moa)", "%.2f", GetWindageHoldMoa, SetNothing, ALIKE, "RL"}},
+    {VAR_WINDAGE_HOLD_MILS,
+     {"Wind hold (mils)", "%.2f", GetWindageHoldMils, SetNothing, ALIKE, "RL"}},
+};
+static_assert(std::size(kRows) == VAR_COUNT, "one row per quantity");
+
+constexpr bool RowsInIdOrder()
+{
+    for (std::size_t i = 0; i < std::size(kRows); ++i)
+    {
+        if (kRows[i].id != static_cast<VariableId>(i))
+            return false;
+    }
+    return true;
+}
+static_assert(RowsInIdOrder(), "the rows stand in the order of VariableId");
+
+constexpr std::array<Variable, VAR_COUNT> Catalogue()
+{
+    std::array<Variable, VAR_COUNT> table{};
+    for (const Row& row : kRows)
+        table[static_cast<std::size_t>(row.id)] = row.quantity;
+    return table;
+}
 } // namespace
+
+// Built before any other static object can read it.
+constinit const std::array<Variable, VAR_COUNT> VariableTable = Catalogue();
 
 std::string FormatQuantity(const char* szFormat, const char* szDirections, double dValue)
 {
@@ -523,54 +643,3 @@ char* Variable::Format(Ballistics& b, char* pBuffer, double* pValue) const
         Format(pBuffer, dValue);
     return pBuffer;
 }
-
-const Variable VariableTable[VAR_COUNT] = {
-    {"Range (yds)", "%.0f", GetRange, SetRange},
-    {"Velocity (ft/S)", "%.0f", GetVelocity, SetNothing},
-    {"Drop (inches)", "%.2f", GetDrop, SetNothing},
-    {"Height (inches)", "%.2f", GetHeightIn, SetNothing},
-    {"Height (moa)", "%.2f", GetHeightMoa, SetNothing},
-    {"Height (mils)", "%.2f", GetHeightMils, SetNothing},
-    {"Windage (inches)", "%.2f", GetWindageIn, SetNothing},
-    {"Windage (moa)", "%.2f", GetWindageMoa, SetNothing},
-    {"Windage (mils)", "%.2f", GetWindageMils, SetNothing},
-    {"Time (S)", "%.3f", GetTime, SetNothing},
-    {"Energy (ft-lbs)", "%.0f", GetEnergy, SetNothing},
-    {"PF", "%.0f", GetPowerFactor, SetNothing},
-    {"Mid rng Ht (in)", "%.1f", GetMidrangeHeight, SetMidrangeHeight},
-    {"Midrange (yds)", "%.1f", GetMidrange, SetMidrange},
-    {"Zero (yds)", "%.1f", GetZero, SetZero},
-    {"Near zero (yds)", "%.1f", GetNearZero, SetNearZero},
-    {"P.B. Size (in)", "%.2f", GetPbSize, SetPbSize},
-    {"P.B. Range (yds)", "%.0f", GetPbRange, SetPbRange},
-    {"M.V. (ft/S)", "%.0f", GetMv, SetMv},
-    {"B.C.", "%.3f", GetBc, SetBc},
-    {"Mass (grains)", "%.0f", GetMass, SetMass},
-    {"Sight Ht (in)", "%.2f", GetSightHeight, SetSightHeight},
-    {"Indicated SA (moa)", "%.2f", GetSightAngle, SetSightAngle},
-    {"SA Offset (moa)", "%.2f", GetSaOffset, SetSaOffset},
-    {"Gravity", "%.2f", GetGravity, SetGravity},
-    {"Barometer", "%.2f", GetBarometer, SetBarometer},
-    {"Incline (deg)", "%.0f", GetIncline, SetIncline},
-    {"Wind (mph)", "%.0f", GetWind, SetWind},
-    {"Wind error (mph)", "%.0f", GetWindError, SetWindError},
-    {"Wind (deg.)", "%.0f", GetWindDir, SetWindDir},
-    {"Temp (F)", "%.0f", GetTemperature, SetTemperature},
-    {"Alt. (feet)", "%.0f", GetAltitude, SetAltitude},
-    {"Bullet acc. (moa)", "%.2f", GetAccuracy, SetAccuracy},
-    {"Shots per group", "%.0f", GetShots, SetShots},
-    {"Group (inches)", "%.2f", GetGroupIn, SetNothing},
-    {"Group (moa)", "%.2f", GetGroupMoa, SetNothing},
-    {"Group (mils)", "%.2f", GetGroupMils, SetNothing},
-    {"M.V. SDev (fps)", "%.1f", GetMvSdev, SetMvSdev},
-    {"Group Simulations", "%.0f", GetSimulations, SetSimulations},
-    {"Desired Grp (moa)", "%.2f", GetDesiredGroup, SetDesiredGroup},
-    {"Groups <= desired", "%.2f%%", GetHitPercent, SetNothing},
-    {"1 grp of <= desired", "%.1f", GetGroupsPerHit, SetNothing},
-    {"Elevation (clicks)", "%.0f", GetElevationClicks, SetNothing, "UD"},
-    {"Windage (clicks)", "%.0f", GetWindageClicks, SetNothing, "RL"},
-    {"Elev. hold (moa)", "%.2f", GetElevationHoldMoa, SetNothing, "UD"},
-    {"Elev. hold (mils)", "%.2f", GetElevationHoldMils, SetNothing, "UD"},
-    {"Wind hold (moa)", "%.2f", GetWindageHoldMoa, SetNothing, "RL"},
-    {"Wind hold (mils)", "%.2f", GetWindageHoldMils, SetNothing, "RL"},
-};

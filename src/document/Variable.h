@@ -5,6 +5,9 @@
 // display-unit value and writes it back in SI units. The engine never sees customary units;
 // this is the boundary where they are converted.
 
+#include "tlmath/UnitSystem.h"
+
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -84,12 +87,28 @@ using VariableSetter = const char* (*)(Ballistics& b, double x);
 // Size of every formatted value buffer, terminator included.
 inline constexpr std::size_t VARIABLE_TEXT_SIZE = 128;
 
+// How a quantity is shown in the metric system: the quantity of tlmath/UnitSystem.h whose
+// units convert its customary value, and the name and format it is shown with. A quantity
+// shown alike in both systems (angles, times, counts, the ballistic coefficient, the power
+// factor) has none.
+struct MetricShow
+{
+    DisplayQuantity quantity = DisplayQuantity::Count; // Count: shown alike in both systems
+    const char* szName = nullptr;
+    const char* szFormat = nullptr;
+
+    bool IsAlike() const { return quantity == DisplayQuantity::Count; }
+};
+
+// One quantity, or an entry that shows one under its own names: its name and format in
+// customary units, its getter and setter, and how it is shown in metric.
 struct Variable
 {
     const char* m_szName = "";
     const char* m_szFormat = "%g";
     VariableGetter m_pfnGet = nullptr;
     VariableSetter m_pfnSet = nullptr;
+    MetricShow m_metric;
     // A correction's two direction letters (positive, negative: "UD", "RL") written before
     // its magnitude ("U12", "L3"; a value shown as zero has none), or none for a plain number.
     const char* m_szDirections = nullptr;
@@ -103,10 +122,10 @@ struct Variable
     char* Format(Ballistics& b, char* pBuffer, double* pValue = nullptr) const;
 };
 
-// The quantities, indexed by VariableId.
-
 // dValue in szFormat, with the direction letter of szDirections before its magnitude when
 // given (see Variable::m_szDirections); empty for a value that is no number (NaN, infinite),
 // which could not be computed.
 std::string FormatQuantity(const char* szFormat, const char* szDirections, double dValue);
-extern const Variable VariableTable[VAR_COUNT];
+
+// The catalogue: the quantities, indexed by VariableId.
+extern const std::array<Variable, VAR_COUNT> VariableTable;

@@ -9,80 +9,28 @@
 
 namespace
 {
-constexpr DisplayQuantity SAME = DisplayQuantity::Count;
-
-struct MetricShow
+// How v is shown in system: its metric show, or nullptr where it looks as in customary units.
+const MetricShow* MetricOf(const Variable& v, UnitSystem system)
 {
-    DisplayQuantity quantity; // SAME: shown alike in both systems
-    const char* szName;       // metric name, nullptr when SAME
-    const char* szFormat;
-    const char* szEntryName; // metric name as an entry, nullptr when not an entry's
-    const char* szEntryFormat;
-};
+    return system == UnitSystem::Metric && !v.m_metric.IsAlike() ? &v.m_metric : nullptr;
+}
 
-using Q = DisplayQuantity;
-constexpr MetricShow ALIKE{SAME, nullptr, nullptr, nullptr, nullptr};
-
-// In the order of VariableId.
-const MetricShow kMetric[VAR_COUNT] = {
-    {Q::Range, "Range (m)", "%.0f", "Range (m)", "%.0f"},
-    {Q::Velocity, "Velocity (m/s)", "%.0f", nullptr, nullptr},
-    {Q::Height, "Drop (cm)", "%.1f", nullptr, nullptr},
-    {Q::Height, "Height (cm)", "%.1f", nullptr, nullptr},
-    ALIKE,
-    ALIKE,
-    {Q::Height, "Windage (cm)", "%.1f", nullptr, nullptr},
-    ALIKE,
-    ALIKE,
-    ALIKE,
-    {Q::Energy, "Energy (J)", "%.0f", nullptr, nullptr},
-    ALIKE,
-    {Q::Height, "Mid rng Ht (cm)", "%.1f", nullptr, nullptr},
-    {Q::Range, "Midrange (m)", "%.1f", nullptr, nullptr},
-    {Q::Range, "Zero (m)", "%.1f", "Zero (m)", "%.1f"},
-    {Q::Range, "Near zero (m)", "%.1f", "Near zero (m)", "%.1f"},
-    {Q::Height, "P.B. Size (cm)", "%.1f", "P.B. Size (cm)", "%.1f"},
-    {Q::Range, "P.B. Range (m)", "%.0f", "P.B. Range (m)", "%.0f"},
-    {Q::Velocity, "M.V. (m/s)", "%.0f", "Muzzle Velocity (m/s)", "%.0f"},
-    ALIKE,
-    {Q::Mass, "Mass (g)", "%.2f", "Mass (g)", "%.2f"},
-    {Q::Height, "Sight Ht (cm)", "%.2f", "Sight Ht (cm)", "%.2f"},
-    ALIKE,
-    ALIKE,
-    {Q::Gravity, "Gravity (m/s^2)", "%.2f", "Gravity (m/s^2)", "%.2f"},
-    {Q::Barometer, "Barometer (hPa)", "%.0f", "Barometer (hPa)", "%.0f"},
-    ALIKE,
-    {Q::Wind, "Wind (m/s)", "%.1f", "Wind (m/s)", "%.1f"},
-    {Q::Wind, "Wind error (m/s)", "%.1f", "Wind error (m/s)", "%.1f"},
-    ALIKE,
-    {Q::Temperature, "Temp (C)", "%.1f", "Temperature (C)", "%.1f"},
-    {Q::Altitude, "Alt. (m)", "%.0f", "Altitude (m)", "%.0f"},
-    ALIKE,
-    ALIKE,
-    {Q::Height, "Group (cm)", "%.2f", nullptr, nullptr},
-    ALIKE,
-    ALIKE,
-    {Q::Velocity, "M.V. SDev (m/s)", "%.1f", "MV SDev (m/s)", "%.1f"},
-    ALIKE,
-    ALIKE,
-    ALIKE,
-    ALIKE,
-    // The corrections and holds are counts and angles, alike in both systems.
-    ALIKE,
-    ALIKE,
-    ALIKE,
-    ALIKE,
-    ALIKE,
-    ALIKE,
-};
-
-// The metric row of id, or nullptr when id shows alike in both systems or is no quantity.
-const MetricShow* MetricOf(VariableId id, UnitSystem system)
+const char* NameIn(const Variable& v, UnitSystem system)
 {
-    if (system != UnitSystem::Metric || id < 0 || id >= VAR_COUNT)
-        return nullptr;
-    const MetricShow& m = kMetric[id];
-    return m.quantity == SAME ? nullptr : &m;
+    const MetricShow* m = MetricOf(v, system);
+    return m && m->szName ? m->szName : v.m_szName;
+}
+
+const char* FormatIn(const Variable& v, UnitSystem system)
+{
+    const MetricShow* m = MetricOf(v, system);
+    return m && m->szFormat ? m->szFormat : v.m_szFormat;
+}
+
+double CustomaryTo(const Variable& v, double dCustomary, UnitSystem system)
+{
+    const MetricShow* m = MetricOf(v, system);
+    return m ? CustomaryToShown(m->quantity, dCustomary, system) : dCustomary;
 }
 
 // Text as the catalogue's value buffers hold it: cut off at their size.
@@ -109,29 +57,26 @@ int FixedDecimals(const char* szFormat)
 
 const char* ShownName(VariableId id, UnitSystem system)
 {
-    if (const MetricShow* m = MetricOf(id, system))
-        return m->szName;
     const Variable* v = CatalogueOf(id);
-    return v ? v->m_szName : "";
+    return v ? NameIn(*v, system) : "";
 }
 
 const char* ShownFormat(VariableId id, UnitSystem system)
 {
-    if (const MetricShow* m = MetricOf(id, system))
-        return m->szFormat;
     const Variable* v = CatalogueOf(id);
-    return v ? v->m_szFormat : "%g";
+    return v ? FormatIn(*v, system) : "%g";
 }
 
 double ToShown(VariableId id, double dCustomary, UnitSystem system)
 {
-    const MetricShow* m = MetricOf(id, system);
-    return m ? CustomaryToShown(m->quantity, dCustomary, system) : dCustomary;
+    const Variable* v = CatalogueOf(id);
+    return v ? CustomaryTo(*v, dCustomary, system) : dCustomary;
 }
 
 double FromShown(VariableId id, double dShown, UnitSystem system)
 {
-    const MetricShow* m = MetricOf(id, system);
+    const Variable* v = CatalogueOf(id);
+    const MetricShow* m = v ? MetricOf(*v, system) : nullptr;
     return m ? ShownToCustomary(m->quantity, dShown, system) : dShown;
 }
 
@@ -144,20 +89,18 @@ std::string FormatShown(VariableId id, double dCustomary, UnitSystem system)
 
 const char* ShownName(const IndependentVariable& entry, UnitSystem system)
 {
-    const MetricShow* m = MetricOf(entry.Quantity(), system);
-    return m && m->szEntryName ? m->szEntryName : entry.m_szName;
+    return NameIn(entry, system);
 }
 
 const char* ShownFormat(const IndependentVariable& entry, UnitSystem system)
 {
-    const MetricShow* m = MetricOf(entry.Quantity(), system);
-    return m && m->szEntryFormat ? m->szEntryFormat : entry.m_szFormat;
+    return FormatIn(entry, system);
 }
 
 std::string FormatShown(const IndependentVariable& entry, double dCustomary, UnitSystem system)
 {
     const char* szFormat = ShownFormat(entry, system);
-    const double dShown = ToShown(entry.Quantity(), dCustomary, system);
+    const double dShown = CustomaryTo(entry, dCustomary, system);
     if (!std::isfinite(dShown))
         return {}; // no number: it could not be computed (FormatQuantity)
     std::string text = FormatNumber(szFormat, dShown);

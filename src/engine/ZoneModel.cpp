@@ -19,11 +19,9 @@ const Row* Table()
 
 int FindRow(double v)
 {
-    const Row* rows = Table();
-    for (int i = 0; i < ROWS; ++i)
-        if (rows[i].dBound < v)
-            return i;
-    return -1;
+    static const double bounds[ROWS] = {Table()[0].dBound, Table()[1].dBound, Table()[2].dBound,
+                                        Table()[3].dBound};
+    return RowAmong(bounds, v);
 }
 
 Base ComputeBase(const Cartridge& cartridge, const Conditions& conditions)
@@ -40,18 +38,33 @@ Base ComputeBase(const Cartridge& cartridge, const Conditions& conditions)
     return {bcc, std::sqrt(PEJSA_DROP_GRAVITY_FACTOR * g)};
 }
 
+Leaving LeaveZone(const Row& row, double v0, double f, double n, double bcc, double timeScale,
+                  double dropScale)
+{
+    const double vb = row.dBound;
+    Leaving l;
+    l.dRange = Units::FeetToMetres(BoundFeet(v0, vb, n, bcc, row.dK));
+    l.dTime = TimeIn(TimeRatio(v0, vb), timeScale, 1 - n);
+    const double ry = Units::MetresToYards(l.dRange);
+    const double fp = DropF(f, ry, n);
+    l.dDrop = DropFrom(dropScale, 1 / ry, fp);
+    const double q = ry / fp;
+    l.dSlopeScale = 2 * (l.dDrop / l.dRange);
+    l.dSlopeShape = 1 + PEJSA_SLOPE_SHAPE * n * (q * q);
+    l.dSlopeDiv = 1 - q;
+    return l;
+}
+
 bool Evaluate(const Base& base, const Zone& first, double r, State& s)
 {
     s = {first.dV0, 0.0, 0.0};
     // A NaN or infinite range has no trajectory.
     if (!(r > 0) || std::isinf(r))
         return false;
-    // What each zone the bullet leaves on the way adds: its exit range, time and drop, the
-    // factors of the slope it carries on and the part of the range it started with.
-    struct Left
-    {
-        double dEntry, dExitRange, dExitTime, dExitDrop, dSlopeScale, dSlopeShape, dSlopeDiv;
-    } aLeft[ROWS];
+    // The zones the bullet leaves on the way, and the part of the range each started with.
+    Leaving aLeft[ROWS];
+    double aEntry[ROWS];
+    const auto left = [&aLeft](int j) -> const Leaving& { return aLeft[j]; };
     Zone z = first;
     double rest = r;
     for (int k = 0;; ++k)
@@ -65,27 +78,20 @@ bool Evaluate(const Base& base, const Zone& first, double r, State& s)
         const double timeScale = TimeScale(z.dF, v0f, 1 - n);
         const double dropScale = DropScale(z.dG, v0f);
         const double rf = ToFeet(rest);
+        aEntry[k] = rest;
         const double v =
             VelocityFrom(VelocityVariable(rf, n, z.dF, row.dK * z.dCorrectedBC), n, z.dV0, 1 / n);
         if (v >= row.dBound)
         {
-            // The range ends in this zone; the zones left join their pieces, latest first.
-            double t = TimeFrom(TimeRatio(z.dV0, v), timeScale, 1 - n);
-            double drop = DropAtFeet(rf, z.dF, n, dropScale);
-            for (int j = k - 1; j >= 0; --j)
-            {
-                const Left& l = aLeft[j];
-                drop = JoinDrop(
-                    SlopeCarried(l.dSlopeScale, l.dSlopeShape, l.dSlopeDiv, l.dEntry, l.dExitRange),
-                    drop, l.dExitDrop);
-                t = l.dExitTime + t;
-            }
+            // The range ends in this zone.
+            const double t = TimeFrom(TimeRatio(z.dV0, v), timeScale, 1 - n);
+            const double drop = DropAtFeet(rf, z.dF, n, dropScale);
             if (k > 0 && !Reaches(v))
             {
                 s = {first.dV0, 0.0, 0.0};
                 return false;
             }
-            s = {v, t, drop};
+            s = {v, TimeThrough(k, left, t), DropThrough(k, aEntry, left, drop)};
             return Reaches(v);
         }
         // The bullet reaches the zone's lower bound first.
@@ -93,20 +99,8 @@ bool Evaluate(const Base& base, const Zone& first, double r, State& s)
         const int iNext = FindRow(vb);
         if (iNext < 0 || k + 1 >= ROWS)
             return false;
-        Left& l = aLeft[k];
-        l.dEntry = rest;
-        l.dExitRange = Units::FeetToMetres(BoundFeet(z.dV0, vb, n, z.dCorrectedBC, row.dK));
-        l.dExitTime = TimeIn(TimeRatio(z.dV0, vb), timeScale, 1 - n);
-        const double ry = Units::MetresToYards(l.dExitRange);
-        const double fp = DropF(z.dF, ry, n);
-        l.dExitDrop = DropFrom(dropScale, 1 / ry, fp);
-        const double q = ry / fp;
-        l.dSlopeScale = SlopeScale(l.dExitDrop, l.dExitRange);
-        l.dSlopeShape = SlopeShape(n, q);
-        l.dSlopeDiv = 1 - q;
-        // When rounding makes the exit range not less than the rest, the next zone takes all
-        // of it.
-        rest = l.dExitRange < rest ? rest - l.dExitRange : rest;
+        aLeft[k] = LeaveZone(row, z.dV0, z.dF, n, z.dCorrectedBC, timeScale, dropScale);
+        rest = RestAfter(aLeft[k], rest);
         if (!(rest > 0) || std::isinf(rest))
             return false;
         const Row& next = Table()[iNext];

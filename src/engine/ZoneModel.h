@@ -51,6 +51,14 @@ struct Row
 const Row* Table();
 // The row of a starting velocity (m/s): -1 when there is none (0, negative or NaN).
 int FindRow(double v);
+// The same from the table's bounds, fastest zone first, where a caller has them at hand.
+inline int RowAmong(const double (&aBound)[ROWS], double v)
+{
+    for (int i = 0; i < ROWS; ++i)
+        if (aBound[i] < v)
+            return i;
+    return -1;
+}
 
 template <typename T> inline T ToFeet(T metres)
 {
@@ -176,26 +184,54 @@ inline double BoundFeet(double v0, double vb, double n, double bcc, double k)
     return std::log(v0 / vb) * bcc * k;
 }
 
-// The slope a zone left at ry yards (q = ry / F') carries through the rest of the range:
-// 2 x (drop / R1) x (r - R1) x (1 + 0.78 N q²) / (1 - q), from its three factors.
-inline double SlopeScale(double exitDrop, double exitRange)
+// What a zone adds when the bullet leaves it at its lower bound: the range, time and drop to
+// the bound, and the factors of the slope the zone carries through the rest of the range,
+// 2 x (drop / R1) x (r - R1) x (1 + 0.78 N q²) / (1 - q) with q = R / F'.
+struct Leaving
 {
-    return 2 * (exitDrop / exitRange);
-}
-inline double SlopeShape(double n, double q)
+    double dRange;      // m
+    double dTime;       // s
+    double dDrop;       // m
+    double dSlopeScale; // 2 x (drop / R1)
+    double dSlopeShape; // 1 + 0.78 N q²
+    double dSlopeDiv;   // 1 - q
+};
+
+// The zone of row that starts at v0 (m/s) with F f, N n, corrected BC bcc and the time and drop
+// scales, left at the row's bound.
+Leaving LeaveZone(const Row& row, double v0, double f, double n, double bcc, double timeScale,
+                  double dropScale);
+
+// The drop at the end of a range that ends in zone k with the drop drop within that zone, from
+// the zones left on the way (leaving(j), and aEntry[j] the part of the range zone j started
+// with): drop := (S + later drop) + zone drop, latest zone first.
+template <typename LeavingOf>
+inline double DropThrough(int k, const double* aEntry, const LeavingOf& leaving, double drop)
 {
-    return 1 + PEJSA_SLOPE_SHAPE * n * (q * q);
-}
-inline double SlopeCarried(double scale, double shape, double div, double entry, double exitRange)
-{
-    return entry != exitRange ? scale * (entry - exitRange) * shape / div : 0.0;
+    for (int j = k - 1; j >= 0; --j)
+    {
+        const Leaving& l = leaving(j);
+        const double slope = aEntry[j] != l.dRange ? l.dSlopeScale * (aEntry[j] - l.dRange) *
+                                                         l.dSlopeShape / l.dSlopeDiv
+                                                   : 0.0;
+        drop = (slope + drop) + l.dDrop;
+    }
+    return drop;
 }
 
-// The drop of a range joined from the zones it passed: drop := (S + later drop) + zone drop,
-// latest zone first.
-inline double JoinDrop(double slope, double later, double exitDrop)
+// The time at the end of that range, from the time t within its last zone.
+template <typename LeavingOf> inline double TimeThrough(int k, const LeavingOf& leaving, double t)
 {
-    return (slope + later) + exitDrop;
+    for (int j = k - 1; j >= 0; --j)
+        t = leaving(j).dTime + t;
+    return t;
+}
+
+// The rest of a range r metres long beyond a zone left after dRange: all of it when rounding
+// makes the zone's range not less than r.
+inline double RestAfter(const Leaving& l, double r)
+{
+    return l.dRange < r ? r - l.dRange : r;
 }
 
 // Whether a final velocity (m/s) has a trajectory.

@@ -91,20 +91,8 @@ void ZonePlan::Complete(int k)
 {
     Leg& leg = m_legs[k];
     const Row& row = Table()[leg.iRow];
-    const double n = leg.dN;
     const double vb = leg.dBound;
-    const double r1 = Units::FeetToMetres(BoundFeet(leg.dV0, vb, n, leg.dBC, row.dK));
-    leg.dExitRange = r1;
-    leg.dExitTime = TimeIn(TimeRatio(leg.dV0, vb), leg.dTimeScale, leg.dTimePower);
-    const double ry = Units::MetresToYards(r1);
-    const double fp = DropF(leg.dF, ry, n);
-    leg.dExitDrop = DropFrom(leg.dDropScale, 1 / ry, fp);
-    // The slope at the end of the zone carries on through the rest of the range.
-    const double q = ry / fp;
-    leg.dSlopeScale = SlopeScale(leg.dExitDrop, r1);
-    leg.dSlopeShape = SlopeShape(n, q);
-    leg.dSlopeDiv = 1 - q;
-
+    leg.out = LeaveZone(row, leg.dV0, leg.dF, leg.dN, leg.dBC, leg.dTimeScale, leg.dDropScale);
     leg.bNext = FindRow(vb) >= 0 && k + 1 < ROWS;
     leg.bComplete = true;
     m_bRoutes = false;
@@ -205,7 +193,7 @@ inline bool ZonePlan::Pass(Walk& w)
         return false;
     if (!m_legs[w.k + 1].bValid)
         BuildNext(w.k);
-    w.dRest = leg.dExitRange < w.dRest ? w.dRest - leg.dExitRange : w.dRest;
+    w.dRest = RestAfter(leg.out, w.dRest);
     ++w.k;
     return true;
 }
@@ -235,15 +223,8 @@ inline bool ZonePlan::Seek(Walk& w)
 
 inline double ZonePlan::DropThrough(int k, const double* aRange, double drop) const
 {
-    // The zones the bullet has left, latest first.
-    for (int j = k - 1; j >= 0; --j)
-    {
-        const Leg& leg = m_legs[j];
-        drop = JoinDrop(SlopeCarried(leg.dSlopeScale, leg.dSlopeShape, leg.dSlopeDiv, aRange[j],
-                                     leg.dExitRange),
-                        drop, leg.dExitDrop);
-    }
-    return drop;
+    return ZoneModel::DropThrough(
+        k, aRange, [this](int j) -> const Leaving& { return m_legs[j].out; }, drop);
 }
 
 inline bool ZonePlan::Settle(int k, double v, double t, double drop, State& s) const
@@ -254,9 +235,10 @@ inline bool ZonePlan::Settle(int k, double v, double t, double drop, State& s) c
         s = {m_legs[0].dV0, 0.0, 0.0};
         return false;
     }
-    for (int j = k - 1; j >= 0; --j)
-        t = m_legs[j].dExitTime + t;
-    s = {v, t, drop};
+    s = {v,
+         TimeThrough(
+             k, [this](int j) -> const Leaving& { return m_legs[j].out; }, t),
+         drop};
     return bOk;
 }
 
@@ -386,8 +368,7 @@ void ZonePlan::EvaluateMany(int n, const double* aRange, const PathPoint::Factor
             while (bGoesOn && rest >= m_aSkipFrom[k])
             {
                 entry[k] = rest;
-                const double exit = m_legs[k].dExitRange;
-                rest = exit < rest ? rest - exit : rest;
+                rest = RestAfter(m_legs[k].out, rest);
                 ++k;
                 bGoesOn = rest > 0 && !std::isinf(rest);
             }
@@ -504,14 +485,6 @@ void ZonePlan::FirstZoneShots(const Base& base, double r, int n, const double* a
         aRowInvN[j] = 1 / row.dN;
         aRowBound[j] = row.dBound;
     }
-    // FindRow's answer, from the bounds at hand.
-    const auto rowOf = [&aRowBound](double v)
-    {
-        for (int j = 0; j < ROWS; ++j)
-            if (aRowBound[j] < v)
-                return j;
-        return -1;
-    };
     FirstZoneBatch b;
     for (int iFirst = 0; iFirst < n; iFirst += FirstZoneBatch::SIZE)
     {
@@ -522,7 +495,7 @@ void ZonePlan::FirstZoneShots(const Base& base, double r, int n, const double* a
         for (int k = 0; k < mLanes; ++k)
         {
             const double v0 = k < m ? aV0[iFirst + k] : 1.0;
-            const int iRow = k < m ? rowOf(v0) : -1;
+            const int iRow = k < m ? RowAmong(aRowBound, v0) : -1;
             const int j = iRow >= 0 ? iRow : 0;
             b.row[k] = iRow;
             b.v0[k] = iRow >= 0 ? v0 : 1.0;

@@ -85,12 +85,7 @@ private:
         bool bNext;       // a slower zone follows
         Exit exit;
         // What the zone adds when the bullet leaves it at its lower bound.
-        double dExitRange;  // m
-        double dExitTime;   // s
-        double dExitDrop;   // m
-        double dSlopeScale; // 2 x (drop / exit range)
-        double dSlopeShape; // 1 + 0.78 N q²
-        double dSlopeDiv;   // 1 - q
+        ZoneModel::Leaving out;
     };
 
     // An evaluation under way: the zone it has reached, the rest of the range there (in metres

@@ -8,6 +8,7 @@
 #include "platform/Archive.h"
 #include "platform/Profile.h"
 #include "platform/Ui.h"
+#include "records/ValueLimits.h"
 #include "views/PrintFrame.h"
 #include "views/Report.h"
 #include "views/TableExport.h"
@@ -134,6 +135,8 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
     ctx.usable = Size{device.width(), device.height()};
     ctx.iPrintPage = iPage;
     ctx.sContactEmail = ContactEmail();
+    if (std::string line = ValuesOutsideLimitsLine(m_doc.GetBallistics()); !line.empty())
+        ctx.valueNotes.push_back(std::move(line));
     ctx.bZoneCurve = !m_services.zoneCurve || m_services.zoneCurve();
     if (m_pTableBar)
     {

@@ -3,6 +3,7 @@
 #include "gui/HeadlessCommands.h"
 #include "gui/InstanceLink.h"
 #include "gui/KivraApp.h"
+#include "gui/ViewComputation.h"
 #include "gui/qt/QtFolders.h"
 #include "gui/qt/QtProfile.h"
 #include "gui/qt/QtUi.h"
@@ -11,9 +12,16 @@
 
 #include <QApplication>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+
+namespace
+{
+// How long the program waits, once its last window is closed, for the tasks still running.
+constexpr std::chrono::milliseconds kExitWait{800};
+} // namespace
 
 bool HasDisplay()
 {
@@ -78,8 +86,20 @@ int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
         CKivraApp app(ui, profile, folders, clock);
         if (!app.InitInstance(files))
             return 1;
-        new CInstanceLink(app);
-        return QApplication::exec();
+        auto* pLink = new CInstanceLink(app);
+        const int iStatus = QApplication::exec();
+        // The last window is closed: the next start may take the link at once, and the
+        // settings are written. A task that does not stop within kExitWait once cancelled
+        // must not keep the process on without a window, busy: it ends here, with nothing
+        // of the user's left unsaved (the windows asked before they closed).
+        delete pLink;
+        app.ExitInstance();
+        if (!CViewComputation::WaitForTasks(kExitWait))
+        {
+            std::fflush(nullptr);
+            std::_Exit(iStatus);
+        }
+        return iStatus;
     }
     if (!profile.Problem().empty())
         std::fprintf(stderr, "kivra: %s\n", profile.Problem().c_str());

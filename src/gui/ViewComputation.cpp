@@ -47,6 +47,11 @@ void CViewComputation::WaitForTasks()
     Pool().WaitIdle();
 }
 
+bool CViewComputation::WaitForTasks(std::chrono::milliseconds timeout)
+{
+    return Pool().WaitIdleFor(timeout);
+}
+
 void CViewComputation::Retire()
 {
     std::erase_if(m_retired, [](const std::shared_ptr<EntryJob>& job) { return job->Done(); });

@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ public:
     // Waits until no task of any view runs, cancelled ones included. The program calls it
     // before it ends, so that no task runs on while its static objects are destroyed.
     static void WaitForTasks();
+    // The same for at most timeout; false when a task still runs then.
+    static bool WaitForTasks(std::chrono::milliseconds timeout);
 
     // For a paint in iMode: true when the table, the graphs or the target's shots are
     // complete; otherwise starts what is missing unless it runs or was cancelled.

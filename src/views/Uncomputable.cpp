@@ -1,6 +1,7 @@
 #include "views/Uncomputable.h"
 
 #include "document/IndependentVariable.h"
+#include "document/NoteLine.h"
 #include "document/VariableUnits.h"
 
 #include <cmath>
@@ -48,10 +49,5 @@ std::string UncomputableLine(const IndependentVariable& entry, ViewMode mode)
             if (i < summary->m_constants.size() && summary->m_constants[i].empty())
                 names.emplace_back(ConstantName(entry, k));
         }
-    if (names.empty())
-        return {};
-    std::string line = "Cannot be computed from these values: ";
-    for (std::size_t n = 0; n < names.size(); ++n)
-        line += (n ? ", " : "") + names[n];
-    return line + ".";
+    return NoteLine("Cannot be computed from these values: ", names);
 }

@@ -22,17 +22,25 @@ namespace
 // Cheap quantities against range; muzzle velocity and B.C. do not change with it.
 constexpr int kDependents[] = {VAR_DROP, VAR_VELOCITY, VAR_MV, VAR_TIME, VAR_ENERGY, VAR_BC};
 
+// A range entry with the given curves and no constants.
+IndependentVariable RangeEntry(std::span<const int> dependents)
+{
+    return IndependentVariable(EntrySpec{.szName = "Range (yds)",
+                                         .szFormat = "%.0f",
+                                         .quantity = VAR_RANGE,
+                                         .dependents = dependents,
+                                         .dTableStart = 50,
+                                         .dTableStep = 50,
+                                         .dGraphFrom = 50,
+                                         .dGraphTo = 500});
+}
+
 class GraphViewTest : public ::testing::Test
 {
 protected:
     GraphViewTest()
     {
-        EditState(m_doc,
-                  [](DocumentState& s)
-                  {
-                      s.Current() = IndependentVariable("Range (yds)", "%.0f", VAR_RANGE, 0,
-                                                        kDependents, {}, -1, 50, 50, 50, 500);
-                  });
+        EditState(m_doc, [](DocumentState& s) { s.Current() = RangeEntry(kDependents); });
         m_ctx.usableWidth = 820;
         m_state.textRect = Rect{3, 40, 190, 56};
     }
@@ -200,12 +208,7 @@ TEST_F(GraphViewTest, PageTwoWithFourGraphsOnAFreshPage)
 {
     // With 5 dependents page 2 draws dependents 3 and 4.
     static constexpr int five[] = {VAR_DROP, VAR_VELOCITY, VAR_MV, VAR_TIME, VAR_ENERGY};
-    EditState(m_doc,
-              [](DocumentState& s)
-              {
-                  s.Current() = IndependentVariable("Range (yds)", "%.0f", VAR_RANGE, 0, five, {},
-                                                    -1, 50, 50, 50, 500);
-              });
+    EditState(m_doc, [](DocumentState& s) { s.Current() = RangeEntry(five); });
     m_ctx.printing = true;
     m_ctx.page = 2;
     m_ctx.printableHeight = 1000;

@@ -1,372 +1,51 @@
-// The independent-variable list: its 24 entries against their table: name, format, quantity, first
-// file version, default settings, and the rows and constants of the report in their exact,
-// irregular order. Every entry of a new document is drawn and reported as the program does,
-// so a misplaced index, a wrong row name or a default column that cannot be computed shows.
-// And the search by key and the combo box that lists the entries.
+// The independent-variable list: the report of a new document for every entry in both systems
+// against the reports kept in tests/data/entries/ (the rows and constants of each entry in
+// their irregular order and under their names, its default columns and fixed range), the
+// report built from each entry's own lists, what the prototypes vary and how they begin, and
+// the search by key and the combo box that lists the entries.
 
 #include "document/IndependentVariableList.h"
 #include "compute/HeadlessReport.h"
 #include "document/KivraDoc.h"
+#include "document/VariableUnits.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-// The catalogue's names, by index.
-const char* const kNames[VAR_COUNT] = {
-    "Range (yds)",
-    "Velocity (ft/S)",
-    "Drop (inches)",
-    "Height (inches)",
-    "Height (moa)",
-    "Height (mils)",
-    "Windage (inches)",
-    "Windage (moa)",
-    "Windage (mils)",
-    "Time (S)",
-    "Energy (ft-lbs)",
-    "PF",
-    "Mid rng Ht (in)",
-    "Midrange (yds)",
-    "Zero (yds)",
-    "Near zero (yds)",
-    "P.B. Size (in)",
-    "P.B. Range (yds)",
-    "M.V. (ft/S)",
-    "B.C.",
-    "Mass (grains)",
-    "Sight Ht (in)",
-    "Indicated SA (moa)",
-    "SA Offset (moa)",
-    "Gravity",
-    "Barometer",
-    "Incline (deg)",
-    "Wind (mph)",
-    "Wind error (mph)",
-    "Wind (deg.)",
-    "Temp (F)",
-    "Alt. (feet)",
-    "Bullet acc. (moa)",
-    "Shots per group",
-    "Group (inches)",
-    "Group (moa)",
-    "Group (mils)",
-    "M.V. SDev (fps)",
-    "Group Simulations",
-    "Desired Grp (moa)",
-    "Groups <= desired",
-    "1 grp of <= desired",
-    "Elevation (clicks)",
-    "Windage (clicks)",
-    "Elev. hold (moa)",
-    "Elev. hold (mils)",
-    "Wind hold (moa)",
-    "Wind hold (mils)",
-};
-
-const char* const kFormats[VAR_COUNT] = {
-    "%.0f",   "%.0f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.3f",
-    "%.0f",   "%.0f", "%.1f", "%.1f", "%.1f", "%.1f", "%.2f", "%.0f", "%.0f", "%.3f",
-    "%.0f",   "%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.0f", "%.0f", "%.0f", "%.0f",
-    "%.0f",   "%.0f", "%.2f", "%.0f", "%.2f", "%.2f", "%.2f", "%.1f", "%.0f", "%.2f",
-    "%.2f%%", "%.1f", "%.0f", "%.0f", "%.2f", "%.2f", "%.2f", "%.2f",
-};
-
-struct EntryRow
+// What the report of entry k shows of its prototype.
+struct EntryFacts
 {
-    const char* name;
-    const char* format;
-    VariableId quantity;
-    int sinceVersion;
+    std::string name;
     double fixedRange, tableStart, tableStep, graphFrom, graphTo;
     std::vector<int> dependents;
     std::vector<int> constants;
 };
 
-const EntryRow kEntries[] = {
-    {"Range (yds)",
-     "%.0f",
-     VAR_RANGE,
-     0,
-     -1,
-     50,
-     50,
-     50,
-     500,
-     {2, 3, 4, 5, 6, 7, 8, 9, 1, 10, 11, 34, 35, 36, 40, 41},
-     {12, 13, 14, 15, 16, 17, 18, 37, 19, 20, 21, 22, 23,
-      25, 26, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38}},
-    {"Zero (yds)",
-     "%.1f",
-     VAR_ZERO,
-     0,
-     -1,
-     100,
-     50,
-     100,
-     550,
-     {22, 6, 7, 8, 9, 1, 15, 16, 17, 12, 13, 2, 11, 10, 34, 35, 36, 40, 41},
-     {23, 18, 37, 19, 20, 21, 24, 25, 26, 27, 28, 29, 30, 31, 33, 32, 39, 38}},
-    {"Near zero (yds)",
-     "%.1f",
-     VAR_NEAR_ZERO,
-     0,
-     100,
-     10,
-     5,
-     10,
-     55,
-     {3, 4, 5, 14, 16, 17, 22, 12, 13},
-     {23, 18, 37, 1,  10, 11, 20, 2,  6,  7,  8,  9,  19, 21, 25, 26,
-      27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41}},
-    {"B.C.",
-     "%5.3f",
-     VAR_BC,
-     0,
-     100,
-     0.2,
-     0.05,
-     0.2,
-     0.65,
-     {2, 3, 4, 5, 6, 7, 8, 9, 1, 10, 11, 12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41},
-     {18, 37, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38}},
-    {"Muzzle Velocity (ft/S)",
-     "%.0f",
-     VAR_MV,
-     0,
-     100,
-     2000,
-     200,
-     2000,
-     3800,
-     {2, 3, 4, 5, 6, 7, 8, 9, 1, 10, 11, 12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41},
-     {19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 24, 33, 37, 32, 39, 38}},
-    {"MV SDev (fps)",
-     "%.1f",
-     VAR_MV_SDEV,
-     2,
-     100,
-     0,
-     5,
-     0,
-     45,
-     {34, 35, 36, 40, 41},
-     {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17, 1,  10, 11, 9, 25,
-      18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38}},
-    {"Mass (grains)", "%.0f", VAR_MASS, 0, 100, 50, 20, 50, 230, {10, 11}, {18, 37, 2,  3,  4,  5,
-                                                                            6,  7,  8,  9,  12, 13,
-                                                                            14, 15, 16, 17, 19, 1,
-                                                                            21, 22, 23, 25, 26, 27,
-                                                                            28, 29, 30, 31, 24, 33,
-                                                                            34, 35, 36, 32, 39, 40,
-                                                                            41, 38}},
-    {"Sight Ht (inches)",
-     "%4.2f",
-     VAR_SIGHT_HEIGHT,
-     0,
-     100,
-     0.5,
-     0.25,
-     0.5,
-     2.75,
-     {3, 4, 5, 12, 13, 14, 15, 16, 17},
-     {18, 37, 1,  10, 11, 2,  6,  7,  8,  9,  19, 20, 22, 23, 25, 26,
-      27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41}},
-    {"Temperature (F)",
-     "%.0f",
-     VAR_TEMPERATURE,
-     0,
-     100,
-     0,
-     10,
-     0,
-     90,
-     {2, 3, 4, 5, 1, 10, 11, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41},
-     {18, 37, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 31, 24, 33, 32, 39, 38}},
-    {"P.B. Size (inches)",
-     "%4.2f",
-     VAR_PB_SIZE,
-     0,
-     100,
-     1,
-     0.5,
-     1,
-     2.75,
-     {3, 4, 5, 12, 13, 14, 15, 17, 22},
-     {23, 18, 37, 1,  10, 11, 20, 2,  6,  7,  8,  9,  19, 21, 25, 26,
-      27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41}},
-    {"P.B. Range (yds)",
-     "%.0f",
-     VAR_PB_RANGE,
-     0,
-     100,
-     75,
-     25,
-     75,
-     300,
-     {3, 4, 5, 12, 13, 14, 15, 16, 22},
-     {23, 18, 37, 1,  10, 11, 20, 2,  6,  7,  8,  9,  19, 21, 25, 26,
-      27, 28, 29, 30, 31, 24, 33, 32, 39, 34, 35, 36, 38, 40, 41}},
-    {"Indicated S. A. (moa)",
-     "%.2f",
-     VAR_SIGHT_ANGLE,
-     0,
-     100,
-     4,
-     1,
-     4,
-     13,
-     {3, 4, 5, 12, 13, 14, 15, 16, 17},
-     {23, 18, 37, 1,  10, 11, 2,  6,  7,  8,  9,  19, 20, 21, 25, 26,
-      27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41}},
-    {"S.A. Offset (moa)",
-     "%.2f",
-     VAR_SA_OFFSET,
-     0,
-     100,
-     0,
-     5,
-     0,
-     45,
-     {3, 4, 5, 12, 13, 14, 15, 16, 17},
-     {18, 37, 1,  10, 11, 2,  6,  7,  8,  9,  19, 20, 21, 22, 25, 26,
-      27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 32, 39, 38, 40, 41}},
-    {"Gravity (ft/sec^2)",
-     "%.2f",
-     VAR_GRAVITY,
-     0,
-     100,
-     32,
-     0.1,
-     32,
-     32.9,
-     {2, 3, 4, 5, 12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41},
-     {18, 37, 1,  10, 11, 6,  7,  8,  9,  19, 20, 21, 22,
-      23, 25, 26, 27, 28, 29, 30, 31, 33, 32, 39, 38}},
-    {"Incline Angle (deg)",
-     "%.0f",
-     VAR_INCLINE,
-     0,
-     100,
-     0,
-     5,
-     0,
-     45,
-     {3, 4, 5, 12, 13, 14, 15, 16, 17, 34, 35, 36, 40, 41},
-     {2,  18, 37, 1,  10, 11, 6,  7,  8,  9,  19, 20, 21,
-      22, 23, 25, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38}},
-    {"Wind (mph)",
-     "%.0f",
-     VAR_WIND,
-     0,
-     100,
-     0,
-     5,
-     0,
-     45,
-     {6, 7, 8, 34, 35, 36, 40, 41},
-     {18, 37, 1,  10, 11, 2,  3,  4,  5,  12, 13, 14, 15, 16, 17, 9,
-      19, 20, 21, 22, 23, 25, 26, 29, 28, 30, 31, 24, 33, 32, 39, 38}},
-    {"Wind error (mph)",
-     "%.0f",
-     VAR_WIND_ERROR,
-     2,
-     100,
-     0,
-     1,
-     0,
-     45,
-     {34, 35, 36, 40, 41},
-     {6, 7,  8,  18, 37, 1,  10, 11, 2,  3,  4,  5,  12, 13, 14, 15, 16, 17,
-      9, 19, 20, 21, 22, 23, 25, 26, 27, 29, 30, 31, 24, 33, 32, 39, 38}},
-    {"Wind dir (deg)",
-     "%.0f",
-     VAR_WIND_DIR,
-     0,
-     100,
-     0,
-     10,
-     0,
-     90,
-     {6, 7, 8, 34, 35, 36, 40, 41},
-     {18, 37, 1,  10, 11, 2,  3,  4,  5,  12, 13, 14, 15, 16, 17, 9,
-      19, 20, 21, 22, 23, 25, 26, 27, 28, 30, 31, 24, 33, 32, 39, 38}},
-    {"Altitude (ft)",
-     "%.0f",
-     VAR_ALTITUDE,
-     0,
-     100,
-     0,
-     1000,
-     0,
-     9000,
-     {2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 16, 17, 1, 10, 11, 9, 34, 35, 36, 40, 41},
-     {18, 37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 25, 24, 33, 32, 39, 38}},
-    {"Barometer",
-     "%.2f",
-     VAR_BAROMETER,
-     0,
-     100,
-     28,
-     0.5,
-     28,
-     32.5,
-     {2, 6, 7, 8, 3, 4, 5, 12, 13, 14, 15, 16, 17, 1, 10, 11, 9, 34, 35, 36, 40, 41},
-     {18, 37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 33, 32, 39, 38}},
-    {"Shots Per Group",
-     "%.0f",
-     VAR_SHOTS,
-     2,
-     100,
-     2,
-     1,
-     2,
-     11,
-     {34, 35, 36, 32, 40, 41},
-     {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17, 1,  10, 11, 9,
-      25, 18, 37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 39, 38}},
-    {"Bullet accuracy (moa)",
-     "%.2f",
-     VAR_ACCURACY,
-     2,
-     100,
-     0,
-     0.2,
-     0,
-     1.8,
-     {34, 35, 36, 40, 41},
-     {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17, 1,  10, 11, 9,
-      25, 18, 37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 33}},
-    {"Desired group (moa)",
-     "%.2f",
-     VAR_DESIRED_GROUP,
-     4,
-     100,
-     0,
-     0.5,
-     0,
-     10,
-     {40, 41},
-     {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17, 1,  10, 11, 9,  25, 18,
-      37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 39, 38}},
-    {"Group Simulations",
-     "%.0f",
-     VAR_SIMULATIONS,
-     4,
-     100,
-     200,
-     100,
-     200,
-     1100,
-     {40, 41},
-     {2,  6,  7,  8,  3,  4,  5,  12, 13, 14, 15, 16, 17, 1,  10, 11, 9,  25, 18,
-      37, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 24, 33, 34, 35, 36, 39}},
-};
+EntryFacts FactsOf(int k)
+{
+    IndependentVariableList list;
+    const IndependentVariable& p = list.Prototype(k);
+    return {p.m_szName,
+            p.GetFixedRange(),
+            p.GetTableStart(),
+            p.GetTableStep(),
+            p.GetGraphFrom(),
+            p.GetGraphTo(),
+            {p.Dependents().begin(), p.Dependents().end()},
+            {p.Constants().begin(), p.Constants().end()}};
+}
 
 std::vector<std::string> SplitLines(const std::string& text)
 {
@@ -412,40 +91,102 @@ std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& li
 }
 } // namespace
 
-TEST(Catalogue, CatalogueNamesAndFormats)
+// A new document's report for each entry, customary and metric, as kept: the first line (the
+// creation time) aside.
+TEST(IndependentVariableList, EveryEntrysReportIsTheOneKept)
 {
-    for (int id = 0; id < VAR_COUNT; ++id)
+    for (const UnitSystem units : {UnitSystem::Customary, UnitSystem::Metric})
     {
-        EXPECT_STREQ(kNames[id], VariableTable[id].m_szName) << id;
-        EXPECT_STREQ(kFormats[id], VariableTable[id].m_szFormat) << id;
+        for (int k = 0; k < 24; ++k)
+        {
+            char szFile[32];
+            std::snprintf(szFile, sizeof szFile, "%02d%s.txt", k,
+                          units == UnitSystem::Metric ? ".metric" : "");
+            SCOPED_TRACE(szFile);
+            IndependentVariableList list;
+            CKivraDoc doc(list);
+            doc.OnNewDocument();
+            doc.SetShownUnits(units);
+            doc.SetCurrent(k);
+            const std::string report = HeadlessTableReport(doc);
+            const std::string shown = report.substr(report.find('\n') + 1);
+            const std::string path = std::string(KIVRA_TEST_DATA) + "/entries/" + szFile;
+            // A change that shows a quantity more or less in the reports writes them anew
+            // with KIVRA_WRITE_ENTRY_REPORTS=1; git diff tests/data/entries then shows them.
+            if (std::getenv("KIVRA_WRITE_ENTRY_REPORTS"))
+            {
+                std::ofstream(path, std::ios::binary) << shown;
+                continue;
+            }
+            std::ifstream in(path, std::ios::binary);
+            ASSERT_TRUE(in) << "missing";
+            std::ostringstream kept;
+            kept << in.rdbuf();
+            EXPECT_EQ(kept.str(), shown) << "where the change is meant, see the comment above";
+        }
     }
 }
 
-TEST(IndependentVariableList, PrototypesCarryTheirQuantityAndDefaults)
+// Each prototype varies its own quantity: a value set through the entry reads back through
+// the catalogue, and its metric name carries the metric unit of that quantity. Its lists name
+// quantities of the catalogue, none twice.
+TEST(IndependentVariableList, PrototypesVaryTheirQuantityAndStartEmpty)
 {
     IndependentVariableList list;
     ASSERT_EQ(24, list.Count());
     for (int k = 0; k < list.Count(); ++k)
     {
-        const EntryRow& e = kEntries[k];
         const IndependentVariable& p = list.Prototype(k);
-        SCOPED_TRACE(e.name);
-        EXPECT_STREQ(e.name, p.m_szName);
-        EXPECT_STREQ(e.format, p.m_szFormat);
-        EXPECT_EQ(VariableTable[e.quantity].m_pfnGet, p.m_pfnGet);
-        EXPECT_EQ(VariableTable[e.quantity].m_pfnSet, p.m_pfnSet);
-        EXPECT_EQ(e.sinceVersion, p.GetSinceVersion());
-        EXPECT_EQ(e.fixedRange, p.GetFixedRange());
-        EXPECT_EQ(e.tableStart, p.GetTableStart());
-        EXPECT_EQ(e.tableStep, p.GetTableStep());
-        EXPECT_EQ(e.graphFrom, p.GetGraphFrom());
-        EXPECT_EQ(e.graphTo, p.GetGraphTo());
+        SCOPED_TRACE(p.m_szName);
+        // The same bits as the quantity's own setter.
+        const Variable& quantity = VariableTable[p.Quantity()];
+        const double x = p.GetTableStart() + p.GetTableStep();
+        Ballistics viaEntry;
+        Ballistics viaQuantity;
+        ASSERT_EQ(nullptr, p.Set(viaEntry, x));
+        ASSERT_EQ(nullptr, quantity.Set(viaQuantity, x));
+        EXPECT_EQ(quantity.Get(viaQuantity), p.Get(viaEntry));
+        EXPECT_EQ(quantity.Get(viaQuantity), quantity.Get(viaEntry));
+        if (ToShown(p.Quantity(), 1, UnitSystem::Metric) != 1)
+        {
+            const std::string symbol =
+                DisplayUnitOf(VariableTable[p.Quantity()].m_metric.quantity, UnitSystem::Metric)
+                    .szSymbol;
+            EXPECT_TRUE(std::string(ShownName(p, UnitSystem::Metric)).ends_with("(" + symbol + ")"))
+                << ShownName(p, UnitSystem::Metric);
+        }
+
+        std::set<int> seen;
+        for (const std::span<const int> ids : {p.Dependents(), p.Constants()})
+        {
+            for (const int id : ids)
+            {
+                EXPECT_TRUE(id >= 0 && id < VAR_COUNT) << id;
+                EXPECT_TRUE(seen.insert(id).second) << "twice: " << VariableTable[id].m_szName;
+            }
+        }
+
         EXPECT_EQ(10, p.GetGraphPoints());
-        EXPECT_EQ(e.graphFrom, p.GetGraphX(0));
-        EXPECT_NEAR(e.graphTo, p.GetGraphX(9), 1e-9 * std::abs(e.graphTo));
+        EXPECT_EQ(p.GetGraphFrom(), p.GetGraphX(0));
+        EXPECT_NEAR(p.GetGraphTo(), p.GetGraphX(9), 1e-9 * std::abs(p.GetGraphTo()));
         EXPECT_EQ(0, p.GetColumnCount());
-        EXPECT_EQ(e.dependents, std::vector<int>(p.Dependents().begin(), p.Dependents().end()));
-        EXPECT_EQ(e.constants, std::vector<int>(p.Constants().begin(), p.Constants().end()));
+    }
+}
+
+// Every quantity shown differently in metric is named with its quantity's metric unit.
+TEST(IndependentVariableList, MetricNamesOfTheCatalogueCarryTheirUnit)
+{
+    for (int i = 0; i < VAR_COUNT; ++i)
+    {
+        const Variable& v = VariableTable[i];
+        if (v.m_metric.IsAlike())
+        {
+            EXPECT_STREQ(v.m_szName, ShownName(static_cast<VariableId>(i), UnitSystem::Metric));
+            continue;
+        }
+        const std::string symbol = DisplayUnitOf(v.m_metric.quantity, UnitSystem::Metric).szSymbol;
+        EXPECT_TRUE(std::string(v.m_metric.szName).ends_with("(" + symbol + ")"))
+            << v.m_metric.szName;
     }
 }
 
@@ -458,8 +199,8 @@ TEST(IndependentVariableList, EveryEntryReportsItsRowsAndConstantsInOrder)
     {
         for (int k = 0; k < 24; ++k)
         {
-            const EntryRow& e = kEntries[k];
-            SCOPED_TRACE(std::string(e.name) + (bDesiredGroup ? ", desired group on" : ""));
+            const EntryFacts e = FactsOf(k);
+            SCOPED_TRACE(e.name + (bDesiredGroup ? ", desired group on" : ""));
             IndependentVariableList list;
             CKivraDoc doc(list);
             doc.OnNewDocument();
@@ -475,7 +216,7 @@ TEST(IndependentVariableList, EveryEntryReportsItsRowsAndConstantsInOrder)
             IndependentVariable entry = doc.GetCurrentEntry();
             Ballistics b = doc.GetBallistics();
             ASSERT_EQ(10, entry.GetColumnCount());
-            std::string head = Padded(std::string(e.name) + ": ", 19);
+            std::string head = Padded(e.name + ": ", 19);
             char text[VARIABLE_TEXT_SIZE];
             double dValue = e.tableStart;
             for (int c = 0; c < 10; ++c)
@@ -500,7 +241,7 @@ TEST(IndependentVariableList, EveryEntryReportsItsRowsAndConstantsInOrder)
             ASSERT_LT(iHead + 2 + nRows, lines.size());
             for (std::size_t r = 0; r < nRows; ++r)
             {
-                std::string row = Padded(kNames[e.dependents[r]], 19);
+                std::string row = Padded(VariableTable[e.dependents[r]].m_szName, 19);
                 for (int c = 0; c < 10; ++c)
                     row += Right(entry.GetCellText(b, c, static_cast<int>(r)), 7);
                 EXPECT_EQ(row, lines[iHead + 2 + r]);
@@ -528,8 +269,8 @@ TEST(IndependentVariableList, EveryEntryReportsItsRowsAndConstantsInOrder)
             for (std::size_t i = 0; i < nConstants; ++i)
             {
                 const Variable& constant = VariableTable[e.constants[i]];
-                rows[i / 3] +=
-                    Left(kNames[e.constants[i]], 19) + Left(constant.Format(run, text), 7);
+                rows[i / 3] += Left(VariableTable[e.constants[i]].m_szName, 19) +
+                               Left(constant.Format(run, text), 7);
             }
             for (std::size_t r = 0; r < rows.size(); ++r)
             {
@@ -552,7 +293,7 @@ TEST(IndependentVariableList, GraphPointsOnTheColumnsShowTheTablesValues)
     int nCompared = 0;
     for (int k = 0; k < 24; ++k)
     {
-        const EntryRow& e = kEntries[k];
+        const EntryFacts e = FactsOf(k);
         if (std::abs((e.graphTo - e.graphFrom) / 9 - e.tableStep) > 1e-9 * e.tableStep)
             continue;
         SCOPED_TRACE(e.name);
@@ -578,7 +319,8 @@ TEST(IndependentVariableList, GraphPointsOnTheColumnsShowTheTablesValues)
             {
                 entry.Dependent(r).Format(text, entry.GetGraphValue(b, i, r));
                 EXPECT_EQ(entry.GetCellText(b, i, r), text)
-                    << "point " << i << ", " << kNames[e.dependents[static_cast<std::size_t>(r)]];
+                    << "point " << i << ", "
+                    << VariableTable[e.dependents[static_cast<std::size_t>(r)]].m_szName;
             }
         }
     }
@@ -635,16 +377,17 @@ TEST(IndependentVariableList, EntriesKeepTheirOwnFormatAndTheQuantitysFunctions)
     EXPECT_STREQ("%5.3f", bc.m_szFormat);
     EXPECT_EQ(VariableTable[VAR_BC].m_pfnSet, bc.m_pfnSet);
     EXPECT_EQ(VariableTable[VAR_BC].m_pfnGet, bc.m_pfnGet);
-    // Entries introduced by later file versions.
-    std::vector<int> since;
+    // The entries that later file versions introduced: older files hold no block for them.
+    std::map<std::string, int> later;
     for (int k = 0; k < list.Count(); ++k)
-        since.push_back(list.Prototype(k).GetSinceVersion());
-    const std::vector<int> expected = {0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0,
-                                       0, 0, 0, 0, 2, 0, 0, 0, 2, 2, 4, 4};
-    EXPECT_EQ(expected, since);
-    // The irregular ends of two constant lists.
-    EXPECT_EQ(VAR_SHOTS, list.Prototype(21).Constants().back());
-    EXPECT_EQ(VAR_DESIRED_GROUP, list.Prototype(22).Constants()[36]);
+    {
+        if (list.Prototype(k).GetSinceVersion() > 0)
+            later[list.Name(k)] = list.Prototype(k).GetSinceVersion();
+    }
+    const std::map<std::string, int> expected = {
+        {"MV SDev (fps)", 2},         {"Wind error (mph)", 2},    {"Shots Per Group", 2},
+        {"Bullet accuracy (moa)", 2}, {"Desired group (moa)", 4}, {"Group Simulations", 4}};
+    EXPECT_EQ(expected, later);
 }
 
 TEST(IndependentVariableList, EntryMovesTheCurrentIndex)

@@ -40,6 +40,20 @@ TEST(WorkerPool, WaitIdleReturnsOnceEveryTaskAndEveryTaskItSubmittedHasRun)
     EXPECT_EQ(nRan.load(), 6 * 5 + 1);
 }
 
+// The bounded wait the program makes before it ends: false while a task runs, true once the
+// pool is idle.
+TEST(WorkerPool, ABoundedWaitTellsWhetherThePoolBecameIdle)
+{
+    WorkerPool pool(2);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    pool.Submit([released] { released.wait(); });
+    EXPECT_FALSE(pool.WaitIdleFor(std::chrono::milliseconds(20)));
+    release.set_value();
+    EXPECT_TRUE(pool.WaitIdleFor(std::chrono::seconds(60)));
+    EXPECT_TRUE(pool.WaitIdleFor(std::chrono::milliseconds(0)));
+}
+
 #if defined(__linux__)
 #include <sys/resource.h>
 #include <unistd.h>
