@@ -5,6 +5,7 @@
 #include "gui/ChildFrame.h"
 #include "gui/KivraView.h"
 #include "gui/QtText.h"
+#include "gui/qt/FileNames.h"
 #include "platform/Folders.h"
 #include "platform/Profile.h"
 #include "platform/Ui.h"
@@ -160,9 +161,16 @@ CKivraDoc* CDocManager::NewDocument()
 
 CKivraDoc* CDocManager::OpenDocument(const QString& path)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    // Names are bytes: they go to the file system as they came, whatever their encoding.
+    const QString absolute = AbsoluteFileName(path);
+    if (absolute.isEmpty())
+    {
+        m_services.ui.Message("Unable to open " + FileNameToBytes(path).toStdString() +
+                              ": the folder it is named from cannot be found.");
+        return nullptr;
+    }
     for (const auto& p : m_docs)
-        if (!p->sPath.isEmpty() && QFileInfo(p->sPath).absoluteFilePath() == absolute)
+        if (!p->sPath.isEmpty() && p->sPath == absolute)
         {
             QMdiArea* pArea = m_services.windowArea();
             if (!p->frames.empty() && pArea)
@@ -171,7 +179,7 @@ CKivraDoc* CDocManager::OpenDocument(const QString& path)
         }
     auto doc = std::make_unique<OpenDoc>();
     doc->pDoc = std::make_unique<CKivraDoc>(m_services.list, m_services.seedPool());
-    if (!LoadDocumentFile(*doc->pDoc, QFile::encodeName(absolute).toStdString(), m_services.ui))
+    if (!LoadDocumentFile(*doc->pDoc, FileNameToBytes(absolute).toStdString(), m_services.ui))
         return nullptr;
     doc->pDoc->SetShownUnits(m_services.units());
     doc->sPath = absolute;
@@ -195,10 +203,11 @@ bool CDocManager::WriteDocument(CKivraDoc* pDoc, const QString& path)
     OpenDoc* p = Find(pDoc);
     if (!p)
         return false;
-    if (!SaveDocumentFile(*pDoc, QFile::encodeName(path).toStdString(), m_services.ui))
+    if (!SaveDocumentFile(*pDoc, FileNameToBytes(path).toStdString(), m_services.ui))
         return false;
     pDoc->SetModifiedFlag(false);
-    p->sPath = QFileInfo(path).absoluteFilePath();
+    const QString absolute = AbsoluteFileName(path);
+    p->sPath = absolute.isEmpty() ? path : absolute;
     p->sTitle = QFileInfo(path).fileName();
     UpdateFrameTitles(*p);
     AddRecentFile(p->sPath);

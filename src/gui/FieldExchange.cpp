@@ -2,6 +2,7 @@
 
 #include "gui/QtText.h"
 #include "platform/NumberText.h"
+#include "tlmath/WindClock.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -219,6 +220,14 @@ bool CFieldExchange::ReadNumber(QLineEdit* pEdit, double& d)
         }
     }
     return ParseNumber(pEdit->text(), d);
+}
+
+void CFieldExchange::ClockToDegrees(QLineEdit* pEdit, int iDigits)
+{
+    double dDegrees = 0;
+    if (m_bStore && !m_bFailed && !Skips(pEdit) &&
+        ParseWindClock(pEdit->text().toStdString(), dDegrees))
+        pEdit->setText(FormatNumber(dDegrees, iDigits));
 }
 
 void CFieldExchange::Committed(QLineEdit* pEdit, double d, int iDigits)

@@ -60,6 +60,13 @@ public:
                 double dMax, int iDigits = 0);
     // A number field described by its quantity, limits and digits (quantity, dMin, dMax,
     // iDigits).
+    // A wind angle in degrees, typed as degrees or as the clock position the wind comes from
+    // ("3 o'clock", "10:30"), which the field then shows in degrees.
+    template <class Field> bool WindAngle(QLineEdit* pEdit, double& dValue, const Field& f)
+    {
+        ClockToDegrees(pEdit, f.iDigits);
+        return Number(pEdit, dValue, f);
+    }
     template <class Field> bool Number(QLineEdit* pEdit, double& dValue, const Field& f)
     {
         return Number(pEdit, dValue, f.quantity, f.dMin, f.dMax, f.iDigits);
@@ -107,6 +114,7 @@ private:
     bool Stop(QWidget* pControl, const std::string& sMessage);
     // Reads a number field: the exact value shown when the text is unchanged.
     bool ReadNumber(QLineEdit* pEdit, double& d);
+    void ClockToDegrees(QLineEdit* pEdit, int iDigits);
     // After a successful store of a number the user typed: the value in use, in its format.
     void Committed(QLineEdit* pEdit, double d, int iDigits);
 

@@ -209,8 +209,21 @@ int ExportPng(CKivraApp& app, const CommandLine& cmd)
     return 0;
 }
 
+// The name the printer writes the temporary file of a save through. A name of bytes that are
+// not UTF-8 cannot pass through the toolkit's file names: the printer then writes through the
+// open file itself.
+QString PrinterFileName(const AtomicFile& file)
+{
+    const QByteArray bytes = QByteArray::fromStdString(file.TemporaryPath());
+    const QString name = QString::fromUtf8(bytes);
+    if (name.toUtf8() == bytes)
+        return name;
+    return QStringLiteral("/proc/self/fd/%1").arg(fileno(file.Stream()));
+}
+
 // Prints into the PDF file of cmd through a temporary file beside it, which replaces the
-// output only when it was written to its end.
+// output only when it was written to its end. Each failure says what failed; the temporary
+// file goes with the AtomicFile.
 int ExportPdf(CChildFrame& frame, QPrinter& printer, const CommandLine& cmd)
 {
     AtomicFile file(cmd.output);
@@ -220,11 +233,18 @@ int ExportPdf(CChildFrame& frame, QPrinter& printer, const CommandLine& cmd)
         return 1;
     }
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QFile::decodeName(file.TemporaryPath().c_str()));
+    printer.setOutputFileName(PrinterFileName(file));
     printer.setDocName(QStringLiteral("Kivra"));
-    if (!frame.GetView()->PrintDocument(printer) || !IsCompletePdf(file.TemporaryPath()))
+    const char* szFailure = nullptr;
+    if (!frame.GetView()->WaitForResults())
+        szFailure = "the document's results could not be computed";
+    else if (!frame.GetView()->PrintDocument(printer))
+        szFailure = "the pages could not be drawn into the PDF file";
+    else if (!IsCompletePdf(file.TemporaryPath()))
+        szFailure = "the PDF file was not written to its end";
+    if (szFailure)
     {
-        std::fprintf(stderr, "kivra: unable to write %s\n", cmd.output.c_str());
+        std::fprintf(stderr, "kivra: unable to write %s: %s\n", cmd.output.c_str(), szFailure);
         return 1;
     }
     if (!file.Commit())

@@ -3,6 +3,7 @@
 #include "gui/DocManager.h"
 #include "gui/KivraApp.h"
 #include "gui/MainFrame.h"
+#include "gui/qt/FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,7 +122,7 @@ QByteArray CInstanceLink::Encode(const QStringList& names)
     PutU32(message, static_cast<quint32>(names.size()));
     for (const QString& name : names)
     {
-        const QByteArray bytes = QFile::encodeName(name);
+        const QByteArray bytes = FileNameToBytes(name);
         PutU32(message, static_cast<quint32>(bytes.size()));
         message += bytes;
     }
@@ -147,7 +148,7 @@ int CInstanceLink::Decode(QByteArray& data, QStringList& names)
         at += 4;
         if (data.size() < at + static_cast<qsizetype>(length))
             return 0;
-        found << QFile::decodeName(data.mid(at, length));
+        found << FileNameFromBytes(data.mid(at, length));
         at += length;
     }
     data.remove(0, at);
@@ -170,9 +171,16 @@ CInstanceLink::HandOverResult CInstanceLink::HandOver(const QStringList& files)
                      qPrintable(path));
         return HandOverResult::NoProgram;
     }
+    // The running program has another working folder: a name that cannot be made absolute
+    // is not handed over at all (made from nothing it would name another file).
     QStringList absolute;
     for (const QString& file : files)
-        absolute << QFileInfo(file).absoluteFilePath();
+    {
+        const QString name = AbsoluteFileName(file);
+        if (name.isEmpty() || FileNameToBytes(name).size() > static_cast<qsizetype>(MAX_NAME_BYTES))
+            return HandOverResult::NoAbsoluteName;
+        absolute << name;
+    }
     socket.write(Encode(absolute));
     if (!socket.waitForBytesWritten(1000))
         return HandOverResult::NoProgram;
@@ -310,7 +318,7 @@ void CInstanceLink::OnReadable(QLocalSocket* pSocket, QByteArray& buffer)
     buffer += pSocket->readAll();
     QStringList names;
     const int result = Decode(buffer, names);
-    if (result == 0 && buffer.size() <= 4 + MAX_NAMES * (4 + MAX_NAME_BYTES))
+    if (result == 0 && buffer.size() <= static_cast<qsizetype>(MAX_MESSAGE_BYTES))
         return;
     if (result != 1)
     {

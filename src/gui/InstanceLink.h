@@ -28,9 +28,10 @@ class CInstanceLink : public QObject
 public:
     enum class HandOverResult
     {
-        Taken,     // a running program queued the files; this one may end
-        Refused,   // a running program has too many files waiting
-        NoProgram, // no running program of this user on this display answered
+        Taken,          // a running program queued the files; this one may end
+        Refused,        // a running program has too many files waiting
+        NoProgram,      // no running program of this user on this display answered
+        NoAbsoluteName, // a file's absolute name cannot be made; nothing was handed over
     };
     // Offers the files (made absolute) to a running program.
     static HandOverResult HandOver(const QStringList& files);
@@ -52,7 +53,10 @@ public:
     // bytes.
     static constexpr quint32 MAX_NAMES = 1000;
     static constexpr std::size_t MAX_PENDING = 1000;
-    static constexpr quint32 MAX_NAME_BYTES = 4096;
+    // A name may be far longer than the system's 4096 bytes for a path (a folder can lie
+    // deeper), and a message of names has a bound of its own.
+    static constexpr quint32 MAX_NAME_BYTES = 1u << 20;
+    static constexpr std::size_t MAX_MESSAGE_BYTES = 16u << 20;
 
     // The message of names as the link sends it.
     static QByteArray Encode(const QStringList& names);

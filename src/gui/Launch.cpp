@@ -4,6 +4,7 @@
 #include "gui/InstanceLink.h"
 #include "gui/KivraApp.h"
 #include "gui/ViewComputation.h"
+#include "gui/qt/FileNames.h"
 #include "gui/qt/QtFolders.h"
 #include "gui/qt/QtProfile.h"
 #include "gui/qt/QtUi.h"
@@ -61,7 +62,7 @@ int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
     CQtProfile profile;
     QStringList files;
     for (const std::string& file : cmd.files)
-        files << QString::fromLocal8Bit(file.c_str());
+        files << FileNameFromBytes(QByteArray::fromStdString(file));
 
     if (bWindow)
     {
@@ -75,6 +76,11 @@ int RunWindowProgram(int argc, char** argv, const CommandLine& cmd)
             case CInstanceLink::HandOverResult::Refused:
                 std::fprintf(stderr, "kivra: the running program has too many files waiting to "
                                      "open; try again later\n");
+                return 1;
+            case CInstanceLink::HandOverResult::NoAbsoluteName:
+                std::fprintf(stderr, "kivra: the absolute name of a file cannot be made from "
+                                     "this folder; the files are not handed to the running "
+                                     "program\n");
                 return 1;
             case CInstanceLink::HandOverResult::NoProgram:
                 break;

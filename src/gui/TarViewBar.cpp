@@ -393,6 +393,16 @@ void CTarViewBar::EnableTracerFields()
     m_pStart->setEnabled(m_bTracer);
     m_pStop->setEnabled(m_bTracer && !m_bStopAtTarget);
     m_pIncrement->setEnabled(m_bTracer && !m_bAutoInc);
+    // With auto hold the program aims every shot itself: a typed setting would change nothing.
+    static const QString kHeld =
+        QStringLiteral("Auto hold is on: the hold is worked out for the target's range. Clear "
+                       "Auto hold to set the sight by hand.");
+    for (QLineEdit* pEdit : {m_pWindage, m_pElevation})
+    {
+        pEdit->setEnabled(!m_bAutoHold);
+        pEdit->setToolTip(m_bAutoHold ? kHeld : QString());
+        pEdit->setStatusTip(m_bAutoHold ? kHeld : QString());
+    }
 }
 
 void CTarViewBar::UpdateFireButton()
@@ -431,7 +441,8 @@ void CTarViewBar::Commit(QWidget* pControl)
         }
     }
     // These follow the bar's check boxes whatever the store did.
-    if (pControl == m_pTracer || pControl == m_pStopAtTarget || pControl == m_pAutoInc)
+    if (pControl == m_pTracer || pControl == m_pStopAtTarget || pControl == m_pAutoInc ||
+        pControl == m_pAutoHold)
         EnableTracerFields();
     if (pControl == m_pManual)
         m_pFire->setEnabled(m_bManual);

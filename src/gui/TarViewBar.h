@@ -37,7 +37,8 @@ public:
     void LoadFromDocument();
     // The four radio sets marked again from the document.
     void RefreshRadios();
-    // Start, stop and increment enabled as the tracer's check boxes say.
+    // Start, stop and increment enabled as the tracer's check boxes say, and the sight's
+    // setting greyed while auto hold aims every shot.
     void EnableTracerFields();
 
     // "Power:"'s up-down control: a step of one position is a quarter of a power unit.

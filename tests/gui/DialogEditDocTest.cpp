@@ -285,6 +285,26 @@ TEST(DialogEditDoc, ConditionsFieldsRoundTripTheirUnits)
     EXPECT_EQ(c.GetShotsPerGroup(), 10);
     EXPECT_TRUE(c.IsDesiredGroupEnabled());
 }
+
+// A shooter's clock position is taken for the wind angle and the hint names the clock of what
+// is typed: 3 o'clock is a wind from the right, which blows toward 270 degrees.
+TEST(DialogEditDoc, TheWindTakesAClockPosition)
+{
+    RecordFixture f;
+    EditDocConditions dlg(f.WithDoc());
+    dlg.Open();
+    QLabel* pHint = Find<QLabel>(&dlg, "labelWindHint");
+    EXPECT_EQ(pHint->text(), "from 9 o'clock");
+    Find(&dlg, "editWindAngle")->setText("3 o'clock");
+    EXPECT_EQ(pHint->text(), "from 3 o'clock");
+    Find(&dlg, "editWindAngle")->setText("200");
+    EXPECT_EQ(pHint->text(), "from 12:30 o'clock");
+    Type(&dlg, "editWindAngle", "3 o'clock");
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(f.doc->GetBallistics().GetConditions().GetWindDirection(),
+                     270 * 0.017453292519943295);
+    EXPECT_TRUE(f.ui.messages.empty());
+}
 } // namespace
 
 namespace
@@ -341,7 +361,9 @@ TEST(DialogEditDoc, StationPressureBecomesTheBarometerAtTheTypedAltitude)
     RecordFixture f;
     EditDocConditions dlg(f.WithDoc());
     dlg.Open();
-    EXPECT_NE(Find(&dlg, "editWindAngle")->toolTip().indexOf("90 is a wind from the left"), -1);
+    EXPECT_NE(
+        Find(&dlg, "editWindAngle")->toolTip().indexOf("90 to the right (a wind from the left"),
+        -1);
     EXPECT_NE(Find(&dlg, "editBarometer")->statusTip().indexOf("corrected to sea level"), -1);
     Type(&dlg, "editAltitude", "5000");
     QString shownAltitude;

@@ -4,6 +4,8 @@
 
 #include "gui/InstanceLink.h"
 #include "WaitUntil.h"
+#include "gui/qt/FileNames.h"
+#include "support/DeepFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,9 +13,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -199,4 +205,42 @@ TEST_F(InstanceLinkTest, AServerThatLostItsNameLeavesTheNewOwnersSocket)
     std::thread client([] { CInstanceLink::HandOver({QStringLiteral("/x/three.kvd")}); });
     EXPECT_TRUE(WaitUntil([&] { return toSecond.size() == 1; }));
     client.join();
+}
+
+// A second start hands over the absolute name as its bytes, however long the folder's path;
+// from a folder that is gone it hands over nothing (the name would be made from nothing).
+TEST_F(InstanceLinkTest, NamesAreHandedOverAbsoluteAsTheirBytesOrNotAtAll)
+{
+    QStringList opened;
+    CInstanceLink link(nullptr, [&](const QString& name) { opened << name; });
+    ASSERT_TRUE(link.IsListening());
+    std::optional<DeepFolder> folder(std::in_place, 18);
+    ASSERT_TRUE(folder->Ok());
+    char* deep = ::getcwd(nullptr, 0);
+    ASSERT_NE(deep, nullptr);
+    const QByteArray expected = QByteArray(deep) + "/caf\xe9.kvd";
+    std::free(deep);
+    // Handed over from a thread: the link answers from this thread's event loop.
+    std::atomic<bool> bTaken{false};
+    std::thread client(
+        [&]
+        {
+            bTaken = CInstanceLink::HandOver({FileNameFromBytes("caf\xe9.kvd")}) ==
+                     CInstanceLink::HandOverResult::Taken;
+        });
+    EXPECT_TRUE(WaitUntil([&] { return opened.size() == 1; }));
+    client.join();
+    EXPECT_TRUE(bTaken);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_GT(expected.size(), 4096);
+    EXPECT_EQ(FileNameToBytes(opened[0]), expected);
+
+    ASSERT_EQ(::mkdir("gone", 0700), 0);
+    ASSERT_EQ(::chdir("gone"), 0);
+    ASSERT_EQ(::rmdir("../gone"), 0);
+    EXPECT_EQ(CInstanceLink::HandOver({QStringLiteral("doc.kvd")}),
+              CInstanceLink::HandOverResult::NoAbsoluteName);
+    folder.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened.size(), 1);
 }

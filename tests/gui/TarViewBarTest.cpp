@@ -110,6 +110,8 @@ TEST(TargetBar, CommitsConvertToTheDocumentsUnits)
     EXPECT_EQ(f.Target().m_dTargetRange, 100 * 3 * 12 * 0.0254);
     EXPECT_EQ(f.Target().m_dTargetRange, 91.44);
 
+    // The sight is set by hand only without auto hold.
+    f.Click(bar.AutoHoldBox());
     f.Type(bar.WindageField(), "-420");
     EXPECT_EQ(f.Target().m_dWindageSetting, (-420.0 / 60) * 0.017453292519943295);
     f.Type(bar.HeightField(), "12");
@@ -162,6 +164,12 @@ TEST(TargetBar, RefusedValuesShowTheirMessageAndChangeNothing)
     for (const RefusedCase& c : cases)
     {
         TargetFixture f;
+        // The sight's setting takes values only while the hold is the user's.
+        if (!c.get(f.Bar())->isEnabled())
+        {
+            f.Click(f.Bar().AutoHoldBox());
+            f.Doc().SetModifiedFlag(false);
+        }
         const TargetSettings before = f.Target();
         f.Type(c.get(f.Bar()), c.text);
         EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{c.message}) << c.field << " " << c.text;
@@ -355,6 +363,7 @@ TEST(TargetBar, ElevationRecomputesTheTablesAndPowerKeepsThem)
     EXPECT_EQ(*entry.Column(0).m_cells[2], before);
     EXPECT_EQ(f.Gun().GetPower(), 4);
 
+    f.Click(bar.AutoHoldBox());
     f.Type(bar.ElevationField(), "20");
     EXPECT_FALSE(entry.Column(0).IsComputed());
     EXPECT_EQ(b.GetCachedFarZero(), 0.0);
@@ -426,10 +435,20 @@ TEST(TargetBar, ChangesThatSimulateAgainAndChangesThatKeepTheShots)
          false},
         {"power", [](TargetFixture& f) { f.Type(f.Bar().PowerField(), "4"); }, false, false, true},
         {"range", [](TargetFixture& f) { f.Type(f.Bar().RangeField(), "200"); }, true, false, true},
-        {"elevation", [](TargetFixture& f) { f.Type(f.Bar().ElevationField(), "12"); }, true, false,
-         true},
-        {"windage", [](TargetFixture& f) { f.Type(f.Bar().WindageField(), "1"); }, true, false,
-         true},
+        {"elevation",
+         [](TargetFixture& f)
+         {
+             f.Click(f.Bar().AutoHoldBox());
+             f.Type(f.Bar().ElevationField(), "12");
+         },
+         true, false, true},
+        {"windage",
+         [](TargetFixture& f)
+         {
+             f.Click(f.Bar().AutoHoldBox());
+             f.Type(f.Bar().WindageField(), "1");
+         },
+         true, false, true},
         {"auto hold", [](TargetFixture& f) { f.Click(f.Bar().AutoHoldBox()); }, true, false, true},
         {"reshoot", [](TargetFixture& f) { f.Click(f.Bar().ReshootButton()); }, true, true, false},
     };
@@ -459,6 +478,25 @@ TEST(TargetBar, AutoHoldOffClearsTheAim)
     EXPECT_FALSE(f.Target().m_bAutoHold);
     EXPECT_EQ(f.Target().m_dAimWindage, 0.0);
     EXPECT_EQ(f.Target().m_dAimElevation, 0.0);
+}
+
+TEST(TargetBar, AutoHoldGreysTheSightSettingAndSaysWhy)
+{
+    TargetFixture f;
+    ASSERT_TRUE(f.Target().m_bAutoHold);
+    for (QLineEdit* pField : {f.Bar().ElevationField(), f.Bar().WindageField()})
+    {
+        EXPECT_FALSE(pField->isEnabled());
+        EXPECT_TRUE(pField->toolTip().startsWith("Auto hold is on"));
+    }
+    f.Click(f.Bar().AutoHoldBox());
+    for (QLineEdit* pField : {f.Bar().ElevationField(), f.Bar().WindageField()})
+    {
+        EXPECT_TRUE(pField->isEnabled());
+        EXPECT_TRUE(pField->toolTip().isEmpty());
+    }
+    f.Click(f.Bar().AutoHoldBox());
+    EXPECT_FALSE(f.Bar().ElevationField()->isEnabled());
 }
 
 TEST(TargetBar, ManualFiresOneShotAtATime)

@@ -39,6 +39,26 @@ for kind in pdf png; do
   grep -q "the document itself" err.txt || fail "--export-$kind over its document: $(cat err.txt)"
 done
 
+# Names are bytes: one that is not UTF-8 is read and written as it is, and a failed export
+# to it leaves no temporary file behind.
+name=$(printf 'caf\351')
+cp "$sample" "$name.kvd"
+for kind in pdf png; do
+  "$kivra" --export-$kind "$name.kvd" "$name.$kind" 2>err.txt || fail "--export-$kind of $name.kvd: $(cat err.txt)"
+  [ -s "$name.$kind" ] || fail "--export-$kind did not write $name.$kind"
+  ( trap '' XFSZ; ulimit -f 4; "$kivra" --export-$kind "$name.kvd" "new$name.$kind" 2>err.txt ) &&
+    fail "--export-$kind to new$name.$kind reported success on a full disk"
+  [ -z "$(ls "$scratch" | grep -a '\.tmp')" ] || fail "--export-$kind to $name left a temporary file"
+done
+
+# A settings file that is a pipe is set aside with a message; the export does not wait for it.
+mkdir -p "$HOME/.config/Telvaro"
+mkfifo "$HOME/.config/Telvaro/Kivra.conf"
+timeout 20 "$kivra" --export-png "$sample" settings.png 2>err.txt || fail "--export-png with a pipe for settings: $(cat err.txt)"
+grep -q "is not a regular file" err.txt || fail "a pipe for settings was not told: $(cat err.txt)"
+[ -p "$HOME/.config/Telvaro/Kivra.conf" ] || fail "the settings pipe was replaced"
+rm "$HOME/.config/Telvaro/Kivra.conf"
+
 "$kivra" --export-png "$sample" big.png --size 4294967396x100 2>err.txt && fail "--size 4294967396x100 taken"
 [ ! -e big.png ] || fail "--size 4294967396x100 wrote a picture"
 

@@ -1,6 +1,8 @@
 #include "gui/dialogs/ConditionsControls.h"
 
 #include "gui/dialogs/DialogLayout.h"
+#include "platform/NumberText.h"
+#include "tlmath/WindClock.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,6 +21,15 @@ void SetPrompt(QWidget* pControl, const QString& text)
 }
 } // namespace
 
+QString WindHint(const QString& text)
+{
+    const std::string typed = text.toStdString();
+    double dDegrees = 0;
+    if (ParseWindClock(typed, dDegrees) || ParseNumber(typed, dDegrees))
+        return QStringLiteral("from %1").arg(QString::fromStdString(FormatWindClock(dDegrees)));
+    return QStringLiteral("90: from the left, 270: from the right");
+}
+
 int ConditionsControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
 {
     constexpr int kColumns = 3;
@@ -32,11 +43,16 @@ int ConditionsControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
         AddEdit(pParent, pGrid, iRow++, 0, "Wind Speed Error (MPH):", "editWindSpeedError");
     pWindAngle = AddEdit(pParent, pGrid, iRow, 0, "Wind Angle (degrees):", "editWindAngle");
     const QString wind = QStringLiteral(
-        "The direction the wind blows from: 90 is a wind from the left, which drifts the bullet "
-        "to the right; 270 is a wind from the right; 0 blows from behind, 180 in the face.");
+        "Where the wind blows toward, clockwise from the line of fire: 0 blows downrange (a tail "
+        "wind), 90 to the right (a wind from the left, 9 o'clock, drifting the bullet right), 180 "
+        "at the shooter (a head wind), 270 to the left (from the right, 3 o'clock). A clock "
+        "position is taken too: \"3 o'clock\", \"10:30\".");
     SetPrompt(pWindAngle, wind);
-    auto* pWindHint = new QLabel(QStringLiteral("90: from the left, 270: from the right"), pParent);
+    auto* pWindHint = new QLabel(WindHint(QString()), pParent);
     pWindHint->setObjectName(QStringLiteral("labelWindHint"));
+    // The angle as a shooter calls it, as it is typed.
+    QObject::connect(pWindAngle, &QLineEdit::textChanged, pWindHint,
+                     [pWindHint](const QString& text) { pWindHint->setText(WindHint(text)); });
     pGrid->addWidget(pWindHint, iRow++, 2, Qt::AlignLeft | Qt::AlignVCenter);
     pBarometer = AddEdit(pParent, pGrid, iRow, 0, "Barometer (inches of Hg):", "editBarometer");
     SetPrompt(pBarometer, QStringLiteral("The barometer corrected to sea level, as weather reports "

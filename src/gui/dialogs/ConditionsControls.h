@@ -3,6 +3,8 @@
 // document's conditions dialog: Name, the environment top to bottom, the "Desired Groups" box,
 // Notes.
 
+#include <QString>
+
 class QCheckBox;
 class QPushButton;
 class QGridLayout;
@@ -31,3 +33,7 @@ struct ConditionsControls
     // Creates the controls in the grid (three columns) from row iRow on; returns the next row.
     int Build(QWidget* pParent, QGridLayout* pGrid, int iRow);
 };
+
+// The text beside the wind angle: the clock position the typed angle (or clock) comes from,
+// "from 9 o'clock", or how the angles go while nothing readable is typed.
+QString WindHint(const QString& text);

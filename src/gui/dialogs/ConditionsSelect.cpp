@@ -63,7 +63,7 @@ void ConditionsSelect::ExchangeFields(CFieldExchange& dx)
     dx.Text(m_c.pName, m_v.sName, recfields::NAME_LENGTH);
     dx.Text(m_c.pNotes, m_v.sNotes, recfields::NOTES_LENGTH);
     dx.Number(m_c.pTemperature, m_v.dTemperature, recfields::TEMPERATURE);
-    dx.Number(m_c.pWindAngle, m_v.dWindAngle, recfields::WIND_ANGLE);
+    dx.WindAngle(m_c.pWindAngle, m_v.dWindAngle, recfields::WIND_ANGLE);
     dx.Number(m_c.pWindSpeed, m_v.dWindSpeed, recfields::WIND_SPEED);
     dx.Number(m_c.pAltitude, m_v.dAltitude, recfields::ALTITUDE);
     dx.Number(m_c.pBarometer, m_v.dBarometer, recfields::BAROMETER);

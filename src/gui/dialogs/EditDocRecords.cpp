@@ -236,7 +236,7 @@ void EditDocConditions::DoDataExchange(CFieldExchange& dx)
     dx.Number(m_c.pAltitude, m_v.dAltitude, recfields::ALTITUDE);
     dx.Number(m_c.pBarometer, m_v.dBarometer, recfields::BAROMETER);
     dx.Number(m_c.pTemperature, m_v.dTemperature, recfields::TEMPERATURE);
-    dx.Number(m_c.pWindAngle, m_v.dWindAngle, recfields::WIND_ANGLE);
+    dx.WindAngle(m_c.pWindAngle, m_v.dWindAngle, recfields::WIND_ANGLE);
     dx.Number(m_c.pWindSpeed, m_v.dWindSpeed, recfields::WIND_SPEED);
     dx.Number(m_c.pGravity, m_v.dGravity, recfields::GRAVITY);
     dx.Number(m_c.pIncline, m_v.dIncline, recfields::INCLINE);
