@@ -190,7 +190,8 @@ double Ballistics::SightAngleForHeight(double height)
     {
         a += dStep;
         ApplySightAngle(a);
-        if (std::tan(a) * m_dRange - std::cos(a + dIncline) * m_dDrop - dSightHeight > height)
+        if (PathPoint::Height(std::tan(a), std::cos(a + dIncline), dSightHeight, m_dRange,
+                              m_dDrop) > height)
             a -= dStep;
         dStep *= 0.5;
     } while (dStep >= dEnd);

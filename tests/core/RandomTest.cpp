@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <thread>
 #include <vector>
 
 TEST(Random, SeedZeroGivesKnownFirstOutputs)
@@ -260,26 +261,31 @@ TEST(RandomNormal, LargeCarriesSetFromOutsideGiveTheScalarValues)
 }
 
 // The wide kernels form their doubles from bits and divide with fused multiply-adds; the general
-// one converts and divides. Over a few million uniform values they agree bit for bit.
+// one converts and divides. Over a few million uniform values they agree bit for bit, drawn at
+// the same time on threads of their own: each generator steps with its own kernel.
 TEST(RandomNormal, WideAndGeneralKernelsGiveTheSameValues)
 {
     for (const std::uint32_t ulSeed : {3u, 0xFFFFFFFFu})
     {
-        std::vector<double> general;
-        for (const RandKernel kernel : KernelsToTest())
-        {
-            RandomNormal n(1.0, 0.0, kernel);
-            n.Seed(ulSeed);
-            std::vector<double> out(100000);
-            double* p = out.data();
-            RandomNormal* pn = &n;
-            RandomNormal::NextRealsSideBySide(&pn, &p, 1, static_cast<int>(out.size()));
-            if (general.empty())
-                general = out;
-            for (std::size_t k = 0; k < out.size(); ++k)
-                ASSERT_EQ(out[k], general[k])
-                    << ulSeed << " " << KernelName(kernel) << " deviate " << k;
-        }
+        const std::vector<RandKernel> kernels = KernelsToTest();
+        std::vector<std::vector<double>> outs(kernels.size(), std::vector<double>(100000));
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < kernels.size(); ++i)
+            threads.emplace_back(
+                [&, i]
+                {
+                    RandomNormal n(1.0, 0.0, kernels[i]);
+                    n.Seed(ulSeed);
+                    double* p = outs[i].data();
+                    RandomNormal* pn = &n;
+                    RandomNormal::NextRealsSideBySide(&pn, &p, 1, static_cast<int>(outs[i].size()));
+                });
+        for (std::thread& t : threads)
+            t.join();
+        for (std::size_t i = 1; i < kernels.size(); ++i)
+            for (std::size_t k = 0; k < outs[i].size(); ++k)
+                ASSERT_EQ(outs[i][k], outs[0][k])
+                    << ulSeed << " " << KernelName(kernels[i]) << " deviate " << k;
     }
 }
 
