@@ -204,7 +204,7 @@ DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
     // The data ends where the last field of its version ends: bytes beyond it mean the file
     // was read with the wrong layout (a damaged header or count).
     ar.RequireEnd();
-    state.FollowFirearm();
+    state.FollowRows();
     const int iFileVersion = static_cast<int>(VersionFor(ballistics.GetDragModel()));
     doc.ReplaceState(std::move(state));
     doc.SetFileVersion(iFileVersion);

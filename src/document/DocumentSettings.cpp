@@ -10,15 +10,17 @@
 
 void DocumentState::ForgetResults()
 {
+    FollowRows();
     for (int k = EntryCount() - 1; k >= 0; --k)
         Entry(k).ClearResults();
     MarkShotsDirty(target, shots);
 }
 
-void DocumentState::FollowFirearm()
+void DocumentState::FollowRows()
 {
+    const bool bDragTable = ballistics.GetDragModel() != DragModel::Zone;
     for (IndependentVariable& entry : entries)
-        entry.SetSightRows(ballistics.GetFirearm());
+        entry.SetRows(ballistics.GetFirearm(), bDragTable);
 }
 
 void DocumentState::TakeFrom(DocumentState&& other)

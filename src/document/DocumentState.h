@@ -28,12 +28,13 @@ struct DocumentState
     IndependentVariable& Current() { return Entry(iCurrent); }
     const IndependentVariable& Current() const { return Entry(iCurrent); }
 
-    // Forgets every cached column and point (last entry first) and marks the shots dirty.
+    // Forgets every cached column and point (last entry first) and marks the shots dirty; the
+    // entries' rows follow the records and the model first (FollowRows).
     void ForgetResults();
-    // Gives every entry the rows of the firearm's clicks and reticle (see
-    // IndependentVariable::SetSightRows): a new document, the firearm's store and a file's
-    // load call it.
-    void FollowFirearm();
+    // Gives every entry the rows of the firearm's clicks and reticle and of the drag-table
+    // model's spin and earth's turn (see IndependentVariable::SetRows); every change that
+    // forgets the results, a new document and a file's load call it.
+    void FollowRows();
     // Takes other's values over in place: references to this state's entries stay valid
     // (they then show the new values) as long as the number of entries is the same.
     void TakeFrom(DocumentState&& other);

@@ -385,26 +385,40 @@ void IndependentVariable::SetTextUnits(UnitSystem units)
     m_graphSummary.reset();
 }
 
-void IndependentVariable::SetSightRows(const Firearm& firearm)
+namespace
+{
+bool IsWindage(int id)
+{
+    return id >= VAR_WINDAGE_IN && id <= VAR_WINDAGE_MILS;
+}
+
+// The index of the last id that is, or ids.size() when none is.
+template <class Is> std::size_t LastOf(std::span<const int> ids, Is is)
+{
+    std::size_t at = ids.size();
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (is(ids[i]))
+            at = i;
+    return at;
+}
+
+// The quantities that only a drag-table model computes, shown after the last windage.
+constexpr int SPIN_QUANTITIES[] = {VAR_SPIN_DRIFT, VAR_CORIOLIS, VAR_STABILITY};
+} // namespace
+
+void IndependentVariable::SetRows(const Firearm& firearm, bool bDragTable)
 {
     // Each row comes with its own correction: after the entry's last height row the
-    // elevation's clicks and hold, after its last windage row the windage's. An entry without
-    // such rows gets none.
+    // elevation's clicks and hold, after its last windage row the windage's, and on a drag-table
+    // model the spin drift, the Coriolis deflection and the stability factor. An entry without
+    // windage rows lists the drag-table quantities among its constants instead, after its last
+    // windage constant or last of all.
     const SightUnit reticle = firearm.GetReticleUnit();
     const bool bMoa = reticle == SightUnit::Moa;
     const bool bHolds = bMoa || reticle == SightUnit::Mil;
     auto isHeight = [](int id) { return id >= VAR_HEIGHT_IN && id <= VAR_HEIGHT_MILS; };
-    auto isWindage = [](int id) { return id >= VAR_WINDAGE_IN && id <= VAR_WINDAGE_MILS; };
-    auto lastOf = [this](auto is)
-    {
-        std::size_t at = m_dependents.size();
-        for (std::size_t i = 0; i < m_dependents.size(); ++i)
-            if (is(m_dependents[i]))
-                at = i;
-        return at;
-    };
-    const std::size_t lastHeight = lastOf(isHeight);
-    const std::size_t lastWindage = lastOf(isWindage);
+    const std::size_t lastHeight = LastOf(m_dependents, isHeight);
+    const std::size_t lastWindage = LastOf(m_dependents, IsWindage);
     std::vector<int> rows;
     for (std::size_t i = 0; i < m_dependents.size(); ++i)
     {
@@ -422,13 +436,28 @@ void IndependentVariable::SetSightRows(const Firearm& firearm)
                 rows.push_back(VAR_WINDAGE_CLICKS);
             if (bHolds)
                 rows.push_back(bMoa ? VAR_WINDAGE_HOLD_MOA : VAR_WINDAGE_HOLD_MILS);
+            if (bDragTable)
+                rows.insert(rows.end(), std::begin(SPIN_QUANTITIES), std::end(SPIN_QUANTITIES));
         }
     }
-    const bool bSightRows = rows.size() != m_dependents.size();
-    if (bSightRows == m_bSightRows && (!bSightRows || rows == m_sightDependents))
+    std::vector<int> constants;
+    if (bDragTable && lastWindage == m_dependents.size())
+    {
+        const std::size_t at = LastOf(m_constants, IsWindage);
+        constants.assign(m_constants.begin(), m_constants.end());
+        const auto where = at == m_constants.size() ? constants.end()
+                                                    : constants.begin() + static_cast<long>(at) + 1;
+        constants.insert(where, std::begin(SPIN_QUANTITIES), std::end(SPIN_QUANTITIES));
+    }
+    const bool bExtraRows = rows.size() != m_dependents.size();
+    const bool bExtraConstants = !constants.empty();
+    if (bExtraRows == m_bExtraRows && (!bExtraRows || rows == m_rowDependents) &&
+        bExtraConstants == m_bExtraConstants && constants == m_rowConstants)
         return;
-    m_bSightRows = bSightRows;
-    m_sightDependents = bSightRows ? std::move(rows) : std::vector<int>();
+    m_bExtraRows = bExtraRows;
+    m_rowDependents = bExtraRows ? std::move(rows) : std::vector<int>();
+    m_bExtraConstants = bExtraConstants;
+    m_rowConstants = std::move(constants);
     const std::size_t n = Dependents().size();
     for (TableColumn& col : m_columns)
     {

@@ -176,22 +176,28 @@ public:
 
     // --- dependents and constants ------------------------------------------------------
     // The rows: the entry's own, and beside its height and windage rows the scope's clicks
-    // and the reticle's holds where the firearm has them (SetSightRows).
+    // and the reticle's holds where the firearm has them, and on a drag-table model the spin
+    // drift, Coriolis and stability (SetRows); the constants, with those three for an entry
+    // that has no windage row on a drag-table model.
     int DependentCount() const { return static_cast<int>(Dependents().size()); }
-    int ConstantCount() const { return static_cast<int>(m_constants.size()); }
+    int ConstantCount() const { return static_cast<int>(Constants().size()); }
     int DependentId(int k) const { return Dependents()[static_cast<std::size_t>(k)]; }
-    int ConstantId(int k) const { return m_constants[static_cast<std::size_t>(k)]; }
+    int ConstantId(int k) const { return Constants()[static_cast<std::size_t>(k)]; }
     const Variable& Dependent(int k) const { return VariableTable[DependentId(k)]; }
     const Variable& Constant(int k) const { return VariableTable[ConstantId(k)]; }
     std::span<const int> Dependents() const
     {
-        return m_bSightRows ? std::span<const int>(m_sightDependents) : m_dependents;
+        return m_bExtraRows ? std::span<const int>(m_rowDependents) : m_dependents;
     }
-    // Follows the firearm: the click rows of the click values it has, the hold rows of its
-    // reticle's unit (MOA or mils). A change of the rows drops every result and sizes the
-    // rows anew; the same rows change nothing.
-    void SetSightRows(const Firearm& firearm);
-    std::span<const int> Constants() const { return m_constants; }
+    std::span<const int> Constants() const
+    {
+        return m_bExtraConstants ? std::span<const int>(m_rowConstants) : m_constants;
+    }
+    // Follows the firearm (the click rows of the click values it has, the hold rows of its
+    // reticle's unit, MOA or mils) and the model (the spin and the earth's turn of a drag
+    // table). A change of the rows or constants drops every result and sizes the rows anew;
+    // the same rows change nothing.
+    void SetRows(const Firearm& firearm, bool bDragTable);
 
 private:
     void CreateColumns(int c);
@@ -203,8 +209,11 @@ private:
     int m_iSinceVersion = 0;
     std::span<const int> m_dependents; // catalogue indices, static tables
     std::span<const int> m_constants;
-    std::vector<int> m_sightDependents; // m_dependents with the sight rows, when there are any
-    bool m_bSightRows = false;
+    // m_dependents and m_constants with the rows SetRows adds, when it adds any.
+    std::vector<int> m_rowDependents;
+    std::vector<int> m_rowConstants;
+    bool m_bExtraRows = false;
+    bool m_bExtraConstants = false;
     double m_dFixedRange = 0; // yards, negative: none
     double m_dTableStart = 0;
     double m_dTableStep = 0;

@@ -22,7 +22,7 @@ CKivraDoc::CKivraDoc(IndependentVariableList& list, CRandGather* pPool)
 bool CKivraDoc::OnNewDocument()
 {
     m_state.ballistics.SetDefaults();
-    m_state.FollowFirearm();
+    m_state.FollowRows();
     ++m_uGeneration;
     return true;
 }
@@ -225,13 +225,7 @@ void CKivraDoc::SetCartridge(const Cartridge& cartridge, bool bNotify)
 
 void CKivraDoc::SetFirearm(const Firearm& firearm, bool bNotify)
 {
-    SetRecord(
-        [&](Ballistics& b)
-        {
-            b.SetFirearm(firearm);
-            m_state.FollowFirearm();
-        },
-        "Firearm", HINT_FIREARM, bNotify);
+    SetRecord([&](Ballistics& b) { b.SetFirearm(firearm); }, "Firearm", HINT_FIREARM, bNotify);
 }
 
 void CKivraDoc::SetConditions(const Conditions& conditions, bool bNotify)

@@ -89,6 +89,18 @@ double GetWindageMils(Ballistics& b)
 {
     return RadiansToMils(b.WindageAngle());
 }
+double GetSpinDrift(Ballistics& b)
+{
+    return MetresToInches(b.SpinDrift());
+}
+double GetCoriolis(Ballistics& b)
+{
+    return MetresToInches(b.CoriolisDrift());
+}
+double GetStability(Ballistics& b)
+{
+    return b.StabilityFactor();
+}
 double GetTime(Ballistics& b)
 {
     return b.GetTime();
@@ -584,6 +596,15 @@ constexpr Row kRows[] = {
     {VAR_WINDAGE_HOLD_MOA, {"Wind hold (moa)", "%.2f", GetWindageHoldMoa, SetNothing, ALIKE, "RL"}},
     {VAR_WINDAGE_HOLD_MILS,
      {"Wind hold (mils)", "%.2f", GetWindageHoldMils, SetNothing, ALIKE, "RL"}},
+    {VAR_SPIN_DRIFT,
+     {"Spin drift (inches)",
+      "%.2f",
+      GetSpinDrift,
+      SetNothing,
+      {Q::Height, "Spin drift (cm)", "%.1f"}}},
+    {VAR_CORIOLIS,
+     {"Coriolis (inches)", "%.2f", GetCoriolis, SetNothing, {Q::Height, "Coriolis (cm)", "%.1f"}}},
+    {VAR_STABILITY, {"Stability (Sg)", "%.2f", GetStability, SetNothing, ALIKE}},
 };
 static_assert(std::size(kRows) == VAR_COUNT, "one row per quantity");
 

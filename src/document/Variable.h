@@ -67,6 +67,10 @@ enum VariableId : int
     VAR_ELEVATION_HOLD_MILS,
     VAR_WINDAGE_HOLD_MOA,
     VAR_WINDAGE_HOLD_MILS,
+    // Shown by drag-table documents only.
+    VAR_SPIN_DRIFT,
+    VAR_CORIOLIS,
+    VAR_STABILITY,
     VAR_COUNT
 };
 

@@ -11,14 +11,16 @@
 // The members are implemented by topic: Trajectory.cpp (records, zone constants, state at a
 // range, derived outputs), Sighting.cpp (sight-in quantities and solvers), Fitting.cpp (BC and
 // muzzle-velocity fits), GroupEstimates.cpp (group size and hit probability) and
-// RecordArchive.cpp (document blocks).
+// RecordArchive.cpp (document blocks), SpinAndEarth.cpp (the spin and the earth's turn).
 
 #include "engine/Air.h"
 #include "engine/Cartridge.h"
 #include "engine/Conditions.h"
+#include "engine/EarthRotation.h"
 #include "engine/Firearm.h"
 #include "engine/PointMass.h"
 #include "engine/SightTerms.h"
+#include "engine/SpinTerms.h"
 #include "engine/ZonePlan.h"
 #include "tlmath/Physics.h"
 
@@ -107,6 +109,25 @@ public:
     double PowerFactor() const;  // ft/s x grains / 1000
     double HeightAngle() const;  // radians; 0 within half a yard
     double WindageAngle() const; // radians; 0 within half a yard
+
+    // ---- Spin and the earth's turn (drag-table models only; SpinAndEarth.cpp) -------------
+    // Height and Windage include each effect that is on. Miller's stability factor at the
+    // muzzle, 0 when the spin effects are off (the zone model, no twist, no bullet length).
+    double StabilityFactor() const { return m_Spin.dStability; }
+    // The records name what the spin effects need (whether or not the model uses them).
+    bool SpinGiven() const { return SpinTerms::Given(m_Cartridge, m_Firearm); }
+    bool SpinOn() const { return m_Spin.IsOn(); }
+    bool EarthRotationOn() const { return m_Earth.IsOn(); }
+    // Litz's spin drift at the current range, metres to the right.
+    double SpinDrift() const;
+    // Litz's aerodynamic jump of the current wind, radians up.
+    double AerodynamicJump() const;
+    // The Coriolis deflection at the current range, metres to the right (part of Windage).
+    double CoriolisDrift() const { return m_dCoriolisDrift; }
+    // The sight's windage, radians to the right: set by SetZeroRange so that the still-air
+    // windage (spin drift and Coriolis) is 0 at the zero range, as a sight zeroed for windage
+    // there; 0 (a sight set along the bore) after any other change of the sight or firearm.
+    double GetSightWindage() const { return m_dSightWindage; }
 
     // ---- Range card ------------------------------------------------------------------------
     // The state at one range and the height and drift there (metres, seconds, m/s); bOk is
@@ -198,6 +219,7 @@ private:
     double m_dTime = 0.0;             // s
     double m_dDrop = 0.0;             // m
     double m_dWindage = 0.0;          // m, the drag-table flight's
+    double m_dCoriolisDrift = 0.0;    // m to the right
     double m_dFarZero = 0.0;          // m; 0 = not computed
     double m_dMidrangeDistance = 0.0; // m; 0 = not computed
     double m_dMidrangeHeight = 0.0;   // m; -2 x sight height when reset
@@ -211,4 +233,18 @@ private:
     ZonePlan m_Plan;
     // The sight and wind factors of Height and Windage.
     SightTerms m_Sight;
+    // The spin terms of the current load and firearm (SpinAndEarth.cpp).
+    SpinTerms m_Spin;
+    // The earth's turn in the flight's frame; off for the zone model or without a latitude.
+    EarthRotation::Frame m_Earth;
+    double m_dSightWindage = 0.0; // radians to the right
+    void UpdateSpinAndEarth();
+    bool SpinOrEarthOn() const { return m_Spin.IsOn() || m_Earth.IsOn() || m_dSightWindage != 0; }
+    // Sets the sight's windage for a zero at range metres, the current range.
+    void ZeroWindage(double range);
+    // Spin drift less the sight's windage at the current range (the flight's windage holds
+    // the Coriolis deflection).
+    double SpinAndSightWindage() const;
+    // The earth's turn of the conditions (off without a latitude).
+    EarthRotation::Frame EarthFrame() const;
 };

@@ -21,6 +21,7 @@ void Cartridge::SetDefaults()
     m_dCalibre = 0.0078232;        // .308 in
     // A 5-shot group of 1 MOA.
     m_dAccuracy = Angle(1, AngleUnit::MOA).radians() / GroupFactor[5];
+    m_dBulletLength = 0.0;
 }
 
 double Cartridge::GetAccuracy(int shots) const

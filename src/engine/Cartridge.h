@@ -40,6 +40,10 @@ public:
     // The bullet's dispersion unit, radians: the n-shot group spread is GroupFactor[n] times it.
     double GetAccuracyValue() const { return m_dAccuracy; }
     void SetAccuracyValue(double radians) { m_dAccuracy = radians; }
+    // Bullet length, metres; 0 = not given (no spin effects).
+    double GetBulletLength() const { return m_dBulletLength; }
+    void SetBulletLength(double metres) { m_dBulletLength = metres; }
+    bool HasBulletLength() const { return m_dBulletLength > 0; }
     // Accuracy for n-shot groups, radians: GroupFactor[n] x accuracy value (n held to 2..100).
     double GetAccuracy(int shots) const;
     void SetAccuracy(int shots, double radians);
@@ -57,4 +61,5 @@ private:
     double m_dMuzzleVelocitySDev = 0.0;
     double m_dCalibre = 0.0;
     double m_dAccuracy = 0.0;
+    double m_dBulletLength = 0.0;
 };

@@ -21,4 +21,6 @@ void Conditions::SetDefaults()
     m_bDesiredGroup = false;
     m_dDesiredGroupSize = Angle(1, AngleUnit::MOA).radians();
     m_iGroupSimulations = 500;
+    m_dLatitude = NOT_GIVEN;
+    m_dAzimuth = 0.0;
 }

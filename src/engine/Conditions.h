@@ -6,7 +6,9 @@
 #include "tlmath/Physics.h"
 #include "tlmath/Units.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 class Archive;
 
@@ -52,6 +54,16 @@ public:
     double GetWindSpeedError90() const { return Units::WindSigmaToError90(m_dWindSpeedError); }
     void SetWindSpeedError90(double bound) { m_dWindSpeedError = Units::WindError90ToSigma(bound); }
 
+    // Latitude of the firing point, radians, north positive; not given (no earth's turn) until
+    // set. A value that is not finite clears it.
+    bool HasLatitude() const { return std::isfinite(m_dLatitude); }
+    double GetLatitude() const { return m_dLatitude; }
+    void SetLatitude(double radians) { m_dLatitude = radians; }
+    void ClearLatitude() { m_dLatitude = NOT_GIVEN; }
+    // Azimuth of fire, radians clockwise from true north.
+    double GetAzimuth() const { return m_dAzimuth; }
+    void SetAzimuth(double radians) { m_dAzimuth = radians; }
+
     int GetShotsPerGroup() const { return m_iShotsPerGroup; }
     void SetShotsPerGroup(int shots) { m_iShotsPerGroup = shots; }
     bool IsDesiredGroupEnabled() const { return m_bDesiredGroup; }
@@ -66,6 +78,8 @@ public:
     void Serialize(Archive& ar);
 
 private:
+    static constexpr double NOT_GIVEN = std::numeric_limits<double>::quiet_NaN();
+
     double m_dGravity = 0.0;
     double m_dBarometer = 0.0;
     double m_dIncline = 0.0;
@@ -79,4 +93,6 @@ private:
     bool m_bDesiredGroup = false;
     double m_dDesiredGroupSize = 0.0;
     std::int32_t m_iGroupSimulations = 0;
+    double m_dLatitude = NOT_GIVEN;
+    double m_dAzimuth = 0.0;
 };

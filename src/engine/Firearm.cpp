@@ -43,4 +43,6 @@ void Firearm::SetDefaults()
     m_reticleUnit = SightUnit::None;
     SetIdentityDefaults();
     m_iSightType = SIGHT_SCOPE_PLAIN;
+    m_dTwist = 0.0;
+    m_TwistDirection = TwistDirection::Right;
 }

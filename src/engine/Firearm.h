@@ -3,6 +3,7 @@
 
 #include "engine/RecordIdentity.h"
 #include "engine/ScopeClicks.h"
+#include "engine/SpinEffects.h"
 
 #include <cstdint>
 
@@ -58,6 +59,12 @@ public:
     void SetPower(double power) { m_dPower = power; }
     int GetSightType() const { return m_iSightType; }
     void SetSightType(int code) { m_iSightType = code; }
+    // The barrel's twist, metres per turn; 0 = not given (no spin effects).
+    double GetTwist() const { return m_dTwist; }
+    void SetTwist(double metres) { m_dTwist = metres; }
+    bool HasTwist() const { return m_dTwist > 0; }
+    TwistDirection GetTwistDirection() const { return m_TwistDirection; }
+    void SetTwistDirection(TwistDirection d) { m_TwistDirection = d; }
 
     // The scope's click values for elevation and windage, radians (0: the sight has no
     // clicks), and the unit they were given in; the reticle's unit for holds (None: holds
@@ -88,4 +95,6 @@ private:
     double m_dWindageClick = 0.0;
     SightUnit m_clickUnit = SightUnit::None;
     SightUnit m_reticleUnit = SightUnit::None;
+    double m_dTwist = 0.0;
+    TwistDirection m_TwistDirection = TwistDirection::Right;
 };

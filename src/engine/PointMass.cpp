@@ -87,9 +87,21 @@ void PointMassTrajectory::Derive(Node& n) const
     // Further accelerations (per second, along each axis) add here beside the drag's and
     // gravity's, each divided by vx to be per metre of range.
     n.ivx = 1 / n.vx;
-    n.dvx = -d * wx * n.ivx;
-    n.dvy = (-d * n.vy - m_Load.dGravity) * n.ivx;
-    n.dvz = -d * wz * n.ivx;
+    double ax = -d * wx;
+    double ay = -d * n.vy - m_Load.dGravity;
+    double az = -d * wz;
+    if (m_Load.earth.IsOn())
+    {
+        double cx = 0.0, cy = 0.0, cz = 0.0;
+        EarthRotation::AddAcceleration(m_Load.earth, n.vx, n.vy, n.vz, cx, cy, cz);
+        ax += cx;
+        ay += cy;
+        az += cz;
+        n.dvzc = (cz - d * n.vzc) * n.ivx;
+    }
+    n.dvx = ax * n.ivx;
+    n.dvy = ay * n.ivx;
+    n.dvz = az * n.ivx;
 }
 
 void PointMassTrajectory::Start(const PointMassLoad& load)
@@ -103,12 +115,14 @@ void PointMassTrajectory::Start(const PointMassLoad& load)
     m_bFlies = v0 >= MIN_SPEED && std::isfinite(v0) && load.dBC > 0 && factor >= 0 &&
                std::isfinite(factor) && load.dSpeedOfSound > 0 &&
                std::isfinite(load.dSpeedOfSound) && std::isfinite(load.dGravity) &&
-               std::isfinite(load.dWindRange) && std::isfinite(load.dWindCross);
+               std::isfinite(load.dWindRange) && std::isfinite(load.dWindCross) &&
+               std::isfinite(load.earth.dX) && std::isfinite(load.earth.dY) &&
+               std::isfinite(load.earth.dZ);
     if (!m_bFlies)
         return;
     m_dDragFactor = factor;
     m_dMachPerSpeed = 1 / load.dSpeedOfSound;
-    Node n{0.0, 0.0, 0.0, 0.0, v0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -1};
+    Node n{0.0, 0.0, 0.0, 0.0, v0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -1};
     Derive(n);
     m_Nodes[m_nNodes++] = n;
 }
@@ -172,6 +186,9 @@ PointMassTrajectory::Node PointMassTrajectory::Step(const Node& from, double h) 
                0.0,
                0.0,
                0.0,
+               from.zc + w * k.vzc * k.ivx,
+               from.vzc + w * k.dvzc,
+               0.0,
                0.0,
                0.0,
                0.0,
@@ -195,6 +212,9 @@ PointMassTrajectory::Node PointMassTrajectory::Step(const Node& from, double h) 
            from.vz + sum([](const Node& k) { return k.dvz; }),
            0.0,
            0.0,
+           0.0,
+           from.zc + sum([](const Node& k) { return k.vzc * k.ivx; }),
+           from.vzc + sum([](const Node& k) { return k.dvzc; }),
            0.0,
            0.0,
            0.0,
@@ -249,7 +269,7 @@ void PointMassTrajectory::Interpolate(const Node& a, const Node& b, double x, Po
     const double vy = hermite(a.vy, a.dvy, b.vy, b.dvy);
     const double vz = hermite(a.vz, a.dvz, b.vz, b.dvz);
     const double u = std::sqrt(vx * vx + vy * vy + vz * vz);
-    state = {u, t, -y, z};
+    state = {u, t, -y, z, hermite(a.zc, a.vzc * a.ivx, b.zc, b.vzc * b.ivx)};
     ok = u >= MIN_SPEED && -vy <= vx;
 }
 

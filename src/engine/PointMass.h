@@ -12,6 +12,7 @@
 // beyond MAX_RANGE or MAX_FLIGHT_STEPS steps, so that no load keeps it busy.
 
 #include "engine/DragTables.h"
+#include "engine/EarthRotation.h"
 
 struct PointMassLoad
 {
@@ -22,6 +23,9 @@ struct PointMassLoad
     double dGravity = 0.0;        // m/s²
     double dWindRange = 0.0;      // m/s, the wind's downrange component
     double dWindCross = 0.0;      // m/s, the wind's component to the right
+    // The earth's turn in the flight's frame: its Coriolis acceleration -2 Omega x v joins the
+    // drag and gravity (off: nothing is added).
+    EarthRotation::Frame earth;
 
     bool operator==(const PointMassLoad&) const = default;
 };
@@ -32,6 +36,8 @@ struct PointMassState
     double dTime = 0.0;     // s
     double dDrop = 0.0;     // m below the line of departure
     double dWindage = 0.0;  // m to the right of the line of departure
+    // The share of the windage that the Coriolis acceleration gives, m to the right.
+    double dCoriolis = 0.0;
 };
 
 class PointMassTrajectory
@@ -80,6 +86,11 @@ private:
         double dvx; // d vx / dx
         double dvy; // d vy / dx
         double dvz; // d vz / dx
+        // The Coriolis share of z and vz: the horizontal Coriolis acceleration, damped by the
+        // drag as vz is, integrated on its own (0 with the earth's turn off).
+        double zc;
+        double vzc;
+        double dvzc;
         double ivx; // 1 / vx = dt / dx
         double ur;  // speed relative to the air
         double cd;

@@ -58,6 +58,8 @@ CShot::CShot(const Ballistics& ballistics, std::uint32_t ulSeed, RandKernel kern
     m_dWindSine = std::sin(conditions.GetWindDirection());
     m_dMeanWind = conditions.GetWindSpeed();
     m_bIntegratesWind = m_ballistics.m_PointMass.IsActive();
+    m_dCoriolis = m_ballistics.CoriolisDrift();
+    m_dSightWindage = m_ballistics.GetSightWindage() * m_dRange;
     m_grid.Build(m_ballistics);
 }
 
@@ -148,11 +150,22 @@ Coord2 CShot::Fire()
     // Windage() and Height() of the copy, with this shot's wind and muzzle velocity. A
     // drag-table shot's drift is that of the mean wind scaled to the shot's wind (the drift is
     // linear in the cross wind to well within the wind error's spread), the lag rule when there
-    // is none.
-    const double dWindage = m_bIntegratesWind && m_dMeanWind != 0
-                                ? dDrift * (dWind / m_dMeanWind)
-                                : PathPoint::Windage(dWind, m_dWindSine, dVelocity, R, dTime);
-    impact +=
-        Coord2(dWindage, PathPoint::Height(m_dSightTan, m_dDropFactor, m_dSightHeight, R, dDrop));
+    // is none; the earth's turn is the same for every shot, and not scaled.
+    const double dWindDrift = m_dCoriolis != 0 ? dDrift - m_dCoriolis : dDrift;
+    double dWindage = m_bIntegratesWind && m_dMeanWind != 0
+                          ? dWindDrift * (dWind / m_dMeanWind)
+                          : PathPoint::Windage(dWind, m_dWindSine, dVelocity, R, dTime);
+    double dHeight = PathPoint::Height(m_dSightTan, m_dDropFactor, m_dSightHeight, R, dDrop);
+    if (const SpinTerms& spin = m_ballistics.m_Spin; spin.IsOn())
+    {
+        // The shot's own wind turns the line of departure; its time of flight sets the drift.
+        dHeight += spin.Jump(dWind * m_dWindSine) * R;
+        dWindage += spin.Drift(dTime);
+    }
+    if (m_dCoriolis != 0)
+        dWindage += m_dCoriolis;
+    if (m_dSightWindage != 0)
+        dWindage -= m_dSightWindage;
+    impact += Coord2(dWindage, dHeight);
     return impact;
 }

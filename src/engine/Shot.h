@@ -61,9 +61,13 @@ private:
     double m_dSightTan;   // tan(sight angle)
     double m_dDropFactor; // cos(sight angle + incline)
     double m_dSightHeight;
-    double m_dWindSine;            // sin(wind direction)
-    double m_dMeanWind;            // m/s, the conditions' wind speed
-    bool m_bIntegratesWind;        // the drag-table flight carries the wind
+    double m_dWindSine;     // sin(wind direction)
+    double m_dMeanWind;     // m/s, the conditions' wind speed
+    bool m_bIntegratesWind; // the drag-table flight carries the wind
+    // The Coriolis deflection at the range and the sight's windage there, alike for every
+    // shot, metres to the right (0 with the earth's turn off and no windage zero).
+    double m_dCoriolis = 0.0;
+    double m_dSightWindage = 0.0;
     RandomNormal m_randVelocity;   // muzzle velocity, m/s
     RandomNormal m_randWind;       // wind speed, m/s
     RandomNormal m_randDispersion; // angle off the mean point, radians

@@ -158,9 +158,12 @@ double Ballistics::SolveSightAngle(double range, double height)
         return 0.0;
     // cos(incline) rather than cos(a + incline): on an inclined line of sight the result is
     // close to, not exactly at, the wanted height.
-    const double a = std::atan(
-        (std::cos(m_Conditions.GetIncline()) * m_dDrop + height + m_Firearm.GetSightHeight()) /
-        range);
+    double rise =
+        std::cos(m_Conditions.GetIncline()) * m_dDrop + height + m_Firearm.GetSightHeight();
+    // The jump turns the line of departure up by its angle: the sight takes that much less.
+    if (m_Spin.IsOn())
+        rise -= AerodynamicJump() * range;
+    const double a = std::atan(rise / range);
     if (a > 0)
     {
         ApplySightAngle(a);
@@ -171,9 +174,12 @@ double Ballistics::SolveSightAngle(double range, double height)
 
 double Ballistics::SetZeroRange(double range)
 {
-    if (range >= 1)
-        return SolveSightAngle(range, 0);
-    return 0.0;
+    if (!(range >= 1))
+        return 0.0;
+    const double a = SolveSightAngle(range, 0);
+    if (a > 0)
+        ZeroWindage(range);
+    return a;
 }
 
 double Ballistics::QuantityAt(const Ballistics& base, SightQuantity q, double angle)

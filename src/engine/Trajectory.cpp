@@ -49,12 +49,15 @@ bool Ballistics::SetConditions(Conditions conditions)
 void Ballistics::SetFirearm(Firearm firearm)
 {
     m_Firearm = firearm;
+    m_dSightWindage = 0.0;
+    UpdateSpinAndEarth();
     ResetSighting();
 }
 
 void Ballistics::ApplySightAngle(double angle)
 {
     m_Firearm.SetEffectiveSightAngle(angle);
+    m_dSightWindage = 0.0;
     ResetSighting();
 }
 
@@ -79,6 +82,7 @@ bool Ballistics::Recalculate()
         m_dF = 0.0;
         m_dN = 0.0;
     }
+    UpdateSpinAndEarth();
     return CalcAtRange(m_dRange);
 }
 
@@ -101,6 +105,7 @@ bool Ballistics::CalcAtRange(double range)
         PointMassState s;
         const bool ok = m_PointMass.At(m_PointLoad, range, s);
         m_dWindage = s.dWindage;
+        m_dCoriolisDrift = s.dCoriolis;
         return keep(s, ok);
     }
     m_Plan.Prepare({m_Cartridge.GetMuzzleVelocity(), m_dCorrectedBC, m_dG, m_dF, m_dN}, m_Cartridge,
@@ -126,7 +131,8 @@ PointMassLoad Ballistics::PointMassLoadFor() const
             a.dSpeedOfSound,
             m_Conditions.GetGravity(),
             w * std::cos(direction),
-            w * std::sin(direction)};
+            w * std::sin(direction),
+            EarthFrame()};
 }
 
 air::State Ballistics::Air() const
@@ -180,15 +186,17 @@ void Ballistics::RangeCard(std::span<const double> ranges, std::span<CardRow> ro
 Length Ballistics::Height() const
 {
     const double a = GetSightAngle();
-    return Length(PathPoint::Height(m_Sight.Tan(a), m_Sight.Cos(a, m_Conditions.GetIncline()),
-                                    m_Firearm.GetSightHeight(), m_dRange, m_dDrop));
+    const double h = PathPoint::Height(m_Sight.Tan(a), m_Sight.Cos(a, m_Conditions.GetIncline()),
+                                       m_Firearm.GetSightHeight(), m_dRange, m_dDrop);
+    return Length(m_Spin.IsOn() ? h + AerodynamicJump() * m_dRange : h);
 }
 
 Length Ballistics::Windage() const
 {
-    // The drag-table flight carries the wind in its integration.
+    // The drag-table flight carries the wind and the earth's turn in its integration; the spin
+    // drift and the sight's windage add to it.
     if (m_PointMass.IsActive())
-        return Length(m_dWindage);
+        return Length(SpinOrEarthOn() ? m_dWindage + SpinAndSightWindage() : m_dWindage);
     return Length(PathPoint::Windage(m_Conditions.GetWindSpeed(),
                                      m_Sight.Sin(m_Conditions.GetWindDirection()),
                                      m_Cartridge.GetMuzzleVelocity(), m_dRange, m_dTime));

@@ -44,6 +44,31 @@ bool ParseSize(const char* sz, int& w, int& h)
     h = static_cast<int>(height);
     return true;
 }
+bool ParseCardPaper(const char* sz, DopeCardPaper& paper)
+{
+    if (std::strcmp(sz, "a6") == 0)
+        paper = DopeCardPaper::A6;
+    else if (std::strcmp(sz, "4x6") == 0)
+        paper = DopeCardPaper::Card4x6;
+    else if (std::strcmp(sz, "page") == 0)
+        paper = DopeCardPaper::PageOfFour;
+    else
+        return false;
+    return true;
+}
+
+// FIRST:STEP:LAST, three numbers; checked again once the units are known.
+bool ParseCardRanges(const char* sz, DopeCardSettings& ranges)
+{
+    const std::string_view text(sz);
+    const std::size_t a = text.find(':');
+    const std::size_t b = a == std::string_view::npos ? a : text.find(':', a + 1);
+    if (b == std::string_view::npos)
+        return false;
+    return ParseNumber(text.substr(0, a), ranges.dFirst) &&
+           ParseNumber(text.substr(a + 1, b - a - 1), ranges.dStep) &&
+           ParseNumber(text.substr(b + 1), ranges.dLast) && !CheckDopeCardSettings(ranges);
+}
 } // namespace
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& error)
@@ -121,7 +146,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
         }
         if (!std::strcmp(szArg, "--print") || !std::strcmp(szArg, "--print-to") ||
             !std::strcmp(szArg, "--export-pdf") || !std::strcmp(szArg, "--export-png") ||
-            !std::strcmp(szArg, "--export-csv"))
+            !std::strcmp(szArg, "--export-csv") || !std::strcmp(szArg, "--export-dopecard"))
         {
             const std::string option = szArg;
             const char* szValue = nullptr;
@@ -144,11 +169,13 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                           : option == "--print-to"   ? CommandLine::PrintTo
                           : option == "--export-pdf" ? CommandLine::ExportPdf
                           : option == "--export-png" ? CommandLine::ExportPng
-                                                     : CommandLine::ExportCsv;
+                          : option == "--export-csv" ? CommandLine::ExportCsv
+                                                     : CommandLine::ExportDopeCard;
             for (++i; i < argc; ++i)
             {
                 const std::string extra = argv[i];
-                if (extra == "--mode" && cmd.command >= CommandLine::ExportPdf)
+                if (extra == "--mode" && cmd.command >= CommandLine::ExportPdf &&
+                    cmd.command <= CommandLine::ExportCsv)
                 {
                     if (!(szValue = next("table, graph or target")))
                         return false;
@@ -172,6 +199,26 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                 {
                     if (!units())
                         return false;
+                }
+                else if (extra == "--card" && cmd.command == CommandLine::ExportDopeCard)
+                {
+                    if (!(szValue = next("a6, 4x6 or page")) ||
+                        !ParseCardPaper(szValue, cmd.cardPaper))
+                    {
+                        error = "--card takes a6, 4x6 or page";
+                        return false;
+                    }
+                }
+                else if (extra == "--ranges" && cmd.command == CommandLine::ExportDopeCard)
+                {
+                    DopeCardSettings ranges;
+                    if (!(szValue = next("FIRST:STEP:LAST")) || !ParseCardRanges(szValue, ranges))
+                    {
+                        error = "--ranges takes FIRST:STEP:LAST, a step above 0 and a last range "
+                                "not before the first";
+                        return false;
+                    }
+                    cmd.cardRanges = ranges;
                 }
                 else if (extra == "--size" && cmd.command == CommandLine::ExportPng)
                 {
@@ -224,7 +271,11 @@ const char* CommandLineHelp()
            "                                       [--units U]\n"
            "       kivra --export-png FILE OUT.png [--mode table|graph|target] [--size WxH]\n"
            "                                       [--scale N] [--drag M] [--units U]\n"
-           "       kivra --export-csv FILE OUT.csv [--mode table|graph] [--drag M] [--units U]\n"
+           "       kivra --export-csv FILE OUT.csv [--mode table|graph] [--drag M]\n"
+           "                                       [--units U]\n"
+           "       kivra --export-dopecard FILE OUT.pdf [--card a6|4x6|page]\n"
+           "                                       [--ranges FIRST:STEP:LAST] [--drag M]\n"
+           "                                       [--units U]\n"
            "       kivra --list-records\n"
            "       kivra --help\n"
            "\n"
@@ -248,6 +299,10 @@ const char* CommandLineHelp()
            "  --export-csv F OUT  write the table of F (with --mode graph or in graph mode:\n"
            "                      the graph's points) into OUT as comma-separated values,\n"
            "                      one row per value, the units in the first row\n"
+           "  --export-dopecard F OUT  print the dope card of F into the PDF file OUT: an A6\n"
+           "                      card (default), a 4x6 in card or an A4 page of four; the\n"
+           "                      ranges every 50 yd | m from 100 to the table's farthest,\n"
+           "                      or FIRST:STEP:LAST in the units of --units\n"
            "  --drag M            compute the report or the picture with the trajectory model\n"
            "                      M instead of the document's: zone (the zone model), or a\n"
            "                      point-mass flight with a standard drag table: g1, g7, g2,\n"

@@ -356,6 +356,33 @@ bool CFieldExchange::Integer(QLineEdit* pEdit, int& iValue, int iMin, int iMax)
     return true;
 }
 
+bool CFieldExchange::OptionalNumber(QLineEdit* pEdit, std::optional<double>& value,
+                                    std::optional<DisplayQuantity> q, double dMin, double dMax,
+                                    int iDigits)
+{
+    if (m_bFailed || Skips(pEdit))
+        return !m_bFailed;
+    const bool bShow = !m_bStore && !IsCheckOnly();
+    if (bShow ? !value : pEdit->text().trimmed().isEmpty())
+    {
+        if (bShow)
+        {
+            ShowText(pEdit, QString());
+            SetShown(pEdit, QString(), QVariant());
+        }
+        pEdit->setProperty(kCheckedText, pEdit->text());
+        if (!IsCheckOnly())
+            value.reset();
+        return true;
+    }
+    double d = value.value_or(0.0);
+    if (!Number(pEdit, d, q, dMin, dMax, iDigits))
+        return false;
+    if (!IsCheckOnly())
+        value = d;
+    return true;
+}
+
 bool CFieldExchange::Text(QLineEdit* pEdit, std::string& sValue, int iMaxLength)
 {
     if (m_bFailed || Skips(pEdit))

@@ -71,6 +71,15 @@ public:
     {
         return Number(pEdit, dValue, f.quantity, f.dMin, f.dMax, f.iDigits);
     }
+    // A number that may be left blank (not given): a blank field stores none, any other text
+    // is read as Number reads it.
+    template <class Field>
+    bool OptionalNumber(QLineEdit* pEdit, std::optional<double>& value, const Field& f)
+    {
+        return OptionalNumber(pEdit, value, f.quantity, f.dMin, f.dMax, f.iDigits);
+    }
+    bool OptionalNumber(QLineEdit* pEdit, std::optional<double>& value,
+                        std::optional<DisplayQuantity> q, double dMin, double dMax, int iDigits);
     // An integer, without or with an inclusive range.
     bool Integer(QLineEdit* pEdit, int& iValue);
     bool Integer(QLineEdit* pEdit, int& iValue, int iMin, int iMax);

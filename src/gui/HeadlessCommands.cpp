@@ -5,6 +5,7 @@
 #include "compute/HeadlessReport.h"
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
+#include "gui/DopeCardPrint.h"
 #include "gui/KivraApp.h"
 #include "gui/KivraView.h"
 #include "gui/MainFrame.h"
@@ -255,6 +256,41 @@ int ExportPdf(CChildFrame& frame, QPrinter& printer, const CommandLine& cmd)
     return 0;
 }
 
+// Prints the document's dope card into the PDF file of cmd, replaced only when written whole.
+int ExportDopeCard(CKivraDoc& doc, QPrinter& printer, const CommandLine& cmd)
+{
+    DopeCardSettings settings = cmd.cardRanges.value_or(DefaultDopeCardSettings(doc, cmd.units));
+    settings.units = cmd.units;
+    settings.paper = cmd.cardPaper;
+    if (const char* szProblem = CheckDopeCardSettings(settings))
+    {
+        std::fprintf(stderr, "kivra: %s\n", szProblem);
+        return 1;
+    }
+    const DopeCard card = MakeDopeCard(doc.GetBallistics(), settings);
+    AtomicFile file(cmd.output);
+    if (!file.Open())
+    {
+        std::fprintf(stderr, "kivra: %s\n", file.Error().c_str());
+        return 1;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QFile::decodeName(file.TemporaryPath().c_str()));
+    printer.setDocName(QStringLiteral("Kivra dope card"));
+    SetDopeCardPage(printer, settings.paper);
+    if (!PrintDopeCard(printer, card, settings.paper) || !IsCompletePdf(file.TemporaryPath()))
+    {
+        std::fprintf(stderr, "kivra: unable to write %s\n", cmd.output.c_str());
+        return 1;
+    }
+    if (!file.Commit())
+    {
+        std::fprintf(stderr, "kivra: %s\n", file.Error().c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int PrintOrExport(CKivraApp& app, const CommandLine& cmd)
 {
     CChildFrame* pFrame = app.MainFrame()->ActiveChild();
@@ -274,6 +310,8 @@ int PrintOrExport(CKivraApp& app, const CommandLine& cmd)
     if (cmd.command == CommandLine::ExportPng)
         return ExportPng(app, cmd);
     QPrinter& printer = app.Printer();
+    if (cmd.command == CommandLine::ExportDopeCard)
+        return ExportDopeCard(doc, printer, cmd);
     if (cmd.command == CommandLine::ExportPdf)
         return ExportPdf(*pFrame, printer, cmd);
     if (PrinterMissing(cmd))
@@ -340,7 +378,8 @@ int RunRecordListing(int argc, char** argv)
 int RunPrintOrExport(const CommandLine& cmd, const QStringList& files, const Profile& profile,
                      Folders& folders, Clock& clock)
 {
-    if ((cmd.command == CommandLine::ExportPdf || cmd.command == CommandLine::ExportPng) &&
+    if ((cmd.command == CommandLine::ExportPdf || cmd.command == CommandLine::ExportPng ||
+         cmd.command == CommandLine::ExportDopeCard) &&
         OutputIsInput(cmd))
         return 1;
     CConsoleUi ui;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "gui/DopeCardPrint.h"
 #include "gui/TableBar.h"
 #include "gui/ViewComputation.h"
+#include "gui/dialogs/DopeCardDialog.h"
 #include "gui/qt/QtCanvas.h"
 #include "platform/Archive.h"
 #include "platform/Profile.h"
@@ -309,6 +311,36 @@ void CKivraView::OnEditCopy()
             text += c;
     if (!ui.SetClipboardTable(text, TableRecords(m_doc, RecordSeparator::Tab)))
         ui.Message("Unable to set Clipboard data", {}, MessageIcon::Warning);
+}
+
+void CKivraView::OnFilePrintDopeCard()
+{
+    DopeCardSettings settings =
+        m_dopeCard.value_or(DefaultDopeCardSettings(m_doc, m_doc.ShownUnits()));
+    if (settings.units != m_doc.ShownUnits())
+        settings = DefaultDopeCardSettings(m_doc, m_doc.ShownUnits());
+    DopeCardDialog dlg(settings, m_services.ui, this);
+    const int iResult = dlg.DoModal();
+    if (iResult == CExchangeDialog::kDialogFailed)
+        m_services.ui.Message("Unable to create dialog box.", "Print Dope Card");
+    if (iResult != QDialog::Accepted)
+        return;
+    m_dopeCard = dlg.m_settings;
+    const DopeCard card = ComputeDopeCard(m_doc.GetBallistics(), dlg.m_settings);
+    const DopeCardPaper paper = dlg.m_settings.paper;
+    QPrinter printer(QPrinter::HighResolution);
+    SetDopeCardPage(printer, paper);
+    printer.setDocName(QStringLiteral("Kivra dope card"));
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("Print Dope Card"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&](QPrinter* pPrinter)
+            {
+                if (!PrintDopeCard(*pPrinter, card, paper))
+                    m_services.ui.Message("Unable to print the dope card.", {},
+                                          MessageIcon::Warning);
+            });
+    preview.exec();
 }
 
 bool CKivraView::ExportCsv(const std::string& path)

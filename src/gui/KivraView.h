@@ -5,10 +5,13 @@
 
 #include "document/KivraDoc.h"
 #include "gui/FrameServices.h"
+#include "views/DopeCard.h"
 #include "views/ViewDraw.h"
 
 #include <QAbstractScrollArea>
 #include <QPoint>
+
+#include <optional>
 
 class CViewComputation;
 class QPainter;
@@ -46,6 +49,9 @@ public:
     void OnFilePrint(bool bDirect);
     void OnFilePrintPreview();
     void OnEditCopy();
+    // File > Print Dope Card...: the card's ranges and paper asked for, then its preview, from
+    // which it is printed.
+    void OnFilePrintDopeCard();
     // File > Export...: the graph's points in graph mode, else the table, as comma-separated
     // values into the file at path, replaced only once written whole; false (and a message)
     // when it cannot be written or the computation was cancelled.
@@ -79,4 +85,6 @@ private:
     // The column message this view put in the status bar, cleared when the columns compute.
     int m_iCurrentPage = 0;
     CTableBar* m_pTableBar = nullptr;
+    // The dope card's last ranges and paper, while the view lives.
+    std::optional<DopeCardSettings> m_dopeCard;
 };

@@ -27,6 +27,7 @@ CartridgeValues ShowCartridge(const Cartridge& c)
     v.sNotes = c.GetNotes();
     v.dVelocitySDev = MpsToFps(c.GetMuzzleVelocitySDev());
     v.dGroup5 = Group5Moa(c);
+    v.dBulletLength = MetresToInches(c.GetBulletLength());
     return v;
 }
 
@@ -47,6 +48,8 @@ void StoreCartridge(const CartridgeValues& v, Cartridge& c)
         c.SetMuzzleVelocitySDev(FpsToMps(v.dVelocitySDev));
     if (v.dGroup5 != shown.dGroup5)
         c.SetAccuracy(5, MoaToRadians(v.dGroup5));
+    if (v.dBulletLength != shown.dBulletLength)
+        c.SetBulletLength(InchesToMetres(v.dBulletLength));
 }
 
 ConditionsValues ShowConditions(const Conditions& c)
@@ -66,6 +69,9 @@ ConditionsValues ShowConditions(const Conditions& c)
     v.dDesiredGroupSize = RadiansToMoa(c.GetDesiredGroupSize());
     v.iGroupSimulations = c.GetGroupSimulations();
     v.bDesiredGroup = c.IsDesiredGroupEnabled();
+    if (c.HasLatitude())
+        v.latitude = RadiansToDegrees(c.GetLatitude());
+    v.dAzimuth = RadiansToDegrees(c.GetAzimuth());
     return v;
 }
 
@@ -97,6 +103,12 @@ void StoreConditions(const ConditionsValues& v, Conditions& c)
         c.SetDesiredGroupSize(MoaToRadians(v.dDesiredGroupSize));
     c.SetGroupSimulations(v.iGroupSimulations);
     c.SetDesiredGroupEnabled(v.bDesiredGroup);
+    if (!v.latitude)
+        c.ClearLatitude();
+    else if (v.latitude != shown.latitude)
+        c.SetLatitude(DegreesToRadians(*v.latitude));
+    if (v.dAzimuth != shown.dAzimuth)
+        c.SetAzimuth(DegreesToRadians(v.dAzimuth));
 }
 
 FirearmValues ShowFirearm(const Firearm& f)
@@ -108,6 +120,8 @@ FirearmValues ShowFirearm(const Firearm& f)
     v.dSightAngle = RadiansToMoa(f.GetSightAngle());
     v.dOffset = RadiansToMoa(f.GetSightAngleOffset());
     v.dPower = f.GetPower();
+    v.dTwist = MetresToInches(f.GetTwist());
+    v.bLeftTwist = f.GetTwistDirection() == TwistDirection::Left;
     return v;
 }
 
@@ -124,5 +138,8 @@ void StoreFirearm(const FirearmValues& v, Firearm& f)
         f.SetSightAngleOffset(MoaToRadians(v.dOffset));
     if (v.dPower != shown.dPower)
         f.SetPower(v.dPower);
+    if (v.dTwist != shown.dTwist)
+        f.SetTwist(InchesToMetres(v.dTwist));
+    f.SetTwistDirection(v.bLeftTwist ? TwistDirection::Left : TwistDirection::Right);
 }
 } // namespace recfields

@@ -36,6 +36,8 @@ inline constexpr NumberField MASS{0, 10000, 4, DisplayQuantity::Mass};
 inline constexpr NumberField VELOCITY{500, 10000, 4, DisplayQuantity::Velocity};
 inline constexpr NumberField VELOCITY_SDEV{0, 200, 3, DisplayQuantity::Velocity};
 inline constexpr NumberField GROUP5{0, 20, 3};
+// 0 = not given.
+inline constexpr NumberField BULLET_LENGTH{0, 10, 4, DisplayQuantity::Size};
 
 inline constexpr NumberField TEMPERATURE{-100, 150, 4, DisplayQuantity::Temperature};
 inline constexpr NumberField WIND_ANGLE{-360, 360, 4};
@@ -46,11 +48,16 @@ inline constexpr NumberField GRAVITY{0.1, 320, 5, DisplayQuantity::Gravity};
 inline constexpr NumberField INCLINE{-85, 85, 4};
 inline constexpr NumberField WIND_SPEED_ERROR{0, 20, 3, DisplayQuantity::Wind};
 inline constexpr NumberField GROUP_SIZE{0, 100, 3};
+// Blank = not given.
+inline constexpr NumberField LATITUDE{-90, 90, 6};
+inline constexpr NumberField AZIMUTH{0, 360, 5};
 
 inline constexpr NumberField SIGHT_HEIGHT{0, 50, 3, DisplayQuantity::Height};
 inline constexpr NumberField SIGHT_ANGLE{0, 420, 4};
 inline constexpr NumberField SIGHT_OFFSET{-100, 420, 4};
 inline constexpr NumberField POWER{1, 50, 3};
+// Inches per turn; 0 = not given.
+inline constexpr NumberField TWIST{0, 100, 4, DisplayQuantity::Size};
 
 inline bool IsWithin(const NumberField& f, double d)
 {
@@ -66,6 +73,7 @@ struct CartridgeValues
     double dVelocity = 0;     // ft/s
     double dVelocitySDev = 0; // ft/s
     double dGroup5 = 0;       // expected 5-shot group, MOA
+    double dBulletLength = 0; // inches, 0 = not given
     std::string sName;
     std::string sNotes;
 };
@@ -86,6 +94,8 @@ struct ConditionsValues
     double dDesiredGroupSize = 0; // MOA
     int iGroupSimulations = 0;
     bool bDesiredGroup = false;
+    std::optional<double> latitude; // degrees north; none = not given
+    double dAzimuth = 0;            // degrees clockwise from true north
 };
 
 struct FirearmValues
@@ -96,6 +106,8 @@ struct FirearmValues
     double dSightAngle = 0;  // indicated, MOA
     double dOffset = 0;      // MOA
     double dPower = 0;
+    double dTwist = 0; // inches per turn, 0 = not given
+    bool bLeftTwist = false;
 };
 
 // Store* write only the values that differ from what Show* gives for the record, so a value

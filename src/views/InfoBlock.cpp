@@ -3,6 +3,7 @@
 #include "document/KivraDoc.h"
 #include "document/VariableUnits.h"
 #include "platform/NumberText.h"
+#include "views/EffectsText.h"
 #include "views/Uncomputable.h"
 
 #include <algorithm>
@@ -113,6 +114,11 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
     {
         ctx.Text(std::string("Drag model: ") + DragModelName(b.GetDragModel()), ctx.rcText);
         ctx.NextLine();
+        for (const std::string& line : EffectLines(b))
+        {
+            ctx.Text(line, ctx.rcText);
+            ctx.NextLine();
+        }
     }
     ctx.NextLine(2);
     ctx.Text("For more information on 'Halvex' send email to " + ctx.sContactEmail + ".",

@@ -4,6 +4,7 @@
 #include "document/KivraDoc.h"
 #include "document/VariableUnits.h"
 #include "platform/NumberText.h"
+#include "views/EffectsText.h"
 #include "views/Uncomputable.h"
 
 #include <cstring>
@@ -97,6 +98,11 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
         out += "Drag model: ";
         out += DragModelName(b.GetDragModel());
         out += "\r\n";
+        for (const std::string& line : EffectLines(b))
+        {
+            out += line;
+            out += "\r\n";
+        }
     }
 
     // Table head. A NaN fixed range from a damaged file still prints its line.

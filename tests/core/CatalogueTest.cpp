@@ -200,6 +200,10 @@ const GetterCase kGetters[] = {
     {VAR_ELEVATION_HOLD_MILS, "D0.92", NaN},
     {VAR_WINDAGE_HOLD_MOA, "L1.35", NaN},
     {VAR_WINDAGE_HOLD_MILS, "L0.39", NaN},
+    // The fixture flies the zone model, which has no spin or earth's turn.
+    {VAR_SPIN_DRIFT, "0.00", 0},
+    {VAR_CORIOLIS, "0.00", 0},
+    {VAR_STABILITY, "0.00", 0},
 };
 
 // Which record a setter writes, and what it must do afterwards.

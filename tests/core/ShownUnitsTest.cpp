@@ -18,8 +18,8 @@
 namespace
 {
 // Customary unit words a metric name must not hold.
-const char* const kCustomaryWords[] = {"yds",  "inch", "(in)",  "ft", "fps",
-                                       "feet", "mph",  "grain", "(F)"};
+const char* const kCustomaryWords[] = {"yds", "inch", "(in)", "(ft",   "ft/", "ft-",
+                                       "fps", "feet", "mph",  "grain", "(F)"};
 
 void ExpectMetricName(const std::string& name)
 {

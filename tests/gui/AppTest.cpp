@@ -337,7 +337,8 @@ TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
     AppFixture::Settle();
     EXPECT_TRUE(f.ui.messages.empty());
     EXPECT_EQ(f.app.Docs().Frames(&doc).size(), 1u);
-    EXPECT_EQ(f.app.Docs().Frames(&doc)[0]->windowTitle(), "Kivra2");
+    // The typed value is not saved: the title marks the document modified.
+    EXPECT_EQ(f.app.Docs().Frames(&doc)[0]->windowTitle(), "Kivra2*");
 }
 
 TEST(Framework, ClosingAModifiedDocumentAsksToSave)

@@ -8,6 +8,7 @@
 #include "engine/Ballistics.h"
 #include "gui/dialogs/CartridgeSelect.h"
 #include "gui/dialogs/ConditionsSelect.h"
+#include "gui/dialogs/DopeCardDialog.h"
 #include "gui/dialogs/EditDocRecords.h"
 #include "gui/dialogs/FirearmSelect.h"
 #include "gui/dialogs/FitCalculators.h"
@@ -180,6 +181,7 @@ TEST(DialogLayout, EveryCaptionFitsItsDialogAndEveryDialogFitsASmallScreen)
     dialogs.emplace_back(new EditDocConditions(f.WithDoc()));
     dialogs.emplace_back(new EditDocFirearm(f.WithDoc()));
     dialogs.emplace_back(new StationPressureCalc(5000, f.ui));
+    dialogs.emplace_back(new DopeCardDialog(DopeCardSettings{}, f.ui));
     dialogs.emplace_back(new ImportDragCurve(f.WithDoc()));
     dialogs.emplace_back(new TruingCalc(&b, f.ui));
     for (auto& p : dialogs)

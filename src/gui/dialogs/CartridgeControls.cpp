@@ -1,8 +1,10 @@
 #include "gui/dialogs/CartridgeControls.h"
 
+#include "gui/FieldExchange.h"
 #include "gui/dialogs/DialogLayout.h"
 
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 int CartridgeControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
@@ -41,8 +43,19 @@ int CartridgeControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
     pAccViaGroups = MakeButton(pParent, "Calculate via group", "buttonAccViaGroups");
     placeButtons(iRow++, pAccViaShots, pAccViaGroups);
 
+    pBulletLength = AddEdit(pParent, pGrid, iRow++, 0, "Bullet length (in):", "editBulletLength");
+    const QString prompt = QStringLiteral("The bullet's length; 0 when not known (the drag tables "
+                                          "then leave the spin drift out)");
+    pBulletLength->setToolTip(prompt);
+    pBulletLength->setStatusTip(prompt);
+
     pNotes = AddTextEdit(pParent, pGrid, iRow++, kColumns, "Notes:", "editNotes");
     return iRow;
+}
+
+void CartridgeControls::ExchangeSpin(CFieldExchange& dx, recfields::CartridgeValues& v) const
+{
+    dx.Number(pBulletLength, v.dBulletLength, recfields::BULLET_LENGTH);
 }
 
 void CartridgeControls::Buttons(ButtonCalc (&out)[kButtons]) const

@@ -3,7 +3,9 @@
 // and the document's cartridge dialog, rows top to bottom from Name to Notes.
 
 #include "gui/dialogs/CalculatorLaunch.h"
+#include "records/RecordFields.h"
 
+class CFieldExchange;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +21,7 @@ struct CartridgeControls
     QLineEdit* pVelocity = nullptr;
     QLineEdit* pSDev = nullptr;
     QLineEdit* pGroup5 = nullptr;
+    QLineEdit* pBulletLength = nullptr;
     QLineEdit* pNotes = nullptr;
 
     QPushButton* pBCViaVelocity = nullptr;
@@ -28,6 +31,9 @@ struct CartridgeControls
     QPushButton* pSDevCalc = nullptr;
     QPushButton* pAccViaShots = nullptr;
     QPushButton* pAccViaGroups = nullptr;
+
+    // The fields that only the drag tables' spin effects read.
+    void ExchangeSpin(CFieldExchange& dx, recfields::CartridgeValues& v) const;
 
     // Creates the controls in the grid from row iRow on (six columns); returns the next row.
     int Build(QWidget* pParent, QGridLayout* pGrid, int iRow);

@@ -49,7 +49,7 @@ CartridgeSelect::CartridgeSelect(const DialogContext& ctx, QWidget* pParent)
     connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDelete(); });
 
     RegisterEdits({m_c.pName, m_c.pCaliberIn, m_c.pCaliberMm, m_c.pMass, m_c.pBC, m_c.pVelocity,
-                   m_c.pSDev, m_c.pGroup5, m_c.pNotes});
+                   m_c.pSDev, m_c.pGroup5, m_c.pBulletLength, m_c.pNotes});
     connect(m_c.pName, &QLineEdit::textEdited, this, [this] { OnNameEdited(); });
     connect(m_c.pCaliberIn, &QLineEdit::textEdited, this, [this] { OnCalibreEdited(true); });
     connect(m_c.pCaliberMm, &QLineEdit::textEdited, this, [this] { OnCalibreEdited(false); });
@@ -72,6 +72,7 @@ void CartridgeSelect::ExchangeFields(CFieldExchange& dx)
     dx.Text(m_c.pNotes, m_v.sNotes, recfields::NOTES_LENGTH);
     dx.Number(m_c.pSDev, m_v.dVelocitySDev, recfields::VELOCITY_SDEV);
     dx.Number(m_c.pGroup5, m_v.dGroup5, recfields::GROUP5);
+    m_c.ExchangeSpin(dx, m_v);
 }
 
 void CartridgeSelect::LoadFieldValues()

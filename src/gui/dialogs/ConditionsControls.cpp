@@ -1,5 +1,6 @@
 #include "gui/dialogs/ConditionsControls.h"
 
+#include "gui/FieldExchange.h"
 #include "gui/dialogs/DialogLayout.h"
 #include "platform/NumberText.h"
 #include "tlmath/WindClock.h"
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +22,12 @@ void SetPrompt(QWidget* pControl, const QString& text)
     pControl->setStatusTip(text);
 }
 } // namespace
+
+void ConditionsControls::ExchangeEarth(CFieldExchange& dx, recfields::ConditionsValues& v) const
+{
+    dx.OptionalNumber(pLatitude, v.latitude, recfields::LATITUDE);
+    dx.Number(pAzimuth, v.dAzimuth, recfields::AZIMUTH);
+}
 
 QString WindHint(const QString& text)
 {
@@ -62,6 +70,22 @@ int ConditionsControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
     SetPrompt(pFromStation, QStringLiteral("Convert a station pressure read at this altitude into "
                                            "the sea-level barometer"));
     pGrid->addWidget(pFromStation, iRow++, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    pLatitude = AddEdit(pParent, pGrid, iRow, 0, "Latitude (degrees):", "editLatitude");
+    SetPrompt(pLatitude, QStringLiteral("Degrees north of the equator, negative south; leave it "
+                                        "blank to leave the earth's turn (Coriolis) out"));
+    // The azimuth beside the latitude, where the hints and buttons of the rows above stand.
+    auto* pAzimuthRow = new QHBoxLayout;
+    auto* pAzimuthLabel = new QLabel(QStringLiteral("Azimuth (degrees):"), pParent);
+    pAzimuth = new QLineEdit(pParent);
+    pAzimuth->setObjectName(QStringLiteral("editAzimuth"));
+    pAzimuth->setFixedWidth(NumberEditWidth(pAzimuth));
+    pAzimuthLabel->setBuddy(pAzimuth);
+    pAzimuthRow->addWidget(pAzimuthLabel);
+    pAzimuthRow->addWidget(pAzimuth);
+    pAzimuthRow->addStretch(1);
+    pGrid->addLayout(pAzimuthRow, iRow++, 2);
+    SetPrompt(pAzimuth, QStringLiteral("The direction of fire, degrees clockwise from true north: "
+                                       "0 north, 90 east, 180 south, 270 west"));
     pShotsPerGroup = AddEdit(pParent, pGrid, iRow++, 0, "Shots per group:", "editShotsPerGroup");
 
     auto* pBox = new QGroupBox(QStringLiteral("Desired Groups"), pParent);

@@ -3,8 +3,11 @@
 // document's conditions dialog: Name, the environment top to bottom, the "Desired Groups" box,
 // Notes.
 
+#include "records/RecordFields.h"
+
 #include <QString>
 
+class CFieldExchange;
 class QCheckBox;
 class QPushButton;
 class QGridLayout;
@@ -29,6 +32,11 @@ struct ConditionsControls
     QLineEdit* pGroupSize = nullptr;
     QLineEdit* pGroupSimulations = nullptr;
     QLineEdit* pNotes = nullptr;
+    QLineEdit* pLatitude = nullptr;
+    QLineEdit* pAzimuth = nullptr;
+
+    // The fields that only the drag tables' earth's turn reads.
+    void ExchangeEarth(CFieldExchange& dx, recfields::ConditionsValues& v) const;
 
     // Creates the controls in the grid (three columns) from row iRow on; returns the next row.
     int Build(QWidget* pParent, QGridLayout* pGrid, int iRow);

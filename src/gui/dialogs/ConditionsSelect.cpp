@@ -55,7 +55,8 @@ ConditionsSelect::ConditionsSelect(const DialogContext& ctx, QWidget* pParent)
 
     RegisterEdits({m_c.pName, m_c.pTemperature, m_c.pAltitude, m_c.pIncline, m_c.pGravity,
                    m_c.pWindSpeed, m_c.pWindSpeedError, m_c.pWindAngle, m_c.pBarometer,
-                   m_c.pShotsPerGroup, m_c.pGroupSize, m_c.pGroupSimulations, m_c.pNotes});
+                   m_c.pShotsPerGroup, m_c.pGroupSize, m_c.pGroupSimulations, m_c.pLatitude,
+                   m_c.pAzimuth, m_c.pNotes});
 }
 
 void ConditionsSelect::ExchangeFields(CFieldExchange& dx)
@@ -74,6 +75,7 @@ void ConditionsSelect::ExchangeFields(CFieldExchange& dx)
     dx.Number(m_c.pGroupSize, m_v.dDesiredGroupSize, recfields::GROUP_SIZE);
     dx.Integer(m_c.pGroupSimulations, m_v.iGroupSimulations, 200, 10000);
     dx.Check(m_c.pEnabled, m_v.bDesiredGroup);
+    m_c.ExchangeEarth(dx, m_v);
 }
 
 void ConditionsSelect::LoadFieldValues()

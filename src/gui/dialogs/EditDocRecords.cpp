@@ -140,6 +140,7 @@ void EditDocCartridge::DoDataExchange(CFieldExchange& dx)
     dx.Number(m_c.pVelocity, m_v.dVelocity, recfields::VELOCITY);
     dx.Number(m_c.pGroup5, m_v.dGroup5, recfields::GROUP5);
     dx.Number(m_c.pSDev, m_v.dVelocitySDev, recfields::VELOCITY_SDEV);
+    m_c.ExchangeSpin(dx, m_v);
     if (dx.IsStore() && dx.Ok())
         recfields::StoreCartridge(m_v, m_record);
 }
@@ -245,6 +246,7 @@ void EditDocConditions::DoDataExchange(CFieldExchange& dx)
     dx.Number(m_c.pGroupSize, m_v.dDesiredGroupSize, recfields::GROUP_SIZE);
     dx.Check(m_c.pEnabled, m_v.bDesiredGroup);
     dx.Integer(m_c.pGroupSimulations, m_v.iGroupSimulations, 200, 10000);
+    m_c.ExchangeEarth(dx, m_v);
     if (dx.IsStore() && dx.Ok())
         recfields::StoreConditions(m_v, m_record);
 }
@@ -295,7 +297,8 @@ EditDocFirearm::EditDocFirearm(const DialogContext& ctx, QWidget* pParent)
     pGrid->addWidget(pTypeLabel, 2, 2, Qt::AlignLeft | Qt::AlignVCenter);
     pGrid->addWidget(m_pSightType, 2, 3, Qt::AlignLeft | Qt::AlignVCenter);
     m_pPower = AddEdit(this, pGrid, 2, 4, "Power:", "editPower");
-    m_pNotes = AddTextEdit(this, pGrid, 3, kColumns, "Notes:", "editNotes");
+    m_twist.Build(this, pGrid, 3, 0);
+    m_pNotes = AddTextEdit(this, pGrid, 4, kColumns, "Notes:", "editNotes");
     // A little air between the three pairs of a row.
     pGrid->setColumnMinimumWidth(1, NumberEditWidth(m_pSightAngle) + 6);
     pGrid->setColumnMinimumWidth(3, NumberEditWidth(m_pSightType) + 6);
@@ -329,6 +332,7 @@ void EditDocFirearm::DoDataExchange(CFieldExchange& dx)
     dx.Number(m_pOffset, m_v.dOffset, recfields::SIGHT_OFFSET);
     dx.Number(m_pSightAngle, m_v.dSightAngle, recfields::SIGHT_ANGLE);
     dx.Number(m_pPower, m_v.dPower, recfields::POWER);
+    m_twist.Exchange(dx, m_v);
     if (dx.IsStore() && dx.Ok())
         recfields::StoreFirearm(m_v, m_record);
     if (!dx.IsStore() && m_bFillSightTypes)

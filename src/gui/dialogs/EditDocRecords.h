@@ -14,6 +14,7 @@
 #include "gui/dialogs/ConditionsControls.h"
 #include "gui/dialogs/DialogContext.h"
 #include "gui/dialogs/ExchangeDialog.h"
+#include "gui/dialogs/TwistControls.h"
 #include "records/RecordFields.h"
 
 #include <vector>
@@ -106,5 +107,6 @@ private:
     QComboBox* m_pSightType;
     QLineEdit* m_pPower;
     QLineEdit* m_pNotes;
+    TwistControls m_twist;
     QPushButton* m_pSave;
 };

@@ -45,6 +45,7 @@ FirearmSelect::FirearmSelect(const DialogContext& ctx, QWidget* pParent)
     pGrid->addWidget(pTypeLabel, iRow, 0);
     pGrid->addWidget(m_pSightType, iRow++, 1, 1, 2, Qt::AlignLeft);
     m_pPower = AddEdit(this, pGrid, iRow++, 0, "Power:", "editPower");
+    m_twist.Build(this, pGrid, iRow++, 0);
     m_pNotes = AddTextEdit(this, pGrid, iRow++, 3, "Notes:", "editNotes");
     pGrid->setColumnStretch(2, 1);
     pMain->addLayout(pGrid);
@@ -66,7 +67,10 @@ FirearmSelect::FirearmSelect(const DialogContext& ctx, QWidget* pParent)
     connect(m_pCalculate, &QPushButton::clicked, this, [this] { OnCalculate(); });
     connect(m_pSightType, &QComboBox::activated, this, [this] { OnSightTypeChosen(); });
 
-    RegisterEdits({m_pName, m_pSightAngle, m_pOffset, m_pSightHeight, m_pPower, m_pNotes});
+    connect(m_twist.pLeftTwist, &QCheckBox::clicked, this, [this] { MarkChanged(); });
+
+    RegisterEdits(
+        {m_pName, m_pSightAngle, m_pOffset, m_pSightHeight, m_pPower, m_twist.pTwist, m_pNotes});
 }
 
 void FirearmSelect::ExchangeFields(CFieldExchange& dx)
@@ -77,6 +81,7 @@ void FirearmSelect::ExchangeFields(CFieldExchange& dx)
     dx.Number(m_pSightAngle, m_v.dSightAngle, recfields::SIGHT_ANGLE);
     dx.Number(m_pOffset, m_v.dOffset, recfields::SIGHT_OFFSET);
     dx.Number(m_pPower, m_v.dPower, recfields::POWER);
+    m_twist.Exchange(dx, m_v);
 }
 
 void FirearmSelect::LoadFieldValues()
@@ -98,6 +103,7 @@ void FirearmSelect::OnRefilled()
 void FirearmSelect::SetKindStates(bool bFactory)
 {
     m_pCalculate->setEnabled(!bFactory);
+    m_twist.pLeftTwist->setEnabled(!bFactory);
     m_pSightType->setEnabled(!bFactory);
     const int iType = CurrentOrDefault().GetSightType();
     SelectSightType(m_pSightType, iType);

@@ -5,6 +5,7 @@
 
 #include "gui/dialogs/DialogContext.h"
 #include "gui/dialogs/RecordSelect.h"
+#include "gui/dialogs/TwistControls.h"
 #include "records/RecordFields.h"
 
 class QComboBox;
@@ -38,4 +39,5 @@ private:
     QComboBox* m_pSightType;
     QLineEdit* m_pPower;
     QLineEdit* m_pNotes;
+    TwistControls m_twist;
 };

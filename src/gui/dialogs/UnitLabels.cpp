@@ -13,6 +13,8 @@ struct LabelPair
 
 const LabelPair kLabels[] = {
     {"Caliber (in):", nullptr},
+    {"Bullet length (in):", "Bullet length (mm):"},
+    {"Twist (in/turn):", "Twist (mm/turn):"},
     {"Mass (grains):", "Mass (g):"},
     {"Velocity (fps):", "Velocity (m/s):"},
     {"Velocity (fps)", "Velocity (m/s)"},
