@@ -3,7 +3,9 @@
 // by 100) of a new load at most a third of the baseline, a plain fourth-order Runge-Kutta
 // integration in time with a fixed step of 0.0025 s over the same card; the default hit
 // probability (5 shots x 500 groups) under 20 ms and the 100 x 10000 case under 2 s; every
-// solver and fit under 10 ms.
+// solver and fit under 10 ms. With every further effect on (spin, the earth's turn, wind), a new
+// load and the 100 x 10000 hit probability within 1.5 times the figures of the program before
+// those effects (BM_DragNewLoadTo2000Yards, BM_DragHitProbability/100/10000), run beside it.
 
 #include "engine/Ballistics.h"
 #include "support/ReferenceFlight.h"
@@ -31,6 +33,25 @@ Ballistics G7Load()
     return b;
 }
 
+// The G7 load with every further effect of the drag tables on: a 1:10 twist of a 1.25 in
+// bullet (the spin drift and the jump), the earth's turn at 45 degrees firing east, and a
+// quartering wind.
+Ballistics EveryEffect(Ballistics b)
+{
+    Cartridge c = b.GetCartridge();
+    c.SetBulletLength(1.25 * 0.0254);
+    b.SetCartridge(c);
+    Firearm f = b.GetFirearm();
+    f.SetTwist(10 * 0.0254);
+    b.SetFirearm(f);
+    Conditions k = b.GetConditions();
+    k.SetLatitude(45 * 60 * MOA);
+    k.SetAzimuth(90 * 60 * MOA);
+    k.SetWind(k.GetWindSpeed(), 45 * 60 * MOA);
+    b.SetConditions(k);
+    return b;
+}
+
 // A different muzzle velocity every call, so that every call integrates a new flight.
 double NextVelocity(long& i)
 {
@@ -41,6 +62,8 @@ double NextVelocity(long& i)
 class NewLoads
 {
 public:
+    NewLoads() = default;
+    explicit NewLoads(const Ballistics& b) : m_Ballistics(b), m_Cartridge(b.GetCartridge()) {}
     Ballistics& Next()
     {
         m_Cartridge.SetMuzzleVelocity(NextVelocity(m_i));
@@ -62,6 +85,16 @@ static void BM_DragNewLoadTo2000Yards(benchmark::State& state)
         benchmark::DoNotOptimize(loads.Next().CalcAtRange(2000 * YARD));
 }
 BENCHMARK(BM_DragNewLoadTo2000Yards);
+
+// The same with every effect on; the target is 1.5 times the baseline program's figure of
+// BM_DragNewLoadTo2000Yards in the same run.
+static void BM_DragNewLoadTo2000YardsEveryEffect(benchmark::State& state)
+{
+    NewLoads loads(EveryEffect(G7Load()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loads.Next().CalcAtRange(2000 * YARD));
+}
+BENCHMARK(BM_DragNewLoadTo2000YardsEveryEffect);
 
 static void BM_DragEvaluation(benchmark::State& state)
 {
@@ -111,7 +144,8 @@ BENCHMARK(BM_DragCardBaselineRk4);
 
 static void BM_DragHitProbability(benchmark::State& state)
 {
-    Ballistics b = G7Load();
+    // Argument 2: every further effect on.
+    Ballistics b = state.range(2) ? EveryEffect(G7Load()) : G7Load();
     Conditions k = b.GetConditions();
     k.SetShotsPerGroup(static_cast<int>(state.range(0)));
     k.SetDesiredGroupEnabled(true);
@@ -125,8 +159,15 @@ static void BM_DragHitProbability(benchmark::State& state)
         benchmark::DoNotOptimize(b.HitProbability());
     }
 }
-BENCHMARK(BM_DragHitProbability)->Args({5, 500})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DragHitProbability)->Args({100, 10000})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DragHitProbability)->Args({5, 500, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragHitProbability)
+    ->Args({100, 10000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_DragHitProbability)
+    ->Args({100, 10000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 static void BM_DragGroupSize(benchmark::State& state)
 {

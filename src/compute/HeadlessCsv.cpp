@@ -1,5 +1,7 @@
 #include "compute/HeadlessCsv.h"
 
+#include "document/CommandSettings.h"
+
 #include "compute/EntryJob.h"
 #include "compute/HeadlessReport.h"
 #include "compute/WorkerPool.h"
@@ -25,14 +27,19 @@ std::string HeadlessRecords(CKivraDoc& doc, bool bGraph)
 }
 
 int RunCsvCommand(const char* szPath, const std::string& outPath, std::ostream& err,
-                  std::optional<ViewMode> mode, std::optional<DragModel> drag, UnitSystem units)
+                  std::optional<ViewMode> mode, std::optional<DragModel> drag, UnitSystem units,
+                  const std::vector<std::string>& settings)
 {
     IndependentVariableList list;
     CKivraDoc doc(list);
     if (!OpenReportDocument(szPath, doc, err))
         return 1;
-    if (drag)
-        doc.SetDragModel(*drag);
+    std::string error;
+    if (!ApplySettings(doc, settings, drag, error))
+    {
+        err << "kivra: " << error << "\n";
+        return 1;
+    }
     doc.SetShownUnits(units);
     const std::string text =
         HeadlessRecords(doc, mode.value_or(doc.GetViewMode()) == ViewMode::Graph);

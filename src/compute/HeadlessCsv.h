@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CKivraDoc;
 
@@ -23,4 +24,5 @@ std::string HeadlessRecords(CKivraDoc& doc, bool bGraph);
 int RunCsvCommand(const char* szPath, const std::string& outPath, std::ostream& err,
                   std::optional<ViewMode> mode = std::nullopt,
                   std::optional<DragModel> drag = std::nullopt,
-                  UnitSystem units = UnitSystem::Customary);
+                  UnitSystem units = UnitSystem::Customary,
+                  const std::vector<std::string>& settings = {});

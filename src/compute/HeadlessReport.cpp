@@ -3,6 +3,7 @@
 #include "compute/EntryJob.h"
 #include "compute/WorkerPool.h"
 
+#include "document/CommandSettings.h"
 #include "document/DocumentFile.h"
 #include "document/KivraDoc.h"
 #include "platform/Archive.h"
@@ -58,14 +59,19 @@ bool OpenReportDocument(const char* szPath, CKivraDoc& doc, std::ostream& err)
 }
 
 int RunReportCommand(const char* szPath, std::ostream& out, std::ostream& err,
-                     std::optional<DragModel> drag, UnitSystem units)
+                     std::optional<DragModel> drag, UnitSystem units,
+                     const std::vector<std::string>& settings)
 {
     IndependentVariableList list;
     CKivraDoc doc(list);
     if (!OpenReportDocument(szPath, doc, err))
         return 1;
-    if (drag)
-        doc.SetDragModel(*drag);
+    std::string error;
+    if (!ApplySettings(doc, settings, drag, error))
+    {
+        err << "kivra: " << error << "\n";
+        return 1;
+    }
     doc.SetShownUnits(units);
     out << HeadlessTableReport(doc);
     out.flush();

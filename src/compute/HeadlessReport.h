@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CKivraDoc;
 
@@ -22,8 +23,10 @@ std::string HeadlessTableReport(CKivraDoc& doc);
 bool OpenReportDocument(const char* szPath, CKivraDoc& doc, std::ostream& err);
 
 // Opens szPath as the program would (no path: a new document with the default records) and
-// writes its report to out in units, computed with drag in place of the document's drag model
-// when it is given. Failures go to err; returns the process exit code.
+// writes its report to out in units, computed with the settings (KEY=VALUE, see
+// document/CommandSettings.h) and with drag in place of the document's drag model when they
+// are given. Failures go to err; returns the process exit code.
 int RunReportCommand(const char* szPath, std::ostream& out, std::ostream& err,
                      std::optional<DragModel> drag = std::nullopt,
-                     UnitSystem units = UnitSystem::Customary);
+                     UnitSystem units = UnitSystem::Customary,
+                     const std::vector<std::string>& settings = {});

@@ -1,5 +1,6 @@
 #include "document/DocumentFile.h"
 
+#include "document/DocumentExtensions.h"
 #include "document/KivraDoc.h"
 #include "platform/Ui.h"
 #include "tlmath/Units.h"
@@ -14,16 +15,38 @@ namespace
 {
 // Highest version this program reads. A document with the zone model is written as version 4;
 // one with a drag-table model as version 5, which is version 4 with the model's number after
-// the records.
-constexpr std::uint32_t NEWEST_VERSION = KIVRA_DRAG_FILE_VERSION;
+// the records; one that holds a value of the extension block as version 6, which is version 5
+// followed by the block.
+constexpr std::uint32_t NEWEST_VERSION = KIVRA_EXTENDED_FILE_VERSION;
 constexpr std::uint32_t DRAG_VERSION = KIVRA_DRAG_FILE_VERSION;
+constexpr std::uint32_t EXTENDED_VERSION = KIVRA_EXTENDED_FILE_VERSION;
 // A header beyond this version was written by no program of this kind, however much later:
 // the file is something else.
 constexpr std::uint32_t LATEST_PLAUSIBLE_VERSION = 255;
 
-std::uint32_t VersionFor(DragModel model)
+// A version-5 document on the G7 table flew its one BC there: read, it is the cartridge's G7
+// BC as well. A G7 document whose G7 BC is its BC (ICAO reference) is so written back.
+bool FliesItsBCOnG7(const Ballistics& b)
 {
-    return model == DragModel::Zone ? KIVRA_FILE_VERSION : DRAG_VERSION;
+    const Cartridge& c = b.GetCartridge();
+    return b.GetDragModel() == DragModel::G7 && c.GetBC7() == c.GetBC() &&
+           c.GetBC7Reference() == air::ReferenceAir::Icao;
+}
+
+std::uint32_t VersionFor(const DocumentState& doc)
+{
+    if (UsesExtensions(doc, doc.ballistics))
+    {
+        if (!FliesItsBCOnG7(doc.ballistics))
+            return EXTENDED_VERSION;
+        Ballistics implicit = doc.ballistics;
+        Cartridge c = implicit.GetCartridge();
+        c.SetBC7(0);
+        implicit.SetCartridge(c);
+        if (UsesExtensions(doc, implicit))
+            return EXTENDED_VERSION;
+    }
+    return doc.ballistics.GetDragModel() == DragModel::Zone ? KIVRA_FILE_VERSION : DRAG_VERSION;
 }
 
 // The target block keeps angles in MOA and lengths in yards and inches.
@@ -139,7 +162,7 @@ void StoreDocument(CKivraDoc& doc, Archive& ar)
         throw ArchiveError("Attempted to write to an archive opened for loading.");
     const DocumentState& state = doc.State();
     const DragModel model = doc.GetDragModel();
-    const std::uint32_t version = VersionFor(model);
+    const std::uint32_t version = VersionFor(state);
     ar.WriteU32(version * 2);
     ar.WriteU32(static_cast<std::uint32_t>(ViewModeCode(state.viewMode)));
     StoreTarget(state.target, state.shots, ar);
@@ -152,6 +175,8 @@ void StoreDocument(CKivraDoc& doc, Archive& ar)
     ballistics.Serialize(ar);
     if (version >= DRAG_VERSION)
         ar.WriteU32(static_cast<std::uint32_t>(model));
+    if (version >= EXTENDED_VERSION)
+        StoreExtensions(state, ballistics, ar);
     doc.SetFileVersion(static_cast<int>(version));
 }
 
@@ -200,12 +225,22 @@ DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
         if (!DragModelFromNumber(ar.ReadU32(), model))
             throw ArchiveError("The file names an unknown drag model.");
         ballistics.SetDragModel(model);
+        if (version < EXTENDED_VERSION && model == DragModel::G7)
+        {
+            Cartridge c = ballistics.GetCartridge();
+            c.SetBC7(c.GetBC());
+            ballistics.SetCartridge(c);
+        }
     }
+    if (version >= EXTENDED_VERSION)
+        LoadExtensions(state, ar);
+    // The sight angle in use with a zero range is solved, not read.
+    ballistics.ApplyZeroRange();
     // The data ends where the last field of its version ends: bytes beyond it mean the file
     // was read with the wrong layout (a damaged header or count).
     ar.RequireEnd();
     state.FollowRows();
-    const int iFileVersion = static_cast<int>(VersionFor(ballistics.GetDragModel()));
+    const int iFileVersion = static_cast<int>(VersionFor(state));
     doc.ReplaceState(std::move(state));
     doc.SetFileVersion(iFileVersion);
     return DocumentLoad::Loaded;

@@ -156,7 +156,11 @@ void SetDragModel(DocumentState& s, const SettingValue& v, int)
     // A value that names no model changes nothing.
     DragModel model;
     if (DragModelFromNumber(static_cast<std::uint32_t>(std::get<DragModel>(v)), model))
+    {
         s.ballistics.SetDragModel(model);
+        // The sight angle in use with a zero range is solved for the model.
+        s.ballistics.ApplyZeroRange();
+    }
 }
 
 void SetAutoHold(DocumentState& s, const SettingValue& v, int)

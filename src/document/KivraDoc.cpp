@@ -212,6 +212,8 @@ void CKivraDoc::SetRecord(Store fnStore, const char* szStep, int iHint, bool bNo
         const Step step(*this, szStep);
         BeginChange(szStep, true);
         fnStore(m_state.ballistics);
+        // The sight angle in use with a zero range is solved for the new record.
+        m_state.ballistics.ApplyZeroRange();
         m_state.ForgetResults();
     }
     UpdateAllViews(nullptr, bNotify ? iHint : HINT_NONE);

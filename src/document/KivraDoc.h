@@ -31,6 +31,8 @@ class CKivraDoc;
 // and the one, also the newest it reads, for a document with a drag-table model.
 inline constexpr int KIVRA_FILE_VERSION = 4;
 inline constexpr int KIVRA_DRAG_FILE_VERSION = 5;
+// Version 5 followed by the extension block (document/DocumentExtensions.h).
+inline constexpr int KIVRA_EXTENDED_FILE_VERSION = 6;
 
 class CKivraDoc
 {

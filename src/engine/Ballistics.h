@@ -152,6 +152,10 @@ public:
     double SetNearZero(double range);
     double SetPointBlankRange(double range);
     double SetPointBlankSize(double size);
+    // The firearm's zero range, when it gives one: the sight angle solved for it with the
+    // records and model in use, applied. False, with the angle left, when the range cannot be
+    // reached; true without a zero range.
+    bool ApplyZeroRange();
 
     // ---- Fitting (metres, m/s, radians) ---------------------------------------------------
     // The BC fits find the coefficient of the table in use: the G7 BC under the G7 table, the

@@ -2,6 +2,7 @@
 
 #include "engine/ListLines.h"
 
+#include "engine/RecordKeys.h"
 #include "platform/NumberText.h"
 #include "tlmath/Physics.h"
 #include "tlmath/Units.h"
@@ -25,7 +26,7 @@ using namespace Units;
 class ValuesLine
 {
 public:
-    ValuesLine(std::string_view line, std::string_view types, std::initializer_list<int> counts)
+    ValuesLine(std::string_view line, std::string_view types, const std::vector<int>& counts)
     {
         std::vector<std::string_view> fields;
         std::size_t i = 0;
@@ -45,11 +46,22 @@ public:
         {
             m_error = "the values line holds " + std::to_string(m_iCount) +
                       (m_iCount == 1 ? " value" : " values") + " instead of ";
-            for (const int* p = counts.begin(); p != counts.end(); ++p)
-                m_error += (p == counts.begin()     ? ""
-                            : p + 1 == counts.end() ? " or "
-                                                    : ", ") +
-                           std::to_string(*p);
+            // Runs of three or more counts in a row read "a to b".
+            std::vector<std::string> parts;
+            for (std::size_t i = 0; i < counts.size();)
+            {
+                std::size_t j = i;
+                while (j + 1 < counts.size() && counts[j + 1] == counts[j] + 1)
+                    ++j;
+                if (j >= i + 2)
+                    parts.push_back(std::to_string(counts[i]) + " to " + std::to_string(counts[j]));
+                else
+                    for (std::size_t k = i; k <= j; ++k)
+                        parts.push_back(std::to_string(counts[k]));
+                i = j + 1;
+            }
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                m_error += (i == 0 ? "" : i + 1 == parts.size() ? " or " : ", ") + parts[i];
             return;
         }
         for (std::size_t k = 0; k < fields.size(); ++k)
@@ -301,23 +313,98 @@ double WindError90Back(double mph)
     return held.GetWindSpeedError90();
 }
 
-// The values of a record's lines read with the kind's field types and counts; when they read,
-// the record takes the name, the notes and the user flag (field userField).
-std::optional<ValuesLine> ReadValues(const RecordLines& lines, std::string_view types,
-                                     std::initializer_list<int> counts, int userField,
-                                     RecordIdentity& record, std::string& why)
+// The trailing fields of a record's values line (keys::Field::bTrailing), in table order.
+template <class Record>
+std::vector<const keys::Field<Record>*> Trailing(std::span<const keys::Field<Record>> fields)
 {
+    std::vector<const keys::Field<Record>*> trailing;
+    for (const keys::Field<Record>& f : fields)
+        if (f.bTrailing)
+            trailing.push_back(&f);
+    return trailing;
+}
+
+// A kind of record without a table of named values has no trailing fields.
+template <class Record> std::span<const keys::Field<Record>> FieldsOf(const Record&)
+{
+    return {};
+}
+std::span<const keys::Field<Firearm>> FieldsOf(const Firearm&)
+{
+    return keys::FirearmFields();
+}
+std::span<const keys::Field<Cartridge>> FieldsOf(const Cartridge&)
+{
+    return keys::CartridgeFields();
+}
+std::span<const keys::Field<Conditions>> FieldsOf(const Conditions&)
+{
+    return keys::ConditionsFields();
+}
+
+// The values of a record's lines read with the kind's field types and counts, the trailing
+// fields of its table after them; when they read, the record takes the name, the notes, the
+// user flag (field userField) and the trailing fields (their defaults where the line ends
+// before them).
+template <class Record>
+std::optional<ValuesLine> ReadValues(const RecordLines& lines, std::string types,
+                                     std::vector<int> counts, int userField, Record& record,
+                                     std::string& why)
+{
+    const auto trailing = Trailing(FieldsOf(record));
+    const int full = counts.back();
+    for (std::size_t k = 0; k < trailing.size(); ++k)
+    {
+        types += trailing[k]->bWhole ? 'i' : 'd';
+        counts.push_back(full + static_cast<int>(k) + 1);
+    }
     ValuesLine v(lines.values, types, counts);
     if (!v.Ok())
     {
         why = v.Error();
         return std::nullopt;
     }
+    for (std::size_t k = 0; k < trailing.size(); ++k)
+    {
+        const keys::Field<Record>& f = *trailing[k];
+        const int at = full + static_cast<int>(k);
+        if (at >= v.Count())
+        {
+            f.set(record, f.dDefault);
+            continue;
+        }
+        const double value = v.Number(at, 0);
+        if (!keys::IsChoice(f, value))
+        {
+            why = FormatRoundTrip(value) + " names no " + f.szKey;
+            return std::nullopt;
+        }
+        f.set(record, f.fromFile(value));
+    }
     record.SetName(lines.name.c_str());
     record.SetNotes(lines.notes.c_str());
-    if (userField >= 0)
-        record.SetUser(v.Whole(userField, 0) != 0);
+    record.SetUser(v.Whole(userField, 0) != 0);
     return v;
+}
+
+// The trailing fields of a record after its first ones: as far as the last that does not hold
+// its default, so that a record without new values is written as before.
+template <class Record> ValueLineWriter& WriteTrailing(ValueLineWriter& w, const Record& r)
+{
+    const auto trailing = Trailing(FieldsOf(r));
+    std::size_t used = 0;
+    for (std::size_t k = 0; k < trailing.size(); ++k)
+        if (trailing[k]->get(r) != trailing[k]->dDefault)
+            used = k + 1;
+    for (std::size_t k = 0; k < used; ++k)
+    {
+        const keys::Field<Record>& f = *trailing[k];
+        if (f.bWhole)
+            w.Whole(std::llround(f.toFile(f.get(r))));
+        else
+            w.Number(f.get(r), f.toFile, f.fromFile, f.iDecimals);
+    }
+    return w;
 }
 
 bool ListReader::Parse(const RecordLines& lines, Firearm& record, std::string& why)
@@ -464,33 +551,33 @@ template <class List> int WriteWholeList(std::FILE* file, const List& list, bool
 
 std::string FormatValues(const Firearm& r)
 {
-    return ValueLineWriter()
-        .Number(r.GetSightHeight(), MetresToInches, InchesToMetres, 6)
+    ValueLineWriter w;
+    w.Number(r.GetSightHeight(), MetresToInches, InchesToMetres, 6)
         .Number(r.GetSightAngle(), RadiansToMoa, MoaToRadians, 6)
         .Whole(r.IsUser() ? 1 : 0)
         .Number(r.GetSightAngleOffset(), RadiansToMoa, MoaToRadians, 6)
         .Whole(r.GetSightType())
-        .Number(r.GetPower(), Same, Same, 6)
-        .Text();
+        .Number(r.GetPower(), Same, Same, 6);
+    return WriteTrailing(w, r).Text();
 }
 
 std::string FormatValues(const Cartridge& r)
 {
-    return ValueLineWriter()
-        .Number(r.GetMass(), KgToGrains, GrainsToKg, 1)
+    ValueLineWriter w;
+    w.Number(r.GetMass(), KgToGrains, GrainsToKg, 1)
         .Number(r.GetBC(), Same, Same, 4)
         .Number(r.GetMuzzleVelocity(), MpsToFps, FpsToMps, 1)
         .Whole(r.IsUser() ? 1 : 0)
         .Number(r.GetCalibre(), MetresToMillimetres, MillimetresToMetres, 4)
         .Number(r.GetMuzzleVelocitySDev(), MpsToFps, FpsToMps, 2)
-        .Number(r.GetAccuracyValue(), RadiansToMoa, MoaToRadians, 2)
-        .Text();
+        .Number(r.GetAccuracyValue(), RadiansToMoa, MoaToRadians, 2);
+    return WriteTrailing(w, r).Text();
 }
 
 std::string FormatValues(const Conditions& r)
 {
-    return ValueLineWriter()
-        .Number(r.GetGravity(), Mps2ToFps2, Fps2ToMps2, 6)
+    ValueLineWriter w;
+    w.Number(r.GetGravity(), Mps2ToFps2, Fps2ToMps2, 6)
         .Number(r.GetIncline(), RadiansToDegrees, DegreesToRadians, 6)
         .Number(r.GetAltitude(), MetresToFeet, FeetToMetres, 6)
         .Number(r.GetTemperature().kelvin(), KelvinToFahrenheit, FahrenheitToKelvin, 6)
@@ -502,8 +589,8 @@ std::string FormatValues(const Conditions& r)
         .Whole(r.GetShotsPerGroup())
         .Number(r.GetDesiredGroupSize(), RadiansToMoa, MoaToRadians, 6)
         .Whole(r.IsDesiredGroupEnabled() ? 1 : 0)
-        .Whole(r.GetGroupSimulations())
-        .Text();
+        .Whole(r.GetGroupSimulations());
+    return WriteTrailing(w, r).Text();
 }
 
 int WriteRecord(std::FILE* file, const Firearm& r)

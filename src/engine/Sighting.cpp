@@ -182,6 +182,20 @@ double Ballistics::SetZeroRange(double range)
     return a;
 }
 
+bool Ballistics::ApplyZeroRange()
+{
+    if (!m_Firearm.HasZeroRange())
+        return true;
+    // Solved on a copy: the state at the current range stays, and so does the angle when the
+    // zero range cannot be reached.
+    Ballistics copy = *this;
+    const double a = copy.SetZeroRange(m_Firearm.GetZeroRange());
+    if (!(a > 0))
+        return false;
+    ApplySightAngle(a);
+    return true;
+}
+
 double Ballistics::QuantityAt(const Ballistics& base, SightQuantity q, double angle)
 {
     Ballistics copy = base;

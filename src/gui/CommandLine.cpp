@@ -1,5 +1,7 @@
 #include "gui/CommandLine.h"
 
+#include "document/CommandSettings.h"
+
 #include "platform/NumberText.h"
 
 #include <cstring>
@@ -95,6 +97,14 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
         }
         return true;
     };
+    auto set = [&]() -> bool
+    {
+        const char* szValue = next("KEY=VALUE");
+        if (!szValue)
+            return false;
+        cmd.settings.push_back(szValue);
+        return true;
+    };
     if (argc > 1)
     {
         const char* szArg = argv[1];
@@ -132,6 +142,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                 else if (!std::strcmp(argv[i], "--units"))
                 {
                     if (!units())
+                        return false;
+                }
+                else if (!std::strcmp(argv[i], "--set"))
+                {
+                    if (!set())
                         return false;
                 }
                 else if (cmd.files.empty())
@@ -200,6 +215,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                     if (!units())
                         return false;
                 }
+                else if (extra == "--set" && cmd.command >= CommandLine::ExportPdf)
+                {
+                    if (!set())
+                        return false;
+                }
                 else if (extra == "--card" && cmd.command == CommandLine::ExportDopeCard)
                 {
                     if (!(szValue = next("a6, 4x6 or page")) ||
@@ -261,7 +281,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
     return true;
 }
 
-const char* CommandLineHelp()
+// The options and commands; the keys of --set follow (CommandLineHelp).
+static const char* OptionsHelp()
 {
     return "Usage: kivra [FILE...]\n"
            "       kivra --report [FILE] [--drag zone|g1|g7|...] [--units customary|metric]\n"
@@ -316,4 +337,20 @@ const char* CommandLineHelp()
            "  --help              show this text\n"
            "\n"
            "Environment: KIVRA_DATA_DIR names the folder with the factory lists and the help.\n";
+}
+
+const char* CommandLineHelp()
+{
+    static const std::string help =
+        std::string(OptionsHelp()) +
+        "\n"
+        "  --set KEY=VALUE     with --report and every export: set a value of the\n"
+        "                      document's firearm, cartridge or conditions (or its drag\n"
+        "                      model) before computing; the file is not changed. VALUE is a\n"
+        "                      number in the unit below, or with a unit suffix of either\n"
+        "                      system (temperature=15C, velocity=800m/s), or one of the\n"
+        "                      named choices. Repeatable. The keys (customary unit;\n"
+        "                      limits):\n" +
+        SettingKeysHelp();
+    return help.c_str();
 }

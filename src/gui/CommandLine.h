@@ -34,6 +34,9 @@ struct CommandLine
     std::string output;
     std::optional<ViewMode> mode;  // none: the document's own
     std::optional<DragModel> drag; // none: the document's own
+    // --set KEY=VALUE, in the order given (document/CommandSettings.h).
+    // Taken by --report and every export.
+    std::vector<std::string> settings;
     // Of the report and the exports, whatever the window program's setting.
     UnitSystem units = UnitSystem::Customary;
     int iWidth = 0; // 0: the default picture size

@@ -3,6 +3,7 @@
 
 #include "compute/HeadlessCsv.h"
 #include "compute/HeadlessReport.h"
+#include "document/CommandSettings.h"
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
 #include "gui/DopeCardPrint.h"
@@ -11,6 +12,7 @@
 #include "gui/MainFrame.h"
 #include "gui/qt/QtFolders.h"
 #include "platform/Archive.h"
+#include "platform/ConsoleUi.h"
 #include "platform/PrintableText.h"
 #include "records/RecordListing.h"
 
@@ -66,41 +68,6 @@ public:
 
 private:
     const Profile& m_inner;
-};
-
-// Messages of commands without a window go to standard error.
-class CConsoleUi : public Ui
-{
-public:
-    // Every draw repeats its status message; each is told once.
-    void SetStatusText(int, const std::string& text) override
-    {
-        if (!text.empty() && text != m_lastStatus)
-            std::fprintf(stderr, "kivra: %s\n", text.c_str());
-        m_lastStatus = text;
-    }
-    bool SetClipboardText(const std::string&) override { return false; }
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-
-private:
-    std::string m_lastStatus;
-
-protected:
-    MessageResult ShowMessage(const UiMessage& message) override
-    {
-        std::fprintf(stderr, "kivra: %s\n", message.text.c_str());
-        switch (message.buttons)
-        {
-        case MessageButtons::Ok:
-            return MessageResult::Ok;
-        case MessageButtons::YesNo:
-            return MessageResult::No;
-        default:
-            break;
-        }
-        return MessageResult::Cancel;
-    }
 };
 
 // Refuses (with a message) an output file that is the document being read.
@@ -296,9 +263,13 @@ int PrintOrExport(CKivraApp& app, const CommandLine& cmd)
     CChildFrame* pFrame = app.MainFrame()->ActiveChild();
     if (!pFrame)
         return 1;
-    if (cmd.drag)
-        pFrame->GetDocument().SetDragModel(*cmd.drag);
     CKivraDoc& doc = pFrame->GetDocument();
+    std::string error;
+    if (!ApplySettings(doc, cmd.settings, cmd.drag, error))
+    {
+        std::fprintf(stderr, "kivra: %s\n", error.c_str());
+        return 1;
+    }
     if (doc.ShownUnits() != cmd.units)
     {
         // The bars and the view show the new units and compute what they miss in them.
@@ -339,7 +310,7 @@ int RunReport(const CommandLine& cmd)
         [&](std::ostream& out, std::ostream& err)
         {
             return RunReportCommand(cmd.files.empty() ? nullptr : cmd.files[0].c_str(), out, err,
-                                    cmd.drag, cmd.units);
+                                    cmd.drag, cmd.units, cmd.settings);
         });
 }
 
@@ -348,9 +319,10 @@ int RunCsvExport(const CommandLine& cmd)
     if (OutputIsInput(cmd))
         return 1;
     return Printable(
-        [&](std::ostream&, std::ostream& err) {
+        [&](std::ostream&, std::ostream& err)
+        {
             return RunCsvCommand(cmd.files[0].c_str(), cmd.output, err, cmd.mode, cmd.drag,
-                                 cmd.units);
+                                 cmd.units, cmd.settings);
         });
 }
 
@@ -382,7 +354,7 @@ int RunPrintOrExport(const CommandLine& cmd, const QStringList& files, const Pro
          cmd.command == CommandLine::ExportDopeCard) &&
         OutputIsInput(cmd))
         return 1;
-    CConsoleUi ui;
+    ConsoleUi ui(std::cerr);
     CReadOnlyProfile readOnly(profile);
     CKivraApp app(ui, readOnly, folders, clock);
     app.UsePaperColours();

@@ -4,6 +4,7 @@
 #include "document/KivraDoc.h"
 #include "document/VariableUnits.h"
 #include "platform/Ui.h"
+#include "views/EffectsText.h"
 #include "views/GraphView.h"
 #include "views/InfoBlock.h"
 #include "views/PrintFrame.h"
@@ -108,7 +109,8 @@ std::string ResultMessage(const CKivraDoc& doc, ViewMode mode)
         bTable ? entry.TableSummary() : entry.GraphSummary();
     if (entry.GetFixedRange() >= 0 && summary && summary->m_bFixedRangeFailed)
         return kRangeFailed;
-    return {};
+    // A bullet that will tumble or is marginally stable is said too, unless a failure is.
+    return StabilityWarning(doc.GetBallistics());
 }
 
 void PrepareShots(CKivraDoc& doc)

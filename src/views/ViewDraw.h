@@ -25,7 +25,8 @@ TargetDrawContext TargetContextOf(const ViewContext& ctx);
 // The status message of the results the document holds for a mode, "" for none: the last
 // column that failed ("Column 3: ..."), the lowest graph point that failed ("X value of ...:
 // ..."), or a fixed range or target range that cannot be evaluated ("Unable to calculate
-// ballistics for this range."). The window shows it when it collects results.
+// ballistics for this range."), else in table and graph mode the warning of a bullet that is
+// not stable. The window shows it when it collects results.
 std::string ResultMessage(const CKivraDoc& doc, ViewMode mode);
 
 // Fires the target's shots and counts their hits when they are pending, into the document.

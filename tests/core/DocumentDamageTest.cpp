@@ -119,6 +119,6 @@ TEST_F(DocumentDamageTest, AFileThatIsNoDocumentIsRefusedByName)
                   ": the file is not a Kivra document.");
     // A later version of the program's documents keeps its own message.
     auto newer = m_good;
-    newer[0] = 12; // version 6
+    newer[0] = 14; // version 7
     EXPECT_EQ(Open(newer), "Unable to read this version of file.");
 }

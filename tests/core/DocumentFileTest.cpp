@@ -715,6 +715,9 @@ TEST_F(DocumentFileTest, DragModelDocumentsAreVersionFive)
         EXPECT_EQ(loaded->GetDragModel(), model);
         EXPECT_EQ(loaded->GetFileVersion(), 5);
         EXPECT_EQ(loaded->Entry(0).ColumnValueAt(0), 250.0);
+        // A version-5 document flies its one BC on the G7 table as its G7 BC.
+        const Cartridge& c = loaded->GetBallistics().GetCartridge();
+        EXPECT_EQ(c.GetBC7(), model == DragModel::G7 ? c.GetBC() : 0.0);
         EXPECT_EQ(Store(*loaded), bytes);
     }
     doc->SetDragModel(DragModel::Zone);
@@ -739,11 +742,103 @@ TEST_F(DocumentFileTest, DragModelDocumentsAreVersionFive)
     EXPECT_THROW(Load(bytes), ArchiveError);
 }
 
+// A document that holds a new value is version 6: the version-5 layout, then the extension
+// block (its length, then tag, length and bytes per field). Every new value comes back bit for
+// bit; a tag the reader does not know is skipped; lengths that do not add up are damage; a
+// document whose new values are back at their defaults is written as before.
+TEST_F(DocumentFileTest, NewValuesMakeAVersionSixDocument)
+{
+    auto doc = NewDocument();
+    doc->SetDragModel(DragModel::G1);
+    const auto five = Store(*doc);
+    const Ballistics& b = doc->GetBallistics();
+    Conditions k = b.GetConditions();
+    k.SetHumidity(63.25);
+    doc->SetConditions(k, false);
+    Cartridge c = b.GetCartridge();
+    c.SetBC7(0.2231);
+    c.SetBC7Reference(air::ReferenceAir::ArmyStandardMetro);
+    doc->SetCartridge(c, false);
+    const auto bytes = Store(*doc);
+    EXPECT_EQ(U32At(bytes, 0), 12u);
+    EXPECT_EQ(doc->GetFileVersion(), 6);
+    EXPECT_TRUE(std::equal(five.begin() + 4, five.end(), bytes.begin() + 4));
+    // Three fields of 2 + 4 + 8 bytes after the block's length.
+    ASSERT_EQ(bytes.size(), five.size() + 4 + 3 * 14);
+    EXPECT_EQ(U32At(bytes, five.size()), 42u);
+    auto loaded = LoadWhole(bytes);
+    ASSERT_TRUE(loaded);
+    const Ballistics& l = loaded->GetBallistics();
+    EXPECT_EQ(l.GetConditions().GetHumidity(), 63.25);
+    EXPECT_EQ(l.GetCartridge().GetBC7(), 0.2231);
+    EXPECT_EQ(l.GetCartridge().GetBC7Reference(), air::ReferenceAir::ArmyStandardMetro);
+    EXPECT_EQ(l.GetCartridge().GetBCReference(), air::ReferenceAir::Icao);
+    EXPECT_EQ(loaded->GetFileVersion(), 6);
+    EXPECT_EQ(Store(*loaded), bytes);
+
+    // An unknown tag (with its bytes) is skipped.
+    auto unknown = bytes;
+    const std::uint8_t field[] = {0xE7, 0x03, 3, 0, 0, 0, 1, 2, 3};
+    unknown.insert(unknown.end(), std::begin(field), std::end(field));
+    const std::uint32_t grown = 42 + sizeof field;
+    std::memcpy(unknown.data() + five.size(), &grown, 4);
+    auto skipped = LoadWhole(unknown);
+    ASSERT_TRUE(skipped);
+    EXPECT_EQ(skipped->GetBallistics().GetConditions().GetHumidity(), 63.25);
+
+    // Lengths that do not add up: the block longer than the file, a field longer than the
+    // block, a known field of the wrong size, a block that ends inside a field's header, a
+    // reference air that names none.
+    const auto damaged = [&](std::size_t offset, std::uint32_t value)
+    {
+        auto d = bytes;
+        std::memcpy(d.data() + offset, &value, 4);
+        return d;
+    };
+    EXPECT_THROW(Load(damaged(five.size(), 43)), ArchiveError);
+    EXPECT_THROW(Load(damaged(five.size(), 41)), ArchiveError);
+    EXPECT_THROW(Load(damaged(five.size() + 4 + 2, 9)), ArchiveError);
+    EXPECT_THROW(Load(damaged(five.size() + 4 + 2, 7)), ArchiveError);
+    EXPECT_THROW(Load(damaged(five.size(), 3)), ArchiveError);
+    auto badChoice = bytes;
+    // The BC7 reference is the fourth field: tag 4, its value 2.0.
+    const double two = 2.0;
+    std::size_t at = five.size() + 4;
+    while (badChoice[at] != 4)
+        at += 14;
+    std::memcpy(badChoice.data() + at + 6, &two, 8);
+    EXPECT_THROW(Load(badChoice), ArchiveError);
+
+    // Back to the defaults: version 5 again, byte for byte, and version 4 for the zone model.
+    k.SetHumidity(0);
+    doc->SetConditions(k, false);
+    c.SetBC7(0);
+    c.SetBC7Reference(air::ReferenceAir::Icao);
+    doc->SetCartridge(c, false);
+    EXPECT_EQ(Store(*doc), five);
+    doc->SetDragModel(DragModel::Zone);
+    EXPECT_EQ(doc->GetFileVersion(), 5);
+    Store(*doc);
+    EXPECT_EQ(doc->GetFileVersion(), 4);
+
+    // A zero range: its tag, and the sight angle solved again when read gives the same bytes.
+    Firearm f = b.GetFirearm();
+    f.SetZeroRange(91.44 + 1e-13);
+    doc->SetFirearm(f, false);
+    const auto zeroed = Store(*doc);
+    EXPECT_EQ(doc->GetFileVersion(), 6);
+    auto again = LoadWhole(zeroed);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetBallistics().GetFirearm().GetZeroRange(), 91.44 + 1e-13);
+    EXPECT_EQ(again->GetBallistics().GetSightAngle(), b.GetSightAngle());
+    EXPECT_EQ(Store(*again), zeroed);
+}
+
 TEST_F(DocumentFileTest, NewerVersionsAreRefused)
 {
     const std::string path = TempPath("newer.kvd");
     auto bytes = Store(*NewDocument());
-    bytes[0] = 12; // version 6
+    bytes[0] = 14; // version 7
     WriteFileAtomic(path, bytes.data(), bytes.size());
 
     EXPECT_EQ(Open(path), nullptr);

@@ -192,14 +192,19 @@ TEST(HeadlessReport, NewDocumentWithoutAFile)
 }
 
 // --drag overrides the document's model: g7 names it and changes the numbers; zone gives the
-// fixture's report exactly as without the option.
+// fixture's report exactly as without the option. The fixture's cartridge has no G7 BC, so g7
+// is refused until one is set.
 TEST(HeadlessReport, DragModelOverride)
 {
     const std::string path = kFixtures + std::string("sample_range_308_long.kvd");
-    std::ostringstream zone, same, g7, err;
+    std::ostringstream zone, same, g7, err, refused, nothing;
     ASSERT_EQ(0, RunReportCommand(path.c_str(), zone, err));
     ASSERT_EQ(0, RunReportCommand(path.c_str(), same, err, DragModel::Zone));
-    ASSERT_EQ(0, RunReportCommand(path.c_str(), g7, err, DragModel::G7));
+    ASSERT_EQ(1, RunReportCommand(path.c_str(), nothing, refused, DragModel::G7));
+    EXPECT_EQ("", nothing.str());
+    EXPECT_NE(refused.str().find("no G7 BC"), std::string::npos) << refused.str();
+    ASSERT_EQ(0, RunReportCommand(path.c_str(), g7, err, DragModel::G7, UnitSystem::Customary,
+                                  {"bc7=0.22"}));
     EXPECT_EQ("", err.str());
     std::vector<std::string> a = SplitLines(zone.str()), b = SplitLines(same.str());
     ASSERT_EQ(a.size(), b.size());
@@ -224,11 +229,11 @@ TEST(HeadlessReport, UnreadableFilesFailWithAMessage)
     EXPECT_EQ("", out.str());
     EXPECT_NE("", err.str());
 
-    // A version-6 header.
-    const std::string newer = ::testing::TempDir() + "kivra_version6.kvd";
+    // A version-7 header.
+    const std::string newer = ::testing::TempDir() + "kivra_version7.kvd";
     {
         std::ofstream f(newer, std::ios::binary);
-        const unsigned char header[4] = {12, 0, 0, 0};
+        const unsigned char header[4] = {14, 0, 0, 0};
         f.write(reinterpret_cast<const char*>(header), 4);
     }
     std::ostringstream out5, err5;

@@ -412,3 +412,61 @@ TEST(DialogEditDoc, CartridgeDialogChoosesTheDragModel)
     EXPECT_EQ(f.doc->GetDragModel(), DragModel::G7);
     EXPECT_TRUE(f.doc->IsModified());
 }
+
+namespace
+{
+// The spin's and the earth's values: typed, stored, shown again; a blank latitude is no
+// latitude, and a typed one goes back to blank when cleared. In metric the twist and the length
+// are millimetres.
+TEST(DialogEditDoc, SpinAndEarthFieldsRoundTrip)
+{
+    RecordFixture f;
+    {
+        EditDocConditions dlg(f.WithDoc());
+        dlg.Open();
+        EXPECT_EQ(Text(&dlg, "editLatitude"), "");
+        EXPECT_EQ(Text(&dlg, "editAzimuth"), "0");
+        Type(&dlg, "editLatitude", "-33.5");
+        Type(&dlg, "editAzimuth", "270");
+        ASSERT_EQ(PressOK(dlg), QDialog::Accepted);
+        const Conditions& c = f.doc->GetBallistics().GetConditions();
+        ASSERT_TRUE(c.HasLatitude());
+        EXPECT_DOUBLE_EQ(c.GetLatitude(), -33.5 * 0.017453292519943295);
+        EXPECT_DOUBLE_EQ(c.GetAzimuth(), 270 * 0.017453292519943295);
+    }
+    {
+        EditDocConditions dlg(f.WithDoc());
+        dlg.Open();
+        EXPECT_EQ(Text(&dlg, "editLatitude"), "-33.5");
+        Type(&dlg, "editLatitude", "91");
+        EXPECT_NE(PressOK(dlg), QDialog::Accepted);
+        Type(&dlg, "editLatitude", " ");
+        ASSERT_EQ(PressOK(dlg), QDialog::Accepted);
+        EXPECT_FALSE(f.doc->GetBallistics().GetConditions().HasLatitude());
+    }
+    {
+        EditDocFirearm dlg(f.WithDoc());
+        dlg.Open();
+        EXPECT_EQ(Text(&dlg, "editTwist"), "0");
+        Type(&dlg, "editTwist", "10");
+        Find<QCheckBox>(&dlg, "checkLeftTwist")->setChecked(true);
+        ASSERT_EQ(PressOK(dlg), QDialog::Accepted);
+        const Firearm& fa = f.doc->GetBallistics().GetFirearm();
+        EXPECT_DOUBLE_EQ(fa.GetTwist(), 10 * 0.0254);
+        EXPECT_EQ(fa.GetTwistDirection(), TwistDirection::Left);
+    }
+    {
+        DialogContext metric = f.WithDoc();
+        metric.units = UnitSystem::Metric;
+        EditDocCartridge dlg(metric);
+        dlg.Open();
+        Type(&dlg, "editBulletLength", "31");
+        ASSERT_EQ(PressOK(dlg), QDialog::Accepted);
+        EXPECT_NEAR(f.doc->GetBallistics().GetCartridge().GetBulletLength(), 0.031, 1e-12);
+        EditDocFirearm twist(metric);
+        twist.Open();
+        EXPECT_EQ(Text(&twist, "editTwist"), "254");
+        EXPECT_TRUE(Find<QCheckBox>(&twist, "checkLeftTwist")->isChecked());
+    }
+}
+} // namespace

@@ -1,0 +1,150 @@
+#include "document/CommandSettings.h"
+
+#include "document/KivraDoc.h"
+#include "engine/RecordKeys.h"
+#include "platform/NumberText.h"
+
+#include <cctype>
+
+namespace
+{
+// Sets a key of one record kind: true when the key is one of its fields (error says whether
+// its value was taken).
+template <class Record, class Get, class Put>
+bool SetRecordKey(std::span<const keys::Field<Record>> fields, std::string_view key,
+                  std::string_view value, Get get, Put put, bool& ok, std::string& error)
+{
+    const keys::Field<Record>* field = keys::Find(fields, key);
+    if (!field)
+        return false;
+    double held = 0;
+    ok = keys::Parse(*field, value, held, error);
+    if (ok)
+    {
+        Record r = get();
+        field->set(r, held);
+        put(r);
+    }
+    return true;
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string s;
+    for (char c : text)
+        s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string LimitText(double v)
+{
+    return v == static_cast<double>(static_cast<long long>(v)) ? FormatFixed(v, 0)
+                                                               : FormatRoundTrip(v);
+}
+
+template <class Record>
+void ListKeys(std::string& help, const char* record, std::span<const keys::Field<Record>> fields)
+{
+    help += std::string("  ") + record + ":\n";
+    for (const keys::Field<Record>& f : fields)
+    {
+        std::string line = std::string("    ") + f.szKey;
+        line.resize(std::max<std::size_t>(line.size() + 1, 22), ' ');
+        if (!f.choices.empty())
+        {
+            for (std::size_t i = 0; i < f.choices.size(); ++i)
+                line += (i ? "|" : "") + std::string(f.choices[i].szWord);
+        }
+        else
+        {
+            line += LimitText(f.dMin) + " to " + LimitText(f.dMax);
+            if (*f.szUnit)
+                line += std::string(" ") + f.szUnit;
+        }
+        help += line + "\n";
+    }
+}
+} // namespace
+
+std::string DragModelProblem(const Cartridge& cartridge, DragModel model)
+{
+    if (model == DragModel::G7 && !cartridge.HasBC7())
+        return "The cartridge has no G7 BC. Enter the one its maker publishes as \"G7 BC\" in "
+               "Edit > Cartridge (or in its record of Select > Cartridge), or choose the G1 table.";
+    return {};
+}
+
+bool ApplySetting(CKivraDoc& doc, std::string_view assignment, std::string& error)
+{
+    const std::size_t eq = assignment.find('=');
+    if (eq == std::string_view::npos || eq == 0)
+    {
+        error = "--set takes KEY=VALUE, not \"" + std::string(assignment) + "\".";
+        return false;
+    }
+    const std::string key = Lower(assignment.substr(0, eq));
+    const std::string_view value = assignment.substr(eq + 1);
+    if (key == "drag")
+    {
+        DragModel model = DragModel::Zone;
+        if (!DragModelFromKeyword(std::string(value).c_str(), model))
+        {
+            std::string words;
+            for (DragModel m : kDragModels)
+                words += (words.empty() ? "" : ", ") + std::string(DragModelKeyword(m));
+            error = "The value of drag must be one of " + words + ".";
+            return false;
+        }
+        error = DragModelProblem(doc.GetBallistics().GetCartridge(), model);
+        if (!error.empty())
+            return false;
+        doc.SetDragModel(model);
+        return true;
+    }
+    const Ballistics& b = doc.GetBallistics();
+    bool ok = false;
+    const bool known = SetRecordKey(
+                           keys::FirearmFields(), key, value, [&] { return b.GetFirearm(); },
+                           [&](const Firearm& r) { doc.SetFirearm(r, false); }, ok, error) ||
+                       SetRecordKey(
+                           keys::CartridgeFields(), key, value, [&] { return b.GetCartridge(); },
+                           [&](const Cartridge& r) { doc.SetCartridge(r, false); }, ok, error) ||
+                       SetRecordKey(
+                           keys::ConditionsFields(), key, value, [&] { return b.GetConditions(); },
+                           [&](const Conditions& r) { doc.SetConditions(r, false); }, ok, error);
+    if (!known)
+    {
+        error = "There is no value named " + key + " (kivra --help lists them).";
+        return false;
+    }
+    return ok;
+}
+
+bool ApplySettings(CKivraDoc& doc, const std::vector<std::string>& settings,
+                   std::optional<DragModel> drag, std::string& error)
+{
+    const auto isDrag = [](const std::string& s) { return Lower(s.substr(0, 5)) == "drag="; };
+    for (bool dragKeys : {false, true})
+        for (const std::string& s : settings)
+            if (isDrag(s) == dragKeys && !ApplySetting(doc, s, error))
+                return false;
+    if (drag)
+        doc.SetDragModel(*drag);
+    error = DragModelProblem(doc.GetBallistics().GetCartridge(), doc.GetDragModel());
+    return error.empty();
+}
+
+std::string SettingKeysHelp()
+{
+    std::string help;
+    ListKeys(help, "Firearm", keys::FirearmFields());
+    ListKeys(help, "Cartridge", keys::CartridgeFields());
+    ListKeys(help, "Conditions", keys::ConditionsFields());
+    help += "  Document:\n    drag              ";
+    for (DragModel m : kDragModels)
+        help += (m == DragModel::Zone ? "" : "|") + std::string(DragModelKeyword(m));
+    help += "\n  wind-direction is where the wind blows toward, clockwise from the line of fire\n"
+            "  seen from above: 0 a tail wind, 90 to the right (a wind from the left), 180 a\n"
+            "  head wind, 270 to the left.\n";
+    return help;
+}

@@ -1,0 +1,158 @@
+#include "document/CommandSettings.h"
+
+#include "compute/HeadlessReport.h"
+#include "document/KivraDoc.h"
+#include "engine/RecordKeys.h"
+#include "records/RecordFields.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+namespace
+{
+constexpr double FOOT = 0.3048;
+
+struct Fixture
+{
+    IndependentVariableList list;
+    CKivraDoc doc{list};
+    Fixture() { doc.OnNewDocument(); }
+};
+} // namespace
+
+// What --set takes, in the list files' units, with a unit suffix of either system, or by
+// name; and what it refuses with the key's message, leaving the document as it was.
+TEST(CommandSettings, ValuesUnitsChoicesAndRefusals)
+{
+    struct Case
+    {
+        const char* text;
+        bool ok;
+        double (*read)(const Ballistics&);
+        double want;
+    };
+    const auto temperature = [](const Ballistics& b)
+    { return b.GetConditions().GetTemperature().kelvin(); };
+    const auto humidity = [](const Ballistics& b) { return b.GetConditions().GetHumidity(); };
+    const auto velocity = [](const Ballistics& b) { return b.GetCartridge().GetMuzzleVelocity(); };
+    const auto reference = [](const Ballistics& b)
+    { return static_cast<double>(b.GetCartridge().GetBCReference()); };
+    const auto zero = [](const Ballistics& b) { return b.GetFirearm().GetZeroRange(); };
+    const Case cases[] = {
+        {"temperature=15C", true, temperature, 288.15},
+        {"temperature=59", true, temperature, (59 - 32) / 1.8 + 273.15},
+        {"temperature=59F", true, temperature, (59 - 32) / 1.8 + 273.15},
+        {"humidity=78", true, humidity, 78},
+        {"velocity=2700", true, velocity, 2700 * FOOT},
+        {"velocity=800m/s", true, velocity, 800},
+        {"bc-reference=metro", true, reference, 1},
+        {"zero-range=100", true, zero, 91.44},
+        {"zero-range=100m", true, zero, 100},
+        {"humidity=101", false, humidity, 0},
+        {"humidity=-1", false, humidity, 0},
+        {"humidity=abc", false, humidity, 0},
+        {"humidity=5 5", false, humidity, 0},
+        {"humidity=", false, humidity, 0},
+        {"temperature=15K", false, temperature, 288.15},
+        {"bc-reference=2", false, reference, 0},
+        {"bc-reference=army", false, reference, 0},
+        {"no-such-key=1", false, humidity, 0},
+        {"humidity", false, humidity, 0},
+        {"shots-per-group=2.5", false, humidity, 0},
+    };
+    for (const Case& c : cases)
+    {
+        Fixture f;
+        const Ballistics before = f.doc.GetBallistics();
+        std::string error;
+        EXPECT_EQ(ApplySetting(f.doc, c.text, error), c.ok) << c.text << ": " << error;
+        if (c.ok)
+            EXPECT_NEAR(c.read(f.doc.GetBallistics()), c.want, 1e-9 * std::fabs(c.want)) << c.text;
+        else
+        {
+            EXPECT_FALSE(error.empty()) << c.text;
+            EXPECT_EQ(c.read(f.doc.GetBallistics()), c.read(before)) << c.text;
+            EXPECT_FALSE(f.doc.IsModified()) << c.text;
+        }
+    }
+}
+
+// The keys are unique over the three records and name every value; their limits are the
+// record dialogs' ones.
+TEST(CommandSettings, KeysAreUniqueAndHoldTheEditorsLimits)
+{
+    std::set<std::string> seen{"drag"};
+    const auto add = [&](const auto& fields)
+    {
+        for (const auto& f : fields)
+            EXPECT_TRUE(seen.insert(f.szKey).second) << f.szKey;
+    };
+    add(keys::FirearmFields());
+    add(keys::CartridgeFields());
+    add(keys::ConditionsFields());
+    struct Limit
+    {
+        const char* key;
+        recfields::NumberField field;
+    };
+    const Limit limits[] = {
+        {"sight-height", recfields::SIGHT_HEIGHT},
+        {"sight-angle", recfields::SIGHT_ANGLE},
+        {"sight-offset", recfields::SIGHT_OFFSET},
+        {"power", recfields::POWER},
+        {"bc", recfields::BC},
+        {"mass", recfields::MASS},
+        {"velocity", recfields::VELOCITY},
+        {"velocity-sd", recfields::VELOCITY_SDEV},
+        {"calibre", recfields::CALIBER_MM},
+        {"temperature", recfields::TEMPERATURE},
+        {"wind-direction", recfields::WIND_ANGLE},
+        {"wind-speed", recfields::WIND_SPEED},
+        {"altitude", recfields::ALTITUDE},
+        {"barometer", recfields::BAROMETER},
+        {"gravity", recfields::GRAVITY},
+        {"incline", recfields::INCLINE},
+        {"wind-error", recfields::WIND_SPEED_ERROR},
+        {"desired-group", recfields::GROUP_SIZE},
+    };
+    for (const Limit& l : limits)
+    {
+        double lo = 0, hi = 0;
+        if (const auto* f = keys::Find(keys::FirearmFields(), l.key))
+            lo = f->dMin, hi = f->dMax;
+        else if (const auto* c = keys::Find(keys::CartridgeFields(), l.key))
+            lo = c->dMin, hi = c->dMax;
+        else if (const auto* k = keys::Find(keys::ConditionsFields(), l.key))
+            lo = k->dMin, hi = k->dMax;
+        else
+            ADD_FAILURE() << l.key;
+        EXPECT_EQ(lo, l.field.dMin) << l.key;
+        EXPECT_EQ(hi, l.field.dMax) << l.key;
+    }
+    EXPECT_NE(SettingKeysHelp().find("humidity"), std::string::npos);
+}
+
+// --set with --report computes with the value and leaves the file alone; the drag model is
+// set after the record values, and a table the cartridge has no BC for is refused.
+TEST(CommandSettings, TheReportComputesWithTheSettings)
+{
+    std::ostringstream plain, humid, err;
+    ASSERT_EQ(0, RunReportCommand(nullptr, plain, err, DragModel::G1));
+    ASSERT_EQ(0, RunReportCommand(nullptr, humid, err, std::nullopt, UnitSystem::Customary,
+                                  {"drag=g1", "humidity=90", "temperature=95"}));
+    EXPECT_NE(plain.str(), humid.str());
+    EXPECT_EQ("", err.str());
+    std::ostringstream g7, refused, out;
+    EXPECT_EQ(0, RunReportCommand(nullptr, g7, err, std::nullopt, UnitSystem::Customary,
+                                  {"drag=g7", "bc7=0.22"}));
+    EXPECT_EQ(1, RunReportCommand(nullptr, out, refused, std::nullopt, UnitSystem::Customary,
+                                  {"drag=g7"}));
+    EXPECT_NE(refused.str().find("G7 BC"), std::string::npos);
+    EXPECT_EQ("", out.str());
+    std::ostringstream bad;
+    EXPECT_EQ(1, RunReportCommand(nullptr, out, bad, std::nullopt, UnitSystem::Customary,
+                                  {"humidity=150"}));
+    EXPECT_NE(bad.str().find("humidity"), std::string::npos);
+}
