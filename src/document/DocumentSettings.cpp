@@ -20,7 +20,7 @@ void DocumentState::FollowRows()
 {
     const bool bDragTable = ballistics.GetDragModel() != DragModel::Zone;
     for (IndependentVariable& entry : entries)
-        entry.SetRows(ballistics.GetFirearm(), bDragTable);
+        entry.SetRows(ballistics.GetFirearm(), ballistics.GetConditions(), bDragTable);
 }
 
 void DocumentState::TakeFrom(DocumentState&& other)

@@ -31,8 +31,9 @@ struct DocumentState
     // Forgets every cached column and point (last entry first) and marks the shots dirty; the
     // entries' rows follow the records and the model first (FollowRows).
     void ForgetResults();
-    // Gives every entry the rows of the firearm's clicks and reticle and of the drag-table
-    // model's spin and earth's turn (see IndependentVariable::SetRows); every change that
+    // Gives every entry the rows that follow the records and the model (the firearm's clicks
+    // and reticle, the drag-table model's spin and earth's turn, the conditions' own rows; see
+    // IndependentVariable::SetRows); every change that
     // forgets the results, a new document and a file's load call it.
     void FollowRows();
     // Takes other's values over in place: references to this state's entries stay valid

@@ -1,5 +1,6 @@
 #include "document/IndependentVariable.h"
 
+#include "engine/Conditions.h"
 #include "engine/Firearm.h"
 
 #include "document/RecordKeeper.h"
@@ -406,13 +407,14 @@ template <class Is> std::size_t LastOf(std::span<const int> ids, Is is)
 constexpr int SPIN_QUANTITIES[] = {VAR_SPIN_DRIFT, VAR_CORIOLIS, VAR_STABILITY};
 } // namespace
 
-void IndependentVariable::SetRows(const Firearm& firearm, bool bDragTable)
+void IndependentVariable::SetRows(const Firearm& firearm, const Conditions& conditions,
+                                  bool bDragTable)
 {
     // Each row comes with its own correction: after the entry's last height row the
-    // elevation's clicks and hold, after its last windage row the windage's, and on a drag-table
-    // model the spin drift, the Coriolis deflection and the stability factor. An entry without
-    // windage rows lists the drag-table quantities among its constants instead, after its last
-    // windage constant or last of all.
+    // elevation's clicks and hold, after its last windage row the windage's, the lead on a
+    // moving target and on a drag-table model the spin drift, the Coriolis deflection and the
+    // stability factor. An entry without windage rows lists the drag-table quantities among its
+    // constants instead, after its last windage constant or last of all.
     const SightUnit reticle = firearm.GetReticleUnit();
     const bool bMoa = reticle == SightUnit::Moa;
     const bool bHolds = bMoa || reticle == SightUnit::Mil;
@@ -436,6 +438,8 @@ void IndependentVariable::SetRows(const Firearm& firearm, bool bDragTable)
                 rows.push_back(VAR_WINDAGE_CLICKS);
             if (bHolds)
                 rows.push_back(bMoa ? VAR_WINDAGE_HOLD_MOA : VAR_WINDAGE_HOLD_MILS);
+            if (conditions.HasMovingTarget())
+                rows.insert(rows.end(), {VAR_LEAD_IN, VAR_LEAD_MOA, VAR_LEAD_MILS});
             if (bDragTable)
                 rows.insert(rows.end(), std::begin(SPIN_QUANTITIES), std::end(SPIN_QUANTITIES));
         }

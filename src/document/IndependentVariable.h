@@ -31,6 +31,7 @@ inline double PointValue(double value)
     return std::isfinite(value) ? value : NOT_COMPUTABLE;
 }
 
+class Conditions;
 class Firearm;
 
 struct TableColumn
@@ -194,10 +195,10 @@ public:
         return m_bExtraConstants ? std::span<const int>(m_rowConstants) : m_constants;
     }
     // Follows the firearm (the click rows of the click values it has, the hold rows of its
-    // reticle's unit, MOA or mils) and the model (the spin and the earth's turn of a drag
-    // table). A change of the rows or constants drops every result and sizes the rows anew;
-    // the same rows change nothing.
-    void SetRows(const Firearm& firearm, bool bDragTable);
+    // reticle's unit, MOA or mils), the conditions (the lead rows of a moving target) and the
+    // model (the spin and the earth's turn of a drag table). A change of the rows or constants
+    // drops every result and sizes the rows anew; the same rows change nothing.
+    void SetRows(const Firearm& firearm, const Conditions& conditions, bool bDragTable);
 
 private:
     void CreateColumns(int c);

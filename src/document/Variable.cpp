@@ -262,6 +262,32 @@ double GetWindageHoldMils(Ballistics& b)
     return HoldInUnit(b.WindageAngle(), SightUnit::Mil);
 }
 
+// The lead on a moving target at the current range: the distance it crosses while the bullet
+// flies (its speed across the line of fire times the time of flight, which a drag-table
+// engine gives with the wind it flies through), to the right when positive, and its angle.
+double LeadMetres(Ballistics& b)
+{
+    return b.GetConditions().TargetCrossingSpeed() * b.GetTime();
+}
+double LeadAngle(Ballistics& b)
+{
+    if (MetresToYards(b.GetRange()) <= 0.5)
+        return 0.0;
+    return std::atan(LeadMetres(b) / b.GetRange());
+}
+double GetLeadIn(Ballistics& b)
+{
+    return MetresToInches(LeadMetres(b));
+}
+double GetLeadMoa(Ballistics& b)
+{
+    return RadiansToMoa(LeadAngle(b));
+}
+double GetLeadMils(Ballistics& b)
+{
+    return RadiansToMils(LeadAngle(b));
+}
+
 // --- setters ------------------------------------------------------------------------------
 
 // The quantities that only follow from the others.
@@ -605,6 +631,10 @@ constexpr Row kRows[] = {
     {VAR_CORIOLIS,
      {"Coriolis (inches)", "%.2f", GetCoriolis, SetNothing, {Q::Height, "Coriolis (cm)", "%.1f"}}},
     {VAR_STABILITY, {"Stability (Sg)", "%.2f", GetStability, SetNothing, ALIKE}},
+    {VAR_LEAD_IN,
+     {"Lead (inches)", "%.2f", GetLeadIn, SetNothing, {Q::Height, "Lead (cm)", "%.1f"}, "RL"}},
+    {VAR_LEAD_MOA, {"Lead (moa)", "%.2f", GetLeadMoa, SetNothing, ALIKE, "RL"}},
+    {VAR_LEAD_MILS, {"Lead (mils)", "%.2f", GetLeadMils, SetNothing, ALIKE, "RL"}},
 };
 static_assert(std::size(kRows) == VAR_COUNT, "one row per quantity");
 

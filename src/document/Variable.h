@@ -71,6 +71,10 @@ enum VariableId : int
     VAR_SPIN_DRIFT,
     VAR_CORIOLIS,
     VAR_STABILITY,
+    // Shown only when the conditions' target moves: how far ahead of it to hold.
+    VAR_LEAD_IN,
+    VAR_LEAD_MOA,
+    VAR_LEAD_MILS,
     VAR_COUNT
 };
 

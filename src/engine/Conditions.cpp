@@ -23,4 +23,6 @@ void Conditions::SetDefaults()
     m_iGroupSimulations = 500;
     m_dLatitude = NOT_GIVEN;
     m_dAzimuth = 0.0;
+    m_dTargetSpeed = 0.0;
+    m_dTargetDirection = Angle(90, AngleUnit::Degree).radians();
 }

@@ -74,6 +74,17 @@ public:
     int GetGroupSimulations() const { return m_iGroupSimulations; }
     void SetGroupSimulations(int count) { m_iGroupSimulations = count; }
 
+    // A moving target: its speed (m/s, 0: it stands) and the direction it moves in
+    // (radians, clockwise from the line of fire seen from above: 90 degrees is straight
+    // across to the right, 270 to the left).
+    double GetTargetSpeed() const { return m_dTargetSpeed; }
+    void SetTargetSpeed(double speed) { m_dTargetSpeed = speed; }
+    double GetTargetDirection() const { return m_dTargetDirection; }
+    void SetTargetDirection(double radians) { m_dTargetDirection = radians; }
+    bool HasMovingTarget() const { return m_dTargetSpeed > 0; }
+    // The target's speed across the line of fire, m/s: positive to the right.
+    double TargetCrossingSpeed() const { return m_dTargetSpeed * std::sin(m_dTargetDirection); }
+
     // Stores or loads the document block of the record (RecordArchive.cpp).
     void Serialize(Archive& ar);
 
@@ -92,6 +103,8 @@ private:
     std::int32_t m_iShotsPerGroup = 0;
     bool m_bDesiredGroup = false;
     double m_dDesiredGroupSize = 0.0;
+    double m_dTargetSpeed = 0.0;
+    double m_dTargetDirection = 0.0;
     std::int32_t m_iGroupSimulations = 0;
     double m_dLatitude = NOT_GIVEN;
     double m_dAzimuth = 0.0;

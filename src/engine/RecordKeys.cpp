@@ -22,6 +22,15 @@ constexpr Choice kSightTypes[] = {{"iron", SIGHT_IRON_PLAIN},     {"peep", SIGHT
                                   {"mildot", SIGHT_SCOPE_MILDOT}, {"duplex", SIGHT_SCOPE_DUPLEX},
                                   {"elcan", SIGHT_SCOPE_ELCAN},   {"dot", SIGHT_SCOPE_DOT}};
 constexpr Choice kOnOff[] = {{"off", 0}, {"on", 1}};
+// The units of a scope's clicks and of its reticle (SightUnit); a reticle has no per-100 unit.
+constexpr Choice kClickUnits[] = {{"none", 0}, {"moa", 1}, {"mil", 2}, {"per100", 3}};
+constexpr Choice kReticleUnits[] = {{"none", 0}, {"moa", 1}, {"mil", 2}};
+
+SightUnit SightUnitOf(double v)
+{
+    const auto code = static_cast<std::int32_t>(v);
+    return IsSightUnit(code) ? static_cast<SightUnit>(code) : SightUnit::None;
+}
 
 double ReferenceNumber(air::ReferenceAir r)
 {
@@ -56,6 +65,18 @@ const Field<Firearm> kFirearm[] = {
     {"zero-range", [](const Firearm& r) { return r.GetZeroRange(); },
      [](Firearm& r, double v) { r.SetZeroRange(v); }, MetresToYards, YardsToMetres, 6, false,
      0, 5000, "yd", DQ::Range, {}, true, 1, 0.0},
+    {"elevation-click", [](const Firearm& r) { return r.GetElevationClick(); },
+     [](Firearm& r, double v) { r.SetElevationClick(v); }, RadiansToMoa, MoaToRadians, 6, false,
+     0, 60, "MOA", std::nullopt, {}, true, 300, 0.0},
+    {"windage-click", [](const Firearm& r) { return r.GetWindageClick(); },
+     [](Firearm& r, double v) { r.SetWindageClick(v); }, RadiansToMoa, MoaToRadians, 6, false,
+     0, 60, "MOA", std::nullopt, {}, true, 301, 0.0},
+    {"click-unit", [](const Firearm& r) { return static_cast<double>(r.GetClickUnit()); },
+     [](Firearm& r, double v) { r.SetClickUnit(SightUnitOf(v)); }, Same, Same, 0, true, 0, 3, "",
+     std::nullopt, kClickUnits, true, 302, 0.0},
+    {"reticle-unit", [](const Firearm& r) { return static_cast<double>(r.GetReticleUnit()); },
+     [](Firearm& r, double v) { r.SetReticleUnit(SightUnitOf(v)); }, Same, Same, 0, true, 0, 2,
+     "", std::nullopt, kReticleUnits, true, 303, 0.0},
 };
 
 const Field<Cartridge> kCartridge[] = {
@@ -134,6 +155,13 @@ const Field<Conditions> kConditions[] = {
     {"humidity", [](const Conditions& r) { return r.GetHumidity(); },
      [](Conditions& r, double v) { r.SetHumidity(v); }, Same, Same, 1, false, 0, 100, "%",
      std::nullopt, {}, true, 5, 0.0},
+    {"target-speed", [](const Conditions& r) { return r.GetTargetSpeed(); },
+     [](Conditions& r, double v) { r.SetTargetSpeed(v); }, MpsToMph, MphToMps, 6, false, 0, 200,
+     "mph", DQ::Wind, {}, true, 310, 0.0},
+    {"target-direction", [](const Conditions& r) { return r.GetTargetDirection(); },
+     [](Conditions& r, double v) { r.SetTargetDirection(v); }, RadiansToDegrees,
+     DegreesToRadians, 6, false, -360, 360, "degrees", std::nullopt, {}, true, 311,
+     DegreesToRadians(90)},
 };
 // clang-format on
 

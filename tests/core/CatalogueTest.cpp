@@ -204,6 +204,10 @@ const GetterCase kGetters[] = {
     {VAR_SPIN_DRIFT, "0.00", 0},
     {VAR_CORIOLIS, "0.00", 0},
     {VAR_STABILITY, "0.00", 0},
+    // The target stands: no lead.
+    {VAR_LEAD_IN, "0.00", 0},
+    {VAR_LEAD_MOA, "0.00", 0},
+    {VAR_LEAD_MILS, "0.00", 0},
 };
 
 // Which record a setter writes, and what it must do afterwards.

@@ -4,16 +4,21 @@
 
 #include "document/DocumentFile.h"
 
+#include "document/EntryComputation.h"
+
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
 #include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <limits>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -121,4 +126,48 @@ TEST_F(DocumentDamageTest, AFileThatIsNoDocumentIsRefusedByName)
     auto newer = m_good;
     newer[0] = 14; // version 7
     EXPECT_EQ(Open(newer), "Unable to read this version of file.");
+}
+
+// A version-5 (G1) document whose gravity is 0 and whose BC is 1e6, neither of which the
+// editors take: it opens, and its table and graphs are computed in bounded time (the flight
+// never comes down, and the searches once walked out to 8e8 m). A hang becomes a failure
+// after a minute instead of the test run's time-out.
+TEST_F(DocumentDamageTest, AnEndlessFlightIsComputedInBoundedTime)
+{
+    CKivraDoc made(m_list);
+    made.OnNewDocument();
+    made.SetDragModel(DragModel::G1);
+    Cartridge c = made.GetBallistics().GetCartridge();
+    c.SetBC(1e6);
+    made.SetCartridge(c, false);
+    Conditions k = made.GetBallistics().GetConditions();
+    k.SetGravity(0);
+    made.SetConditions(k, false);
+    Archive stored;
+    StoreDocument(made, stored);
+    EXPECT_EQ(stored.Bytes()[0], 10) << "version 5";
+
+    CKivraDoc doc(m_list);
+    doc.OnNewDocument();
+    Archive ar(stored.Bytes());
+    ASSERT_EQ(LoadDocument(doc, ar), DocumentLoad::Loaded);
+    ASSERT_EQ(doc.GetDragModel(), DragModel::G1);
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    std::thread worker(
+        [&]
+        {
+            for (int entry : {0, 1, 2, 9, 10})
+            {
+                doc.SetCurrent(entry);
+                PrepareTable(doc);
+                PrepareGraph(doc);
+            }
+            done.set_value();
+        });
+    const bool bEnded = finished.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    ASSERT_TRUE(bEnded);
+    worker.join();
+    doc.SetCurrent(0);
+    EXPECT_TRUE(doc.GetCurrentEntry().TableSummary().has_value());
 }
