@@ -21,7 +21,8 @@ void Conditions::SetDefaults()
     m_bDesiredGroup = false;
     m_dDesiredGroupSize = Angle(1, AngleUnit::MOA).radians();
     m_iGroupSimulations = 500;
-    m_dLatitude = NOT_GIVEN;
+    m_dLatitude = 0.0;
+    m_bLatitudeGiven = false;
     m_dAzimuth = 0.0;
     m_dTargetSpeed = 0.0;
     m_dTargetDirection = Angle(90, AngleUnit::Degree).radians();

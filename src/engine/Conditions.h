@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 class Archive;
 
@@ -54,12 +53,21 @@ public:
     double GetWindSpeedError90() const { return Units::WindSigmaToError90(m_dWindSpeedError); }
     void SetWindSpeedError90(double bound) { m_dWindSpeedError = Units::WindError90ToSigma(bound); }
 
-    // Latitude of the firing point, radians, north positive; not given (no earth's turn) until
-    // set. A value that is not finite clears it.
-    bool HasLatitude() const { return std::isfinite(m_dLatitude); }
+    // Latitude of the firing point, radians, north positive, and whether it is given (not
+    // given: no earth's turn). Setting a finite latitude gives it; clearing it sets it to 0.
+    bool HasLatitude() const { return m_bLatitudeGiven; }
     double GetLatitude() const { return m_dLatitude; }
-    void SetLatitude(double radians) { m_dLatitude = radians; }
-    void ClearLatitude() { m_dLatitude = NOT_GIVEN; }
+    void SetLatitude(double radians)
+    {
+        m_dLatitude = std::isfinite(radians) ? radians : 0.0;
+        m_bLatitudeGiven = std::isfinite(radians);
+    }
+    void SetLatitudeGiven(bool given) { m_bLatitudeGiven = given; }
+    void ClearLatitude()
+    {
+        m_dLatitude = 0.0;
+        m_bLatitudeGiven = false;
+    }
     // Azimuth of fire, radians clockwise from true north.
     double GetAzimuth() const { return m_dAzimuth; }
     void SetAzimuth(double radians) { m_dAzimuth = radians; }
@@ -89,8 +97,6 @@ public:
     void Serialize(Archive& ar);
 
 private:
-    static constexpr double NOT_GIVEN = std::numeric_limits<double>::quiet_NaN();
-
     double m_dGravity = 0.0;
     double m_dBarometer = 0.0;
     double m_dIncline = 0.0;
@@ -106,6 +112,7 @@ private:
     double m_dTargetSpeed = 0.0;
     double m_dTargetDirection = 0.0;
     std::int32_t m_iGroupSimulations = 0;
-    double m_dLatitude = NOT_GIVEN;
+    double m_dLatitude = 0.0;
+    bool m_bLatitudeGiven = false;
     double m_dAzimuth = 0.0;
 };

@@ -31,6 +31,7 @@ SightUnit SightUnitOf(double v)
     const auto code = static_cast<std::int32_t>(v);
     return IsSightUnit(code) ? static_cast<SightUnit>(code) : SightUnit::None;
 }
+constexpr Choice kTwistDirections[] = {{"right", 0}, {"left", 1}};
 
 double ReferenceNumber(air::ReferenceAir r)
 {
@@ -77,6 +78,14 @@ const Field<Firearm> kFirearm[] = {
     {"reticle-unit", [](const Firearm& r) { return static_cast<double>(r.GetReticleUnit()); },
      [](Firearm& r, double v) { r.SetReticleUnit(SightUnitOf(v)); }, Same, Same, 0, true, 0, 2,
      "", std::nullopt, kReticleUnits, true, 303, 0.0},
+    // Spin and the earth's rotation: tags 100-199.
+    {"twist", [](const Firearm& r) { return r.GetTwist(); },
+     [](Firearm& r, double v) { r.SetTwist(v); }, MetresToInches, InchesToMetres, 4, false, 0,
+     100, "in", DQ::Size, {}, true, 100, 0.0},
+    {"twist-direction",
+     [](const Firearm& r) { return static_cast<double>(static_cast<std::int32_t>(r.GetTwistDirection())); },
+     [](Firearm& r, double v) { r.SetTwistDirection(v == 1 ? TwistDirection::Left : TwistDirection::Right); },
+     Same, Same, 0, true, 0, 1, "", std::nullopt, kTwistDirections, true, 101, 0.0},
 };
 
 const Field<Cartridge> kCartridge[] = {
@@ -107,6 +116,9 @@ const Field<Cartridge> kCartridge[] = {
     {"bc7-reference", [](const Cartridge& r) { return ReferenceNumber(r.GetBC7Reference()); },
      [](Cartridge& r, double v) { r.SetBC7Reference(ReferenceOf(v)); }, Same, Same, 0, true, 0, 1,
      "", std::nullopt, kReferenceAirs, true, 4, 0.0},
+    {"bullet-length", [](const Cartridge& r) { return r.GetBulletLength(); },
+     [](Cartridge& r, double v) { r.SetBulletLength(v); }, MetresToInches, InchesToMetres, 4,
+     false, 0, 10, "in", DQ::Size, {}, true, 110, 0.0},
 };
 
 const Field<Conditions> kConditions[] = {
@@ -162,6 +174,17 @@ const Field<Conditions> kConditions[] = {
      [](Conditions& r, double v) { r.SetTargetDirection(v); }, RadiansToDegrees,
      DegreesToRadians, 6, false, -360, 360, "degrees", std::nullopt, {}, true, 311,
      DegreesToRadians(90)},
+    // Setting the latitude gives it; "coriolis", after it, says whether it is given, so that a
+    // latitude of 0 (the equator) is told from none.
+    {"latitude", [](const Conditions& r) { return r.GetLatitude(); },
+     [](Conditions& r, double v) { r.SetLatitude(v); }, RadiansToDegrees, DegreesToRadians, 6,
+     false, -90, 90, "degrees", std::nullopt, {}, true, 120, 0.0},
+    {"azimuth", [](const Conditions& r) { return r.GetAzimuth(); },
+     [](Conditions& r, double v) { r.SetAzimuth(v); }, RadiansToDegrees, DegreesToRadians, 6,
+     false, 0, 360, "degrees", std::nullopt, {}, true, 121, 0.0},
+    {"coriolis", [](const Conditions& r) { return r.HasLatitude() ? 1.0 : 0.0; },
+     [](Conditions& r, double v) { r.SetLatitudeGiven(v != 0); }, Same, Same, 0, true, 0, 1, "",
+     std::nullopt, kOnOff, true, 122, 0.0},
 };
 // clang-format on
 

@@ -193,6 +193,8 @@ bool Ballistics::ApplyZeroRange()
     if (!(a > 0))
         return false;
     ApplySightAngle(a);
+    // The zero's windage too (the spin drift and Coriolis at the zero range).
+    m_dSightWindage = copy.m_dSightWindage;
     return true;
 }
 

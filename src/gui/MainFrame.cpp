@@ -1,5 +1,7 @@
 #include "gui/MainFrame.h"
 
+#include "document/CommandSettings.h"
+
 #include "document/KivraDoc.h"
 #include "gui/AboutBox.h"
 #include "gui/AppIcon.h"
@@ -392,9 +394,16 @@ void CMainFrame::SetViewMode(ViewMode mode)
 
 void CMainFrame::SetDragModel(DragModel model)
 {
-    // A document change: the document marks itself modified and its windows recompute.
+    // A document change: the document marks itself modified and its windows recompute. A table
+    // whose BC the cartridge lacks is refused, with where to enter it.
     if (CKivraDoc* pDoc = ActiveDocument())
-        pDoc->SetDragModel(model);
+    {
+        const std::string problem = DragModelProblem(pDoc->GetBallistics().GetCartridge(), model);
+        if (!problem.empty())
+            m_services.ui.Message(problem, {}, MessageIcon::Warning);
+        else
+            pDoc->SetDragModel(model);
+    }
     UpdateCommandUi();
 }
 

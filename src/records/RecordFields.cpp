@@ -6,6 +6,8 @@
 #include "tlmath/Physics.h"
 #include "tlmath/Units.h"
 
+#include <algorithm>
+
 namespace recfields
 {
 using namespace Units;
@@ -28,6 +30,9 @@ CartridgeValues ShowCartridge(const Cartridge& c)
     v.dVelocitySDev = MpsToFps(c.GetMuzzleVelocitySDev());
     v.dGroup5 = Group5Moa(c);
     v.dBulletLength = MetresToInches(c.GetBulletLength());
+    v.dBC7 = c.GetBC7();
+    v.bBCMetro = c.GetBCReference() == air::ReferenceAir::ArmyStandardMetro;
+    v.bBC7Metro = c.GetBC7Reference() == air::ReferenceAir::ArmyStandardMetro;
     return v;
 }
 
@@ -50,6 +55,12 @@ void StoreCartridge(const CartridgeValues& v, Cartridge& c)
         c.SetAccuracy(5, MoaToRadians(v.dGroup5));
     if (v.dBulletLength != shown.dBulletLength)
         c.SetBulletLength(InchesToMetres(v.dBulletLength));
+    if (v.dBC7 != shown.dBC7)
+        c.SetBC7(v.dBC7);
+    const auto reference = [](bool metro)
+    { return metro ? air::ReferenceAir::ArmyStandardMetro : air::ReferenceAir::Icao; };
+    c.SetBCReference(reference(v.bBCMetro));
+    c.SetBC7Reference(reference(v.bBC7Metro));
 }
 
 ConditionsValues ShowConditions(const Conditions& c)
@@ -72,6 +83,7 @@ ConditionsValues ShowConditions(const Conditions& c)
     if (c.HasLatitude())
         v.latitude = RadiansToDegrees(c.GetLatitude());
     v.dAzimuth = RadiansToDegrees(c.GetAzimuth());
+    v.dHumidity = c.GetHumidity();
     return v;
 }
 
@@ -109,6 +121,8 @@ void StoreConditions(const ConditionsValues& v, Conditions& c)
         c.SetLatitude(DegreesToRadians(*v.latitude));
     if (v.dAzimuth != shown.dAzimuth)
         c.SetAzimuth(DegreesToRadians(v.dAzimuth));
+    if (v.dHumidity != shown.dHumidity)
+        c.SetHumidity(v.dHumidity);
 }
 
 FirearmValues ShowFirearm(const Firearm& f)
@@ -122,6 +136,13 @@ FirearmValues ShowFirearm(const Firearm& f)
     v.dPower = f.GetPower();
     v.dTwist = MetresToInches(f.GetTwist());
     v.bLeftTwist = f.GetTwistDirection() == TwistDirection::Left;
+    if (f.HasZeroRange())
+        v.zeroRange = MetresToYards(f.GetZeroRange());
+    const double dUnit = SightUnitRadians(f.GetClickUnit());
+    v.dElevationClick = dUnit > 0 ? f.GetElevationClick() / dUnit : 0;
+    v.dWindageClick = dUnit > 0 ? f.GetWindageClick() / dUnit : 0;
+    v.iClickUnit = static_cast<int>(f.GetClickUnit());
+    v.iReticleUnit = static_cast<int>(f.GetReticleUnit());
     return v;
 }
 
@@ -141,5 +162,22 @@ void StoreFirearm(const FirearmValues& v, Firearm& f)
     if (v.dTwist != shown.dTwist)
         f.SetTwist(InchesToMetres(v.dTwist));
     f.SetTwistDirection(v.bLeftTwist ? TwistDirection::Left : TwistDirection::Right);
+    if (!v.zeroRange)
+        f.SetZeroRange(0);
+    else if (v.zeroRange != shown.zeroRange)
+        f.SetZeroRange(YardsToMetres(*v.zeroRange));
+    // A click value is a number of its unit: a new number or a new unit gives a new angle.
+    const SightUnit unit =
+        IsSightUnit(v.iClickUnit) ? static_cast<SightUnit>(v.iClickUnit) : SightUnit::None;
+    const double dUnit = SightUnitRadians(unit);
+    const bool bUnitChanged = v.iClickUnit != shown.iClickUnit;
+    if (v.dElevationClick != shown.dElevationClick || bUnitChanged)
+        f.SetElevationClick(std::max(0.0, v.dElevationClick * dUnit));
+    if (v.dWindageClick != shown.dWindageClick || bUnitChanged)
+        f.SetWindageClick(std::max(0.0, v.dWindageClick * dUnit));
+    f.SetClickUnit(unit);
+    f.SetReticleUnit(v.iReticleUnit == 1   ? SightUnit::Moa
+                     : v.iReticleUnit == 2 ? SightUnit::Mil
+                                           : SightUnit::None);
 }
 } // namespace recfields

@@ -38,6 +38,11 @@ inline constexpr NumberField VELOCITY_SDEV{0, 200, 3, DisplayQuantity::Velocity}
 inline constexpr NumberField GROUP5{0, 20, 3};
 // 0 = not given.
 inline constexpr NumberField BULLET_LENGTH{0, 10, 4, DisplayQuantity::Size};
+// 0 = the cartridge gives no G7 BC.
+inline constexpr NumberField BC7{0, 10, 4};
+inline constexpr NumberField HUMIDITY{0, 100, 3};
+// Blank = none: the sight angle holds as typed.
+inline constexpr NumberField ZERO_RANGE{1, 5000, 4, DisplayQuantity::Range};
 
 inline constexpr NumberField TEMPERATURE{-100, 150, 4, DisplayQuantity::Temperature};
 inline constexpr NumberField WIND_ANGLE{-360, 360, 4};
@@ -74,6 +79,9 @@ struct CartridgeValues
     double dVelocitySDev = 0; // ft/s
     double dGroup5 = 0;       // expected 5-shot group, MOA
     double dBulletLength = 0; // inches, 0 = not given
+    double dBC7 = 0;          // 0 = none
+    bool bBCMetro = false;    // the G1 BC refers to Army Standard Metro air (else ICAO)
+    bool bBC7Metro = false;
     std::string sName;
     std::string sNotes;
 };
@@ -96,6 +104,7 @@ struct ConditionsValues
     bool bDesiredGroup = false;
     std::optional<double> latitude; // degrees north; none = not given
     double dAzimuth = 0;            // degrees clockwise from true north
+    double dHumidity = 0;           // percent
 };
 
 struct FirearmValues
@@ -108,6 +117,13 @@ struct FirearmValues
     double dPower = 0;
     double dTwist = 0; // inches per turn, 0 = not given
     bool bLeftTwist = false;
+    std::optional<double> zeroRange; // yards; none = the sight angle as typed
+    // The scope's clicks in their unit (per 100: inches per 100 yd), 0 = none; the units as
+    // SightUnit codes.
+    double dElevationClick = 0;
+    double dWindageClick = 0;
+    int iClickUnit = 0;
+    int iReticleUnit = 0;
 };
 
 // Store* write only the values that differ from what Show* gives for the record, so a value

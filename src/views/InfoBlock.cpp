@@ -3,6 +3,7 @@
 #include "document/KivraDoc.h"
 #include "document/VariableUnits.h"
 #include "platform/NumberText.h"
+#include "views/AirText.h"
 #include "views/EffectsText.h"
 #include "views/Uncomputable.h"
 
@@ -109,12 +110,22 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
         ctx.Text(line, ctx.rcText);
         ctx.NextLine();
     }
+    if (const std::string zero = ZeroLine(b, entry.TextUnits()); !zero.empty())
+    {
+        ctx.Text(zero, ctx.rcText);
+        ctx.NextLine();
+    }
     // The zone model, the default, is not named, so that its blocks stay as they were.
     if (b.GetDragModel() != DragModel::Zone)
     {
         ctx.Text(std::string("Drag model: ") + DragModelName(b.GetDragModel()), ctx.rcText);
         ctx.NextLine();
         for (const std::string& line : EffectLines(b))
+        {
+            ctx.Text(line, ctx.rcText);
+            ctx.NextLine();
+        }
+        for (const std::string& line : AirLines(b, entry.TextUnits()))
         {
             ctx.Text(line, ctx.rcText);
             ctx.NextLine();

@@ -4,6 +4,7 @@
 #include "document/KivraDoc.h"
 #include "document/VariableUnits.h"
 #include "platform/NumberText.h"
+#include "views/AirText.h"
 #include "views/EffectsText.h"
 #include "views/Uncomputable.h"
 
@@ -92,6 +93,8 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     out += "\r\nConditions: ";
     out += b.GetConditions().GetName();
     out += "\r\n";
+    if (const std::string zero = ZeroLine(b, units); !zero.empty())
+        out += zero + "\r\n";
     // The zone model, the default, is not named, so that its reports stay as they were.
     if (b.GetDragModel() != DragModel::Zone)
     {
@@ -99,6 +102,11 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
         out += DragModelName(b.GetDragModel());
         out += "\r\n";
         for (const std::string& line : EffectLines(b))
+        {
+            out += line;
+            out += "\r\n";
+        }
+        for (const std::string& line : AirLines(b, units))
         {
             out += line;
             out += "\r\n";

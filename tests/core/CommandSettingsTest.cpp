@@ -116,6 +116,10 @@ TEST(CommandSettings, KeysAreUniqueAndHoldTheEditorsLimits)
         {"incline", recfields::INCLINE},
         {"wind-error", recfields::WIND_SPEED_ERROR},
         {"desired-group", recfields::GROUP_SIZE},
+        {"twist", recfields::TWIST},
+        {"bullet-length", recfields::BULLET_LENGTH},
+        {"latitude", recfields::LATITUDE},
+        {"azimuth", recfields::AZIMUTH},
     };
     for (const Limit& l : limits)
     {
@@ -155,4 +159,26 @@ TEST(CommandSettings, TheReportComputesWithTheSettings)
     EXPECT_EQ(1, RunReportCommand(nullptr, out, bad, std::nullopt, UnitSystem::Customary,
                                   {"humidity=150"}));
     EXPECT_NE(bad.str().find("humidity"), std::string::npos);
+}
+
+// A drag-table report shows the air it flies through, in either system, and a zero range
+// shows the angle solved for it; a zone-model report has neither line.
+TEST(CommandSettings, TheReportShowsTheAirAndTheZero)
+{
+    const std::vector<std::string> icao = {"drag=g1", "barometer=29.9213", "temperature=59",
+                                           "humidity=0", "zero-range=100"};
+    std::ostringstream us, metric, zone, err;
+    ASSERT_EQ(0, RunReportCommand(nullptr, us, err, std::nullopt, UnitSystem::Customary, icao));
+    ASSERT_EQ(0, RunReportCommand(nullptr, metric, err, std::nullopt, UnitSystem::Metric, icao));
+    ASSERT_EQ(0, RunReportCommand(nullptr, zone, err, DragModel::Zone));
+    EXPECT_EQ("", err.str());
+    for (const char* line :
+         {"Air density: 0.07647 lb/ft^3", "Density ratio: 1.0000 (BC reference: ICAO)",
+          "Speed of sound: 1116.5 ft/s", "Humidity: 0 %", "zeroed at 100 yd"})
+        EXPECT_NE(us.str().find(line), std::string::npos) << line;
+    for (const char* line :
+         {"Air density: 1.2250 kg/m^3", "Speed of sound: 340.3 m/s", "zeroed at 91 m"})
+        EXPECT_NE(metric.str().find(line), std::string::npos) << line;
+    EXPECT_EQ(zone.str().find("Air density"), std::string::npos);
+    EXPECT_EQ(zone.str().find("zeroed at"), std::string::npos);
 }

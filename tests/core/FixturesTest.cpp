@@ -211,9 +211,9 @@ TEST(HeadlessReport, DragModelOverride)
     for (std::size_t i = 1; i < a.size(); ++i)
         EXPECT_EQ(a[i], b[i]) << i;
     const std::vector<std::string> lines = SplitLines(g7.str());
-    // The model's name, the three lines of the effects (all off) and the three rows of the
-    // spin drift, Coriolis and stability.
-    ASSERT_EQ(lines.size(), a.size() + 1 + 3 + 3);
+    // The model's name, the three lines of the effects (all off), the four of the air and the
+    // three rows of the spin drift, Coriolis and stability.
+    ASSERT_EQ(lines.size(), a.size() + 1 + 3 + 4 + 3);
     EXPECT_EQ("Drag model: G7 table", lines[5]);
     EXPECT_EQ("Spin drift: off (no twist given)", lines[6]);
     EXPECT_EQ("Coriolis: off (no latitude given)", lines[8]);

@@ -228,9 +228,9 @@ TEST_F(ReportTest, NamesADragTableModel)
         const std::size_t at = IndexOf(lines, std::string("Drag model: ") + DragModelName(model));
         ASSERT_LT(at, lines.size());
         EXPECT_EQ(lines[at - 1].rfind("Conditions: ", 0), 0u);
-        // Everything else is laid out as before, but for the effects' lines under the model's
-        // name and the rows of the spin drift, Coriolis and stability.
-        EXPECT_EQ(lines.size(), zone.size() + 1 + 3 + 3);
+        // Everything else is laid out as before, but for the effects' and the air's lines under
+        // the model's name and the rows of the spin drift, Coriolis and stability.
+        EXPECT_EQ(lines.size(), zone.size() + 1 + 3 + 4 + 3);
     }
     EXPECT_STREQ(DragModelName(DragModel::G7), "G7 table");
     EXPECT_STREQ(DragModelName(DragModel::G1), "G1 table");

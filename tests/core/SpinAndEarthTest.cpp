@@ -104,6 +104,18 @@ TEST(SpinAndEarth, TheZeroHoldsEveryEffect)
     ASSERT_GT(b.SetZeroRange(100 * YARD), 0);
     EXPECT_NEAR(Evaluate(b, 100).height, 0, 1e-6);
 
+    // The firearm's zero range zeroes the windage as the solver does.
+    k.SetWind(0, 90 * DEG);
+    b.SetConditions(k);
+    Firearm f = b.GetFirearm();
+    f.SetZeroRange(200 * YARD);
+    b.SetFirearm(f);
+    ASSERT_TRUE(b.ApplyZeroRange());
+    const At zero200 = Evaluate(b, 200);
+    EXPECT_NEAR(zero200.height, 0, 1e-5);
+    EXPECT_NEAR(zero200.windage, 0, 1e-12);
+    EXPECT_GT(b.GetSightWindage(), 0);
+
     // Typing a sight angle gives a sight set along the bore.
     b.ApplySightAngle(b.GetSightAngle());
     EXPECT_EQ(b.GetSightWindage(), 0);

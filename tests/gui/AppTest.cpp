@@ -768,6 +768,18 @@ TEST(ViewMenu, DragModelIsARadioGroupOfTheDocument)
     EXPECT_FALSE(pG7->isChecked());
     const std::string zone = HeadlessTableReport(f.Doc());
 
+    // The cartridge has no G7 BC: the G7 table is refused with where to enter one.
+    f.ui.messages.clear();
+    f.Command("DragG7");
+    EXPECT_EQ(f.Doc().GetDragModel(), DragModel::Zone);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_NE(f.ui.messages[0].text.find("G7 BC"), std::string::npos);
+    EXPECT_FALSE(pG7->isChecked());
+    Cartridge c = f.Doc().GetBallistics().GetCartridge();
+    c.SetBC7(0.22);
+    f.Doc().SetCartridge(c, false);
+    f.Doc().SetModifiedFlag(false);
+
     f.Command("DragG7");
     EXPECT_EQ(f.Doc().GetDragModel(), DragModel::G7);
     EXPECT_TRUE(f.Doc().IsModified());

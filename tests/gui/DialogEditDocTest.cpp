@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 // Records the hints the document sends.
@@ -408,7 +410,14 @@ TEST(DialogEditDoc, CartridgeDialogChoosesTheDragModel)
     dlg.Open();
     Find<QComboBox>(&dlg, "comboDragModel")->setCurrentIndex(2);
     EXPECT_EQ(dlg.GetDragModel(), DragModel::G7);
+    // Without a G7 BC the G7 table is refused, and the dialog stays open.
+    EXPECT_NE(PressOK(dlg), QDialog::Accepted);
+    EXPECT_EQ(f.doc->GetDragModel(), DragModel::G1);
+    ASSERT_FALSE(f.ui.messages.empty());
+    EXPECT_NE(f.ui.messages.back().text.find("G7 BC"), std::string::npos);
+    Type(&dlg, "editBC7", "0.22");
     EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    EXPECT_EQ(f.doc->GetBallistics().GetCartridge().GetBC7(), 0.22);
     EXPECT_EQ(f.doc->GetDragModel(), DragModel::G7);
     EXPECT_TRUE(f.doc->IsModified());
 }
@@ -470,3 +479,29 @@ TEST(DialogEditDoc, SpinAndEarthFieldsRoundTrip)
     }
 }
 } // namespace
+
+// The scope's clicks and reticle: typed in their unit, stored as angles, shown back as typed;
+// the document then shows the click and hold rows.
+TEST(DialogEditDoc, FirearmClicksAndReticleReachTheDocument)
+{
+    RecordFixture f;
+    EditDocFirearm dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_EQ(Text(&dlg, "editElevationClick"), "0");
+    Type(&dlg, "editElevationClick", "0.25");
+    Type(&dlg, "editWindageClick", "0.25");
+    Find<QComboBox>(&dlg, "comboClickUnit")->setCurrentIndex(1);   // MOA
+    Find<QComboBox>(&dlg, "comboReticleUnit")->setCurrentIndex(2); // mil
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    const Firearm& gun = f.doc->GetBallistics().GetFirearm();
+    EXPECT_DOUBLE_EQ(gun.GetElevationClick(), 0.25 / 60 * 3.14159265358979323846 / 180);
+    EXPECT_EQ(gun.GetClickUnit(), SightUnit::Moa);
+    EXPECT_EQ(gun.GetReticleUnit(), SightUnit::Mil);
+    const auto rows = f.doc->GetCurrentEntry().Dependents();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), VAR_ELEVATION_CLICKS), rows.end());
+
+    EditDocFirearm again(f.WithDoc());
+    again.Open();
+    EXPECT_EQ(Text(&again, "editElevationClick"), "0.25");
+    EXPECT_EQ(Find<QComboBox>(&again, "comboReticleUnit")->currentIndex(), 2);
+}

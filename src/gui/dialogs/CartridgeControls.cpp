@@ -3,14 +3,25 @@
 #include "gui/FieldExchange.h"
 #include "gui/dialogs/DialogLayout.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace
+{
+// The hint a field shows under the pointer and in the status bar.
+void SetPrompt(QWidget* pControl, const QString& text)
+{
+    pControl->setToolTip(text);
+    pControl->setStatusTip(text);
+}
+} // namespace
+
 int CartridgeControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
 {
     constexpr int kColumns = 6;
-    auto placeButtons = [&](int row, QPushButton* p1, QPushButton* p2)
+    auto placeButtons = [&](int row, QWidget* p1, QWidget* p2)
     {
         pGrid->addWidget(p1, row, 2, 1, 2);
         if (p2)
@@ -28,6 +39,20 @@ int CartridgeControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
     pBCViaVelocity = MakeButton(pParent, "Calculate via velocity", "buttonBCViaVelocity");
     pBCViaDrop = MakeButton(pParent, "Calculate via drop", "buttonBCViaDrop");
     placeButtons(iRow++, pBCViaVelocity, pBCViaDrop);
+    pBC7 = AddEdit(pParent, pGrid, iRow, 0, "G7 BC:", "editBC7");
+    SetPrompt(pBC7, QStringLiteral("The G7 ballistic coefficient its maker publishes; 0 when "
+                                   "there is none (the G7 table then cannot be chosen). The "
+                                   "Ballistic Coef above is the G1 one"));
+    pBCMetro = new QCheckBox(QStringLiteral("G1: Metro air"), pParent);
+    pBCMetro->setObjectName(QStringLiteral("checkBCMetro"));
+    pBC7Metro = new QCheckBox(QStringLiteral("G7: Metro air"), pParent);
+    pBC7Metro->setObjectName(QStringLiteral("checkBC7Metro"));
+    const QString metro = QStringLiteral(
+        "Checked: the BC is published against the Army Standard Metro atmosphere (59 F, "
+        "29.53 inHg, 78 %); unchecked: against ICAO (59 F, 29.92 inHg, dry)");
+    SetPrompt(pBCMetro, metro);
+    SetPrompt(pBC7Metro, metro);
+    placeButtons(iRow++, pBCMetro, pBC7Metro);
 
     pVelocity = AddEdit(pParent, pGrid, iRow, 0, "Velocity (fps):", "editVelocity");
     pMVViaChrono = MakeButton(pParent, "Calculate via chrono", "buttonMVViaChrono");
@@ -46,8 +71,7 @@ int CartridgeControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
     pBulletLength = AddEdit(pParent, pGrid, iRow++, 0, "Bullet length (in):", "editBulletLength");
     const QString prompt = QStringLiteral("The bullet's length; 0 when not known (the drag tables "
                                           "then leave the spin drift out)");
-    pBulletLength->setToolTip(prompt);
-    pBulletLength->setStatusTip(prompt);
+    SetPrompt(pBulletLength, prompt);
 
     pNotes = AddTextEdit(pParent, pGrid, iRow++, kColumns, "Notes:", "editNotes");
     return iRow;
@@ -56,6 +80,9 @@ int CartridgeControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
 void CartridgeControls::ExchangeSpin(CFieldExchange& dx, recfields::CartridgeValues& v) const
 {
     dx.Number(pBulletLength, v.dBulletLength, recfields::BULLET_LENGTH);
+    dx.Number(pBC7, v.dBC7, recfields::BC7);
+    dx.Check(pBCMetro, v.bBCMetro);
+    dx.Check(pBC7Metro, v.bBC7Metro);
 }
 
 void CartridgeControls::Buttons(ButtonCalc (&out)[kButtons]) const

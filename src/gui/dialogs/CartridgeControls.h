@@ -6,6 +6,7 @@
 #include "records/RecordFields.h"
 
 class CFieldExchange;
+class QCheckBox;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
@@ -18,6 +19,9 @@ struct CartridgeControls
     QLineEdit* pCaliberMm = nullptr;
     QLineEdit* pMass = nullptr;
     QLineEdit* pBC = nullptr;
+    QCheckBox* pBCMetro = nullptr;
+    QLineEdit* pBC7 = nullptr;
+    QCheckBox* pBC7Metro = nullptr;
     QLineEdit* pVelocity = nullptr;
     QLineEdit* pSDev = nullptr;
     QLineEdit* pGroup5 = nullptr;
@@ -32,7 +36,8 @@ struct CartridgeControls
     QPushButton* pAccViaShots = nullptr;
     QPushButton* pAccViaGroups = nullptr;
 
-    // The fields that only the drag tables' spin effects read.
+    // The fields that only the drag tables read: the bullet's length for the spin effects, the
+    // G7 BC and the reference airs of both BCs.
     void ExchangeSpin(CFieldExchange& dx, recfields::CartridgeValues& v) const;
 
     // Creates the controls in the grid from row iRow on (six columns); returns the next row.

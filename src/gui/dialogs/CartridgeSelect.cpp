@@ -48,8 +48,10 @@ CartridgeSelect::CartridgeSelect(const DialogContext& ctx, QWidget* pParent)
     connect(m_pNew, &QPushButton::clicked, this, [this] { OnNew(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDelete(); });
 
-    RegisterEdits({m_c.pName, m_c.pCaliberIn, m_c.pCaliberMm, m_c.pMass, m_c.pBC, m_c.pVelocity,
-                   m_c.pSDev, m_c.pGroup5, m_c.pBulletLength, m_c.pNotes});
+    RegisterEdits({m_c.pName, m_c.pCaliberIn, m_c.pCaliberMm, m_c.pMass, m_c.pBC, m_c.pBC7,
+                   m_c.pVelocity, m_c.pSDev, m_c.pGroup5, m_c.pBulletLength, m_c.pNotes});
+    for (QCheckBox* pCheck : {m_c.pBCMetro, m_c.pBC7Metro})
+        connect(pCheck, &QCheckBox::clicked, this, [this] { MarkChanged(); });
     connect(m_c.pName, &QLineEdit::textEdited, this, [this] { OnNameEdited(); });
     connect(m_c.pCaliberIn, &QLineEdit::textEdited, this, [this] { OnCalibreEdited(true); });
     connect(m_c.pCaliberMm, &QLineEdit::textEdited, this, [this] { OnCalibreEdited(false); });
@@ -92,6 +94,8 @@ void CartridgeSelect::SetKindStates(bool bFactory)
     m_c.Buttons(buttons);
     for (const auto& b : buttons)
         b.pButton->setEnabled(!bFactory);
+    m_c.pBCMetro->setEnabled(!bFactory);
+    m_c.pBC7Metro->setEnabled(!bFactory);
 }
 
 void CartridgeSelect::CommitList(bool bToDocument)

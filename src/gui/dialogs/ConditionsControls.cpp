@@ -21,10 +21,27 @@ void SetPrompt(QWidget* pControl, const QString& text)
     pControl->setToolTip(text);
     pControl->setStatusTip(text);
 }
+// A label and edit in the third column of a row, beside its first field.
+QLineEdit* AddSideEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, const char* szLabel,
+                       const char* szName)
+{
+    auto* pRow = new QHBoxLayout;
+    auto* pLabel = new QLabel(QString::fromUtf8(szLabel), pParent);
+    auto* pEdit = new QLineEdit(pParent);
+    pEdit->setObjectName(QString::fromUtf8(szName));
+    pEdit->setFixedWidth(NumberEditWidth(pEdit));
+    pLabel->setBuddy(pEdit);
+    pRow->addWidget(pLabel);
+    pRow->addWidget(pEdit);
+    pRow->addStretch(1);
+    pGrid->addLayout(pRow, iRow, 2);
+    return pEdit;
+}
 } // namespace
 
 void ConditionsControls::ExchangeEarth(CFieldExchange& dx, recfields::ConditionsValues& v) const
 {
+    dx.Number(pHumidity, v.dHumidity, recfields::HUMIDITY);
     dx.OptionalNumber(pLatitude, v.latitude, recfields::LATITUDE);
     dx.Number(pAzimuth, v.dAzimuth, recfields::AZIMUTH);
 }
@@ -42,7 +59,10 @@ int ConditionsControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
 {
     constexpr int kColumns = 3;
     pName = AddTextEdit(pParent, pGrid, iRow++, kColumns, "Name:", "editName");
-    pTemperature = AddEdit(pParent, pGrid, iRow++, 0, "Temp (F):", "editTemperature");
+    pTemperature = AddEdit(pParent, pGrid, iRow, 0, "Temp (F):", "editTemperature");
+    pHumidity = AddSideEdit(pParent, pGrid, iRow++, "Humidity (%):", "editHumidity");
+    SetPrompt(pHumidity, QStringLiteral("Relative humidity, 0 to 100 %: humid air is lighter "
+                                        "(the drag tables read it; the zone model does not)"));
     pAltitude = AddEdit(pParent, pGrid, iRow++, 0, "Altitude (MSL):", "editAltitude");
     pIncline = AddEdit(pParent, pGrid, iRow++, 0, "Incline (degrees):", "editIncline");
     pGravity = AddEdit(pParent, pGrid, iRow++, 0, "Gravity (ft/sec^2):", "editGravity");
@@ -74,16 +94,7 @@ int ConditionsControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
     SetPrompt(pLatitude, QStringLiteral("Degrees north of the equator, negative south; leave it "
                                         "blank to leave the earth's turn (Coriolis) out"));
     // The azimuth beside the latitude, where the hints and buttons of the rows above stand.
-    auto* pAzimuthRow = new QHBoxLayout;
-    auto* pAzimuthLabel = new QLabel(QStringLiteral("Azimuth (degrees):"), pParent);
-    pAzimuth = new QLineEdit(pParent);
-    pAzimuth->setObjectName(QStringLiteral("editAzimuth"));
-    pAzimuth->setFixedWidth(NumberEditWidth(pAzimuth));
-    pAzimuthLabel->setBuddy(pAzimuth);
-    pAzimuthRow->addWidget(pAzimuthLabel);
-    pAzimuthRow->addWidget(pAzimuth);
-    pAzimuthRow->addStretch(1);
-    pGrid->addLayout(pAzimuthRow, iRow++, 2);
+    pAzimuth = AddSideEdit(pParent, pGrid, iRow++, "Azimuth (degrees):", "editAzimuth");
     SetPrompt(pAzimuth, QStringLiteral("The direction of fire, degrees clockwise from true north: "
                                        "0 north, 90 east, 180 south, 270 west"));
     pShotsPerGroup = AddEdit(pParent, pGrid, iRow++, 0, "Shots per group:", "editShotsPerGroup");

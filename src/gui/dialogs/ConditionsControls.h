@@ -18,6 +18,7 @@ struct ConditionsControls
 {
     QLineEdit* pName = nullptr;
     QLineEdit* pTemperature = nullptr;
+    QLineEdit* pHumidity = nullptr;
     QLineEdit* pAltitude = nullptr;
     QLineEdit* pIncline = nullptr;
     QLineEdit* pGravity = nullptr;
@@ -35,7 +36,7 @@ struct ConditionsControls
     QLineEdit* pLatitude = nullptr;
     QLineEdit* pAzimuth = nullptr;
 
-    // The fields that only the drag tables' earth's turn reads.
+    // The fields that only the drag tables read: the humidity and the earth's turn.
     void ExchangeEarth(CFieldExchange& dx, recfields::ConditionsValues& v) const;
 
     // Creates the controls in the grid (three columns) from row iRow on; returns the next row.

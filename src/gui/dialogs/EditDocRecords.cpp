@@ -1,5 +1,6 @@
 #include "gui/dialogs/EditDocRecords.h"
 
+#include "document/CommandSettings.h"
 #include "document/KivraDoc.h"
 #include "gui/FieldExchange.h"
 #include "gui/dialogs/CalculatorLaunch.h"
@@ -7,6 +8,7 @@
 #include "gui/dialogs/DialogLayout.h"
 #include "gui/dialogs/SightTypeBox.h"
 #include "gui/dialogs/StationPressureCalc.h"
+#include "gui/dialogs/ZeroRangeEdit.h"
 #include "platform/Ui.h"
 #include "records/DataStore.h"
 #include "tlmath/Units.h"
@@ -149,6 +151,12 @@ void EditDocCartridge::OnOK()
 {
     if (!UpdateData(true))
         return;
+    // A drag table whose BC the cartridge lacks is refused, with where to enter it.
+    if (const std::string problem = DragModelProblem(m_record, GetDragModel()); !problem.empty())
+    {
+        GetUi().Message(problem, {}, MessageIcon::Warning);
+        return;
+    }
     if (m_ctx.pDoc)
     {
         const CKivraDoc::Step step(*m_ctx.pDoc, "Edit Cartridge");
@@ -298,7 +306,9 @@ EditDocFirearm::EditDocFirearm(const DialogContext& ctx, QWidget* pParent)
     pGrid->addWidget(m_pSightType, 2, 3, Qt::AlignLeft | Qt::AlignVCenter);
     m_pPower = AddEdit(this, pGrid, 2, 4, "Power:", "editPower");
     m_twist.Build(this, pGrid, 3, 0);
-    m_pNotes = AddTextEdit(this, pGrid, 4, kColumns, "Notes:", "editNotes");
+    m_pZeroRange = AddZeroRangeEdit(this, pGrid, 3, 4);
+    m_scope.Build(this, pGrid, 4, 0);
+    m_pNotes = AddTextEdit(this, pGrid, 6, kColumns, "Notes:", "editNotes");
     // A little air between the three pairs of a row.
     pGrid->setColumnMinimumWidth(1, NumberEditWidth(m_pSightAngle) + 6);
     pGrid->setColumnMinimumWidth(3, NumberEditWidth(m_pSightType) + 6);
@@ -331,8 +341,10 @@ void EditDocFirearm::DoDataExchange(CFieldExchange& dx)
     dx.Number(m_pSightHeight, m_v.dSightHeight, recfields::SIGHT_HEIGHT);
     dx.Number(m_pOffset, m_v.dOffset, recfields::SIGHT_OFFSET);
     dx.Number(m_pSightAngle, m_v.dSightAngle, recfields::SIGHT_ANGLE);
+    dx.OptionalNumber(m_pZeroRange, m_v.zeroRange, recfields::ZERO_RANGE);
     dx.Number(m_pPower, m_v.dPower, recfields::POWER);
     m_twist.Exchange(dx, m_v);
+    m_scope.Exchange(dx, m_v);
     if (dx.IsStore() && dx.Ok())
         recfields::StoreFirearm(m_v, m_record);
     if (!dx.IsStore() && m_bFillSightTypes)

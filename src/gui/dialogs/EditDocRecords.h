@@ -14,6 +14,7 @@
 #include "gui/dialogs/ConditionsControls.h"
 #include "gui/dialogs/DialogContext.h"
 #include "gui/dialogs/ExchangeDialog.h"
+#include "gui/dialogs/ScopeControls.h"
 #include "gui/dialogs/TwistControls.h"
 #include "records/RecordFields.h"
 
@@ -106,7 +107,9 @@ private:
     QLineEdit* m_pSightHeight;
     QComboBox* m_pSightType;
     QLineEdit* m_pPower;
+    QLineEdit* m_pZeroRange;
     QLineEdit* m_pNotes;
     TwistControls m_twist;
+    ScopeControls m_scope;
     QPushButton* m_pSave;
 };

@@ -6,6 +6,7 @@
 #include "gui/dialogs/CalculatorLaunch.h"
 #include "gui/dialogs/DialogLayout.h"
 #include "gui/dialogs/SightTypeBox.h"
+#include "gui/dialogs/ZeroRangeEdit.h"
 #include "platform/Ui.h"
 #include "records/DataStore.h"
 #include "tlmath/Units.h"
@@ -45,6 +46,7 @@ FirearmSelect::FirearmSelect(const DialogContext& ctx, QWidget* pParent)
     pGrid->addWidget(pTypeLabel, iRow, 0);
     pGrid->addWidget(m_pSightType, iRow++, 1, 1, 2, Qt::AlignLeft);
     m_pPower = AddEdit(this, pGrid, iRow++, 0, "Power:", "editPower");
+    m_pZeroRange = AddZeroRangeEdit(this, pGrid, iRow++, 0);
     m_twist.Build(this, pGrid, iRow++, 0);
     m_pNotes = AddTextEdit(this, pGrid, iRow++, 3, "Notes:", "editNotes");
     pGrid->setColumnStretch(2, 1);
@@ -69,8 +71,8 @@ FirearmSelect::FirearmSelect(const DialogContext& ctx, QWidget* pParent)
 
     connect(m_twist.pLeftTwist, &QCheckBox::clicked, this, [this] { MarkChanged(); });
 
-    RegisterEdits(
-        {m_pName, m_pSightAngle, m_pOffset, m_pSightHeight, m_pPower, m_twist.pTwist, m_pNotes});
+    RegisterEdits({m_pName, m_pSightAngle, m_pOffset, m_pSightHeight, m_pPower, m_pZeroRange,
+                   m_twist.pTwist, m_pNotes});
 }
 
 void FirearmSelect::ExchangeFields(CFieldExchange& dx)
@@ -81,6 +83,7 @@ void FirearmSelect::ExchangeFields(CFieldExchange& dx)
     dx.Number(m_pSightAngle, m_v.dSightAngle, recfields::SIGHT_ANGLE);
     dx.Number(m_pOffset, m_v.dOffset, recfields::SIGHT_OFFSET);
     dx.Number(m_pPower, m_v.dPower, recfields::POWER);
+    dx.OptionalNumber(m_pZeroRange, m_v.zeroRange, recfields::ZERO_RANGE);
     m_twist.Exchange(dx, m_v);
 }
 

@@ -38,6 +38,7 @@ private:
     QLineEdit* m_pSightHeight;
     QComboBox* m_pSightType;
     QLineEdit* m_pPower;
+    QLineEdit* m_pZeroRange;
     QLineEdit* m_pNotes;
     TwistControls m_twist;
 };

@@ -30,6 +30,7 @@ const LabelPair kLabels[] = {
     {"Station pressure (inches of Hg):", "Station pressure (hPa):"},
     {"Sight height (inches):", "Sight height (cm):"},
     {"Range (yards):", "Range (m):"},
+    {"Zero range (yards):", "Zero range (m):"},
     {"Range (yards)", "Range (m)"},
     {"Range 1 (yards):", "Range 1 (m):"},
     {"Range 2 (yards):", "Range 2 (m):"},

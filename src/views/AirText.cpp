@@ -1,0 +1,43 @@
+#include "views/AirText.h"
+
+#include "engine/Ballistics.h"
+#include "platform/NumberText.h"
+#include "tlmath/Units.h"
+
+namespace
+{
+// kg/m³ per lb/ft³: 0.45359237 kg over a cubic foot of 0.3048³ m³.
+constexpr double KG_M3_PER_LB_FT3 = 0.45359237 / (0.3048 * 0.3048 * 0.3048);
+} // namespace
+
+std::vector<std::string> AirLines(const Ballistics& b, UnitSystem units)
+{
+    if (b.GetDragModel() == DragModel::Zone)
+        return {};
+    const bool metric = units == UnitSystem::Metric;
+    const air::State a = b.Air();
+    const PointMassLoad load = b.PointMassLoadFor();
+    const air::ReferenceAir reference = b.GetDragModel() == DragModel::G7
+                                            ? b.GetCartridge().GetBC7Reference()
+                                            : b.GetCartridge().GetBCReference();
+    const double sound = DisplayUnitOf(DisplayQuantity::Velocity, units).pfnFromSI(a.dSpeedOfSound);
+    return {
+        metric ? FormatNumber("Air density: %.4f kg/m^3", a.dDensity)
+               : FormatNumber("Air density: %.5f lb/ft^3", a.dDensity / KG_M3_PER_LB_FT3),
+        FormatNumber("Density ratio: %.4f", load.dDensityRatio) +
+            " (BC reference: " + air::ReferenceAirName(reference) + ")",
+        FormatNumber(metric ? "Speed of sound: %.1f m/s" : "Speed of sound: %.1f ft/s", sound),
+        FormatNumber("Humidity: %.0f %%", b.GetConditions().GetHumidity()),
+    };
+}
+
+std::string ZeroLine(const Ballistics& b, UnitSystem units)
+{
+    const Firearm& f = b.GetFirearm();
+    if (!f.HasZeroRange())
+        return {};
+    const DisplayUnit& unit = DisplayUnitOf(DisplayQuantity::Range, units);
+    return FormatNumber("Sight angle %.2f MOA, ", Units::RadiansToMoa(b.GetSightAngle())) +
+           FormatNumber("zeroed at %.0f ", unit.pfnFromSI(f.GetZeroRange())) +
+           (units == UnitSystem::Metric ? "m" : "yd");
+}
