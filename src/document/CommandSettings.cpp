@@ -71,7 +71,12 @@ std::string DragModelProblem(const Cartridge& cartridge, DragModel model)
     if (model == DragModel::G7 && !cartridge.HasBC7())
         return "The cartridge has no G7 BC. Enter the one its maker publishes as \"G7 BC\" in "
                "Edit > Cartridge (or in its record of Select > Cartridge), or choose the G1 table.";
-    return {};
+    if (model == DragModel::Zone || model == DragModel::G1 || model == DragModel::G7)
+        return {};
+    // The other tables and the measured curve: what the engine would miss.
+    Ballistics b;
+    b.SetCartridge(cartridge);
+    return b.MissingDragFor(model);
 }
 
 bool ApplySetting(CKivraDoc& doc, std::string_view assignment, std::string& error)

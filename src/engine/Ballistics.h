@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 class Archive;
 
@@ -64,11 +65,25 @@ public:
     bool SetDragModel(DragModel model)
     {
         m_DragModel = model;
-        m_PointMass.SetFunction(GetDragFunction(model));
+        m_PointMass.SetFunction(FunctionFor(model));
         const bool ok = Recalculate();
         ResetSighting();
         return ok;
     }
+    // The drag function a model flies with the cartridge: the standard table, or the
+    // cartridge's measured curve (an empty function that never flies when it has none); null
+    // for the zone model.
+    const DragFunction* FunctionFor(DragModel model) const;
+    // Why the cartridge cannot be flown under model (a BC or a curve it lacks, and where to
+    // enter it), empty when it can.
+    std::string MissingDragFor(DragModel model) const;
+    // The name of the drag model in use as the report and the graph show it: the model's, or
+    // the measured curve's own name.
+    std::string DragModelTitle() const;
+    // The muzzle velocity in use (m/s): the cartridge's, moved by its powder's sensitivity from
+    // the temperature it was measured at to the powder's temperature of the conditions (the
+    // air's when they give none). Without a sensitivity the cartridge's, bit for bit.
+    double MuzzleVelocityInUse() const;
 
     // The air of the conditions as the drag-table engine sees it.
     air::State Air() const;

@@ -2,6 +2,7 @@
 
 #include "engine/GroupFactor.h"
 #include "tlmath/Physics.h"
+#include "tlmath/Units.h"
 
 Cartridge::Cartridge()
 {
@@ -16,6 +17,12 @@ void Cartridge::SetDefaults()
     m_dBC7 = 0.0;
     m_BCReference = air::ReferenceAir::Icao;
     m_BC7Reference = air::ReferenceAir::Icao;
+    m_Schedule.Clear();
+    m_ScheduleTable = DragModel::G1;
+    m_ScheduleReference = air::ReferenceAir::Icao;
+    m_pCurve = nullptr;
+    m_dPowderSensitivity = 0.0;
+    m_dPowderTemperatureAt = Units::FahrenheitToKelvin(59);
     m_dMuzzleVelocity = 762.0;     // 2500 ft/s
     m_dMuzzleVelocitySDev = 3.048; // 10 ft/s
     m_dCalibre = 0.0078232;        // .308 in

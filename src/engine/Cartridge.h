@@ -2,6 +2,8 @@
 // The bullet and its load. SI units: kilograms, metres, m/s, radians.
 
 #include "engine/Air.h"
+#include "engine/BCSchedule.h"
+#include "engine/DragCurve.h"
 #include "engine/RecordIdentity.h"
 
 class Archive;
@@ -28,6 +30,34 @@ public:
     void SetBCReference(air::ReferenceAir reference) { m_BCReference = reference; }
     air::ReferenceAir GetBC7Reference() const { return m_BC7Reference; }
     void SetBC7Reference(air::ReferenceAir reference) { m_BC7Reference = reference; }
+    // More BCs for one drag table (by velocity band or Mach number), the table they are for
+    // and their reference air. Under that table they replace the single BC; the standard tables
+    // beyond G1 and G7 and the function form of a drag curve fly only such a schedule (a
+    // single band is a single BC). None by default.
+    const BCSchedule& GetBCSchedule() const { return m_Schedule; }
+    DragModel GetBCScheduleTable() const { return m_ScheduleTable; }
+    air::ReferenceAir GetBCScheduleReference() const { return m_ScheduleReference; }
+    void SetBCSchedule(DragModel table, const BCSchedule& schedule,
+                       air::ReferenceAir reference = air::ReferenceAir::Icao)
+    {
+        m_ScheduleTable = table;
+        m_Schedule = schedule;
+        m_ScheduleReference = reference;
+    }
+    // The measured drag curve flown under DragModel::Curve: null when there is none. The
+    // curve is kept for the run (InternDragCurve); SetDragCurve takes a copy (null, or a curve
+    // that cannot be flown, removes it).
+    const FlownCurve* GetDragCurve() const { return m_pCurve; }
+    void SetDragCurve(const DragCurve* curve)
+    {
+        m_pCurve = curve ? InternDragCurve(*curve) : nullptr;
+    }
+    // The powder's temperature sensitivity (m/s per kelvin; 0 = none) and the temperature the
+    // muzzle velocity was measured at (kelvin).
+    double GetPowderSensitivity() const { return m_dPowderSensitivity; }
+    void SetPowderSensitivity(double mpsPerKelvin) { m_dPowderSensitivity = mpsPerKelvin; }
+    double GetPowderTemperatureAt() const { return m_dPowderTemperatureAt; }
+    void SetPowderTemperatureAt(double kelvin) { m_dPowderTemperatureAt = kelvin; }
     // Muzzle velocity, m/s.
     double GetMuzzleVelocity() const { return m_dMuzzleVelocity; }
     void SetMuzzleVelocity(double mps) { m_dMuzzleVelocity = mps; }
@@ -62,4 +92,10 @@ private:
     double m_dCalibre = 0.0;
     double m_dAccuracy = 0.0;
     double m_dBulletLength = 0.0;
+    BCSchedule m_Schedule;
+    DragModel m_ScheduleTable = DragModel::G1;
+    air::ReferenceAir m_ScheduleReference = air::ReferenceAir::Icao;
+    const FlownCurve* m_pCurve = nullptr;
+    double m_dPowderSensitivity = 0.0;
+    double m_dPowderTemperatureAt = 288.15; // 59 °F
 };

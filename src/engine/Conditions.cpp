@@ -13,6 +13,7 @@ void Conditions::SetDefaults()
     m_dAltitude = 0.0;
     m_Temperature = Temperature(59, TemperatureUnit::Fahrenheit);
     m_dHumidity = 0.0;
+    m_dPowderTemperature = std::numeric_limits<double>::quiet_NaN();
     m_dWindSpeed = 4.4704; // 10 mph
     m_dWindDirection = Angle(90, AngleUnit::Degree).radians();
     SetWindSpeedError90(Velocity::FromMph(2).mps());

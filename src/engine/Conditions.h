@@ -39,6 +39,10 @@ public:
     // the line of fire seen from above, so 0 blows downrange (a tail wind), 90 degrees to the
     // right (a full-value wind from the left), 180 degrees at the shooter (a head wind) and 270
     // degrees to the left.
+    // The powder's temperature (kelvin); not a number = the air's.
+    double GetPowderTemperature() const { return m_dPowderTemperature; }
+    void SetPowderTemperature(double kelvin) { m_dPowderTemperature = kelvin; }
+    bool HasPowderTemperature() const { return m_dPowderTemperature == m_dPowderTemperature; }
     double GetWindSpeed() const { return m_dWindSpeed; }
     double GetWindDirection() const { return m_dWindDirection; }
     void SetWind(double speed, double direction)
@@ -103,6 +107,7 @@ private:
     double m_dAltitude = 0.0;
     Temperature m_Temperature;
     double m_dHumidity = 0.0;
+    double m_dPowderTemperature = std::numeric_limits<double>::quiet_NaN();
     double m_dWindSpeed = 0.0;
     double m_dWindDirection = 0.0;
     double m_dWindSpeedError = 0.0;

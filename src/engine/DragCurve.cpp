@@ -1,9 +1,12 @@
 #include "engine/DragCurve.h"
 
 #include "platform/NumberText.h"
+#include "tlmath/Units.h"
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <mutex>
 #include <string_view>
 
 DragCurve::DragCurve()
@@ -77,4 +80,24 @@ std::string CheckCurvePoints(std::span<const DragPoint> points)
             return "point " + std::to_string(i + 1) + ": " + why;
     }
     return CheckCurveCount(points.size());
+}
+
+const FlownCurve* InternDragCurve(const DragCurve& curve)
+{
+    if (!curve.Check().empty())
+        return nullptr;
+    // Kept to the end of the run: the elements of a deque stay where they are as it grows.
+    static std::mutex lock;
+    static auto* kept = new std::deque<FlownCurve>;
+    const std::lock_guard<std::mutex> hold(lock);
+    for (const FlownCurve& f : *kept)
+        if (f.curve == curve)
+            return &f;
+    const std::vector<DragPoint>& p = curve.GetPoints();
+    const double d = Units::MetresToInches(curve.GetDiameter());
+    const double bc = curve.GetForm() == DragCurveForm::OwnDrag
+                          ? Units::KgToPounds(curve.GetMass()) / (d * d)
+                          : 0.0;
+    kept->push_back(FlownCurve{curve, DragFunction(p.data(), static_cast<int>(p.size())), bc});
+    return &kept->back();
 }

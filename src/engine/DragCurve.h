@@ -61,3 +61,20 @@ std::string CheckCurvePoint(const DragPoint& point, const DragPoint* previous);
 std::string CheckCurveCount(std::size_t count);
 // Both rules over all points; the reason names the point, counted from 1.
 std::string CheckCurvePoints(std::span<const DragPoint> points);
+
+// A curve as a cartridge flies it: the curve and its drag function, made once, kept for the
+// rest of the run and never changed, so that a cartridge holds it by a plain pointer (a copy of
+// a record stays a copy of its bytes, and a worker may read it while the window's thread
+// takes in other curves).
+struct FlownCurve
+{
+    DragCurve curve;
+    DragFunction function;
+    // For the bullet's own drag: the BC that gives its deceleration with the curve as the drag
+    // function, mass in lb over diameter in in² (the standard functions' BC definition).
+    double dOwnBC;
+};
+
+// The flown form of curve: the one kept for an equal curve, or a new one; null when the curve
+// cannot be flown (DragCurve::Check). Safe to call from any thread.
+const FlownCurve* InternDragCurve(const DragCurve& curve);

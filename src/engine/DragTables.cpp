@@ -248,6 +248,7 @@ const DragFunction* GetDragFunction(DragModel model)
         return &Function<kGS>();
     case DragModel::RA4:
         return &Function<kRA4>();
+    case DragModel::Curve:
     case DragModel::Zone:
         break;
     }
@@ -256,7 +257,7 @@ const DragFunction* GetDragFunction(DragModel model)
 
 bool DragModelFromNumber(std::uint32_t number, DragModel& model)
 {
-    if (number > static_cast<std::uint32_t>(DragModel::RA4))
+    if (number > static_cast<std::uint32_t>(DragModel::Curve))
         return false;
     model = static_cast<DragModel>(number);
     return true;
@@ -284,6 +285,8 @@ const char* DragModelName(DragModel model)
         return "GS table";
     case DragModel::RA4:
         return "RA4 table";
+    case DragModel::Curve:
+        return "Measured curve";
     case DragModel::Zone:
         break;
     }
@@ -312,6 +315,8 @@ const char* DragModelKeyword(DragModel model)
         return "gs";
     case DragModel::RA4:
         return "ra4";
+    case DragModel::Curve:
+        return "curve";
     case DragModel::Zone:
         break;
     }

@@ -10,28 +10,29 @@ enum class DragModel : std::uint32_t
     Zone = 0,
     G1 = 1,
     G7 = 2,
-    G2 = 3,  // Aberdeen J projectile
-    G5 = 4,  // short boat-tail
-    G6 = 5,  // flat-base spitzer
-    G8 = 6,  // flat-base long spitzer
-    GI = 7,  // Ingalls
-    GS = 8,  // round ball
-    RA4 = 9, // .22 long rifle
+    G2 = 3,     // Aberdeen J projectile
+    G5 = 4,     // short boat-tail
+    G6 = 5,     // flat-base spitzer
+    G8 = 6,     // flat-base long spitzer
+    GI = 7,     // Ingalls
+    GS = 8,     // round ball
+    RA4 = 9,    // .22 long rifle
+    Curve = 10, // the cartridge's own measured drag curve
 };
 
 // Every model, in the order the menus offer them.
 inline constexpr DragModel kDragModels[] = {
-    DragModel::Zone, DragModel::G1, DragModel::G7, DragModel::G2, DragModel::G5,
-    DragModel::G6,   DragModel::G8, DragModel::GI, DragModel::GS, DragModel::RA4};
+    DragModel::Zone, DragModel::G1, DragModel::G7, DragModel::G2,  DragModel::G5,   DragModel::G6,
+    DragModel::G8,   DragModel::GI, DragModel::GS, DragModel::RA4, DragModel::Curve};
 
 // The model of a stored number; false for a number that names none.
 bool DragModelFromNumber(std::uint32_t number, DragModel& model);
 
-// "Zone model", "G1 table", "G7 table", "G2 table", ... "RA4 table".
+// "Zone model", "G1 table", "G7 table", "G2 table", ... "RA4 table", "Measured curve".
 const char* DragModelName(DragModel model);
 
 // The model's word on the command line and in --set: "zone", "g1", "g7", "g2", "g5", "g6",
-// "g8", "gi", "gs", "ra4".
+// "g8", "gi", "gs", "ra4", "curve".
 const char* DragModelKeyword(DragModel model);
 // The model of a word as written there; false for a word that names none.
 bool DragModelFromKeyword(const char* word, DragModel& model);
@@ -85,5 +86,6 @@ private:
     double m_dKink[MAX_POINTS];
 };
 
-// The standard function of a drag-table model; null for the zone model.
+// The standard function of a drag-table model; null for the zone model and the measured curve,
+// whose function the cartridge carries.
 const DragFunction* GetDragFunction(DragModel model);

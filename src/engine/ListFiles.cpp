@@ -91,11 +91,13 @@ public:
     bool Ok() const { return m_error.empty(); }
     const std::string& Error() const { return m_error; }
     int Count() const { return m_iCount; }
-    // Field k, or fallback when the line is of a version without it.
+    // Field k, or fallback when the line is of a version without it or the kind has no such
+    // field (k < 0: a drag curve has no user flag).
     double Number(int k, double fallback) const
     {
-        return k < static_cast<int>(m_values.size()) ? m_values[static_cast<std::size_t>(k)]
-                                                     : fallback;
+        return k >= 0 && k < static_cast<int>(m_values.size())
+                   ? m_values[static_cast<std::size_t>(k)]
+                   : fallback;
     }
     int Whole(int k, int fallback) const { return static_cast<int>(Number(k, fallback)); }
 

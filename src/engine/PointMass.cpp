@@ -57,6 +57,8 @@ PointMassTrajectory& PointMassTrajectory::operator=(const PointMassTrajectory& o
     m_bFlies = other.m_bFlies;
     m_bEnded = other.m_bEnded;
     m_dDragFactor = other.m_dDragFactor;
+    m_bSchedule = other.m_bSchedule;
+    m_iScheduleSeg = other.m_iScheduleSeg;
     m_dMachPerSpeed = other.m_dMachPerSpeed;
     m_nNodes = other.m_nNodes;
     std::copy(other.m_Nodes, other.m_Nodes + other.m_nNodes, m_Nodes);
@@ -70,12 +72,17 @@ void PointMassTrajectory::SetFunction(const DragFunction* function)
     m_nNodes = 0;
 }
 
-double PointMassTrajectory::Drag(double ur, double& cd, int& seg) const
+double PointMassTrajectory::Drag(double ur, double& cd, int& seg, double& k) const
 {
     // The one place the drag is formed: the coefficient of the function at the Mach number of
-    // the air speed, times the load's factor (the BC in force).
-    cd = m_pFunction->At(ur * m_dMachPerSpeed, seg);
-    return m_dDragFactor * cd * ur;
+    // the air speed, times the load's factor (the BC in force). A schedule's factor is formed
+    // as the single BC's is, so that one BC in every band or at every knot flies the same bits.
+    const double mach = ur * m_dMachPerSpeed;
+    cd = m_pFunction->At(mach, seg);
+    k = m_dDragFactor;
+    if (m_bSchedule)
+        k = K * m_Load.dDensityRatio / m_Load.schedule.At(ur, mach, m_iScheduleSeg) / FOOT;
+    return k * cd * ur;
 }
 
 void PointMassTrajectory::Derive(Node& n) const
@@ -83,7 +90,7 @@ void PointMassTrajectory::Derive(Node& n) const
     const double wx = n.vx - m_Load.dWindRange;
     const double wz = n.vz - m_Load.dWindCross;
     n.ur = std::sqrt(wx * wx + n.vy * n.vy + wz * wz);
-    const double d = Drag(n.ur, n.cd, n.seg); // deceleration / air speed, per second
+    const double d = Drag(n.ur, n.cd, n.seg, n.k); // deceleration / air speed, per second
     // Further accelerations (per second, along each axis) add here beside the drag's and
     // gravity's, each divided by vx to be per metre of range.
     n.ivx = 1 / n.vx;
@@ -117,10 +124,13 @@ void PointMassTrajectory::Start(const PointMassLoad& load)
                std::isfinite(load.dSpeedOfSound) && std::isfinite(load.dGravity) &&
                std::isfinite(load.dWindRange) && std::isfinite(load.dWindCross) &&
                std::isfinite(load.earth.dX) && std::isfinite(load.earth.dY) &&
-               std::isfinite(load.earth.dZ);
+               std::isfinite(load.earth.dZ) &&
+               (!load.schedule.IsActive() || load.schedule.Check().empty());
     if (!m_bFlies)
         return;
     m_dDragFactor = factor;
+    m_bSchedule = load.schedule.IsActive();
+    m_iScheduleSeg = -1;
     m_dMachPerSpeed = 1 / load.dSpeedOfSound;
     Node n{0.0, 0.0, 0.0, 0.0, v0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -1};
     Derive(n);
@@ -134,7 +144,7 @@ double PointMassTrajectory::NominalStep(const Node& n) const
     // vx / (k u max(Cd, |Cd + M dCd/dM|)).
     const double m = n.ur * m_dMachPerSpeed;
     const double c = std::max(n.cd, std::fabs(n.cd + m_pFunction->GetSlope(n.seg) * m));
-    const double h = STEP_FRACTION * n.vx / (m_dDragFactor * n.ur * c);
+    const double h = STEP_FRACTION * n.vx / (n.k * n.ur * c);
     return h < MAX_STEP ? h : MAX_STEP;
 }
 
@@ -152,10 +162,10 @@ double PointMassTrajectory::KinkSpeed(const Node& n, double h, double& dx) const
     // A kink of slope jump J inside a step of length h makes a local error of at most
     // k J |dM/dx| u h² / 72 in the speed (the Simpson error of a ramp); a kink whose share of
     // the speed stays below this is left inside the step.
-    const double negligible = 1e-9 * 72 / (m_dDragFactor * std::fabs(du) * m_dMachPerSpeed * h * h);
+    const double negligible = 1e-9 * 72 / (n.k * std::fabs(du) * m_dMachPerSpeed * h * h);
     // The speed's curvature along x from the drag term, which dominates it: the slope of
     // -k Cd u against the speed, times the speed's slope.
-    const double ddu = -m_dDragFactor * (f.GetSlope(n.seg) * n.ur * m_dMachPerSpeed + n.cd) * du;
+    const double ddu = -n.k * (f.GetSlope(n.seg) * n.ur * m_dMachPerSpeed + n.cd) * du;
     const int dir = du < 0 ? -1 : 1;
     for (int k = du < 0 ? std::min(n.seg, last) : n.seg + 1; k >= 0 && k <= last; k += dir)
     {

@@ -11,6 +11,7 @@
 // as the ranges asked for so far, so a short table costs a short integration, and never
 // beyond MAX_RANGE or MAX_FLIGHT_STEPS steps, so that no load keeps it busy.
 
+#include "engine/BCSchedule.h"
 #include "engine/DragTables.h"
 #include "engine/EarthRotation.h"
 
@@ -26,6 +27,9 @@ struct PointMassLoad
     // The earth's turn in the flight's frame: its Coriolis acceleration -2 Omega x v joins the
     // drag and gravity (off: nothing is added).
     EarthRotation::Frame earth;
+    // BCs by velocity band or Mach number in place of dBC, when active (dBC is then the one in
+    // force at the muzzle).
+    BCSchedule schedule;
 
     bool operator==(const PointMassLoad&) const = default;
 };
@@ -94,12 +98,14 @@ private:
         double ivx; // 1 / vx = dt / dx
         double ur;  // speed relative to the air
         double cd;
-        int seg; // drag function segment
+        int seg;  // drag function segment
+        double k; // the drag factor in force, per metre
     };
 
     void Start(const PointMassLoad& load);
-    // The deceleration over the air speed (per second) at air speed ur: the drag in force.
-    double Drag(double ur, double& cd, int& seg) const;
+    // The deceleration over the air speed (per second) at air speed ur: the drag in force,
+    // with its coefficient cd and the factor k of the BC in force.
+    double Drag(double ur, double& cd, int& seg, double& k) const;
     void Derive(Node& n) const;
     double NominalStep(const Node& n) const;
     double KinkSpeed(const Node& n, double h, double& dx) const;
@@ -113,7 +119,11 @@ private:
     bool m_bLoaded = false; // m_Load has been integrated (or found unable to fly)
     bool m_bFlies = false;
     bool m_bEnded = false;      // the last node ends the flight
-    double m_dDragFactor = 0.0; // k, per metre
+    double m_dDragFactor = 0.0; // k, per metre (at the muzzle, with a schedule)
+    bool m_bSchedule = false;   // the load's BC schedule is in force
+    // Where the last look-up in the schedule ended: a hint only (the BC found is the same from
+    // any start), so that successive steps walk a knot or two.
+    mutable int m_iScheduleSeg = -1;
     double m_dMachPerSpeed = 0.0;
     int m_nNodes = 0;
     Node m_Nodes[MAX_STEPS];

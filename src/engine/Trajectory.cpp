@@ -2,6 +2,7 @@
 // and what the evaluations of a load share live in ZonePlan.
 
 #include "engine/Ballistics.h"
+#include "engine/PowderTemperature.h"
 #include "tlmath/Units.h"
 
 #include <cmath>
@@ -33,6 +34,9 @@ void Ballistics::SetDefaults()
 bool Ballistics::SetCartridge(Cartridge cartridge)
 {
     m_Cartridge = cartridge;
+    // A measured curve is the cartridge's own: another cartridge flies another function.
+    if (m_DragModel == DragModel::Curve && m_PointMass.GetFunction() != FunctionFor(m_DragModel))
+        m_PointMass.SetFunction(FunctionFor(m_DragModel));
     const bool ok = Recalculate();
     ResetSighting();
     return ok;
@@ -68,7 +72,7 @@ bool Ballistics::Recalculate()
     const ZoneModel::Base base = m_Plan.BaseFor(m_Cartridge, m_Conditions);
     m_dCorrectedBC = base.dCorrectedBC;
     m_dG = base.dG;
-    const double v0 = m_Cartridge.GetMuzzleVelocity();
+    const double v0 = MuzzleVelocityInUse();
     const int iRow = ZoneModel::FindRow(v0);
     if (iRow >= 0)
     {
@@ -108,7 +112,7 @@ bool Ballistics::CalcAtRange(double range)
         m_dCoriolisDrift = s.dCoriolis;
         return keep(s, ok);
     }
-    m_Plan.Prepare({m_Cartridge.GetMuzzleVelocity(), m_dCorrectedBC, m_dG, m_dF, m_dN}, m_Cartridge,
+    m_Plan.Prepare({MuzzleVelocityInUse(), m_dCorrectedBC, m_dG, m_dF, m_dN}, m_Cartridge,
                    m_Conditions);
     ZoneModel::State s{};
     const bool ok = m_Plan.Evaluate(range, rangeFeet, s);
@@ -117,22 +121,106 @@ bool Ballistics::CalcAtRange(double range)
 
 PointMassLoad Ballistics::PointMassLoadFor() const
 {
-    const bool g7 = m_DragModel == DragModel::G7;
-    const double bc = g7 ? m_Cartridge.GetBC7() : m_Cartridge.GetBC();
-    const air::ReferenceAir reference =
-        g7 ? m_Cartridge.GetBC7Reference() : m_Cartridge.GetBCReference();
+    // The BC of the model's table and its reference air: the cartridge's G1 or G7 BC, the BC of
+    // a bullet's own measured drag, or a schedule of BCs for the table (which replaces the
+    // single BC of G1 or G7). A table the cartridge has no BC for flies nothing (BC 0).
+    double bc = 0.0;
+    air::ReferenceAir reference = air::ReferenceAir::Icao;
+    BCSchedule schedule;
+    const FlownCurve* curve = m_Cartridge.GetDragCurve();
+    if (m_DragModel == DragModel::G1)
+    {
+        bc = m_Cartridge.GetBC();
+        reference = m_Cartridge.GetBCReference();
+    }
+    else if (m_DragModel == DragModel::G7)
+    {
+        bc = m_Cartridge.GetBC7();
+        reference = m_Cartridge.GetBC7Reference();
+    }
+    else if (m_DragModel == DragModel::Curve && curve &&
+             curve->curve.GetForm() == DragCurveForm::OwnDrag)
+        bc = curve->dOwnBC; // the curve's own drag is in absolute (ICAO-referred) terms
+    const bool ownDrag = m_DragModel == DragModel::Curve && curve &&
+                         curve->curve.GetForm() == DragCurveForm::OwnDrag;
     const air::State a = air::ForConditions(m_Conditions);
+    const double v0 = MuzzleVelocityInUse();
+    if (!ownDrag && m_Cartridge.GetBCSchedule().IsActive() &&
+        m_Cartridge.GetBCScheduleTable() == m_DragModel)
+    {
+        schedule = m_Cartridge.GetBCSchedule();
+        reference = m_Cartridge.GetBCScheduleReference();
+        int seg = -1;
+        bc = schedule.At(v0, v0 / a.dSpeedOfSound, seg);
+    }
     // The wind's direction is where it blows toward, clockwise from the line of fire.
     const double w = m_Conditions.GetWindSpeed();
     const double direction = m_Conditions.GetWindDirection();
-    return {m_Cartridge.GetMuzzleVelocity(),
+    return {v0,
             bc,
             a.dDensity / air::ReferenceDensity(reference),
             a.dSpeedOfSound,
             m_Conditions.GetGravity(),
             w * std::cos(direction),
             w * std::sin(direction),
-            EarthFrame()};
+            EarthFrame(),
+            schedule};
+}
+
+const DragFunction* Ballistics::FunctionFor(DragModel model) const
+{
+    if (model != DragModel::Curve)
+        return GetDragFunction(model);
+    // Without a curve the flight stays a drag-table one that cannot fly (its BC is 0), rather
+    // than falling back on the zone model.
+    static const DragFunction none(nullptr, 0);
+    const FlownCurve* curve = m_Cartridge.GetDragCurve();
+    return curve ? &curve->function : &none;
+}
+
+std::string Ballistics::MissingDragFor(DragModel model) const
+{
+    if (model == DragModel::Zone)
+        return {};
+    const bool scheduled =
+        m_Cartridge.GetBCSchedule().IsActive() && m_Cartridge.GetBCScheduleTable() == model;
+    const FlownCurve* curve = m_Cartridge.GetDragCurve();
+    if (model == DragModel::Curve)
+    {
+        if (!curve)
+            return "The cartridge has no measured drag curve: choose one in Edit Cartridge.";
+        if (curve->curve.GetForm() == DragCurveForm::Function && !scheduled)
+            return "The cartridge's drag curve is a drag function and the cartridge has no BC "
+                   "for it: enter one in Edit Cartridge, under More BCs.";
+        return {};
+    }
+    if (model == DragModel::G1 || scheduled)
+        return {};
+    if (model == DragModel::G7)
+        return m_Cartridge.HasBC7() ? std::string()
+                                    : "The cartridge has no G7 BC: enter one in Edit Cartridge.";
+    return "The cartridge has no BC for the " + std::string(DragModelName(model)) +
+           ": enter one in Edit Cartridge, under More BCs.";
+}
+
+std::string Ballistics::DragModelTitle() const
+{
+    const FlownCurve* curve = m_Cartridge.GetDragCurve();
+    if (m_DragModel == DragModel::Curve && curve)
+        return curve->curve.GetName();
+    return DragModelName(m_DragModel);
+}
+
+double Ballistics::MuzzleVelocityInUse() const
+{
+    const double mv = m_Cartridge.GetMuzzleVelocity();
+    const double sensitivity = m_Cartridge.GetPowderSensitivity();
+    if (sensitivity == 0)
+        return mv;
+    const double powder = m_Conditions.HasPowderTemperature()
+                              ? m_Conditions.GetPowderTemperature()
+                              : m_Conditions.GetTemperature().kelvin();
+    return PowderAdjustedVelocity(mv, sensitivity, m_Cartridge.GetPowderTemperatureAt(), powder);
 }
 
 air::State Ballistics::Air() const
@@ -166,7 +254,7 @@ void Ballistics::RangeCard(std::span<const double> ranges, std::span<CardRow> ro
         return;
     }
     m_Sight.Update(GetSightAngle(), m_Conditions.GetIncline(), m_Conditions.GetWindDirection());
-    m_Plan.Prepare({m_Cartridge.GetMuzzleVelocity(), m_dCorrectedBC, m_dG, m_dF, m_dN}, m_Cartridge,
+    m_Plan.Prepare({MuzzleVelocityInUse(), m_dCorrectedBC, m_dG, m_dF, m_dN}, m_Cartridge,
                    m_Conditions);
     const double a = GetSightAngle();
     const PathPoint::Factors factors{m_Sight.Tan(a),
@@ -174,7 +262,7 @@ void Ballistics::RangeCard(std::span<const double> ranges, std::span<CardRow> ro
                                      m_Firearm.GetSightHeight(),
                                      m_Conditions.GetWindSpeed(),
                                      m_Sight.Sin(m_Conditions.GetWindDirection()),
-                                     m_Cartridge.GetMuzzleVelocity()};
+                                     MuzzleVelocityInUse()};
     m_Plan.EvaluateMany(static_cast<int>(n), ranges.data(), factors, rows.data());
     const CardRow& last = rows[n - 1];
     m_dRange = last.dRange;
@@ -199,7 +287,7 @@ Length Ballistics::Windage() const
         return Length(SpinOrEarthOn() ? m_dWindage + SpinAndSightWindage() : m_dWindage);
     return Length(PathPoint::Windage(m_Conditions.GetWindSpeed(),
                                      m_Sight.Sin(m_Conditions.GetWindDirection()),
-                                     m_Cartridge.GetMuzzleVelocity(), m_dRange, m_dTime));
+                                     MuzzleVelocityInUse(), m_dRange, m_dTime));
 }
 
 double Ballistics::Energy() const

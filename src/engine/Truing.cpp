@@ -60,9 +60,18 @@ double SumOfSquares(const std::vector<double>& r)
 
 Cartridge TruedCartridge(const Cartridge& cartridge, double mv, double scale)
 {
+    // Every BC of the cartridge, whichever the table in use flies.
     Cartridge c = cartridge;
     c.SetMuzzleVelocity(mv);
     c.SetBC(cartridge.GetBC() * scale);
+    c.SetBC7(cartridge.GetBC7() * scale);
+    const BCSchedule& s = cartridge.GetBCSchedule();
+    BCEntry entries[BCSchedule::MAX_KNOTS];
+    for (int i = 0; i < s.GetCount(); ++i)
+        entries[i] = {s.GetEntry(i).dAt, s.GetEntry(i).dBC * scale};
+    BCSchedule scaled;
+    scaled.Set(s.GetKind(), entries, s.GetCount());
+    c.SetBCSchedule(cartridge.GetBCScheduleTable(), scaled, cartridge.GetBCScheduleReference());
     return c;
 }
 

@@ -46,7 +46,8 @@ inline constexpr double TRUING_MV_HIGH = 1.5;
 inline constexpr double TRUING_SCALE_LOW = 0.2;
 inline constexpr double TRUING_SCALE_HIGH = 5.0;
 
-// The cartridge with the muzzle velocity mv and its ballistic coefficient times scale.
+// The cartridge with the muzzle velocity mv and each of its ballistic coefficients (G1, G7 and
+// the schedule's) times scale.
 Cartridge TruedCartridge(const Cartridge& cartridge, double mv, double scale);
 
 // The model's correction (radians) at each range, into corrections; false when one range

@@ -130,7 +130,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
             {
                 if (!std::strcmp(argv[i], "--drag"))
                 {
-                    const char* szValue = next("zone, g1, g7, g2, g5, g6, g8, gi, gs or ra4");
+                    const char* szValue =
+                        next("zone, g1, g7, g2, g5, g6, g8, gi, gs, ra4 or curve");
                     if (!szValue)
                         return false;
                     if (!ParseDrag(szValue, cmd.drag))
@@ -202,7 +203,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cmd, std::string& erro
                 }
                 else if (extra == "--drag" && cmd.command >= CommandLine::ExportPdf)
                 {
-                    if (!(szValue = next("zone, g1, g7, g2, g5, g6, g8, gi, gs or ra4")))
+                    if (!(szValue = next("zone, g1, g7, g2, g5, g6, g8, gi, gs, ra4 or curve")))
                         return false;
                     if (!ParseDrag(szValue, cmd.drag))
                     {
@@ -327,7 +328,8 @@ static const char* OptionsHelp()
            "  --drag M            compute the report or the picture with the trajectory model\n"
            "                      M instead of the document's: zone (the zone model), or a\n"
            "                      point-mass flight with a standard drag table: g1, g7, g2,\n"
-           "                      g5, g6, g8, gi (Ingalls), gs (round ball) or ra4 (.22 LR)\n"
+           "                      g5, g6, g8, gi (Ingalls), gs (round ball) or ra4 (.22 LR),\n"
+           "                      or curve (the cartridge's measured drag curve)\n"
            "  --units U           show the report or the picture in customary units (yards,\n"
            "                      inches, ft/s: the default) or metric ones (metres,\n"
            "                      centimetres, m/s)\n"

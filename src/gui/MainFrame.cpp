@@ -115,17 +115,21 @@ std::string TableLabel(DragModel model)
     return name.substr(0, name.find(' '));
 }
 
-// "DragZone", "DragG1", ... "DragRA4": the actions' names.
+// "DragZone", "DragG1", ... "DragRA4", "DragCurve": the actions' names.
 std::string DragModelActionName(DragModel model)
 {
-    return model == DragModel::Zone ? std::string("DragZone") : "Drag" + TableLabel(model);
+    return model == DragModel::Zone    ? std::string("DragZone")
+           : model == DragModel::Curve ? std::string("DragCurve")
+                                       : "Drag" + TableLabel(model);
 }
 
-// "&Zone model", "G&1 table", ... "&RA4 table".
+// "&Zone model", "G&1 table", ... "&RA4 table", "&Measured curve".
 std::string DragModelMenuText(DragModel model)
 {
     if (model == DragModel::Zone)
         return "&Zone model";
+    if (model == DragModel::Curve)
+        return "&Measured curve";
     const std::string label = TableLabel(model);
     return (label[0] == 'G' ? "G&" + label.substr(1) : "&" + label) + " table";
 }

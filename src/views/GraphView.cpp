@@ -60,7 +60,7 @@ void AddZoneCurve(CLinePlot& zone, const IndependentVariable& entry, int k)
 
 // A small legend in the graph's top right corner: a solid stroke for the drag-table model, a
 // dashed one for the zone model, each with the model's name.
-void DrawModelLegend(Canvas& dc, const Rect& graph, DragModel model)
+void DrawModelLegend(Canvas& dc, const Rect& graph, const std::string& model)
 {
     const TextMetrics tm = dc.GetTextMetrics();
     const int lh = tm.height;
@@ -72,8 +72,7 @@ void DrawModelLegend(Canvas& dc, const Rect& graph, DragModel model)
     {
         PenStyle style;
         const char* szName;
-    } rows[] = {{PenStyle::Solid, DragModelName(model)},
-                {PenStyle::Dash, DragModelName(DragModel::Zone)}};
+    } rows[] = {{PenStyle::Solid, model.c_str()}, {PenStyle::Dash, DragModelName(DragModel::Zone)}};
     for (const auto& row : rows)
     {
         const Pen old = dc.SelectPen(Pen{row.style, 1, dc.GetPen().colour});
@@ -156,7 +155,7 @@ void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, V
         plot.SetOuterRect(graph.left, graph.top, graph.right, graph.bottom);
         plot.Draw(dc);
         if (zone.PointCount() > 0)
-            DrawModelLegend(dc, graph, doc.GetDragModel());
+            DrawModelLegend(dc, graph, doc.GetBallistics().DragModelTitle());
 
         graph.Offset(0, h);
         if (ctx.printing && graph.bottom > ctx.printableHeight)

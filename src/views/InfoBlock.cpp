@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "views/AirText.h"
 #include "views/EffectsText.h"
+#include "views/LoadText.h"
 #include "views/Uncomputable.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
     // The zone model, the default, is not named, so that its blocks stay as they were.
     if (b.GetDragModel() != DragModel::Zone)
     {
-        ctx.Text(std::string("Drag model: ") + DragModelName(b.GetDragModel()), ctx.rcText);
+        ctx.Text("Drag model: " + b.DragModelTitle(), ctx.rcText);
         ctx.NextLine();
         for (const std::string& line : EffectLines(b))
         {
@@ -130,6 +131,11 @@ void DrawInfoBlock(ViewContext& ctx, const CKivraDoc& doc, int iPageCount, ViewM
             ctx.Text(line, ctx.rcText);
             ctx.NextLine();
         }
+    }
+    for (const std::string& line : LoadLines(b, doc.ShownUnits()))
+    {
+        ctx.Text(line, ctx.rcText);
+        ctx.NextLine();
     }
     ctx.NextLine(2);
     ctx.Text("For more information on 'Halvex' send email to " + ctx.sContactEmail + ".",

@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "views/AirText.h"
 #include "views/EffectsText.h"
+#include "views/LoadText.h"
 #include "views/Uncomputable.h"
 
 #include <cstring>
@@ -99,7 +100,7 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
     if (b.GetDragModel() != DragModel::Zone)
     {
         out += "Drag model: ";
-        out += DragModelName(b.GetDragModel());
+        out += b.DragModelTitle();
         out += "\r\n";
         for (const std::string& line : EffectLines(b))
         {
@@ -111,6 +112,11 @@ void FormatReport(const CKivraDoc& doc, std::string& strReport, const std::strin
             out += line;
             out += "\r\n";
         }
+    }
+    for (const std::string& line : LoadLines(b, units))
+    {
+        out += line;
+        out += "\r\n";
     }
 
     // Table head. A NaN fixed range from a damaged file still prints its line.

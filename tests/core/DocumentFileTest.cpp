@@ -727,7 +727,7 @@ TEST_F(DocumentFileTest, DragModelDocumentsAreVersionFive)
     // A model number that names none is damage.
     doc->SetDragModel(DragModel::G7);
     auto bytes = Store(*doc);
-    const std::uint32_t unknown = 10;
+    const std::uint32_t unknown = 11;
     std::memcpy(bytes.data() + zone.size(), &unknown, 4);
     EXPECT_THROW(Load(bytes), ArchiveError);
     bytes.resize(zone.size() + 2);

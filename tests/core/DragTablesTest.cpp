@@ -82,13 +82,13 @@ TEST(DragTables, StoredNumbersNameEveryModelAndNothingElse)
         DragModel read = DragModel::G1;
         ASSERT_TRUE(DragModelFromNumber(static_cast<std::uint32_t>(m), read));
         EXPECT_EQ(read, m);
-        EXPECT_EQ(GetDragFunction(m) == nullptr, m == DragModel::Zone);
+        EXPECT_EQ(GetDragFunction(m) == nullptr, m == DragModel::Zone || m == DragModel::Curve);
         ++count;
     }
-    EXPECT_EQ(count, 10);
+    EXPECT_EQ(count, 11);
     DragModel read = DragModel::G1;
-    const char* words[] = {"zone", "g1", "g7", "g2", "g5", "g6", "g8", "gi", "gs", "ra4"};
-    for (int i = 0; i < 10; ++i)
+    const char* words[] = {"zone", "g1", "g7", "g2", "g5", "g6", "g8", "gi", "gs", "ra4", "curve"};
+    for (int i = 0; i < 11; ++i)
     {
         EXPECT_STREQ(DragModelKeyword(kDragModels[i]), words[i]);
         ASSERT_TRUE(DragModelFromKeyword(words[i], read));
@@ -97,6 +97,6 @@ TEST(DragTables, StoredNumbersNameEveryModelAndNothingElse)
     for (const char* bad : {"G7", "g9", "", "zone "})
         EXPECT_FALSE(DragModelFromKeyword(bad, read)) << bad;
     read = DragModel::G1;
-    EXPECT_FALSE(DragModelFromNumber(10, read));
+    EXPECT_FALSE(DragModelFromNumber(11, read));
     EXPECT_EQ(read, DragModel::G1);
 }

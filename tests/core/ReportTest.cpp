@@ -7,6 +7,7 @@
 #include "document/EntryComputation.h"
 #include "document/KivraDoc.h"
 #include "support/CommaLocale.h"
+#include "tlmath/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -234,4 +235,33 @@ TEST_F(ReportTest, NamesADragTableModel)
     }
     EXPECT_STREQ(DragModelName(DragModel::G7), "G7 table");
     EXPECT_STREQ(DragModelName(DragModel::G1), "G1 table");
+}
+
+// The report names a measured curve by its own name, and the muzzle velocity in use once the
+// powder's temperature moves it; a cartridge without a sensitivity adds no line.
+TEST(ReportLoadLines, TheCurveIsNamedAndTheVelocityInUseShown)
+{
+    IndependentVariableList list;
+    CKivraDoc doc(list);
+    doc.OnNewDocument();
+    const std::string plain = HeadlessTableReport(doc);
+    EXPECT_EQ(plain.find("M.V. in use"), std::string::npos);
+
+    DragCurve curve;
+    curve.SetName("Radar 168");
+    curve.SetForm(DragCurveForm::OwnDrag);
+    curve.SetDiameter(0.0078232);
+    curve.SetMass(0.010886);
+    curve.SetPoints({{0.5, 0.23}, {0.9, 0.26}, {1.0, 0.38}, {2.0, 0.30}, {3.0, 0.25}});
+    Cartridge c = doc.GetBallistics().GetCartridge();
+    c.SetDragCurve(&curve);
+    c.SetPowderSensitivity(Units::FpsPerFahrenheitToMpsPerKelvin(1.5));
+    c.SetPowderTemperatureAt(Units::FahrenheitToKelvin(79)); // 20 °F above the air's 59
+    doc.SetCartridge(c, false);
+    doc.SetDragModel(DragModel::Curve);
+    const std::string report = HeadlessTableReport(doc);
+    EXPECT_NE(report.find("Drag model: Radar 168\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("M.V. in use: 2470.0 ft/s\n"), std::string::npos);
+    doc.SetShownUnits(UnitSystem::Metric);
+    EXPECT_NE(HeadlessTableReport(doc).find("M.V. in use: 752.9 m/s\n"), std::string::npos);
 }

@@ -19,6 +19,14 @@ Ballistics Document(DragModel model = DragModel::G1)
     Ballistics b;
     Cartridge c = b.GetCartridge();
     c.SetMuzzleVelocity(2750 * FPS);
+    // The other tables fly a BC of their own.
+    if (model != DragModel::G1 && model != DragModel::Zone)
+    {
+        const BCEntry one{0, 0.4};
+        BCSchedule s;
+        s.Set(BCScheduleKind::Bands, &one, 1);
+        c.SetBCSchedule(model, s);
+    }
     b.SetCartridge(c);
     b.SetDragModel(model);
     b.SetZeroRange(100 * YARD);
@@ -103,6 +111,7 @@ TEST(Truing, FitsBackTheLoadThatFlewTheCorrections)
             ASSERT_TRUE(r.bOk) << r.sMessage;
             EXPECT_NEAR(r.dMuzzleVelocity / FPS, k.fps, 1.0);
             EXPECT_NEAR(r.dBCScale, k.scale, 0.002 * k.scale);
+            EXPECT_EQ(doc.MissingDragFor(model), "");
             ASSERT_EQ(r.before.size(), yards.size());
             ASSERT_EQ(r.after.size(), yards.size());
             // The residuals before are those of the document's own load.

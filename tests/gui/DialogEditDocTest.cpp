@@ -396,10 +396,11 @@ TEST(DialogEditDoc, CartridgeDialogChoosesTheDragModel)
         EditDocCartridge dlg(f.WithDoc());
         dlg.Open();
         auto* pBox = Find<QComboBox>(&dlg, "comboDragModel");
-        ASSERT_EQ(pBox->count(), 10);
+        ASSERT_EQ(pBox->count(), 11);
         EXPECT_EQ(pBox->currentText(), "G1 table");
         EXPECT_EQ(pBox->itemText(0), "Zone model");
         EXPECT_EQ(pBox->itemText(9), "RA4 table");
+        EXPECT_EQ(pBox->itemText(10), "Measured curve");
         pBox->setCurrentIndex(2);
         Click(&dlg, "buttonCancel");
     }

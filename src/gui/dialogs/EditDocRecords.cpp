@@ -85,6 +85,9 @@ EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
         pGrid->getItemPosition(pGrid->indexOf(m_c.pBC), &iRow, &iColumn, &iRows, &iColumns);
         m_pDragModel = new QComboBox(this);
         m_pDragModel->setObjectName(QStringLiteral("comboDragModel"));
+        // As wide as the short names; a longer one shows whole in the open list.
+        m_pDragModel->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        m_pDragModel->setMinimumContentsLength(7);
         for (DragModel model : kDragModels)
             m_pDragModel->addItem(QString::fromLatin1(DragModelName(model)),
                                   static_cast<int>(model));
@@ -151,7 +154,8 @@ void EditDocCartridge::OnOK()
 {
     if (!UpdateData(true))
         return;
-    // A drag table whose BC the cartridge lacks is refused, with where to enter it.
+    // A drag table whose BC the cartridge lacks, or a curve it lacks, is refused, with where to
+    // enter it.
     if (const std::string problem = DragModelProblem(m_record, GetDragModel()); !problem.empty())
     {
         GetUi().Message(problem, {}, MessageIcon::Warning);
