@@ -83,6 +83,8 @@ ConditionsValues ShowConditions(const Conditions& c)
     if (c.HasLatitude())
         v.latitude = RadiansToDegrees(c.GetLatitude());
     v.dAzimuth = RadiansToDegrees(c.GetAzimuth());
+    v.dTargetSpeed = MpsToMph(c.GetTargetSpeed());
+    v.dTargetDirection = RadiansToDegrees(c.GetTargetDirection());
     v.dHumidity = c.GetHumidity();
     return v;
 }
@@ -121,6 +123,10 @@ void StoreConditions(const ConditionsValues& v, Conditions& c)
         c.SetLatitude(DegreesToRadians(*v.latitude));
     if (v.dAzimuth != shown.dAzimuth)
         c.SetAzimuth(DegreesToRadians(v.dAzimuth));
+    if (v.dTargetSpeed != shown.dTargetSpeed)
+        c.SetTargetSpeed(MphToMps(v.dTargetSpeed));
+    if (v.dTargetDirection != shown.dTargetDirection)
+        c.SetTargetDirection(DegreesToRadians(v.dTargetDirection));
     if (v.dHumidity != shown.dHumidity)
         c.SetHumidity(v.dHumidity);
 }

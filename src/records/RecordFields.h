@@ -56,6 +56,8 @@ inline constexpr NumberField GROUP_SIZE{0, 100, 3};
 // Blank = not given.
 inline constexpr NumberField LATITUDE{-90, 90, 6};
 inline constexpr NumberField AZIMUTH{0, 360, 5};
+inline constexpr NumberField TARGET_SPEED{0, 200, 4, DisplayQuantity::Wind};
+inline constexpr NumberField TARGET_DIRECTION{-360, 360, 4};
 
 inline constexpr NumberField SIGHT_HEIGHT{0, 50, 3, DisplayQuantity::Height};
 inline constexpr NumberField SIGHT_ANGLE{0, 420, 4};
@@ -105,6 +107,8 @@ struct ConditionsValues
     std::optional<double> latitude; // degrees north; none = not given
     double dAzimuth = 0;            // degrees clockwise from true north
     double dHumidity = 0;           // percent
+    double dTargetSpeed = 0;        // mph, 0 = the target stands
+    double dTargetDirection = 90;   // degrees clockwise from the line of fire
 };
 
 struct FirearmValues

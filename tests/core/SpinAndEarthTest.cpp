@@ -1,4 +1,5 @@
 #include "engine/Ballistics.h"
+#include "engine/Shot.h"
 #include "engine/Stability.h"
 
 #include <gtest/gtest.h>
@@ -246,4 +247,29 @@ TEST(SpinAndEarth, EotvosEffect)
     const At zero = Evaluate(b, 300);
     EXPECT_NEAR(zero.height, 0, 1e-5);
     EXPECT_NEAR(zero.windage, 0, 1e-12);
+}
+
+// A simulated shot without spreads lands where Height and Windage say, every effect and the
+// windage zero included; the shot's own wind sets its jump and its own time its drift.
+TEST(SpinAndEarth, ShotsCarryEveryEffect)
+{
+    Ballistics b = Load(DragModel::G1, 12, TwistDirection::Right);
+    Conditions k = b.GetConditions();
+    k.SetLatitude(40 * DEG);
+    k.SetAzimuth(90 * DEG);
+    k.SetWindSpeedError(0);
+    b.SetConditions(k);
+    Cartridge c = b.GetCartridge();
+    c.SetMuzzleVelocitySDev(0);
+    c.SetAccuracyValue(0);
+    b.SetCartridge(c);
+    ASSERT_GT(b.SetZeroRange(100 * YARD), 0);
+    ASSERT_TRUE(b.CalcAtRange(800 * YARD));
+    CShot shot(b, 7);
+    for (int i = 0; i < 30; ++i)
+    {
+        const Coord2 p = shot.Fire();
+        EXPECT_NEAR(p.x, b.Windage().meters(), 1e-9) << i;
+        EXPECT_NEAR(p.y, b.Height().meters(), 1e-9) << i;
+    }
 }

@@ -506,3 +506,22 @@ TEST(DialogEditDoc, FirearmClicksAndReticleReachTheDocument)
     EXPECT_EQ(Text(&again, "editElevationClick"), "0.25");
     EXPECT_EQ(Find<QComboBox>(&again, "comboReticleUnit")->currentIndex(), 2);
 }
+
+// A moving target typed into the conditions: its speed and direction reach the document,
+// whose table then shows the lead rows.
+TEST(DialogEditDoc, ConditionsTakeAMovingTarget)
+{
+    RecordFixture f;
+    EditDocConditions dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_EQ(Text(&dlg, "editTargetSpeed"), "0");
+    EXPECT_EQ(Text(&dlg, "editTargetDirection"), "90");
+    Type(&dlg, "editTargetSpeed", "5");
+    Type(&dlg, "editTargetDirection", "270");
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    const Conditions& c = f.doc->GetBallistics().GetConditions();
+    EXPECT_DOUBLE_EQ(c.GetTargetSpeed(), 5 * 0.44704);
+    EXPECT_DOUBLE_EQ(c.GetTargetDirection(), 270 * 3.14159265358979323846 / 180);
+    const auto rows = f.doc->GetCurrentEntry().Dependents();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), VAR_LEAD_MOA), rows.end());
+}

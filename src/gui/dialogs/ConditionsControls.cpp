@@ -44,6 +44,8 @@ void ConditionsControls::ExchangeEarth(CFieldExchange& dx, recfields::Conditions
     dx.Number(pHumidity, v.dHumidity, recfields::HUMIDITY);
     dx.OptionalNumber(pLatitude, v.latitude, recfields::LATITUDE);
     dx.Number(pAzimuth, v.dAzimuth, recfields::AZIMUTH);
+    dx.Number(pTargetSpeed, v.dTargetSpeed, recfields::TARGET_SPEED);
+    dx.Number(pTargetDirection, v.dTargetDirection, recfields::TARGET_DIRECTION);
 }
 
 QString WindHint(const QString& text)
@@ -63,8 +65,15 @@ int ConditionsControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
     pHumidity = AddSideEdit(pParent, pGrid, iRow++, "Humidity (%):", "editHumidity");
     SetPrompt(pHumidity, QStringLiteral("Relative humidity, 0 to 100 %: humid air is lighter "
                                         "(the drag tables read it; the zone model does not)"));
-    pAltitude = AddEdit(pParent, pGrid, iRow++, 0, "Altitude (MSL):", "editAltitude");
-    pIncline = AddEdit(pParent, pGrid, iRow++, 0, "Incline (degrees):", "editIncline");
+    pAltitude = AddEdit(pParent, pGrid, iRow, 0, "Altitude (MSL):", "editAltitude");
+    pTargetSpeed = AddSideEdit(pParent, pGrid, iRow++, "Target speed (MPH):", "editTargetSpeed");
+    SetPrompt(pTargetSpeed, QStringLiteral("The speed of a moving target, 0 when it stands: the "
+                                           "table then shows the lead to hold ahead of it"));
+    pIncline = AddEdit(pParent, pGrid, iRow, 0, "Incline (degrees):", "editIncline");
+    pTargetDirection =
+        AddSideEdit(pParent, pGrid, iRow++, "Target direction (degrees):", "editTargetDirection");
+    SetPrompt(pTargetDirection, QStringLiteral("Where the target moves, clockwise from the line "
+                                               "of fire: 90 across to the right, 270 to the left"));
     pGravity = AddEdit(pParent, pGrid, iRow++, 0, "Gravity (ft/sec^2):", "editGravity");
     pWindSpeed = AddEdit(pParent, pGrid, iRow++, 0, "Wind Speed (MPH):", "editWindSpeed");
     pWindSpeedError =

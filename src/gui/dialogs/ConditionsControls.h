@@ -35,6 +35,8 @@ struct ConditionsControls
     QLineEdit* pNotes = nullptr;
     QLineEdit* pLatitude = nullptr;
     QLineEdit* pAzimuth = nullptr;
+    QLineEdit* pTargetSpeed = nullptr;
+    QLineEdit* pTargetDirection = nullptr;
 
     // The fields that only the drag tables read: the humidity and the earth's turn.
     void ExchangeEarth(CFieldExchange& dx, recfields::ConditionsValues& v) const;

@@ -24,6 +24,7 @@ const LabelPair kLabels[] = {
     {"Altitude (MSL):", "Altitude (m MSL):"},
     {"Gravity (ft/sec^2):", "Gravity (m/sec^2):"},
     {"Wind Speed (MPH):", "Wind Speed (m/s):"},
+    {"Target speed (MPH):", "Target speed (m/s):"},
     {"Wind Speed Error (MPH):", "Wind Speed Error (m/s):"},
     {"Barometer (inches of Hg):", "Barometer (hPa):"},
     {"Barometer (inches of Hg)", "Barometer (hPa)"},
