@@ -326,6 +326,9 @@ void CMainFrame::CreateMenus()
     QMenu* pHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     AddCommand(pHelp, "HelpTopics", "&Help Topics", "List Help topics", &CMainFrame::OnHelpTopics,
                QKeySequence::HelpContents);
+    AddCommand(pHelp, "FirstCard", "Your &First Range Card",
+               "Walk from a new document to a printed range card for your own rifle",
+               &CMainFrame::OnHelpFirstCard);
     pHelp->addSeparator();
     AddCommand(pHelp, "About", "&About Kivra",
                "Display program information, version number and copyright",
@@ -878,6 +881,12 @@ void CMainFrame::OnHelpTopics()
     CHelpWindow::ShowTopic(this, QString::fromStdString(m_services.folders.InstalledDataFolder()),
                            QStringLiteral("index.html"));
 }
+void CMainFrame::OnHelpFirstCard()
+{
+    CHelpWindow::ShowTopic(this, QString::fromStdString(m_services.folders.InstalledDataFolder()),
+                           QStringLiteral("firstcard.html"));
+}
+
 void CMainFrame::OnContextHelp()
 {
     QWhatsThis::enterWhatsThisMode();

@@ -105,6 +105,7 @@ private:
     void OnWindowTile();
     void OnWindowArrange();
     void OnHelpTopics();
+    void OnHelpFirstCard();
     void OnContextHelp();
     void OnAppAbout();
     // Runs a record dialog on the document (or on none, for the Select dialogs that allow

@@ -1,6 +1,7 @@
 // The window program driven through its widgets: bars, menus, the view and the framework.
 
 #include "AppFixture.h"
+#include "DialogTestSupport.h"
 #include "WaitUntil.h"
 
 #include "compute/HeadlessReport.h"
@@ -12,9 +13,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
@@ -526,7 +530,9 @@ TEST(Menus, UsualCommandsHaveTheDesktopsKeySequencesShownInTheMenus)
         // platform has none.
         const QList<QKeySequence> bindings = QKeySequence::keyBindings(c.key);
         if (!bindings.isEmpty())
+        {
             EXPECT_EQ(pAction->shortcuts(), bindings);
+        }
     }
 }
 
@@ -585,7 +591,12 @@ TEST(Menus, HelpTopicsShowsTheContentsPage)
     ASSERT_NE(pBrowser, nullptr);
     EXPECT_EQ(pBrowser->documentTitle(), "Kivra Help");
     EXPECT_TRUE(pBrowser->toPlainText().contains("The table"));
-    pBrowser->window()->close();
+    // Escape closes it.
+    QPointer<QWidget> pHelp = pBrowser->window();
+    QApplication::setActiveWindow(pHelp);
+    QTest::keyClick(pBrowser, Qt::Key_Escape);
+    AppFixture::Settle();
+    EXPECT_TRUE(pHelp.isNull() || !pHelp->isVisible());
 }
 
 TEST(Framework, ExitAsksForEveryModifiedDocumentAndCancelKeepsTheProgram)
@@ -805,4 +816,81 @@ TEST(ViewMenu, DragModelIsARadioGroupOfTheDocument)
     EXPECT_TRUE(pZone->isChecked());
     // Past the created line the zone model's table is today's again.
     EXPECT_EQ(HeadlessTableReport(f.Doc()).substr(zone.find('\n')), zone.substr(zone.find('\n')));
+}
+
+// A first start points at the walk-through, which the Help menu opens; later starts do not.
+TEST(Menus, AFirstStartPointsAtTheFirstRangeCard)
+{
+    MemoryProfile profile;
+    {
+        AppFixture f(&profile);
+        bool bHinted = false;
+        for (QLabel* pLabel : f.Main().findChildren<QLabel*>())
+            bHinted = bHinted || pLabel->text().startsWith("New to Kivra?");
+        EXPECT_TRUE(bHinted);
+        EXPECT_EQ(profile.GetInt("Settings", "FirstRunHint", 0), 1);
+        f.Command("FirstCard");
+        QTextBrowser* pBrowser = nullptr;
+        for (QWidget* pTop : QApplication::topLevelWidgets())
+            if (pTop->isVisible() && pTop->windowTitle() == "Kivra Help")
+                pBrowser = pTop->findChild<QTextBrowser*>();
+        ASSERT_NE(pBrowser, nullptr);
+        EXPECT_EQ(pBrowser->documentTitle(), "Your first range card");
+        pBrowser->window()->close();
+    }
+    bool bHinted = false;
+    {
+        AppFixture f(&profile);
+        for (QLabel* pLabel : f.Main().findChildren<QLabel*>())
+            bHinted = bHinted || pLabel->text().startsWith("New to Kivra?");
+    }
+    EXPECT_FALSE(bHinted);
+}
+
+// A range card without typing ten numbers: Fill offers 100 by 100 for a range and commits the
+// ten values as if typed; any quantity starts from the bar's own first value and step.
+TEST(TableBar, FillSetsTheTenValuesFromAFirstValueAndAStep)
+{
+    AppFixture f;
+    CTableBar* pBar = f.Child().TableBar();
+    QString shownFirst, shownStep;
+    {
+        ModalScript script(
+            [&](CExchangeDialog& dlg)
+            {
+                shownFirst = dlg.findChild<QLineEdit*>("editFirst")->text();
+                shownStep = dlg.findChild<QLineEdit*>("editStep")->text();
+                return PressOK(dlg);
+            });
+        pBar->FillButton()->click();
+        EXPECT_EQ(script.opened, 1);
+    }
+    AppFixture::Settle();
+    EXPECT_EQ(shownFirst, "100");
+    EXPECT_EQ(shownStep, "100");
+    for (int i = 0; i < 10; ++i)
+    {
+        EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(i), 100.0 * (i + 1)) << i;
+        EXPECT_EQ(pBar->ValueField(i)->text(), QString::number(100 * (i + 1))) << i;
+    }
+    EXPECT_TRUE(f.Doc().IsModified());
+
+    // A step of a tenth gives the tenths as typed, and Cancel changes nothing.
+    {
+        ModalScript script(
+            [&](CExchangeDialog& dlg)
+            {
+                dlg.findChild<QLineEdit*>("editFirst")->setText("0.1");
+                dlg.findChild<QLineEdit*>("editStep")->setText("0.1");
+                return PressOK(dlg);
+            });
+        pBar->FillButton()->click();
+    }
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(2), 0.3);
+    EXPECT_EQ(pBar->ValueField(2)->text(), "0.3");
+    {
+        ModalScript script([&](CExchangeDialog&) { return int(QDialog::Rejected); });
+        pBar->FillButton()->click();
+    }
+    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(9), 1.0);
 }

@@ -116,6 +116,20 @@ TEST(MetricDialogs, NoLabelNamesACustomaryUnit)
     }
 }
 
+// The calibre in inches is not shown in metric, and the fields beside it move into its place.
+TEST(MetricDialogs, TheHiddenCalibreLeavesNoHole)
+{
+    RecordFixture f;
+    EditDocCartridge dlg(Metric(f.WithDoc()));
+    dlg.Open();
+    EXPECT_FALSE(Find(&dlg, "editCaliberIn")->isVisibleTo(&dlg));
+    QLineEdit* pMm = Find(&dlg, "editCaliberMm");
+    QLineEdit* pBC = Find(&dlg, "editBC");
+    ASSERT_TRUE(pMm->isVisibleTo(&dlg));
+    // The millimetres stand where the inches stood, over the BC below.
+    EXPECT_EQ(pMm->geometry().left(), pBC->geometry().left());
+}
+
 TEST(MetricDialogs, NoCalculatorLabelNamesACustomaryUnit)
 {
     for (const NamedCalculator& d : Calculators())
