@@ -870,7 +870,7 @@ TEST(TableBar, FillSetsTheTenValuesFromAFirstValueAndAStep)
     EXPECT_EQ(shownStep, "100");
     for (int i = 0; i < 10; ++i)
     {
-        EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(i), 100.0 * (i + 1)) << i;
+        EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(i), 100.0 * (i + 1)) << i;
         EXPECT_EQ(pBar->ValueField(i)->text(), QString::number(100 * (i + 1))) << i;
     }
     EXPECT_TRUE(f.Doc().IsModified());
@@ -886,11 +886,11 @@ TEST(TableBar, FillSetsTheTenValuesFromAFirstValueAndAStep)
             });
         pBar->FillButton()->click();
     }
-    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(2), 0.3);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(2), 0.3);
     EXPECT_EQ(pBar->ValueField(2)->text(), "0.3");
     {
         ModalScript script([&](CExchangeDialog&) { return int(QDialog::Rejected); });
         pBar->FillButton()->click();
     }
-    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(9), 1.0);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(9), 1.0);
 }
