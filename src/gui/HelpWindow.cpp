@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -22,6 +23,10 @@ CHelpWindow::CHelpWindow(QWidget* pOwner, const QString& helpFolder) : QWidget(p
     connect(pBack, &QPushButton::clicked, m_pBrowser, &QTextBrowser::backward);
     connect(m_pBrowser, &QTextBrowser::backwardAvailable, pBack, &QPushButton::setEnabled);
     connect(pClose, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the help as it closes a dialog.
+    auto* pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    pEscape->setContext(Qt::WindowShortcut);
+    connect(pEscape, &QShortcut::activated, this, &QWidget::close);
     pBack->setEnabled(false);
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(pContents);

@@ -23,6 +23,8 @@ const char* const kSection = "Settings";
 const char* const kScreensSection = "Screens";
 const char* const kUnitsKey = "Units";
 const char* const kColoursKey = "Colours";
+// Set once the first start has shown its hint.
+const char* const kFirstRunKey = "FirstRunHint";
 
 // The stored setting: 0 customary, 1 metric; anything else (a damaged setting) customary.
 UnitSystem UnitsSetting(int iValue)
@@ -156,6 +158,13 @@ bool CKivraApp::InitInstance(const QStringList& files, bool bShow)
     if (!bAny && files.isEmpty() && !m_pDocs->NewDocument())
         return false;
 
+    // The first start of the window program points a new user at the walk-through.
+    if (bShow && !m_bPaperColours && m_profile.GetInt(kSection, kFirstRunKey, 0) == 0)
+    {
+        m_pMainFrame->SetMessageText(QStringLiteral(
+            "New to Kivra? Help > Your First Range Card walks you to a printed card."));
+        m_profile.WriteInt(kSection, kFirstRunKey, 1);
+    }
     qApp->installEventFilter(this);
     m_idleTimer.start();
     return true;

@@ -1,13 +1,19 @@
 #include "gui/TableBar.h"
 
 #include "document/KivraDoc.h"
+#include "gui/dialogs/FillValues.h"
+#include "platform/Ui.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
 
 CTableBar::CTableBar(const BarContext& context, QWidget* pParent)
-    : CIndependentBar(context, 459, 60, pParent)
+    : CIndependentBar(context, 499, 60, pParent)
 {
     auto* pValues = new QGroupBox(QStringLiteral("Independent variable values:"), this);
     pValues->setGeometry(Dlu(82, 27, 372, 31));
@@ -22,6 +28,14 @@ CTableBar::CTableBar(const BarContext& context, QWidget* pParent)
         m_apValue[i] = AddEdit(pValues, rc);
         m_apValue[i]->setAlignment(Qt::AlignRight);
     }
+    // The ten values from a first one and a step.
+    m_pFill = new QPushButton(QStringLiteral("Fill..."), this);
+    m_pFill->setObjectName(QStringLiteral("buttonFill"));
+    m_pFill->setGeometry(Dlu(458, 38, 38, 14));
+    const QString tip = QStringLiteral("Fill the ten values from a first value and a step");
+    m_pFill->setToolTip(tip);
+    m_pFill->setStatusTip(tip);
+    connect(m_pFill, &QPushButton::clicked, this, [this] { OnFill(); });
     setWhatsThis(QStringLiteral(
         "The table bar. Choose the independent variable, the range at which it is evaluated "
         "and the ten values of the table's columns; each column of the table stands under "
@@ -47,13 +61,38 @@ bool CTableBar::Exchange(bool bStore)
 
 void CTableBar::ShowFields()
 {
-    IndependentVariable* pEntry = ShowIndependent();
+    // The ten fields show the entry's first ten columns, which exist from now on.
+    GetDocument().CreateTableColumns();
+    const IndependentVariable* pEntry = ShowIndependent();
     if (!pEntry)
         return;
-    IndependentVariable& entry = *pEntry;
+    const IndependentVariable& entry = *pEntry;
     for (int i = 9; i >= 0; --i)
-        m_adValues[i] = Shown(entry.GetColumnValue(i));
+        m_adValues[i] = Shown(entry.ColumnValueAt(i));
     Exchange(false);
+}
+
+void CTableBar::OnFill()
+{
+    // What is typed in a field and not yet committed is the value the fill starts from.
+    if (!Exchange(true))
+        return;
+    const IndependentVariable& entry = GetDocument().GetCurrentEntry();
+    double dFirst = 0;
+    double dStep = 0;
+    DefaultFill(entry.Quantity() == VAR_RANGE, m_adValues[0], m_adValues[1], dFirst, dStep);
+    CFillValues dlg(IndependentBox()->currentText(), dFirst, dStep, GetUi(), this);
+    const int iResult = dlg.DoModal();
+    if (iResult == CExchangeDialog::kDialogFailed)
+        GetUi().Message("Unable to create dialog box.", "Fill Values");
+    if (iResult != QDialog::Accepted)
+        return;
+    const std::array<double, 10> values = dlg.Values();
+    for (int i = 0; i < 10; ++i)
+        m_adValues[i] = values[static_cast<std::size_t>(i)];
+    Exchange(false);
+    for (int i = 0; i < 10; ++i)
+        GetDocument().SetColumnValue(i, Stored(m_adValues[i]), this);
 }
 
 void CTableBar::CommitField(QLineEdit* pField)

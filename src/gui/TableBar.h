@@ -4,6 +4,8 @@
 
 #include "gui/ViewBar.h"
 
+class QPushButton;
+
 class CTableBar : public CIndependentBar
 {
     Q_OBJECT
@@ -15,13 +17,17 @@ public:
     int GetColumnLeft(int i) const;
 
     QLineEdit* ValueField(int i) const { return m_apValue[i]; }
+    QPushButton* FillButton() const { return m_pFill; }
 
 protected:
     void CommitField(QLineEdit* pField) override;
 
 private:
     bool Exchange(bool bStore);
+    // "Fill...": the ten values from a first value and a step, each committed as if typed.
+    void OnFill();
 
     QLineEdit* m_apValue[10] = {};
     double m_adValues[10] = {};
+    QPushButton* m_pFill = nullptr;
 };

@@ -1,6 +1,7 @@
 // The window program driven through its widgets: bars, menus, the view and the framework.
 
 #include "AppFixture.h"
+#include "DialogTestSupport.h"
 #include "WaitUntil.h"
 
 #include "compute/HeadlessReport.h"
@@ -12,9 +13,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
@@ -45,10 +49,10 @@ TEST(TableBar, EnterCommitsTheFocusedValueFieldAlone)
     AppFixture f;
     CTableBar& bar = *f.Child().TableBar();
     f.Type(bar.ValueField(1), "150");
-    IndependentVariable& entry = f.Doc().GetCurrentEntry();
+    const IndependentVariable& entry = f.Doc().GetCurrentEntry();
     const double expected[] = {50, 150, 150, 200, 250, 300, 350, 400, 450, 500};
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(entry.GetColumnValue(i), expected[i]) << i;
+        EXPECT_EQ(entry.ColumnValueAt(i), expected[i]) << i;
     EXPECT_TRUE(f.Doc().IsModified());
     EXPECT_TRUE(f.ui.messages.empty());
     // The columns stand under the fields: field 1 starts one spacing right of field 0.
@@ -67,7 +71,7 @@ TEST(TableBar, RefusedValuesShowTheExchangeMessageAndChangeNothing)
         f.Type(bar.ValueField(3), szText);
         ASSERT_EQ(f.ui.Texts(), std::vector<std::string>{"Please enter a number."}) << szText;
         EXPECT_EQ(f.ui.messages[0].caption, "Kivra");
-        EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(3), 200) << szText;
+        EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(3), 200) << szText;
         EXPECT_EQ(bar.ValueField(3)->text(), "200") << szText;
         EXPECT_FALSE(f.Doc().IsModified()) << szText;
     }
@@ -185,7 +189,7 @@ TEST(Menus, ViewModesCheckMarksCopyStateAndEnterFollowTheMode)
     f.Child().TableBar()->ValueField(0)->setText("75");
     f.Type(f.Child().GraphBar()->StopField(), "700");
     EXPECT_EQ(f.Doc().GetCurrentEntry().GetGraphTo(), 700);
-    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(0), 50);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(0), 50);
 
     // The radios of a bar switch the mode as the menu does.
     f.Child().GraphBar()->Radio(ViewMode::Table)->click();
@@ -304,7 +308,7 @@ TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
     EXPECT_EQ(frames[1]->windowTitle(), "Kivra2:2");
     // A value typed in one window reaches the other window's bar and view.
     f.Type(frames[1]->TableBar()->ValueField(0), "60");
-    EXPECT_EQ(doc.GetCurrentEntry().GetColumnValue(0), 60);
+    EXPECT_EQ(doc.GetCurrentEntry().ColumnValueAt(0), 60);
     EXPECT_EQ(frames[0]->TableBar()->ValueField(0)->text(), "60");
     // So does another independent variable chosen in one of them.
     QComboBox* pBox = frames[1]->TableBar()->IndependentBox();
@@ -328,7 +332,7 @@ TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
     f.Main().MdiArea()->setActiveSubWindow(frames[1]);
     AppFixture::Settle();
     f.Type(frames[1]->TableBar()->ValueField(1), "120");
-    EXPECT_EQ(doc.GetCurrentEntry().GetColumnValue(1), 120);
+    EXPECT_EQ(doc.GetCurrentEntry().ColumnValueAt(1), 120);
     EXPECT_EQ(frames[0]->TableBar()->ValueField(1)->text(), "120");
     frames[0]->showNormal();
     AppFixture::Settle();
@@ -337,7 +341,8 @@ TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
     AppFixture::Settle();
     EXPECT_TRUE(f.ui.messages.empty());
     EXPECT_EQ(f.app.Docs().Frames(&doc).size(), 1u);
-    EXPECT_EQ(f.app.Docs().Frames(&doc)[0]->windowTitle(), "Kivra2");
+    // The typed value is not saved: the title marks the document modified.
+    EXPECT_EQ(f.app.Docs().Frames(&doc)[0]->windowTitle(), "Kivra2*");
 }
 
 TEST(Framework, ClosingAModifiedDocumentAsksToSave)
@@ -380,7 +385,7 @@ TEST(Framework, SaveCloseOpenGivesTheSameDocument)
 
     ASSERT_NE(f.app.Docs().OpenDocument(file), nullptr);
     AppFixture::Settle();
-    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(4), 333);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(4), 333);
     EXPECT_EQ(f.Child().TableBar()->ValueField(4)->text(), "333");
     EXPECT_FALSE(f.Doc().IsModified());
     // Opening it again only activates its window.
@@ -525,7 +530,9 @@ TEST(Menus, UsualCommandsHaveTheDesktopsKeySequencesShownInTheMenus)
         // platform has none.
         const QList<QKeySequence> bindings = QKeySequence::keyBindings(c.key);
         if (!bindings.isEmpty())
+        {
             EXPECT_EQ(pAction->shortcuts(), bindings);
+        }
     }
 }
 
@@ -567,7 +574,7 @@ TEST(TableBar, FieldsAndCellsKeepTheFullStopUnderACommaLocale)
     emit pBox->activated(i);
     EXPECT_EQ(bar.ValueField(1)->text(), "0.25");
     f.Type(bar.ValueField(1), "0.35");
-    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(1), 0.35);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(1), 0.35);
     f.Paint();
     f.Command("Copy");
     EXPECT_NE(f.ui.clipboard.find("  0.350"), std::string::npos);
@@ -584,7 +591,12 @@ TEST(Menus, HelpTopicsShowsTheContentsPage)
     ASSERT_NE(pBrowser, nullptr);
     EXPECT_EQ(pBrowser->documentTitle(), "Kivra Help");
     EXPECT_TRUE(pBrowser->toPlainText().contains("The table"));
-    pBrowser->window()->close();
+    // Escape closes it.
+    QPointer<QWidget> pHelp = pBrowser->window();
+    QApplication::setActiveWindow(pHelp);
+    QTest::keyClick(pBrowser, Qt::Key_Escape);
+    AppFixture::Settle();
+    EXPECT_TRUE(pHelp.isNull() || !pHelp->isVisible());
 }
 
 TEST(Framework, ExitAsksForEveryModifiedDocumentAndCancelKeepsTheProgram)
@@ -732,7 +744,7 @@ TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
     f.Paint();
     EXPECT_EQ(f.Doc().GetViewMode(), ViewMode::Target);
     EXPECT_TRUE(f.Child().TargetBar()->isVisible());
-    EXPECT_EQ(f.Doc().GetTarget().m_dHitPercent, 100.0);
+    EXPECT_EQ(f.Doc().GetShots().m_dHitPercent, 100.0);
 }
 
 // View > Drag Model: a radio group of the active document's model; a choice is a document
@@ -804,4 +816,81 @@ TEST(ViewMenu, DragModelIsARadioGroupOfTheDocument)
     EXPECT_TRUE(pZone->isChecked());
     // Past the created line the zone model's table is today's again.
     EXPECT_EQ(HeadlessTableReport(f.Doc()).substr(zone.find('\n')), zone.substr(zone.find('\n')));
+}
+
+// A first start points at the walk-through, which the Help menu opens; later starts do not.
+TEST(Menus, AFirstStartPointsAtTheFirstRangeCard)
+{
+    MemoryProfile profile;
+    {
+        AppFixture f(&profile);
+        bool bHinted = false;
+        for (QLabel* pLabel : f.Main().findChildren<QLabel*>())
+            bHinted = bHinted || pLabel->text().startsWith("New to Kivra?");
+        EXPECT_TRUE(bHinted);
+        EXPECT_EQ(profile.GetInt("Settings", "FirstRunHint", 0), 1);
+        f.Command("FirstCard");
+        QTextBrowser* pBrowser = nullptr;
+        for (QWidget* pTop : QApplication::topLevelWidgets())
+            if (pTop->isVisible() && pTop->windowTitle() == "Kivra Help")
+                pBrowser = pTop->findChild<QTextBrowser*>();
+        ASSERT_NE(pBrowser, nullptr);
+        EXPECT_EQ(pBrowser->documentTitle(), "Your first range card");
+        pBrowser->window()->close();
+    }
+    bool bHinted = false;
+    {
+        AppFixture f(&profile);
+        for (QLabel* pLabel : f.Main().findChildren<QLabel*>())
+            bHinted = bHinted || pLabel->text().startsWith("New to Kivra?");
+    }
+    EXPECT_FALSE(bHinted);
+}
+
+// A range card without typing ten numbers: Fill offers 100 by 100 for a range and commits the
+// ten values as if typed; any quantity starts from the bar's own first value and step.
+TEST(TableBar, FillSetsTheTenValuesFromAFirstValueAndAStep)
+{
+    AppFixture f;
+    CTableBar* pBar = f.Child().TableBar();
+    QString shownFirst, shownStep;
+    {
+        ModalScript script(
+            [&](CExchangeDialog& dlg)
+            {
+                shownFirst = dlg.findChild<QLineEdit*>("editFirst")->text();
+                shownStep = dlg.findChild<QLineEdit*>("editStep")->text();
+                return PressOK(dlg);
+            });
+        pBar->FillButton()->click();
+        EXPECT_EQ(script.opened, 1);
+    }
+    AppFixture::Settle();
+    EXPECT_EQ(shownFirst, "100");
+    EXPECT_EQ(shownStep, "100");
+    for (int i = 0; i < 10; ++i)
+    {
+        EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(i), 100.0 * (i + 1)) << i;
+        EXPECT_EQ(pBar->ValueField(i)->text(), QString::number(100 * (i + 1))) << i;
+    }
+    EXPECT_TRUE(f.Doc().IsModified());
+
+    // A step of a tenth gives the tenths as typed, and Cancel changes nothing.
+    {
+        ModalScript script(
+            [&](CExchangeDialog& dlg)
+            {
+                dlg.findChild<QLineEdit*>("editFirst")->setText("0.1");
+                dlg.findChild<QLineEdit*>("editStep")->setText("0.1");
+                return PressOK(dlg);
+            });
+        pBar->FillButton()->click();
+    }
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(2), 0.3);
+    EXPECT_EQ(pBar->ValueField(2)->text(), "0.3");
+    {
+        ModalScript script([&](CExchangeDialog&) { return int(QDialog::Rejected); });
+        pBar->FillButton()->click();
+    }
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(9), 1.0);
 }

@@ -71,8 +71,8 @@ TEST(DialogEditDoc, CancelChangesNothing)
     EXPECT_NEAR(f.doc->GetBallistics().GetConditions().GetTemperature().fahrenheit(), 59, 1e-9);
 }
 
-// OK with an invalid field stays open and hands nothing over; Cancel after it, or after Save to
-// List, leaves the document and every list file as they were.
+// OK with an invalid field stays open and hands nothing over; Cancel after it, with "Also save
+// to my list on OK" ticked, leaves the document and every list file as they were.
 TEST(DialogEditDoc, ARefusedOKAndCancelLeaveDocumentAndListFilesAlone)
 {
     RecordFixture f;
@@ -80,7 +80,7 @@ TEST(DialogEditDoc, ARefusedOKAndCancelLeaveDocumentAndListFilesAlone)
     EditDocCartridge dlg(f.WithDoc());
     dlg.Open();
     Type(&dlg, "editNotes", "good");
-    Click(&dlg, "buttonSave"); // a good store
+    Find<QCheckBox>(&dlg, "checkSaveToList")->setChecked(true);
     Type(&dlg, "editNotes", "not stored");
     Type(&dlg, "editMass", "-1");
     f.ui.messages.clear();
@@ -93,39 +93,50 @@ TEST(DialogEditDoc, ARefusedOKAndCancelLeaveDocumentAndListFilesAlone)
     EXPECT_EQ(f.store.m_cartridges.GetCount(), 0);
 }
 
-TEST(DialogEditDoc, SaveToListTwiceAddsTwoUserRecordsAndWritesTheFile)
+// The box says what it does: OK also adds the record as edited to the user's list and writes
+// the list's file; without the box, OK saves no list.
+TEST(DialogEditDoc, SaveToListOnOKAddsTheEditedRecordAsTheUsers)
 {
     RecordFixture f;
     Cartridge factory = MakeRecord<Cartridge>("Factory load", false);
     f.doc->SetCartridge(factory, false);
     f.doc->SetModifiedFlag(false);
+    {
+        EditDocCartridge dlg(f.WithDoc());
+        dlg.Open();
+        QCheckBox* pBox = Find<QCheckBox>(&dlg, "checkSaveToList");
+        EXPECT_EQ(pBox->text(), "Also save to my list on OK");
+        EXPECT_FALSE(pBox->isChecked());
+        Type(&dlg, "editNotes", "edited");
+        EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+        EXPECT_EQ(f.store.m_cartridges.GetCount(), 0);
+        EXPECT_EQ(f.UserFile("user.ctg"), "");
+    }
     EditDocCartridge dlg(f.WithDoc());
     dlg.Open();
-    Click(&dlg, "buttonSave");
-    Click(&dlg, "buttonSave");
-    // The saved records wait for OK.
-    EXPECT_EQ(f.store.m_cartridges.GetCount(), 0);
+    Find<QCheckBox>(&dlg, "checkSaveToList")->setChecked(true);
+    Type(&dlg, "editNotes", "kept");
+    // Nothing is saved before OK.
     EXPECT_EQ(f.UserFile("user.ctg"), "");
     EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
-    ASSERT_EQ(f.store.m_cartridges.GetCount(), 2);
-    EXPECT_EQ(f.store.m_cartridges.GetCurrent(), 1);
-    for (int i = 0; i < 2; ++i)
-    {
-        EXPECT_TRUE(f.store.m_cartridges[i].IsUser());
-        EXPECT_STREQ(f.store.m_cartridges[i].GetName(), "Factory load");
-    }
-    EXPECT_EQ(f.RecordsInFile("user.ctg"), 2);
-    EXPECT_STREQ(f.doc->GetBallistics().GetCartridge().GetName(), "Factory load");
+    ASSERT_EQ(f.store.m_cartridges.GetCount(), 1);
+    EXPECT_TRUE(f.store.m_cartridges[0].IsUser());
+    EXPECT_STREQ(f.store.m_cartridges[0].GetName(), "Factory load");
+    EXPECT_STREQ(f.store.m_cartridges[0].GetNotes(), "kept");
+    EXPECT_EQ(f.RecordsInFile("user.ctg"), 1);
+    EXPECT_STREQ(f.doc->GetBallistics().GetCartridge().GetNotes(), "kept");
 }
 
-TEST(DialogEditDoc, SaveToListStopsOnAnInvalidField)
+TEST(DialogEditDoc, SaveToListSavesNothingWhileAFieldIsInvalid)
 {
     RecordFixture f;
     EditDocFirearm dlg(f.WithDoc());
     dlg.Open();
+    Find<QCheckBox>(&dlg, "checkSaveToList")->setChecked(true);
     Type(&dlg, "editSightHeight", "51");
-    Click(&dlg, "buttonSave");
+    EXPECT_NE(PressOK(dlg), QDialog::Accepted);
     EXPECT_EQ(f.store.m_firearms.GetCount(), 0);
+    EXPECT_EQ(f.UserFile("user.gun"), "");
     EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{"Please enter a number between 0 and 50."});
 }
 

@@ -195,6 +195,14 @@ TEST(DialogLayout, EveryCaptionFitsItsDialogAndEveryDialogFitsASmallScreen)
         // Room for the caption and, beside it, the title bar's icon and buttons.
         EXPECT_GE(p->width(), QFontMetrics(title).horizontalAdvance(p->windowTitle()) + 100)
             << p->windowTitle().toStdString();
+        // Titles read alike: no full stop at the end, and the calculators' words capitalised
+        // but for the small ones (the truing calculator keeps its own name).
+        const QString caption = p->windowTitle();
+        EXPECT_FALSE(caption.endsWith(u'.')) << caption.toStdString();
+        if (caption.startsWith("Calculate"))
+            for (const QString& word : caption.split(u' '))
+                EXPECT_TRUE(word[0].isUpper() || word == "via" || word == "on" || word == "from")
+                    << caption.toStdString();
         p->hide();
     }
 }

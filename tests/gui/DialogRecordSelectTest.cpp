@@ -478,12 +478,13 @@ TEST(DialogCartridgeSelect, CalculatorCancelOrCreationFailureAppliesNothing)
     };
     result = CExchangeDialog::kDialogFailed;
     for (const Case& c :
-         {Case{"buttonBCViaVelocity", "Calculate BC from velocity."},
-          Case{"buttonBCViaDrop", "Calculate BC from drop."}, Case{"buttonMVViaChrono", kAppTitle},
-          Case{"buttonMVViaDrop", "Calculate Velocity from drop."},
-          Case{"buttonSDev", "Calculate MV Standard Deviation."},
-          Case{"buttonAccViaShots", "Calculate Accuracy."},
-          Case{"buttonAccViaGroups", "Calculate Accuracy."}})
+         {Case{"buttonBCViaVelocity", "Calculate BC Based on Velocity"},
+          Case{"buttonBCViaDrop", "Calculate BC via Drop"},
+          Case{"buttonMVViaChrono", "Calculate Muzzle Velocity via Chrono Velocity"},
+          Case{"buttonMVViaDrop", "Calculate Velocity via Drop"},
+          Case{"buttonSDev", "Calculate MV Standard Deviation"},
+          Case{"buttonAccViaShots", "Calculate Bullet Accuracy"},
+          Case{"buttonAccViaGroups", "Calculate Bullet Accuracy"}})
     {
         f.ui.messages.clear();
         Click(&dlg, c.button);

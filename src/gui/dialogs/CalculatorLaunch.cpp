@@ -20,13 +20,14 @@ constexpr const char* kCannotShow = "Unable to create dialog box.";
 
 // Runs the dialog in units; false (after the message) when it could not be shown, or ended
 // otherwise than with OK.
-bool RunModal(CExchangeDialog& dlg, const char* pszCaption, Ui& ui, UnitSystem units)
+// A calculator that cannot be shown is named in the message by its own title.
+bool RunModal(CExchangeDialog& dlg, Ui& ui, UnitSystem units)
 {
     dlg.SetUnits(units);
     const int iResult = dlg.DoModal();
     if (iResult == CExchangeDialog::kDialogFailed)
     {
-        ui.Message(kCannotShow, pszCaption);
+        ui.Message(kCannotShow, dlg.windowTitle().toStdString().c_str());
         return false;
     }
     return iResult == QDialog::Accepted;
@@ -63,6 +64,15 @@ bool FitsField(const char* pszLabel, double dResult, const recfields::NumberFiel
     return false;
 }
 
+// A BC fitted on the engine b is one of the table b flies: the G7 BC under the G7 table.
+static void SetFittedBC(Cartridge& c, const Ballistics& b, double bc)
+{
+    if (b.GetDragModel() == DragModel::G7)
+        c.SetBC7(bc);
+    else
+        c.SetBC(bc);
+}
+
 CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
                                             const Ballistics& docBallistics, Cartridge& rCartridge,
                                             double dVelocityFps, MeanMVRule rule, Ui& ui,
@@ -79,9 +89,9 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::BCViaVelocity:
     {
         CalcBCViaVelocity dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate BC from velocity.", ui, units))
+        if (RunModal(dlg, ui, units))
         {
-            result.SetBC(dlg.m_dBC);
+            SetFittedBC(result, b, dlg.m_dBC);
             applied.bBC = true;
         }
         break;
@@ -89,9 +99,9 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::BCViaDrop:
     {
         CalcBCViaDrop dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate BC from drop.", ui, units))
+        if (RunModal(dlg, ui, units))
         {
-            result.SetBC(dlg.m_dBC);
+            SetFittedBC(result, b, dlg.m_dBC);
             applied.bBC = true;
         }
         break;
@@ -99,7 +109,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::MVViaChrono:
     {
         VelocityViaChrono dlg(&b, ui, pParent);
-        if (RunModal(dlg, "", ui, units))
+        if (RunModal(dlg, ui, units))
         {
             result.SetMuzzleVelocity(dlg.m_dMV);
             applied.bMV = true;
@@ -109,7 +119,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::MVViaDrop:
     {
         VelocityViaDrop dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate Velocity from drop.", ui, units))
+        if (RunModal(dlg, ui, units))
         {
             result.SetMuzzleVelocity(dlg.m_dMV);
             applied.bMV = true;
@@ -119,7 +129,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::MVSDev:
     {
         MVSDevCalc dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate MV Standard Deviation.", ui, units) && dlg.m_bValid)
+        if (RunModal(dlg, ui, units) && dlg.m_bValid)
         {
             result.SetMuzzleVelocitySDev(dlg.m_dSDev);
             applied.bSDev = true;
@@ -137,7 +147,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     {
         CCalcAcc dlg(&b, ui, pParent);
         dlg.m_dVelocity = dVelocityFps;
-        if (RunModal(dlg, "Calculate Accuracy.", ui, units) && dlg.m_bValid)
+        if (RunModal(dlg, ui, units) && dlg.m_bValid)
         {
             if (dlg.m_bUpdateMV)
             {
@@ -157,7 +167,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::Truing:
     {
         TruingCalc dlg(&b, ui, pParent);
-        if (RunModal(dlg, "True to observed drops.", ui, units) && dlg.m_Result.bOk)
+        if (RunModal(dlg, ui, units) && dlg.m_Result.bOk)
         {
             result = TruedCartridge(result, dlg.m_Result.dMuzzleVelocity, dlg.m_Result.dBCScale);
             applied.bBC = dlg.m_Result.dBCScale != 1.0;
@@ -168,7 +178,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
     case CartridgeCalculator::AccuracyViaGroups:
     {
         CCalcAccGroups dlg(&b, ui, pParent);
-        if (RunModal(dlg, "Calculate Accuracy.", ui, units) && dlg.m_bValid)
+        if (RunModal(dlg, ui, units) && dlg.m_bValid)
         {
             result.SetAccuracyValue(dlg.m_dMeanAngle / GroupFactorFor(dlg.m_iShots));
             applied.bAccuracy = true;
@@ -189,7 +199,7 @@ bool RunSightAngleCalculator(const Ballistics& docBallistics, const Firearm& fir
     Ballistics b(docBallistics);
     b.SetFirearm(firearm);
     SightAngleCalc dlg(&b, ui, pParent);
-    if (!RunModal(dlg, "Calculate Sight Angle.", ui, units))
+    if (!RunModal(dlg, ui, units))
         return false;
     const double dIndicated = Units::RadiansToMoa(dlg.m_dAngle) + dOffsetMoa;
     if (!FitsField("Sight angle (MOA)", dIndicated, recfields::SIGHT_ANGLE, units, ui))

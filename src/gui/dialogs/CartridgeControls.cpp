@@ -59,7 +59,7 @@ int CartridgeControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
     pMVViaDrop = MakeButton(pParent, "Calculate via drop", "buttonMVViaDrop");
     placeButtons(iRow++, pMVViaChrono, pMVViaDrop);
 
-    pSDev = AddEdit(pParent, pGrid, iRow, 0, "Velocity SDev:", "editSDev");
+    pSDev = AddEdit(pParent, pGrid, iRow, 0, "Velocity SDev (fps):", "editSDev");
     pSDevCalc = MakeButton(pParent, "Calculate", "buttonSDev");
     placeButtons(iRow++, pSDevCalc, nullptr);
 

@@ -34,30 +34,36 @@ double FixedPower(int iSightType)
     return 0;
 }
 
-// "Save to List": the fields stored, a user copy of the record kept for OK.
-template <class T> void KeepForList(CExchangeDialog& dlg, T& record, std::vector<T>& saved)
+// OK with "Also save to my list on OK" ticked: the record as OK hands it to the document
+// joins the list as the user's, and the list's user file is written. Nothing before OK.
+template <class T>
+void SaveToList(const QCheckBox* pBox, T record, CRecordList<T>& list, CDataStore& store,
+                bool (CDataStore::*pSave)())
 {
-    if (!dlg.UpdateData(true))
+    if (!pBox->isChecked())
         return;
     record.SetUser(true);
-    saved.push_back(record);
-}
-
-// OK: the kept copies join the list, whose user file is then written.
-template <class T>
-void AddSaved(const std::vector<T>& saved, CRecordList<T>& list, CDataStore& store,
-              bool (CDataStore::*pSave)())
-{
-    if (saved.empty())
-        return;
-    for (const T& record : saved)
-        list.Add(record);
+    list.Add(record);
     (store.*pSave)();
 }
 
-QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
+// The box that saves the edited record to the user's list on OK, with what it does said.
+QCheckBox* MakeSaveToList(QWidget* pParent)
+{
+    auto* pBox = new QCheckBox(QStringLiteral("Also save to my list on OK"), pParent);
+    pBox->setObjectName(QStringLiteral("checkSaveToList"));
+    const QString tip = QStringLiteral("OK also adds the record to your own list and saves the "
+                                       "list; Cancel saves nothing");
+    pBox->setToolTip(tip);
+    pBox->setStatusTip(tip);
+    return pBox;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons, QWidget* pLeft = nullptr)
 {
     auto* pRow = new QHBoxLayout;
+    if (pLeft)
+        pRow->addWidget(pLeft);
     pRow->addStretch(1);
     for (QPushButton* p : buttons)
         pRow->addWidget(p);
@@ -113,14 +119,13 @@ EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
     connect(m_pTruing, &QPushButton::clicked, this,
             [this] { OnCalculator(CartridgeCalculator::Truing); });
 
+    m_pSaveToList = MakeSaveToList(this);
     m_pOK = MakeButton(this, "OK", "buttonOK");
     m_pOK->setDefault(true);
-    m_pSave = MakeButton(this, "Save to List", "buttonSave");
     m_pCancel = MakeButton(this, "Cancel", "buttonCancel");
-    pMain->addLayout(ButtonRow({m_pOK, m_pSave, m_pCancel}));
+    pMain->addLayout(ButtonRow({m_pOK, m_pCancel}, m_pSaveToList));
     pMain->setSizeConstraint(QLayout::SetFixedSize);
     ConnectOKCancel();
-    connect(m_pSave, &QPushButton::clicked, this, [this] { OnSaveToList(); });
 
     connect(m_c.pCaliberIn, &QLineEdit::textEdited, this,
             [this] { FollowCalibre(m_c.pCaliberIn, m_c.pCaliberMm, true); });
@@ -163,10 +168,12 @@ void EditDocCartridge::OnOK()
     }
     if (m_ctx.pDoc)
     {
+        const CKivraDoc::Step step(*m_ctx.pDoc, "Edit Cartridge");
         m_ctx.pDoc->SetCartridge(m_record, false);
         m_ctx.pDoc->SetDragModel(GetDragModel());
     }
-    AddSaved(m_saved, m_ctx.store.m_cartridges, m_ctx.store, &CDataStore::SaveUserCartridges);
+    SaveToList(m_pSaveToList, m_record, m_ctx.store.m_cartridges, m_ctx.store,
+               &CDataStore::SaveUserCartridges);
     EndOK();
 }
 
@@ -175,11 +182,6 @@ DragModel EditDocCartridge::GetDragModel() const
     DragModel model = DragModel::Zone;
     DragModelFromNumber(static_cast<std::uint32_t>(m_pDragModel->currentData().toInt()), model);
     return model;
-}
-
-void EditDocCartridge::OnSaveToList()
-{
-    KeepForList(*this, m_record, m_saved);
 }
 
 void EditDocCartridge::OnCalculator(CartridgeCalculator which)
@@ -202,7 +204,10 @@ void EditDocCartridge::OnCalculator(CartridgeCalculator which)
         return;
     // The fields follow the values the calculator changed; the others keep what was typed.
     if (applied.bBC)
+    {
         m_v.dBC = m_record.GetBC();
+        m_v.dBC7 = m_record.GetBC7();
+    }
     if (applied.bMV)
         m_v.dVelocity = Units::MpsToFps(m_record.GetMuzzleVelocity());
     if (applied.bSDev)
@@ -228,14 +233,13 @@ EditDocConditions::EditDocConditions(const DialogContext& ctx, QWidget* pParent)
     m_c.Build(this, pGrid, 0);
     pMain->addLayout(pGrid);
 
-    m_pSave = MakeButton(this, "Save to List", "buttonSave");
+    m_pSaveToList = MakeSaveToList(this);
     m_pOK = MakeButton(this, "OK", "buttonOK");
     m_pOK->setDefault(true);
     m_pCancel = MakeButton(this, "Cancel", "buttonCancel");
-    pMain->addLayout(ButtonRow({m_pSave, m_pOK, m_pCancel}));
+    pMain->addLayout(ButtonRow({m_pOK, m_pCancel}, m_pSaveToList));
     pMain->setSizeConstraint(QLayout::SetFixedSize);
     ConnectOKCancel();
-    connect(m_pSave, &QPushButton::clicked, this, [this] { OnSaveToList(); });
     connect(m_c.pFromStation, &QPushButton::clicked, this,
             [this]
             { FillBarometerFromStation(m_c.pAltitude, m_c.pBarometer, GetUi(), Units(), this); });
@@ -267,14 +271,13 @@ void EditDocConditions::OnOK()
     if (!UpdateData(true))
         return;
     if (m_ctx.pDoc)
+    {
+        const CKivraDoc::Step step(*m_ctx.pDoc, "Edit Conditions");
         m_ctx.pDoc->SetConditions(m_record, false);
-    AddSaved(m_saved, m_ctx.store.m_conditions, m_ctx.store, &CDataStore::SaveUserConditions);
+    }
+    SaveToList(m_pSaveToList, m_record, m_ctx.store.m_conditions, m_ctx.store,
+               &CDataStore::SaveUserConditions);
     EndOK();
-}
-
-void EditDocConditions::OnSaveToList()
-{
-    KeepForList(*this, m_record, m_saved);
 }
 
 // --- EditDocFirearm ----------------------------------------------------------------------
@@ -314,14 +317,13 @@ EditDocFirearm::EditDocFirearm(const DialogContext& ctx, QWidget* pParent)
     pGrid->setColumnMinimumWidth(3, NumberEditWidth(m_pSightType) + 6);
     pMain->addLayout(pGrid);
 
+    m_pSaveToList = MakeSaveToList(this);
     m_pOK = MakeButton(this, "OK", "buttonOK");
     m_pOK->setDefault(true);
-    m_pSave = MakeButton(this, "Save to List", "buttonSave");
     m_pCancel = MakeButton(this, "Cancel", "buttonCancel");
-    pMain->addLayout(ButtonRow({m_pOK, m_pSave, m_pCancel}));
+    pMain->addLayout(ButtonRow({m_pOK, m_pCancel}, m_pSaveToList));
     pMain->setSizeConstraint(QLayout::SetFixedSize);
     ConnectOKCancel();
-    connect(m_pSave, &QPushButton::clicked, this, [this] { OnSaveToList(); });
     connect(m_pCalculate, &QPushButton::clicked, this, [this] { OnCalculate(); });
     connect(m_pSightType, &QComboBox::activated, this, [this] { OnSightTypeChosen(); });
 }
@@ -360,14 +362,13 @@ void EditDocFirearm::OnOK()
     if (!UpdateData(true))
         return;
     if (m_ctx.pDoc)
+    {
+        const CKivraDoc::Step step(*m_ctx.pDoc, "Edit Firearm");
         m_ctx.pDoc->SetFirearm(m_record, true);
-    AddSaved(m_saved, m_ctx.store.m_firearms, m_ctx.store, &CDataStore::SaveUserFirearms);
+    }
+    SaveToList(m_pSaveToList, m_record, m_ctx.store.m_firearms, m_ctx.store,
+               &CDataStore::SaveUserFirearms);
     EndOK();
-}
-
-void EditDocFirearm::OnSaveToList()
-{
-    KeepForList(*this, m_record, m_saved);
 }
 
 void EditDocFirearm::OnSightTypeChosen()

@@ -20,6 +20,7 @@
 
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 
 class EditDocCartridge : public CExchangeDialog
@@ -38,7 +39,6 @@ protected:
     void OnOK() override;
 
 private:
-    void OnSaveToList();
     void OnCalculator(CartridgeCalculator which);
 
     DialogContext m_ctx;
@@ -46,10 +46,9 @@ private:
     // Beside the ballistic coefficient, which is read under the model chosen here.
     QComboBox* m_pDragModel = nullptr;
     QPushButton* m_pTruing = nullptr;
-    // The records "Save to List" kept, in the order saved.
-    std::vector<Cartridge> m_saved;
     CartridgeControls m_c;
-    QPushButton* m_pSave;
+    // "Also save to my list on OK".
+    QCheckBox* m_pSaveToList = nullptr;
 };
 
 class EditDocConditions : public CExchangeDialog
@@ -66,14 +65,11 @@ protected:
     void OnOK() override;
 
 private:
-    void OnSaveToList();
-
     DialogContext m_ctx;
     Conditions m_record;
-    // The records "Save to List" kept, in the order saved.
-    std::vector<Conditions> m_saved;
     ConditionsControls m_c;
-    QPushButton* m_pSave;
+    // "Also save to my list on OK".
+    QCheckBox* m_pSaveToList = nullptr;
 };
 
 class EditDocFirearm : public CExchangeDialog
@@ -90,14 +86,11 @@ protected:
     void OnOK() override;
 
 private:
-    void OnSaveToList();
     void OnSightTypeChosen();
     void OnCalculate();
 
     DialogContext m_ctx;
     Firearm m_record;
-    // The records "Save to List" kept, in the order saved.
-    std::vector<Firearm> m_saved;
     // The sight type box is filled at the first show of the fields only.
     bool m_bFillSightTypes = true;
     QLineEdit* m_pName;
@@ -111,5 +104,6 @@ private:
     QLineEdit* m_pNotes;
     TwistControls m_twist;
     ScopeControls m_scope;
-    QPushButton* m_pSave;
+    // "Also save to my list on OK".
+    QCheckBox* m_pSaveToList = nullptr;
 };

@@ -12,7 +12,7 @@
 CalcBCViaVelocity::CalcBCViaVelocity(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
     : CExchangeDialog(ui, pParent), m_pBallistics(pBallistics)
 {
-    setWindowTitle(QStringLiteral("Calculate BC based on velocity."));
+    setWindowTitle(QStringLiteral("Calculate BC Based on Velocity"));
     auto* pGrid = new QGridLayout;
     m_pRange = AddEdit(this, pGrid, 0, 0, "Range (yards):", "editRange");
     m_pVelocity = AddEdit(this, pGrid, 1, 0, "Velocity (fps):", "editVelocity");
@@ -62,7 +62,7 @@ void CTwoDropsDialog::DoDataExchange(CFieldExchange& dx)
 }
 
 CalcBCViaDrop::CalcBCViaDrop(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
-    : CTwoDropsDialog("Calculate BC via drop", pBallistics, ui, pParent)
+    : CTwoDropsDialog("Calculate BC via Drop", pBallistics, ui, pParent)
 {
 }
 
@@ -82,7 +82,7 @@ void CalcBCViaDrop::OnOK()
 VelocityViaChrono::VelocityViaChrono(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
     : CExchangeDialog(ui, pParent), m_pBallistics(pBallistics)
 {
-    setWindowTitle(QStringLiteral("Calculate muzzle velocity via chrono velocity"));
+    setWindowTitle(QStringLiteral("Calculate Muzzle Velocity via Chrono Velocity"));
     auto* pGrid = new QGridLayout;
     m_pDistance = AddEdit(this, pGrid, 0, 0, "Distance to chrono (feet):", "editDistance");
     m_pVelocity = AddEdit(this, pGrid, 1, 0, "Velocity at chrono (fps):", "editVelocity");
@@ -109,7 +109,7 @@ void VelocityViaChrono::OnOK()
 }
 
 VelocityViaDrop::VelocityViaDrop(Ballistics* pBallistics, Ui& ui, QWidget* pParent)
-    : CTwoDropsDialog("Calculate Velocity Via Drop", pBallistics, ui, pParent)
+    : CTwoDropsDialog("Calculate Velocity via Drop", pBallistics, ui, pParent)
 {
 }
 

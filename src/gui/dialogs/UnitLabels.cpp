@@ -1,7 +1,10 @@
 #include "gui/dialogs/UnitLabels.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QWidget>
+
+#include <vector>
 
 namespace
 {
@@ -18,11 +21,11 @@ const LabelPair kLabels[] = {
     {"Mass (grains):", "Mass (g):"},
     {"Velocity (fps):", "Velocity (m/s):"},
     {"Velocity (fps)", "Velocity (m/s)"},
-    {"Velocity SDev:", "Velocity SDev (m/s):"},
+    {"Velocity SDev (fps):", "Velocity SDev (m/s):"},
     {"Velocity SDev", "Velocity SDev (m/s)"},
     {"Temp (F):", "Temp (C):"},
     {"Altitude (MSL):", "Altitude (m MSL):"},
-    {"Gravity (ft/sec^2):", "Gravity (m/sec^2):"},
+    {"Gravity (ft/sec^2):", "Gravity (m/s^2):"},
     {"Wind Speed (MPH):", "Wind Speed (m/s):"},
     {"Target speed (MPH):", "Target speed (m/s):"},
     {"Wind Speed Error (MPH):", "Wind Speed Error (m/s):"},
@@ -54,6 +57,59 @@ const LabelPair* Find(const QString& text)
             return &pair;
     return nullptr;
 }
+// The grid among the layout and the layouts it holds that places the widget.
+QGridLayout* GridOf(QLayout* pLayout, QWidget* pWidget)
+{
+    if (!pLayout)
+        return nullptr;
+    if (auto* pGrid = qobject_cast<QGridLayout*>(pLayout); pGrid && pGrid->indexOf(pWidget) >= 0)
+        return pGrid;
+    for (int i = 0; i < pLayout->count(); ++i)
+        if (QGridLayout* pFound = GridOf(pLayout->itemAt(i)->layout(), pWidget))
+            return pFound;
+    return nullptr;
+}
+
+// A hidden label and its field leave no hole: what stands to their right in the same row of a
+// grid moves left into their place.
+void CloseUpRow(QLabel* pLabel)
+{
+    QWidget* pParent = pLabel->parentWidget();
+    QGridLayout* pGrid = pParent ? GridOf(pParent->layout(), pLabel) : nullptr;
+    const int iIndex = pGrid ? pGrid->indexOf(pLabel) : -1;
+    if (iIndex < 0)
+        return;
+    int iRow = 0, iColumn = 0, iRowSpan = 0, iColumnSpan = 0;
+    pGrid->getItemPosition(iIndex, &iRow, &iColumn, &iRowSpan, &iColumnSpan);
+    int iFreed = iColumnSpan;
+    if (QWidget* pBuddy = pLabel->buddy(); pBuddy && pGrid->indexOf(pBuddy) >= 0)
+    {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        pGrid->getItemPosition(pGrid->indexOf(pBuddy), &r, &c, &rs, &cs);
+        if (r == iRow && c == iColumn + iColumnSpan)
+            iFreed += cs;
+    }
+    struct Moved
+    {
+        QWidget* pWidget;
+        int iColumn, iRowSpan, iColumnSpan;
+        Qt::Alignment alignment;
+    };
+    std::vector<Moved> moved;
+    for (int i = 0; i < pGrid->count(); ++i)
+    {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        pGrid->getItemPosition(i, &r, &c, &rs, &cs);
+        QLayoutItem* pItem = pGrid->itemAt(i);
+        if (r == iRow && rs == 1 && c >= iColumn + iFreed && pItem->widget())
+            moved.push_back({pItem->widget(), c - iFreed, rs, cs, pItem->alignment()});
+    }
+    for (const Moved& m : moved)
+    {
+        pGrid->removeWidget(m.pWidget);
+        pGrid->addWidget(m.pWidget, iRow, m.iColumn, m.iRowSpan, m.iColumnSpan, m.alignment);
+    }
+}
 } // namespace
 
 QString UnitLabel(const QString& text, UnitSystem system)
@@ -79,5 +135,6 @@ void ShowLabelsIn(QWidget* pDialog, UnitSystem system)
         pLabel->hide();
         if (QWidget* pBuddy = pLabel->buddy())
             pBuddy->hide();
+        CloseUpRow(pLabel);
     }
 }
