@@ -72,6 +72,8 @@ CKivraView::CKivraView(CKivraDoc& doc, const FrameServices& services, QWidget* p
         "The document's view: the table of the dependent variables over the independent "
         "variable's values, the graphs, or the target, with the constants and the records "
         "below."));
+    m_pCompute->SetMessageSink([this](const std::string& text)
+                               { m_services.ui.SetStatusText(0, text); });
     m_doc.AddView(this);
 }
 
@@ -147,12 +149,10 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
             ctx.aiColumnLeft[static_cast<std::size_t>(i)] = viewport()->mapFrom(window(), p).x();
         }
     }
-    if (!bPrinting)
-        ctx.pColumnMessage = &m_sColumnMessage;
-    // The screen draws what is ready and asks for the rest; paper waits for everything.
+    // The screen draws what is ready and asks for the rest; paper waits for everything first.
     const ViewMode iMode = GetMode();
-    if (bPrinting || m_pCompute->Request(iMode))
-        PrepareView(ctx, m_doc, iMode);
+    if (!bPrinting)
+        m_pCompute->Request(iMode);
     const Size total = DrawView(ctx, m_doc, iMode);
     if (!bPrinting)
         m_totalSize = QSize(total.cx, total.cy);
@@ -215,14 +215,9 @@ void CKivraView::mouseReleaseEvent(QMouseEvent* pEvent)
     const std::optional<AimAngles> aim = AimAfterSightClick(m_doc, usable, click);
     if (!aim)
         return;
-    m_doc.MoveAim(aim->dWindage, aim->dElevation, this);
-    // The shots are fired at once: they start from the aim, which the picture follows.
-    WaitCursor wait(m_services.ui);
-    TargetDrawContext target;
-    target.usable = usable;
-    target.pUi = &m_services.ui;
-    PrepareTarget(m_doc, target);
-    viewport()->update();
+    // An undo step, and a modification; every view of the document, this one too, is told and
+    // the shots job fires the shots from the new aim.
+    m_doc.MoveAim(aim->dWindage, aim->dElevation);
 }
 
 void CKivraView::PrintPage(QPainter& painter, QPrinter& printer, int iPage)

@@ -83,7 +83,6 @@ private:
     CViewComputation* m_pCompute;
     QSize m_totalSize{600, 200};
     // The column message this view put in the status bar, cleared when the columns compute.
-    std::string m_sColumnMessage;
     int m_iCurrentPage = 0;
     CTableBar* m_pTableBar = nullptr;
     // The dope card's last ranges and paper, while the view lives.

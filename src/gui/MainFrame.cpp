@@ -218,6 +218,16 @@ void CMainFrame::CreateMenus()
                &CMainFrame::OnAppExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* pEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    // The active document's steps; a field that is being typed in undoes its own text first.
+    QAction* pUndo = AddCommand(pEdit, "Undo", "&Undo", "Undo the last change of the document",
+                                &CMainFrame::OnEditUndo, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* pRedo =
+        AddCommand(pEdit, "Redo", "&Redo", "Redo the change undone last", &CMainFrame::OnEditRedo);
+    pRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* pAction : {pUndo, pRedo})
+        pAction->setShortcutContext(Qt::WindowShortcut);
+    pEdit->addSeparator();
     AddCommand(pEdit, "EditCartridge", "&Cartridge", "Edit the current cartridge information",
                &CMainFrame::OnEditCartridge);
     AddCommand(pEdit, "EditConditions", "C&onditions", "Edit the current shooting conditions",
@@ -472,10 +482,43 @@ void CMainFrame::UpdateCommandUi()
     Action("ColoursLight")->setChecked(colours == ColourChoice::Light);
     Action("ColoursDark")->setChecked(colours == ColourChoice::Dark);
     Action("Copy")->setEnabled(inMode(ViewMode::Table));
+    UpdateUndoItems(pDoc);
     Action("StatusBar")->setChecked(statusBar()->isVisible());
     UpdateRecentFiles();
     UpdateWindowMenu();
     UpdateTitle();
+}
+
+void CMainFrame::UpdateUndoItems(const CKivraDoc* pDoc)
+{
+    // "Undo Range, column 3", "Redo Edit Cartridge"; the plain words without a step.
+    const auto show = [](QAction* pAction, const char* szVerb, bool bCan, const std::string& name)
+    {
+        pAction->setEnabled(bCan);
+        QString text = QString::fromLatin1(szVerb);
+        if (bCan && !name.empty())
+            text += QLatin1Char(' ') +
+                    QString::fromStdString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        pAction->setText(text);
+    };
+    show(Action(QStringLiteral("Undo")), "&Undo", pDoc && pDoc->CanUndo(),
+         pDoc ? pDoc->UndoName() : std::string());
+    show(Action(QStringLiteral("Redo")), "&Redo", pDoc && pDoc->CanRedo(),
+         pDoc ? pDoc->RedoName() : std::string());
+}
+
+void CMainFrame::OnEditUndo()
+{
+    if (CKivraDoc* pDoc = ActiveDocument())
+        pDoc->Undo();
+    UpdateCommandUi();
+}
+
+void CMainFrame::OnEditRedo()
+{
+    if (CKivraDoc* pDoc = ActiveDocument())
+        pDoc->Redo();
+    UpdateCommandUi();
 }
 
 QString CMainFrame::Title() const
@@ -483,10 +526,12 @@ QString CMainFrame::Title() const
     CKivraDoc* pDoc = ActiveDocument();
     if (!pDoc)
         return QStringLiteral("Kivra");
-    // A maximised document window gives up its caption: its title goes in brackets.
-    const QString doc = ActiveChild()->isMaximized()
-                            ? QStringLiteral("[%1]").arg(ActiveChild()->windowTitle())
-                            : m_services.docs.Title(pDoc);
+    // A maximised document window gives up its caption: its title goes in brackets. The
+    // window's title carries the modified mark already.
+    const QString doc =
+        ActiveChild()->isMaximized()
+            ? QStringLiteral("[%1]").arg(ActiveChild()->windowTitle())
+            : m_services.docs.Title(pDoc) + (pDoc->IsModified() ? QStringLiteral("*") : QString());
     return QStringLiteral("Kivra - %1").arg(doc);
 }
 

@@ -42,10 +42,9 @@ void DrawCornerText(Canvas& dc, const std::string& text, int aw, int ah, unsigne
 // The hit percentage, or "Shooting…" while the shots are still being fired.
 void DrawHitsText(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
 {
-    const TargetSettings& target = doc.GetTarget();
-    const std::string text = ShotsPending(target, doc.GetBallistics())
+    const std::string text = ShotsPending(doc.GetTarget(), doc.GetShots())
                                  ? std::string(" Shooting\u2026")
-                                 : FormatNumber(" Hits: %.2f%%", target.m_dHitPercent);
+                                 : FormatNumber(" Hits: %.2f%%", doc.GetShots().m_dHitPercent);
     DrawCornerText(dc, text, aw, ah, DrawTextFlags::Left);
 }
 
@@ -68,12 +67,11 @@ void DrawTexts(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
     DrawDriftMark(dc, doc.GetBallistics().GetConditions(), aw, ah);
 }
 
-void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawContext& context,
-                           int aw, int ah)
+void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
 {
     const TargetSettings& target = doc.GetTarget();
     // The target and every shot, also those that miss it, fit the view.
-    const ShotBounds b = TargetAndShotBounds(target);
+    const ShotBounds b = TargetAndShotBounds(target, doc.GetShots());
     const double w = b.right - b.left;
     const double h = b.bottom - b.top;
     TargetTransform t;
@@ -86,7 +84,8 @@ void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawCon
     dc.IntersectClipRect(area);
     dc.BeginOwnColours(area);
     DrawTargetShape(dc, t, target);
-    DrawShots(dc, t, target, doc.GetBallistics(), context.pUi);
+    DrawShotDots(dc, t, doc.GetTarget(), doc.GetShots(),
+                 doc.GetBallistics().GetCartridge().GetCalibre());
     dc.EndOwnColours();
     DrawTexts(dc, doc, aw, ah);
 }
@@ -116,8 +115,7 @@ SightGeometry SightAt(const CKivraDoc& doc, int aw, int ah)
     return g;
 }
 
-void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawContext&, int aw,
-                          int ah)
+void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
 {
     const TargetSettings& target = doc.GetTarget();
     const Firearm& firearm = doc.GetBallistics().GetFirearm();
@@ -162,14 +160,6 @@ void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawCont
 }
 } // namespace
 
-void PrepareTarget(CKivraDoc& doc, TargetDrawContext& context)
-{
-    TargetSettings& target = doc.GetTarget();
-    if (!(target.m_dTargetHeight > 0) || !(target.m_dTargetWidth > 0))
-        return;
-    ShootTarget(nullptr, nullptr, target, doc.GetBallistics(), context.pUi);
-}
-
 std::optional<AimAngles> AimAfterSightClick(const CKivraDoc& doc, Size usable, Point click)
 {
     const TargetSettings& target = doc.GetTarget();
@@ -194,11 +184,32 @@ void DrawTarget(Canvas& dc, const CKivraDoc& doc, TargetDrawContext& context)
     const int ah = DrawingExtent(context.usable.cy);
 
     if (target.m_iPerspective == 0)
-        DrawTargetPerspective(dc, doc, context, aw, ah);
+        DrawTargetPerspective(dc, doc, aw, ah);
     else if (target.m_iPerspective == 1)
-        DrawSightPerspective(dc, doc, context, aw, ah);
+        DrawSightPerspective(dc, doc, aw, ah);
     dc.RemoveClip();
     context.iTextBottom = ah;
+}
+
+void DrawShotDots(Canvas& dc, const TargetTransform& transform, const TargetSettings& target,
+                  const TargetShots& shots, double dCalibre)
+{
+    if (shots.m_bDirty || shots.m_bRangeFailed || !HasImpacts(target, shots))
+        return;
+    const int dot = std::max(1, TruncPixel(transform.scale * dCalibre)) + 1;
+    const double depth = CentreDepth(target);
+    const double r = dCalibre / 2;
+    const int shown = ShownShots(target, shots);
+    for (int i = 0; i < shown; ++i)
+    {
+        const Coord2& p = shots.m_impacts[static_cast<std::size_t>(i)];
+        const int px =
+            TruncPixel((p.x - r + target.m_dTargetWidth / 2) * transform.scale) + transform.x;
+        const int py = TruncPixel((depth - (p.y + r)) * transform.scale) + transform.y;
+        if (px + dot <= 0 || py + dot <= 0)
+            continue;
+        dc.Ellipse(px, py, px + dot, py + dot);
+    }
 }
 
 void DrawTargetShape(Canvas& dc, const TargetTransform& t, const TargetSettings& target)

@@ -45,9 +45,6 @@ struct ViewContext
     // Lines the information block shows under the constants, such as the values of the
     // document that lie outside the editors' limits.
     std::vector<std::string> valueNotes;
-    // On the screen: the column message the view last put in the status bar, empty for none;
-    // the table clears it once no column fails any more.
-    std::string* pColumnMessage = nullptr;
 
     // Left edge of value field i; any other index gives field 0.
     int ColumnLeft(int i) const
