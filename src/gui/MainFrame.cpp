@@ -36,6 +36,9 @@
 #include <QStatusTipEvent>
 #include <QWhatsThis>
 
+#include <functional>
+#include <initializer_list>
+
 CMainFrame::CMainFrame(MainFrameServices services) : m_services(std::move(services))
 {
     setWindowTitle(QStringLiteral("Kivra"));
@@ -145,6 +148,30 @@ QAction* AddChoice(QMenu* pMenu, QActionGroup* pGroup, const char* szName, const
     pGroup->addAction(pAction);
     return pAction;
 }
+// One choice of a menu of which one is checked, with the value it stands for.
+template <class T> struct MenuChoice
+{
+    const char* szName;
+    const char* szText;
+    const char* szTip;
+    T value;
+};
+
+// A submenu of choices in one group: the one triggered is handed to choose.
+template <class T>
+QMenu* AddChoiceMenu(QObject* pOwner, QMenu* pParent, const QString& title,
+                     std::initializer_list<MenuChoice<T>> choices, std::function<void(T)> choose)
+{
+    QMenu* pMenu = pParent->addMenu(title);
+    auto* pGroup = new QActionGroup(pOwner);
+    for (const MenuChoice<T>& c : choices)
+    {
+        QAction* pAction = AddChoice(pMenu, pGroup, c.szName, c.szText, c.szTip);
+        const T value = c.value;
+        QObject::connect(pAction, &QAction::triggered, pOwner, [choose, value] { choose(value); });
+    }
+    return pMenu;
+}
 } // namespace
 
 void CMainFrame::CreateMenus()
@@ -242,53 +269,26 @@ void CMainFrame::CreateMenus()
     // A dialog or an undo step may have changed the model since.
     connect(pDrag, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
     // The program's system of units, one of two.
-    QMenu* pUnits = pView->addMenu(QStringLiteral("&Units"));
-    auto* pUnitsGroup = new QActionGroup(this);
-    const struct
-    {
-        const char* szName;
-        const char* szText;
-        const char* szTip;
-        UnitSystem units;
-    } systems[] = {
-        {"UnitsCustomary", "US &customary", "Show and type values in yards, inches, ft/s, grains.",
-         UnitSystem::Customary},
-        {"UnitsMetric", "&Metric", "Show and type values in metres, centimetres, m/s, grams.",
-         UnitSystem::Metric},
-    };
-    for (const auto& u : systems)
-    {
-        QAction* pAction = AddChoice(pUnits, pUnitsGroup, u.szName, u.szText, u.szTip);
-        const UnitSystem units = u.units;
-        connect(pAction, &QAction::triggered, this, [this, units] { m_services.setUnits(units); });
-    }
+    QMenu* pUnits = AddChoiceMenu<UnitSystem>(
+        this, pView, QStringLiteral("&Units"),
+        {{"UnitsCustomary", "US &customary", "Show and type values in yards, inches, ft/s, grains.",
+          UnitSystem::Customary},
+         {"UnitsMetric", "&Metric", "Show and type values in metres, centimetres, m/s, grams.",
+          UnitSystem::Metric}},
+        [this](UnitSystem units) { m_services.setUnits(units); });
     connect(pUnits, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
     // The colours the views are shown in; printing and the exports stay black on white.
-    QMenu* pColours = pView->addMenu(QStringLiteral("&Colours"));
-    auto* pColoursGroup = new QActionGroup(this);
-    const struct
-    {
-        const char* szName;
-        const char* szText;
-        const char* szTip;
-        ColourChoice choice;
-    } colourChoices[] = {
-        {"ColoursSystem", "&System", "Show the views in the desktop's light or dark colours.",
-         ColourChoice::System},
-        {"ColoursLight", "&Light", "Show the views black on white.", ColourChoice::Light},
-        {"ColoursDark", "&Dark", "Show the views light on dark.", ColourChoice::Dark},
-    };
-    for (const auto& c : colourChoices)
-    {
-        QAction* pAction = AddChoice(pColours, pColoursGroup, c.szName, c.szText, c.szTip);
-        const ColourChoice choice = c.choice;
-        connect(pAction, &QAction::triggered, this,
-                [this, choice]
-                {
-                    if (m_services.setColours)
-                        m_services.setColours(choice);
-                });
-    }
+    QMenu* pColours = AddChoiceMenu<ColourChoice>(
+        this, pView, QStringLiteral("&Colours"),
+        {{"ColoursSystem", "&System", "Show the views in the desktop's light or dark colours.",
+          ColourChoice::System},
+         {"ColoursLight", "&Light", "Show the views black on white.", ColourChoice::Light},
+         {"ColoursDark", "&Dark", "Show the views light on dark.", ColourChoice::Dark}},
+        [this](ColourChoice choice)
+        {
+            if (m_services.setColours)
+                m_services.setColours(choice);
+        });
     connect(pColours, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
     QAction* pZoneCurve = pView->addAction(QStringLiteral("&Zone Model Curve"));
     pZoneCurve->setObjectName(QStringLiteral("ZoneCurve"));
