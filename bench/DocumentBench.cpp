@@ -25,7 +25,7 @@ void ComputeFreshTable(benchmark::State& state, int iEntry)
         auto doc = std::make_unique<CKivraDoc>(list);
         doc->OnNewDocument();
         doc->SetCurrent(iEntry);
-        doc->GetCurrentEntry().GetColumnValue(TABLE_FIELDS - 1); // the table bar's show
+        doc->CreateTableColumns(); // the table bar's show
         state.ResumeTiming();
 
         PrepareTable(*doc);
@@ -81,7 +81,7 @@ void BM_WorstCaseTableTenColumns(benchmark::State& state)
         state.PauseTiming();
         auto doc = std::make_unique<CKivraDoc>(list);
         MakeWorstCase(*doc);
-        doc->GetCurrentEntry().GetColumnValue(TABLE_FIELDS - 1);
+        doc->CreateTableColumns();
         state.ResumeTiming();
         PrepareTableOn(*doc, pool);
         benchmark::DoNotOptimize(doc->GetCurrentEntry().TableSummary());
@@ -108,7 +108,7 @@ static void BM_ReportOfAThousandColumnWorstCase(benchmark::State& state)
         state.PauseTiming();
         auto doc = std::make_unique<CKivraDoc>(list);
         MakeWorstCase(*doc);
-        doc->GetCurrentEntry().SetColumnValue(MAX_TABLE_COLUMNS - 1, 1000);
+        doc->SetColumnValue(MAX_TABLE_COLUMNS - 1, 1000);
         state.ResumeTiming();
         benchmark::DoNotOptimize(HeadlessTableReport(*doc));
     }

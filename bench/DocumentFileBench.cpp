@@ -31,8 +31,11 @@ std::unique_ptr<CKivraDoc> TenColumnDocument(IndependentVariableList& list)
 {
     auto doc = std::make_unique<CKivraDoc>(list);
     doc->OnNewDocument();
-    for (int k = 0; k < doc->EntryCount(); ++k)
-        doc->Entry(k).GetColumnValue(9);
+    for (int k = doc->EntryCount() - 1; k >= 0; --k)
+    {
+        doc->SetCurrent(k);
+        doc->CreateTableColumns();
+    }
     return doc;
 }
 

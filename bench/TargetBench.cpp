@@ -4,9 +4,10 @@
 
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
+#include "document/TargetShooting.h"
 #include "support/NullCanvas.h"
-#include "views/TargetShooting.h"
 #include "views/TargetView.h"
+#include "views/ViewDraw.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,10 +23,9 @@ struct TargetProblem
     explicit TargetProblem(int iShots)
     {
         doc.OnNewDocument();
-        TargetSettings& target = doc.GetTarget();
-        target.SetShotCount(iShots);
-        target.m_dTargetRange = 300 * YARD;
-        target.m_iShape = TARGET_ELLIPSE;
+        doc.SetShotCount(iShots);
+        doc.SetTargetRange(300 * YARD);
+        doc.SetTargetShape(TARGET_ELLIPSE);
     }
 };
 } // namespace
@@ -33,13 +33,13 @@ struct TargetProblem
 static void BM_ResimulateShots300Yards(benchmark::State& state)
 {
     TargetProblem problem(10000);
-    TargetSettings& target = problem.doc.GetTarget();
-    Ballistics b(problem.doc.GetBallistics());
-    b.CalcAtRange(target.m_dTargetRange);
+    const TargetSettings& target = problem.doc.GetTarget();
+    TargetShots shots = problem.doc.GetShots();
+    const Ballistics& b = problem.doc.GetBallistics();
     for (auto _ : state)
     {
-        target.NewSeed(false);
-        benchmark::DoNotOptimize(PrepareShots(target, b));
+        MarkShotsDirty(target, shots);
+        benchmark::DoNotOptimize(ShootTarget(target, shots, b));
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }
@@ -51,7 +51,7 @@ static void BM_PaintTargetPerspective10000Shots(benchmark::State& state)
     NullCanvas dc;
     TargetDrawContext context;
     context.usable = Size{1000, 800};
-    PrepareTarget(problem.doc, context); // the simulation itself is not part of a paint
+    PrepareShots(problem.doc); // the simulation itself is not part of a paint
     for (auto _ : state)
     {
         DrawTarget(dc, problem.doc, context);
@@ -63,19 +63,17 @@ BENCHMARK(BM_PaintTargetPerspective10000Shots)->Unit(benchmark::kMillisecond);
 static void BM_PaintSightWithAutoTracerTo1000Yards(benchmark::State& state)
 {
     TargetProblem problem(100);
-    TargetSettings& target = problem.doc.GetTarget();
-    target.m_iPerspective = PERSPECTIVE_SIGHT;
-    target.m_bTracerEnabled = true;
-    target.m_bStopAtTarget = false;
-    target.m_bAutoIncrement = true;
-    target.m_dTracerStop = 1000 * YARD;
-    Firearm firearm = problem.doc.GetBallistics().GetFirearm();
-    firearm.SetPower(4); // a field wide enough to hold the far end of the path
-    problem.doc.GetBallistics().SetFirearm(firearm);
+    CKivraDoc& doc = problem.doc;
+    doc.SetPerspective(PERSPECTIVE_SIGHT);
+    doc.Set(DocSetting::TracerEnabled, true);
+    doc.Set(DocSetting::StopAtTarget, false);
+    doc.Set(DocSetting::AutoIncrement, true);
+    doc.Set(DocSetting::TracerStop, 1000 * YARD);
+    doc.SetSightPower(4); // a field wide enough to hold the far end of the path
     NullCanvas dc;
     TargetDrawContext context;
     context.usable = Size{1000, 800};
-    PrepareTarget(problem.doc, context);
+    PrepareShots(problem.doc);
     for (auto _ : state)
     {
         DrawTarget(dc, problem.doc, context);

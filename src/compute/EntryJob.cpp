@@ -172,15 +172,15 @@ void EntryJob::StoreInto(CKivraDoc& doc) const
     // The entry the job was planned for, even if another one has become current meanwhile.
     if (m_iEntry < 0 || m_iEntry >= doc.EntryCount())
         return;
-    IndependentVariable& entry = doc.Entry(m_iEntry);
+    const IndependentVariable& entry = doc.Entry(m_iEntry);
     for (int j = 0; j < m_plan.Count(); ++j)
     {
         if (!Ready(j))
             continue;
         if (m_kind == Kind::Table)
-            entry.StoreColumn(m_plan.Index(j), m_plan.X(j), Column(j));
+            doc.StoreColumn(m_iEntry, m_plan.Index(j), m_plan.X(j), Column(j));
         else
-            entry.StorePoint(m_plan.Index(j), m_plan.X(j), Point(j));
+            doc.StorePoint(m_iEntry, m_plan.Index(j), m_plan.X(j), Point(j));
     }
     // The summary belongs to every value of the run: none may have moved.
     bool bSameRun = m_plan.Count() ==
@@ -195,9 +195,9 @@ void EntryJob::StoreInto(CKivraDoc& doc) const
     if (SummaryReady() && bSameRun)
     {
         if (m_kind == Kind::Table)
-            entry.StoreTableSummary(m_summary);
+            doc.StoreTableSummary(m_iEntry, m_summary);
         else
-            entry.StoreGraphSummary(m_summary);
+            doc.StoreGraphSummary(m_iEntry, m_summary);
     }
 }
 

@@ -21,7 +21,7 @@ std::string HeadlessRecords(CKivraDoc& doc, bool bGraph)
         return GraphRecords(doc, RecordSeparator::Comma);
     }
     // The table bar, when it shows its ten value fields, gives the entry its columns.
-    doc.GetCurrentEntry().GetColumnValue(TABLE_FIELDS - 1);
+    doc.CreateTableColumns();
     PrepareTableOn(doc, pool);
     return TableRecords(doc, RecordSeparator::Comma);
 }

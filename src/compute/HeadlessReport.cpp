@@ -14,7 +14,7 @@
 std::string HeadlessTableReport(CKivraDoc& doc)
 {
     // The table bar, when it shows its ten value fields, gives the entry its columns.
-    doc.GetCurrentEntry().GetColumnValue(TABLE_FIELDS - 1);
+    doc.CreateTableColumns();
     {
         // The columns in parallel, one worker per core: the same bits as one after the other.
         WorkerPool pool;

@@ -1,8 +1,14 @@
 #include "compute/ShotsJob.h"
 
 #include "compute/WorkerPool.h"
+#include "document/KivraDoc.h"
 #include "platform/Cancel.h"
-#include "views/TargetShooting.h"
+
+ShotsJob::ShotsJob(const CKivraDoc& doc)
+    : m_target(doc.GetTarget()), m_shots(doc.GetShots()), m_b(doc.GetBallistics()),
+      m_uGeneration(doc.Generation())
+{
+}
 
 void ShotsJob::Start(const std::shared_ptr<ShotsJob>& job, WorkerPool& pool,
                      std::function<void()> onFinished)
@@ -12,7 +18,7 @@ void ShotsJob::Start(const std::shared_ptr<ShotsJob>& job, WorkerPool& pool,
         {
             const CancelScope scope(job->m_bCancelled);
             if (!job->IsCancelled())
-                ShootTarget(nullptr, nullptr, job->m_target, job->m_b, nullptr);
+                job->m_result = ShootTarget(job->m_target, job->m_shots, job->m_b);
             job->m_bDone.store(true);
             if (onFinished)
                 onFinished();
@@ -26,27 +32,9 @@ void ShotsJob::Wait() const
     m_bCalledBack.wait(false);
 }
 
-bool ShotsJob::StoreInto(TargetSettings& target) const
+bool ShotsJob::StoreInto(CKivraDoc& doc) const
 {
-    if (!Done() || IsCancelled() || m_target.m_bDirty)
+    if (!Done() || IsCancelled())
         return false;
-    // What the shots depend on besides the engine, whose changes cancel the job.
-    const bool bSame = target.m_bDirty && target.m_ulSeed == m_target.m_ulSeed &&
-                       target.m_iShotCount == m_target.m_iShotCount &&
-                       target.m_impacts.size() == m_target.m_impacts.size() &&
-                       target.m_dTargetRange == m_target.m_dTargetRange &&
-                       target.m_bAutoHold == m_target.m_bAutoHold &&
-                       target.m_bManual == m_target.m_bManual &&
-                       target.m_dWindageSetting == m_target.m_dWindageSetting &&
-                       (target.m_bAutoHold || (target.m_dAimWindage == m_target.m_dAimWindage &&
-                                               target.m_dAimElevation == m_target.m_dAimElevation));
-    if (!bSame)
-        return false;
-    target.m_impacts = m_target.m_impacts;
-    target.m_dAimWindage = m_target.m_dAimWindage;
-    target.m_dAimElevation = m_target.m_dAimElevation;
-    target.m_iShotsShown = m_target.m_iShotsShown;
-    target.m_dHitPercent = m_target.m_dHitPercent;
-    target.m_bDirty = false;
-    return true;
+    return doc.StoreShots(m_result, m_uGeneration);
 }

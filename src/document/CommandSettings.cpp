@@ -106,7 +106,7 @@ bool ApplySetting(CKivraDoc& doc, std::string_view assignment, std::string& erro
         doc.SetDragModel(model);
         return true;
     }
-    Ballistics& b = doc.GetBallistics();
+    const Ballistics& b = doc.GetBallistics();
     bool ok = false;
     const bool known = SetRecordKey(
                            keys::FirearmFields(), key, value, [&] { return b.GetFirearm(); },

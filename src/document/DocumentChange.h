@@ -1,8 +1,14 @@
 #pragma once
 // What one document operation changed, small enough to keep: which setting, of which entry and
-// column where it belongs to one, and its value before and after. Counts, flags, seeds and
-// codes are held exactly in a double. An undo step applies the old value again through
-// CKivraDoc::Set.
+// column where it belongs to one, and its value before and after. Each value keeps its own
+// type: a count is an int, a flag a bool, the seed an unsigned 32-bit number, a mode or model
+// its enum; lengths and angles are doubles.
+
+#include "document/ViewMode.h"
+#include "engine/DragTables.h"
+
+#include <cstdint>
+#include <variant>
 
 enum class DocSetting : int
 {
@@ -39,17 +45,23 @@ enum class DocSetting : int
     HitRule,
     Perspective,
     TracerStyle,
-    // The trajectory model, the number of a DragModel.
+    // The trajectory model.
     DragModel
 };
+
+inline constexpr int DOC_SETTING_COUNT = static_cast<int>(DocSetting::DragModel) + 1;
+
+// The value of one setting, in the type the setting has.
+using SettingValue = std::variant<double, int, bool, std::uint32_t, ViewMode, DragModel>;
 
 struct DocChange
 {
     DocSetting setting = DocSetting::ViewMode;
     int iEntry = -1;  // the entry of an entry setting
     int iColumn = -1; // the column of a column value
-    double dOld = 0;
-    double dNew = 0;
-    // False when the value was already set: nothing happened, nobody was told.
+    SettingValue old = 0.0;
+    SettingValue now = 0.0;
+    // False when the value was already set (or was of another type than the setting's):
+    // nothing happened, nobody was told.
     bool bChanged = false;
 };

@@ -1,6 +1,6 @@
 #include "document/DocumentExtensions.h"
 
-#include "document/KivraDoc.h"
+#include "document/DocumentState.h"
 #include "engine/RecordKeys.h"
 #include "platform/Archive.h"
 
@@ -17,10 +17,10 @@ namespace
 struct DocumentField
 {
     std::uint16_t uTag;
-    bool (*used)(const CKivraDoc&);
-    void (*store)(const CKivraDoc&, Archive&);
+    bool (*used)(const DocumentState&);
+    void (*store)(const DocumentState&, Archive&);
     // Reads the field from an archive that holds exactly its bytes.
-    void (*load)(CKivraDoc&, Archive&);
+    void (*load)(DocumentState&, Archive&);
 };
 
 // None yet: the record values are all the block carries so far.
@@ -92,7 +92,7 @@ template <class Fn> void ForEachRecord(Fn fn)
 }
 } // namespace
 
-bool UsesExtensions(const CKivraDoc& doc, const Ballistics& b)
+bool UsesExtensions(const DocumentState& doc, const Ballistics& b)
 {
     bool used = false;
     ForEachRecord([&](const auto& tags) { used = used || tags.Used(b); });
@@ -101,7 +101,7 @@ bool UsesExtensions(const CKivraDoc& doc, const Ballistics& b)
     return used;
 }
 
-void StoreExtensions(const CKivraDoc& doc, const Ballistics& b, Archive& ar)
+void StoreExtensions(const DocumentState& doc, const Ballistics& b, Archive& ar)
 {
     Archive block;
     ForEachRecord([&](const auto& tags) { tags.Store(b, block); });
@@ -118,7 +118,7 @@ void StoreExtensions(const CKivraDoc& doc, const Ballistics& b, Archive& ar)
     ar.WriteBytes(block.Bytes().data(), block.Bytes().size());
 }
 
-void LoadExtensions(CKivraDoc& doc, Archive& ar)
+void LoadExtensions(DocumentState& doc, Archive& ar)
 {
     std::size_t left = ar.ReadU32();
     ar.RequireRemaining(left, 1);
@@ -139,7 +139,7 @@ void LoadExtensions(CKivraDoc& doc, Archive& ar)
         field.RefuseNonFinite();
         bool known = false;
         ForEachRecord([&](const auto& tags)
-                      { known = known || tags.Load(doc.GetBallistics(), tag, field); });
+                      { known = known || tags.Load(doc.ballistics, tag, field); });
         for (const DocumentField& f : kDocumentFields)
             if (!known && f.uTag == tag)
             {

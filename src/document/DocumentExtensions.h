@@ -11,12 +11,13 @@
 
 class Archive;
 class Ballistics;
-class CKivraDoc;
+struct DocumentState;
 
 // Whether the document with the engine b holds a value that only the extension block can
 // carry.
-bool UsesExtensions(const CKivraDoc& doc, const Ballistics& b);
+bool UsesExtensions(const DocumentState& doc, const Ballistics& b);
 // Writes the block (the used fields of the document with the engine b).
-void StoreExtensions(const CKivraDoc& doc, const Ballistics& b, Archive& ar);
-// Reads the block into the document's records and fields.
-void LoadExtensions(CKivraDoc& doc, Archive& ar);
+void StoreExtensions(const DocumentState& doc, const Ballistics& b, Archive& ar);
+// Reads the block into the records and fields of a document's state (a file's load reads into
+// a copy of the document's state, which then replaces it).
+void LoadExtensions(DocumentState& doc, Archive& ar);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -32,20 +33,20 @@ bool FliesItsBCOnG7(const Ballistics& b)
            c.GetBC7Reference() == air::ReferenceAir::Icao;
 }
 
-std::uint32_t VersionFor(const CKivraDoc& doc)
+std::uint32_t VersionFor(const DocumentState& doc)
 {
-    if (UsesExtensions(doc, doc.GetBallistics()))
+    if (UsesExtensions(doc, doc.ballistics))
     {
-        if (!FliesItsBCOnG7(doc.GetBallistics()))
+        if (!FliesItsBCOnG7(doc.ballistics))
             return EXTENDED_VERSION;
-        Ballistics implicit = doc.GetBallistics();
+        Ballistics implicit = doc.ballistics;
         Cartridge c = implicit.GetCartridge();
         c.SetBC7(0);
         implicit.SetCartridge(c);
         if (UsesExtensions(doc, implicit))
             return EXTENDED_VERSION;
     }
-    return doc.GetDragModel() == DragModel::Zone ? KIVRA_FILE_VERSION : DRAG_VERSION;
+    return doc.ballistics.GetDragModel() == DragModel::Zone ? KIVRA_FILE_VERSION : DRAG_VERSION;
 }
 
 // The target block keeps angles in MOA and lengths in yards and inches.
@@ -58,7 +59,7 @@ int ClampCount(std::uint32_t value, int lo, int hi)
                                                       static_cast<std::uint32_t>(hi)));
 }
 
-void StoreTarget(const TargetSettings& t, Archive& ar)
+void StoreTarget(const TargetSettings& t, const TargetShots& shots, Archive& ar)
 {
     // The file order differs from the order in memory: autoHold before shape, the tracer
     // increment before its start and stop.
@@ -72,7 +73,7 @@ void StoreTarget(const TargetSettings& t, Archive& ar)
     ar.WriteF64(t.m_fileNumbers.windageSetting.Written(t.m_dWindageSetting, RadiansToMoa));
     ar.WriteF64(t.m_fileNumbers.targetHeight.Written(t.m_dTargetHeight, MetresToInches));
     ar.WriteF64(t.m_fileNumbers.targetWidth.Written(t.m_dTargetWidth, MetresToInches));
-    ar.WriteF64(t.m_dHitPercent);
+    ar.WriteF64(shots.m_dHitPercent);
     ar.WriteU32(static_cast<std::uint32_t>(t.m_iShotCount));
     ar.WriteU32(static_cast<std::uint32_t>(t.m_iTracerStyle));
     ar.WriteFlag(t.m_bTracerEnabled);
@@ -85,9 +86,8 @@ void StoreTarget(const TargetSettings& t, Archive& ar)
     ar.WriteU32(t.m_ulSeed);
 }
 
-void LoadTarget(TargetSettings& t, Archive& ar)
+void LoadTarget(TargetSettings& t, TargetShots& shots, std::uint32_t version, Archive& ar)
 {
-    const int version = t.m_iVersion;
     if (version < 2)
         return;
     t.m_bAutoHold = ar.ReadFlag();
@@ -100,9 +100,9 @@ void LoadTarget(TargetSettings& t, Archive& ar)
     t.m_dWindageSetting = t.m_fileNumbers.windageSetting.Read(ar.ReadF64(), MoaToRadians);
     t.m_dTargetHeight = t.m_fileNumbers.targetHeight.Read(ar.ReadF64(), InchesToMetres);
     t.m_dTargetWidth = t.m_fileNumbers.targetWidth.Read(ar.ReadF64(), InchesToMetres);
-    t.m_dHitPercent = ar.ReadF64();
+    shots.m_dHitPercent = ar.ReadF64();
     // The target bar takes 1 to 10000 shots; a damaged count must not size the impacts.
-    t.SetShotCount(ClampCount(ar.ReadU32(), MIN_FILE_SHOT_COUNT, MAX_FILE_SHOT_COUNT));
+    ResizeShots(t, shots, ClampCount(ar.ReadU32(), MIN_FILE_SHOT_COUNT, MAX_FILE_SHOT_COUNT));
     if (version >= 3)
     {
         t.m_iTracerStyle = static_cast<int>(ar.ReadU32());
@@ -120,7 +120,7 @@ void LoadTarget(TargetSettings& t, Archive& ar)
     }
 }
 
-void StoreEntry(IndependentVariable& entry, Archive& ar)
+void StoreEntry(const IndependentVariable& entry, Archive& ar)
 {
     ar.WriteF64(entry.GetFixedRange());
     ar.WriteF64(entry.GetGraphFrom());
@@ -129,7 +129,7 @@ void StoreEntry(IndependentVariable& entry, Archive& ar)
     const int m = entry.GetColumnCount();
     ar.WriteU32(static_cast<std::uint32_t>(m));
     for (int c = m - 1; c >= 0; --c)
-        ar.WriteF64(entry.GetColumnValue(c));
+        ar.WriteF64(entry.ColumnValueAt(c));
 }
 
 void LoadEntry(IndependentVariable& entry, std::uint32_t version, Archive& ar)
@@ -160,23 +160,23 @@ void StoreDocument(CKivraDoc& doc, Archive& ar)
 {
     if (!ar.IsStoring())
         throw ArchiveError("Attempted to write to an archive opened for loading.");
+    const DocumentState& state = doc.State();
     const DragModel model = doc.GetDragModel();
-    const std::uint32_t version = VersionFor(doc);
+    const std::uint32_t version = VersionFor(state);
     ar.WriteU32(version * 2);
-    ar.WriteU32(static_cast<std::uint32_t>(ViewModeCode(doc.GetViewMode())));
-    TargetSettings& target = doc.GetTarget();
-    target.m_iVersion = static_cast<int>(version);
-    StoreTarget(target, ar);
-    ar.WriteU32(static_cast<std::uint32_t>(doc.GetCurrent()));
-    for (int k = doc.EntryCount() - 1; k >= 0; --k)
-        StoreEntry(doc.Entry(k), ar);
-    Ballistics& ballistics = doc.GetBallistics();
+    ar.WriteU32(static_cast<std::uint32_t>(ViewModeCode(state.viewMode)));
+    StoreTarget(state.target, state.shots, ar);
+    ar.WriteU32(static_cast<std::uint32_t>(state.iCurrent));
+    for (int k = state.EntryCount() - 1; k >= 0; --k)
+        StoreEntry(state.Entry(k), ar);
+    // The records are written in the file's version; the document's engine stays as it is.
+    Ballistics ballistics = state.ballistics;
     ballistics.SetVersion(version);
     ballistics.Serialize(ar);
     if (version >= DRAG_VERSION)
         ar.WriteU32(static_cast<std::uint32_t>(model));
     if (version >= EXTENDED_VERSION)
-        StoreExtensions(doc, ballistics, ar);
+        StoreExtensions(state, ballistics, ar);
     doc.SetFileVersion(static_cast<int>(version));
 }
 
@@ -190,30 +190,33 @@ DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
         throw NotADocumentError("The file is not a Kivra document.");
     if (version > NEWEST_VERSION)
         return DocumentLoad::NewerVersion;
-    doc.SetFileVersion(static_cast<int>(version));
 
+    // The file is read into a copy of the document's state, which replaces it once the whole
+    // file has been read: a damaged file leaves the document as it was.
+    DocumentState state = doc.State();
     // A code that names no mode (a damaged file) leaves the document's mode.
     if (version < 2)
-        doc.SetViewMode(*ViewModeFromCode(header & 1));
+        state.viewMode = *ViewModeFromCode(header & 1);
     else
     {
         if (const std::optional<ViewMode> mode = ViewModeFromCode(ar.ReadU32()))
-            doc.SetViewMode(*mode);
-        TargetSettings& target = doc.GetTarget();
-        target.m_iVersion = static_cast<int>(version);
-        LoadTarget(target, ar);
-        target.MarkDirty();
+            state.viewMode = *mode;
+        LoadTarget(state.target, state.shots, version, ar);
+        MarkShotsDirty(state.target, state.shots);
     }
 
-    doc.SetCurrent(static_cast<int>(ar.ReadU32()));
-    for (int k = doc.EntryCount() - 1; k >= 0; --k)
+    // An entry outside the list (a damaged file) leaves the document's current one.
+    const std::uint32_t current = ar.ReadU32();
+    if (current < static_cast<std::uint32_t>(state.EntryCount()))
+        state.iCurrent = static_cast<int>(current);
+    for (int k = state.EntryCount() - 1; k >= 0; --k)
     {
-        IndependentVariable& entry = doc.Entry(k);
+        IndependentVariable& entry = state.Entry(k);
         if (static_cast<std::uint32_t>(entry.GetSinceVersion()) <= version)
             LoadEntry(entry, version, ar);
     }
 
-    Ballistics& ballistics = doc.GetBallistics();
+    Ballistics& ballistics = state.ballistics;
     ballistics.SetVersion(version);
     ballistics.Serialize(ar);
     if (version >= DRAG_VERSION)
@@ -230,14 +233,16 @@ DocumentLoad LoadDocument(CKivraDoc& doc, Archive& ar)
         }
     }
     if (version >= EXTENDED_VERSION)
-        LoadExtensions(doc, ar);
+        LoadExtensions(state, ar);
     // The sight angle in use with a zero range is solved, not read.
     ballistics.ApplyZeroRange();
     // The data ends where the last field of its version ends: bytes beyond it mean the file
     // was read with the wrong layout (a damaged header or count).
     ar.RequireEnd();
-    doc.FollowRows();
-    doc.SetFileVersion(static_cast<int>(VersionFor(doc)));
+    state.FollowRows();
+    const int iFileVersion = static_cast<int>(VersionFor(state));
+    doc.ReplaceState(std::move(state));
+    doc.SetFileVersion(iFileVersion);
     return DocumentLoad::Loaded;
 }
 

@@ -31,10 +31,10 @@ public:
 // ArchiveError only when the archive is not storing.
 void StoreDocument(CKivraDoc& doc, Archive& ar);
 
-// Reads the file into doc, which must be a fresh document: on an ArchiveError (a short or
-// damaged file) doc is left part-read and is to be discarded. A file is damaged when its data
-// does not end exactly where the last field of its version ends, or when it holds a number
-// that is not finite; finite values outside the editors' limits are taken as they are. A
+// Reads the file into doc, whose state it replaces once the whole file is read (without undo
+// steps): on an ArchiveError (a short or damaged file) doc is left as it was. A file is damaged
+// when its data does not end exactly where the last field of its version ends, or when it holds a
+// number that is not finite; finite values outside the editors' limits are taken as they are. A
 // header of no plausible version throws NotADocumentError. Counts from the file are never
 // trusted to size memory: a column count the rest of the file cannot hold is an archive error;
 // graph points outside 2..100 and shot counts outside 1..10000 are brought into range.

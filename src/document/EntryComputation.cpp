@@ -214,11 +214,12 @@ void PrepareTable(CKivraDoc& doc)
         return;
     EntryPlan plan = EntryPlan::ForTable(doc);
     plan.Chain();
-    IndependentVariable& entry = doc.GetCurrentEntry();
+    const int k = doc.GetCurrent();
+    const IndependentVariable& entry = doc.GetCurrentEntry();
     for (int j : MissingSteps(plan, [&](int c) { return entry.Column(c).IsComputed(); }))
-        entry.StoreColumn(plan.Index(j), plan.X(j), plan.Cells(j));
+        doc.StoreColumn(k, plan.Index(j), plan.X(j), plan.Cells(j));
     if (!entry.TableSummary())
-        entry.StoreTableSummary(plan.Summary());
+        doc.StoreTableSummary(k, plan.Summary());
 }
 
 void PrepareGraph(CKivraDoc& doc)
@@ -227,9 +228,10 @@ void PrepareGraph(CKivraDoc& doc)
         return;
     EntryPlan plan = EntryPlan::ForGraph(doc);
     plan.Chain();
-    IndependentVariable& entry = doc.GetCurrentEntry();
+    const int k = doc.GetCurrent();
+    const IndependentVariable& entry = doc.GetCurrentEntry();
     for (int j : MissingSteps(plan, [&](int i) { return entry.Point(i).IsComputed(); }))
-        entry.StorePoint(plan.Index(j), plan.X(j), plan.Values(j));
+        doc.StorePoint(k, plan.Index(j), plan.X(j), plan.Values(j));
     if (!entry.GraphSummary())
-        entry.StoreGraphSummary(plan.Summary());
+        doc.StoreGraphSummary(k, plan.Summary());
 }

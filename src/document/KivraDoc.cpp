@@ -1,352 +1,135 @@
 #include "document/KivraDoc.h"
 
+#include "tlmath/RandGather.h"
+
 #include <algorithm>
-#include <climits>
-#include <cmath>
-#include <optional>
+#include <utility>
 
 CKivraDoc::CKivraDoc(IndependentVariableList& list, CRandGather* pPool)
-    : m_list(list), m_pPool(pPool), m_iCurrent(list.GetCurrent())
+    : m_list(list), m_pPool(pPool)
 {
+    m_state.iCurrent = list.GetCurrent();
     // Walking the list with Entry(k) moves its current index; it is put back afterwards.
     const int iListCurrent = m_list.GetCurrent();
-    m_entries.resize(static_cast<std::size_t>(m_list.Count()));
+    m_state.entries.resize(static_cast<std::size_t>(m_list.Count()));
     for (int k = m_list.Count() - 1; k >= 0; --k)
-        m_entries[static_cast<std::size_t>(k)] = m_list.Entry(k);
+        m_state.entries[static_cast<std::size_t>(k)] = m_list.Entry(k);
     m_list.SetCurrent(iListCurrent);
-    if (m_iCurrent < 0 || m_iCurrent >= EntryCount())
-        m_iCurrent = 0;
+    if (m_state.iCurrent < 0 || m_state.iCurrent >= EntryCount())
+        m_state.iCurrent = 0;
 }
 
 bool CKivraDoc::OnNewDocument()
 {
-    m_ballistics.SetDefaults();
-    FollowRows();
+    m_state.ballistics.SetDefaults();
+    m_state.FollowRows();
+    ++m_uGeneration;
     return true;
 }
 
-void CKivraDoc::SetCurrent(int k)
+SettingValue CKivraDoc::Get(DocSetting setting, int iColumn) const
 {
-    if (k >= 0 && k < EntryCount())
-        m_iCurrent = k;
+    const SettingRow& row = SettingRowOf(setting);
+    if (row.bEntry && EntryCount() == 0)
+        return row.setting == DocSetting::GraphPoints ? SettingValue(0) : SettingValue(0.0);
+    return row.get(m_state, iColumn);
 }
 
-namespace
-{
-// What a change of each setting asks for besides its store.
-struct SettingRule
-{
-    bool bModifies;
-    bool bReseeds; // the shots again with the same seed
-    int iHint;
-    bool bTells = true; // false: the view that makes the change repaints itself alone
-};
+// --- steps ------------------------------------------------------------------------------
 
-SettingRule RuleOf(DocSetting setting)
+CKivraDoc::Step::Step(CKivraDoc& doc, std::string name) : m_doc(doc)
 {
-    switch (setting)
+    if (m_doc.m_iStepDepth++ == 0)
     {
-    case DocSetting::ViewMode:
-        return {false, false, HINT_VIEW_MODE};
-    case DocSetting::CurrentEntry:
-        return {false, false, HINT_NONE};
-    case DocSetting::ColumnValue:
-    case DocSetting::GraphFrom:
-    case DocSetting::GraphTo:
-    case DocSetting::GraphPoints:
-    case DocSetting::FixedRange:
-        return {true, false, HINT_NONE};
-    case DocSetting::SightElevation:
-        return {true, true, HINT_FIREARM};
-    case DocSetting::SightPower:
-        return {true, false, HINT_FIREARM};
-    case DocSetting::DragModel:
-        return {true, true, HINT_CARTRIDGE};
-    case DocSetting::TargetRange:
-    case DocSetting::WindageSetting:
-    case DocSetting::AutoHold:
-        return {true, true, HINT_TARGET};
-    case DocSetting::AimWindage:
-    case DocSetting::AimElevation:
-        return {false, true, HINT_TARGET, false};
-    case DocSetting::ShotsShown:
-    case DocSetting::Seed:
-    case DocSetting::TargetShape:
-    case DocSetting::Perspective:
-        return {false, false, HINT_TARGET};
-    case DocSetting::TargetHeight:
-    case DocSetting::TargetWidth:
-    case DocSetting::ShotCount:
-    case DocSetting::Manual:
-    case DocSetting::TracerEnabled:
-    case DocSetting::StopAtTarget:
-    case DocSetting::AutoIncrement:
-    case DocSetting::TracerIncrement:
-    case DocSetting::TracerStart:
-    case DocSetting::TracerStop:
-    case DocSetting::HitRule:
-    case DocSetting::TracerStyle:
-        break;
-    }
-    return {true, false, HINT_TARGET};
-}
-bool IsEntrySetting(DocSetting setting)
-{
-    switch (setting)
-    {
-    case DocSetting::ColumnValue:
-    case DocSetting::GraphFrom:
-    case DocSetting::GraphTo:
-    case DocSetting::GraphPoints:
-    case DocSetting::FixedRange:
-        return true;
-    default:
-        return false;
+        m_doc.m_stepName = std::move(name);
+        m_doc.m_stepStart.reset();
+        m_doc.m_bStepModifies = false;
     }
 }
 
-// A count or code held in a double, brought into the range of int first (NaN counts as 0):
-// a change record or an undo step may carry any number.
-int ToInt(double v)
+CKivraDoc::Step::~Step()
 {
-    if (std::isnan(v))
-        return 0;
-    return static_cast<int>(std::clamp(v, double(INT_MIN), double(INT_MAX)));
-}
-} // namespace
-
-double CKivraDoc::Get(DocSetting setting, int iColumn)
-{
-    const TargetSettings& t = m_target;
-    const Firearm& firearm = m_ballistics.GetFirearm();
-    if (IsEntrySetting(setting) && EntryCount() == 0)
-        return 0;
-    switch (setting)
-    {
-    case DocSetting::ViewMode:
-        return ViewModeCode(m_viewMode);
-    case DocSetting::CurrentEntry:
-        return m_iCurrent;
-    case DocSetting::ColumnValue:
-        return GetCurrentEntry().GetColumnValue(iColumn);
-    case DocSetting::GraphFrom:
-        return GetCurrentEntry().GetGraphFrom();
-    case DocSetting::GraphTo:
-        return GetCurrentEntry().GetGraphTo();
-    case DocSetting::GraphPoints:
-        return GetCurrentEntry().GetGraphPoints();
-    case DocSetting::FixedRange:
-        return GetCurrentEntry().GetFixedRange();
-    case DocSetting::SightElevation:
-        return firearm.GetSightAngle() - firearm.GetSightAngleOffset();
-    case DocSetting::DragModel:
-        return static_cast<double>(m_ballistics.GetDragModel());
-    case DocSetting::SightPower:
-        return firearm.GetPower();
-    case DocSetting::TargetRange:
-        return t.m_dTargetRange;
-    case DocSetting::WindageSetting:
-        return t.m_dWindageSetting;
-    case DocSetting::AimWindage:
-        return t.m_dAimWindage;
-    case DocSetting::AimElevation:
-        return t.m_dAimElevation;
-    case DocSetting::TargetHeight:
-        return t.m_dTargetHeight;
-    case DocSetting::TargetWidth:
-        return t.m_dTargetWidth;
-    case DocSetting::AutoHold:
-        return t.m_bAutoHold;
-    case DocSetting::ShotCount:
-        return t.m_iShotCount;
-    case DocSetting::Manual:
-        return t.m_bManual;
-    case DocSetting::ShotsShown:
-        return t.m_iShotsShown;
-    case DocSetting::Seed:
-        return t.m_ulSeed;
-    case DocSetting::TracerEnabled:
-        return t.m_bTracerEnabled;
-    case DocSetting::StopAtTarget:
-        return t.m_bStopAtTarget;
-    case DocSetting::AutoIncrement:
-        return t.m_bAutoIncrement;
-    case DocSetting::TracerIncrement:
-        return t.m_dTracerIncrement;
-    case DocSetting::TracerStart:
-        return t.m_dTracerStart;
-    case DocSetting::TracerStop:
-        return t.m_dTracerStop;
-    case DocSetting::TargetShape:
-        return t.m_iShape;
-    case DocSetting::HitRule:
-        return t.m_iHitRule;
-    case DocSetting::Perspective:
-        return t.m_iPerspective;
-    case DocSetting::TracerStyle:
-        return t.m_iTracerStyle;
-    }
-    return 0;
+    m_doc.EndStep();
 }
 
-void CKivraDoc::Store(DocSetting setting, double v, int iColumn)
+void CKivraDoc::BeginChange(const std::string& name, bool bModifies)
 {
-    TargetSettings& t = m_target;
-    if (IsEntrySetting(setting) && EntryCount() == 0)
+    ++m_uGeneration;
+    if (m_iStepDepth == 0)
         return;
-    const int n = ToInt(v);
-    const bool b = v != 0;
-    switch (setting)
+    if (!m_stepStart)
     {
-    case DocSetting::ViewMode:
-        if (const std::optional<ViewMode> mode = ViewModeFromCode(n))
-            m_viewMode = *mode;
-        break;
-    case DocSetting::CurrentEntry:
-        SetCurrent(n);
-        break;
-    case DocSetting::ColumnValue:
-        GetCurrentEntry().SetColumnValue(iColumn, v);
-        break;
-    case DocSetting::GraphFrom:
-        GetCurrentEntry().SetGraphFrom(v);
-        break;
-    case DocSetting::GraphTo:
-        GetCurrentEntry().SetGraphTo(v);
-        break;
-    case DocSetting::GraphPoints:
-        GetCurrentEntry().SetGraphPoints(n);
-        break;
-    case DocSetting::FixedRange:
-        GetCurrentEntry().SetFixedRange(v);
-        break;
-    case DocSetting::SightElevation:
-    {
-        // Every number that depends on the sight is computed again: the sighting caches
-        // (which the firearm's store resets) and the entries' columns and graph points.
-        Firearm firearm = m_ballistics.GetFirearm();
-        firearm.SetEffectiveSightAngle(v);
-        m_ballistics.SetFirearm(firearm);
-        InvalidateResults();
-        break;
+        m_stepStart = m_state;
+        if (m_stepName.empty())
+            m_stepName = name;
     }
-    case DocSetting::DragModel:
-    {
-        // A number that names no model (an undo step can carry any) changes nothing.
-        DragModel model;
-        if (v >= 0 && DragModelFromNumber(static_cast<std::uint32_t>(n), model) && n == v)
-        {
-            m_ballistics.SetDragModel(model);
-            m_ballistics.ApplyZeroRange();
-            InvalidateResults();
-        }
-        break;
-    }
-    case DocSetting::SightPower:
-        // The power enters no computed value: the sighting caches and the tables stay.
-        m_ballistics.SetSightPower(v);
-        break;
-    case DocSetting::TargetRange:
-        t.m_dTargetRange = v;
-        break;
-    case DocSetting::WindageSetting:
-        t.m_dWindageSetting = v;
-        break;
-    case DocSetting::AimWindage:
-        t.m_dAimWindage = v;
-        break;
-    case DocSetting::AimElevation:
-        t.m_dAimElevation = v;
-        break;
-    case DocSetting::TargetHeight:
-        t.m_dTargetHeight = v;
-        break;
-    case DocSetting::TargetWidth:
-        t.m_dTargetWidth = v;
-        break;
-    case DocSetting::AutoHold:
-        t.m_dAimWindage = 0;
-        t.m_dAimElevation = 0;
-        t.m_bAutoHold = b;
-        break;
-    case DocSetting::ShotCount:
-        t.SetShotCount(n);
-        break;
-    case DocSetting::Manual:
-        t.m_bManual = b;
-        t.m_iShotsShown = b ? 0 : t.m_iShotCount;
-        break;
-    case DocSetting::ShotsShown:
-        t.m_iShotsShown = std::clamp(n, 0, t.m_iShotCount);
-        break;
-    case DocSetting::Seed:
-        t.m_ulSeed = v >= 0 && v <= 4294967295.0 ? static_cast<std::uint32_t>(v) : 0;
-        t.NewSeed(false);
-        break;
-    case DocSetting::TracerEnabled:
-        t.m_bTracerEnabled = b;
-        break;
-    case DocSetting::StopAtTarget:
-        t.m_bStopAtTarget = b;
-        break;
-    case DocSetting::AutoIncrement:
-        t.m_bAutoIncrement = b;
-        break;
-    case DocSetting::TracerIncrement:
-        t.m_dTracerIncrement = v;
-        break;
-    case DocSetting::TracerStart:
-        t.m_dTracerStart = v;
-        break;
-    case DocSetting::TracerStop:
-        t.m_dTracerStop = v;
-        break;
-    case DocSetting::TargetShape:
-        t.m_iShape = n;
-        break;
-    case DocSetting::HitRule:
-        t.m_iHitRule = n;
-        break;
-    case DocSetting::Perspective:
-        t.m_iPerspective = n;
-        break;
-    case DocSetting::TracerStyle:
-        t.m_iTracerStyle = n;
-        break;
-    }
+    m_bStepModifies = m_bStepModifies || bModifies;
 }
 
-DocChange CKivraDoc::Apply(DocSetting setting, double dValue, int iColumn)
+void CKivraDoc::EndStep()
 {
+    if (--m_iStepDepth > 0 || !m_stepStart)
+        return;
+    m_history.Push(std::move(m_stepName), std::move(*m_stepStart), m_bStepModifies);
+    m_stepStart.reset();
+    m_stepName.clear();
+    TellHistory();
+}
+
+void CKivraDoc::TellHistory()
+{
+    const std::vector<DocumentView*> views = m_views;
+    for (DocumentView* pView : views)
+        pView->OnHistoryChange(*this);
+}
+
+// --- settings ---------------------------------------------------------------------------
+
+DocChange CKivraDoc::Apply(DocSetting setting, const SettingValue& value, int iColumn)
+{
+    const SettingRow& row = SettingRowOf(setting);
     DocChange change;
     change.setting = setting;
-    change.iEntry = m_iCurrent;
+    change.iEntry = m_state.iCurrent;
     change.iColumn = iColumn;
-    change.dOld = Get(setting, iColumn);
-    change.dNew = dValue;
-    // A plain == : a NaN is always taken as a change, as the entry's setters take it.
-    if (change.dOld == dValue)
+    change.now = value;
+    if (row.bEntry && EntryCount() == 0)
+        return change;
+    // A column value's columns exist up to it once it is set, changed or not, as the table
+    // bar's fields show them.
+    if (setting == DocSetting::ColumnValue)
+        m_state.Current().GetColumnValue(iColumn);
+    change.old = row.get(m_state, iColumn);
+    // A value of another type is refused; a plain == takes a NaN as a change, as the entry's
+    // setters do.
+    if (value.index() != change.old.index() || change.old == value)
         return change;
     change.bChanged = true;
-    const SettingRule rule = RuleOf(setting);
-    if (rule.bModifies)
-        SetModifiedFlag();
-    if (rule.bReseeds)
-        NewSeed(false);
-    Store(setting, dValue, iColumn);
+    const SettingRule& rule = row.rule;
+    BeginChange(StepName(m_state, setting, iColumn), rule.bModifies);
+    row.set(m_state, value, iColumn);
+    if (rule.bForgets)
+        m_state.ForgetResults();
+    if (rule.bReshoots)
+        MarkShotsDirty(m_state.target, m_state.shots);
+    if (rule.bRecounts)
+        MarkHitsStale(m_state.shots);
     return change;
 }
 
 void CKivraDoc::Tell(const DocChange& change, DocumentView* pSender)
 {
-    const SettingRule rule = RuleOf(change.setting);
-    if (change.bChanged && rule.bTells)
-        UpdateAllViews(pSender, rule.iHint);
+    if (change.bChanged)
+        UpdateAllViews(pSender, SettingRowOf(change.setting).rule.hint);
 }
 
-DocChange CKivraDoc::Set(DocSetting setting, double dValue, int iColumn, DocumentView* pSender)
+DocChange CKivraDoc::Set(DocSetting setting, SettingValue value, int iColumn, DocumentView* pSender)
 {
-    const DocChange change = Apply(setting, dValue, iColumn);
+    DocChange change;
+    {
+        const Step step(*this, {});
+        change = Apply(setting, value, iColumn);
+    }
     Tell(change, pSender);
     return change;
 }
@@ -354,15 +137,21 @@ DocChange CKivraDoc::Set(DocSetting setting, double dValue, int iColumn, Documen
 std::array<DocChange, 2> CKivraDoc::MoveAim(double dWindage, double dElevation,
                                             DocumentView* pSender)
 {
-    const std::array<DocChange, 2> changes{Apply(DocSetting::AimWindage, dWindage, -1),
-                                           Apply(DocSetting::AimElevation, dElevation, -1)};
-    // An aim that stays where it was still fires the shots anew.
-    NewSeed(false);
-    Tell(changes[0].bChanged ? changes[0] : changes[1], pSender);
+    std::array<DocChange, 2> changes;
+    {
+        const Step step(*this, SettingRowOf(DocSetting::AimWindage).szCaption);
+        changes = {Apply(DocSetting::AimWindage, dWindage, -1),
+                   Apply(DocSetting::AimElevation, dElevation, -1)};
+        // An aim that stays where it was still fires the shots anew.
+        MarkShotsDirty(m_state.target, m_state.shots);
+        ++m_uGeneration;
+    }
+    UpdateAllViews(pSender, HINT_TARGET);
     return changes;
 }
 
-IndependentVariable& CKivraDoc::SelectIndependent(const ComboList& combo, DocumentView* pSender)
+const IndependentVariable& CKivraDoc::SelectIndependent(const ComboList& combo,
+                                                        DocumentView* pSender)
 {
     Set(DocSetting::CurrentEntry, m_list.SelectFromCombo(combo), -1, pSender);
     return GetCurrentEntry();
@@ -370,36 +159,169 @@ IndependentVariable& CKivraDoc::SelectIndependent(const ComboList& combo, Docume
 
 DocChange CKivraDoc::Reshoot(DocumentView* pSender)
 {
+    // The pool overwrites the seed's bytes (little-endian) as far as it can deliver; a pool
+    // that runs short leaves the rest of the old seed.
+    const std::uint32_t uOld = m_state.target.m_ulSeed;
+    std::uint32_t uSeed = uOld;
+    if (m_pPool)
+    {
+        unsigned char bytes[4];
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = static_cast<unsigned char>(uOld >> (8 * i));
+        m_pPool->Read(bytes, 4);
+        uSeed = static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+                static_cast<std::uint32_t>(bytes[2]) << 16 |
+                static_cast<std::uint32_t>(bytes[3]) << 24;
+    }
     DocChange change;
-    change.setting = DocSetting::Seed;
-    change.dOld = m_target.m_ulSeed;
-    NewSeed(true);
-    change.dNew = m_target.m_ulSeed;
-    // The same seed again still simulates the shots again and shows them anew.
-    change.bChanged = true;
+    {
+        const Step step(*this, SettingRowOf(DocSetting::Seed).szCaption);
+        change = Apply(DocSetting::Seed, uSeed, -1);
+        if (!change.bChanged)
+        {
+            // The same seed again still simulates the shots again and shows them anew.
+            BeginChange({}, false);
+            MarkShotsDirty(m_state.target, m_state.shots);
+            change.bChanged = true;
+        }
+    }
     UpdateAllViews(pSender, HINT_TARGET);
     return change;
 }
 
 DocChange CKivraDoc::FireShot(DocumentView* pSender)
 {
-    const TargetSettings& t = m_target;
-    if (!t.m_bManual || t.m_iShotsShown >= t.m_iShotCount)
+    const TargetSettings& t = m_state.target;
+    const int iShown = m_state.shots.m_iShotsShown;
+    if (!t.m_bManual || iShown >= t.m_iShotCount)
     {
         DocChange none;
         none.setting = DocSetting::ShotsShown;
-        none.dOld = none.dNew = t.m_iShotsShown;
+        none.old = none.now = iShown;
         return none;
     }
-    return Set(DocSetting::ShotsShown, t.m_iShotsShown + 1, -1, pSender);
+    return Set(DocSetting::ShotsShown, iShown + 1, -1, pSender);
+}
+
+// --- records ----------------------------------------------------------------------------
+
+template <typename Store>
+void CKivraDoc::SetRecord(Store fnStore, const char* szStep, int iHint, bool bNotify)
+{
+    {
+        const Step step(*this, szStep);
+        BeginChange(szStep, true);
+        fnStore(m_state.ballistics);
+        // The sight angle in use with a zero range is solved for the new record.
+        m_state.ballistics.ApplyZeroRange();
+        m_state.ForgetResults();
+    }
+    UpdateAllViews(nullptr, bNotify ? iHint : HINT_NONE);
+}
+
+void CKivraDoc::SetCartridge(const Cartridge& cartridge, bool bNotify)
+{
+    SetRecord([&](Ballistics& b) { b.SetCartridge(cartridge); }, "Cartridge", HINT_CARTRIDGE,
+              bNotify);
+}
+
+void CKivraDoc::SetFirearm(const Firearm& firearm, bool bNotify)
+{
+    SetRecord([&](Ballistics& b) { b.SetFirearm(firearm); }, "Firearm", HINT_FIREARM, bNotify);
+}
+
+void CKivraDoc::SetConditions(const Conditions& conditions, bool bNotify)
+{
+    SetRecord([&](Ballistics& b) { b.SetConditions(conditions); }, "Conditions", HINT_CONDITIONS,
+              bNotify);
+}
+
+// --- undo and redo ----------------------------------------------------------------------
+
+bool CKivraDoc::Undo(DocumentView* pSender)
+{
+    const UnitSystem units = ShownUnits();
+    if (m_iStepDepth > 0 || !m_history.Undo(m_state))
+        return false;
+    ++m_uGeneration;
+    SetShownUnits(units);
+    TellHistory();
+    UpdateAllViews(pSender, HINT_ALL);
+    return true;
+}
+
+bool CKivraDoc::Redo(DocumentView* pSender)
+{
+    const UnitSystem units = ShownUnits();
+    if (m_iStepDepth > 0 || !m_history.Redo(m_state))
+        return false;
+    ++m_uGeneration;
+    SetShownUnits(units);
+    TellHistory();
+    UpdateAllViews(pSender, HINT_ALL);
+    return true;
+}
+
+// --- results ----------------------------------------------------------------------------
+
+void CKivraDoc::StoreColumn(int iEntry, int c, double x, const ColumnResult& result)
+{
+    if (iEntry >= 0 && iEntry < EntryCount())
+        m_state.Entry(iEntry).StoreColumn(c, x, result);
+}
+
+void CKivraDoc::StoreTableSummary(int iEntry, EntrySummary summary)
+{
+    if (iEntry >= 0 && iEntry < EntryCount())
+        m_state.Entry(iEntry).StoreTableSummary(std::move(summary));
+}
+
+void CKivraDoc::StorePoint(int iEntry, int i, double x, const PointResult& result)
+{
+    if (iEntry >= 0 && iEntry < EntryCount())
+        m_state.Entry(iEntry).StorePoint(i, x, result);
+}
+
+void CKivraDoc::StoreGraphSummary(int iEntry, EntrySummary summary)
+{
+    if (iEntry >= 0 && iEntry < EntryCount())
+        m_state.Entry(iEntry).StoreGraphSummary(std::move(summary));
+}
+
+bool CKivraDoc::StoreShots(const ShotsResult& result, std::uint64_t uGeneration)
+{
+    if (uGeneration != m_uGeneration)
+        return false;
+    m_state.shots = result.shots;
+    m_state.target.m_dAimWindage = result.dAimWindage;
+    m_state.target.m_dAimElevation = result.dAimElevation;
+    return true;
+}
+
+void CKivraDoc::CreateTableColumns()
+{
+    if (EntryCount() > 0)
+        m_state.Current().GetColumnValue(TABLE_FIELDS - 1);
 }
 
 void CKivraDoc::InvalidateResults()
 {
-    FollowRows();
-    for (int k = EntryCount() - 1; k >= 0; --k)
-        Entry(k).ClearResults();
-    m_target.MarkDirty();
+    m_state.ForgetResults();
+    ++m_uGeneration;
+}
+
+// --- the file ---------------------------------------------------------------------------
+
+void CKivraDoc::ReplaceState(DocumentState state)
+{
+    const UnitSystem units = ShownUnits();
+    m_state.TakeFrom(std::move(state));
+    if (m_state.iCurrent < 0 || m_state.iCurrent >= EntryCount())
+        m_state.iCurrent = 0;
+    ++m_uGeneration;
+    SetShownUnits(units);
+    m_history.Clear();
+    TellHistory();
 }
 
 UnitSystem CKivraDoc::ShownUnits() const
@@ -409,42 +331,17 @@ UnitSystem CKivraDoc::ShownUnits() const
 
 void CKivraDoc::SetShownUnits(UnitSystem units)
 {
-    for (IndependentVariable& entry : m_entries)
+    for (IndependentVariable& entry : m_state.entries)
         entry.SetTextUnits(units);
 }
 
-void CKivraDoc::SetCartridge(const Cartridge& cartridge, bool bNotify)
+void CKivraDoc::SetModifiedFlag(bool bModified)
 {
-    m_ballistics.SetCartridge(cartridge);
-    m_ballistics.ApplyZeroRange();
-    InvalidateResults();
-    SetModifiedFlag();
-    UpdateAllViews(nullptr, bNotify ? HINT_CARTRIDGE : HINT_NONE);
-}
-
-void CKivraDoc::FollowRows()
-{
-    const bool bDragTable = GetDragModel() != DragModel::Zone;
-    for (IndependentVariable& entry : m_entries)
-        entry.SetRows(m_ballistics.GetFirearm(), m_ballistics.GetConditions(), bDragTable);
-}
-
-void CKivraDoc::SetFirearm(const Firearm& firearm, bool bNotify)
-{
-    m_ballistics.SetFirearm(firearm);
-    m_ballistics.ApplyZeroRange();
-    InvalidateResults();
-    SetModifiedFlag();
-    UpdateAllViews(nullptr, bNotify ? HINT_FIREARM : HINT_NONE);
-}
-
-void CKivraDoc::SetConditions(const Conditions& conditions, bool bNotify)
-{
-    m_ballistics.SetConditions(conditions);
-    m_ballistics.ApplyZeroRange();
-    InvalidateResults();
-    SetModifiedFlag();
-    UpdateAllViews(nullptr, bNotify ? HINT_CONDITIONS : HINT_NONE);
+    if (bModified)
+        m_history.MarkModified();
+    else
+        m_history.MarkSaved();
+    TellHistory();
 }
 
 void CKivraDoc::AddView(DocumentView* pView)

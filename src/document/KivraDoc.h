@@ -1,22 +1,27 @@
 #pragma once
-// The document: one shooting problem with everything needed to show it. It owns the engine
-// object with the problem's three records, its own copies of the 24 independent-variable
-// entries with their settings and cached results, the current entry, the view mode and the
-// target settings. Every change goes through an operation here, which forgets the results
-// it affects, simulates the target's shots again where they depend on the change, marks the
-// document modified where the change is one to save, and tells the registered views with a
-// hint. Each operation answers what it changed. The document never draws; the views redraw
-// from it when told.
+// The document: one shooting problem with everything needed to show it (DocumentState: the
+// engine with the problem's three records, its own copies of the independent-variable
+// entries with their settings and cached results, the current entry, the view mode, the
+// target's settings and shots). The state is private; readers get const references. Every
+// change goes through an operation here: a user's edit is applied by the table of settings
+// (document/DocumentSettings.h), forgets the results it affects, marks the document modified
+// where the change is one to save, becomes one undo step and tells the registered views with a
+// hint. A result stored by a job is an operation too, but no undo step. The document never
+// draws; the views redraw from it when told.
 
 #include "document/DocumentChange.h"
+#include "document/DocumentSettings.h"
+#include "document/DocumentState.h"
 #include "document/DocumentView.h"
-#include "document/IndependentVariable.h"
+#include "document/EntryResults.h"
 #include "document/IndependentVariableList.h"
-#include "document/TargetSettings.h"
-#include "document/ViewMode.h"
-#include "engine/Ballistics.h"
+#include "document/TargetShooting.h"
+#include "document/UndoHistory.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 class CRandGather;
@@ -42,54 +47,49 @@ public:
     // The framework's new-document step: the default records at range 0.
     bool OnNewDocument();
 
-    // --- contents -------------------------------------------------------------------------
-    Ballistics& GetBallistics() { return m_ballistics; }
-    const Ballistics& GetBallistics() const { return m_ballistics; }
-
-    int EntryCount() const { return static_cast<int>(m_entries.size()); }
-    IndependentVariable& Entry(int k) { return m_entries[static_cast<std::size_t>(k)]; }
-    const IndependentVariable& Entry(int k) const { return m_entries[static_cast<std::size_t>(k)]; }
-    int GetCurrent() const { return m_iCurrent; }
-    // Values outside 0..23 (a damaged file) are ignored.
-    void SetCurrent(int k);
-    IndependentVariable& GetCurrentEntry() { return Entry(m_iCurrent); }
-    const IndependentVariable& GetCurrentEntry() const { return Entry(m_iCurrent); }
-
-    ViewMode GetViewMode() const { return m_viewMode; }
+    // --- contents, read only ---------------------------------------------------------------
+    // The references stay valid for the document's life; an undo, a redo or a file read
+    // changes what they show.
+    const DocumentState& State() const { return m_state; }
+    const Ballistics& GetBallistics() const { return m_state.ballistics; }
+    int EntryCount() const { return m_state.EntryCount(); }
+    const IndependentVariable& Entry(int k) const { return m_state.Entry(k); }
+    int GetCurrent() const { return m_state.iCurrent; }
+    const IndependentVariable& GetCurrentEntry() const { return m_state.Current(); }
+    ViewMode GetViewMode() const { return m_state.viewMode; }
+    DragModel GetDragModel() const { return m_state.ballistics.GetDragModel(); }
+    const TargetSettings& GetTarget() const { return m_state.target; }
+    const TargetShots& GetShots() const { return m_state.shots; }
+    // The value a setting holds now (of the current entry; iColumn for a column value).
+    SettingValue Get(DocSetting setting, int iColumn = -1) const;
 
     int GetFileVersion() const { return m_iFileVersion; }
     void SetFileVersion(int iVersion) { m_iFileVersion = iVersion; }
 
-    TargetSettings& GetTarget() { return m_target; }
-    const TargetSettings& GetTarget() const { return m_target; }
-
     IndependentVariableList& GetList() { return m_list; }
     CRandGather* GetPool() const { return m_pPool; }
 
-    // --- operations -------------------------------------------------------------------
-    // Each one changes one setting, does what the setting asks for (below), and tells every
-    // view but pSender. A value equal to the one held changes nothing and tells nobody.
-    //
-    // Modifies the document: the entry settings, the sight, and the target settings but the
-    // perspective, the shape and the aim. Not a modification: the view mode, the current
-    // entry, the perspective, the shape, the aim, the seed and the shots shown. The aim tells
-    // no view: the view it is moved in repaints itself.
-    // Simulates the shots again with the same seed: the elevation, the target's range, the
-    // windage setting, the aim and the hold (which also clears the aim). A shot count simulates
-    // again when it differs. The elevation also forgets every computed column and point.
-    DocChange Set(DocSetting setting, double dValue, int iColumn = -1,
+    // --- the user's operations ----------------------------------------------------------------
+    // Each one changes one setting by its row of the table of settings, is one undo step
+    // (unless a Step groups it with others), and tells every view but pSender. A value equal
+    // to the one held, or of another type than the setting's, changes nothing and tells
+    // nobody.
+    DocChange Set(DocSetting setting, SettingValue value, int iColumn = -1,
                   DocumentView* pSender = nullptr);
-    // The value a setting holds now (of the current entry; iColumn for a column value, whose
-    // columns are created up to it as the entry's getter does).
-    double Get(DocSetting setting, int iColumn = -1);
 
     DocChange SetViewMode(ViewMode mode, DocumentView* pSender = nullptr)
     {
-        return Set(DocSetting::ViewMode, ViewModeCode(mode), -1, pSender);
+        return Set(DocSetting::ViewMode, mode, -1, pSender);
     }
     // The item data of the box's selection becomes the list's and the document's current
     // entry, which is returned.
-    IndependentVariable& SelectIndependent(const ComboList& combo, DocumentView* pSender = nullptr);
+    const IndependentVariable& SelectIndependent(const ComboList& combo,
+                                                 DocumentView* pSender = nullptr);
+    // Values outside the entries (a damaged file) are ignored.
+    DocChange SetCurrent(int k, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::CurrentEntry, k, -1, pSender);
+    }
 
     // The entry operations on the current entry.
     DocChange SetColumnValue(int c, double v, DocumentView* pSender = nullptr)
@@ -150,17 +150,24 @@ public:
     {
         return Set(DocSetting::TargetShape, iShape, -1, pSender);
     }
+    DocChange SetShotCount(int n, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::ShotCount, n, -1, pSender);
+    }
+    DocChange SetSeed(std::uint32_t seed, DocumentView* pSender = nullptr)
+    {
+        return Set(DocSetting::Seed, seed, -1, pSender);
+    }
     // The trajectory model: forgets every computed column and point and simulates the shots
     // again with the same seed.
     DocChange SetDragModel(DragModel model, DocumentView* pSender = nullptr)
     {
-        return Set(DocSetting::DragModel, static_cast<double>(model), -1, pSender);
+        return Set(DocSetting::DragModel, model, -1, pSender);
     }
-    DragModel GetDragModel() const { return m_ballistics.GetDragModel(); }
 
     // A click through the sight: the user's aim, in radians, moves to the given windage and
     // elevation, and the shots are simulated again with the same seed even where the aim
-    // stays. Answers the windage's change, then the elevation's.
+    // stays. One undo step ("Aim"); answers the windage's change, then the elevation's.
     std::array<DocChange, 2> MoveAim(double dWindage, double dElevation,
                                      DocumentView* pSender = nullptr);
 
@@ -169,48 +176,100 @@ public:
     // "Fire": in manual mode one more of the shots is shown, up to all of them.
     DocChange FireShot(DocumentView* pSender = nullptr);
 
-    // Forgets every cached column and point (last entry first) and marks the shots dirty.
+    // The records (a record dialog's OK, a Select dialog): each stores the record, forgets
+    // every column, point and shot, marks the document modified and tells the views (with the
+    // record's hint, or HINT_NONE when asked not to notify). Each is one undo step, named
+    // after the record ("Cartridge") unless a Step names it.
+    void SetCartridge(const Cartridge& cartridge, bool bNotify);
+    void SetFirearm(const Firearm& firearm, bool bNotify);
+    void SetConditions(const Conditions& conditions, bool bNotify);
+
+    // Groups the operations made while it lives into one undo step of the given name ("Edit
+    // Cartridge"); a step within a step belongs to the outer one. Nothing changed, no step.
+    class Step
+    {
+    public:
+        Step(CKivraDoc& doc, std::string name);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        CKivraDoc& m_doc;
+    };
+
+    // --- undo and redo ----------------------------------------------------------------------
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    // The step's name, "Range, column 3" or "Edit Cartridge"; "" without one.
+    const std::string& UndoName() const { return m_history.UndoName(); }
+    const std::string& RedoName() const { return m_history.RedoName(); }
+    // Gives back the whole state from before (after) the step, with its results, in the
+    // units shown now, and tells every view with HINT_ALL. False without a step.
+    bool Undo(DocumentView* pSender = nullptr);
+    bool Redo(DocumentView* pSender = nullptr);
+
+    // --- results stored by the computations: no undo step, no modification, nobody told --
+    // Each is kept only while the entry or target still has what it was computed for.
+    void StoreColumn(int iEntry, int c, double x, const ColumnResult& result);
+    void StoreTableSummary(int iEntry, EntrySummary summary);
+    void StorePoint(int iEntry, int i, double x, const PointResult& result);
+    void StoreGraphSummary(int iEntry, EntrySummary summary);
+    // The shots job's answer, for the state of the given generation; false when the document
+    // has changed since.
+    bool StoreShots(const ShotsResult& result, std::uint64_t uGeneration);
+    // Changes with every write but the results: a job started at one generation stores its
+    // answer only while it lasts.
+    std::uint64_t Generation() const { return m_uGeneration; }
+    // The table bar's columns of the current entry exist (as its fields show them), with the
+    // values that creating them gives. Not a modification.
+    void CreateTableColumns();
+    // Forgets every cached column, point and shot (they are computed again).
     void InvalidateResults();
+
+    // --- the file -------------------------------------------------------------------------
+    // A state read from a file replaces the document's: no undo step, not modified, every
+    // view told.
+    void ReplaceState(DocumentState state);
 
     // The system of units the views, the report and the computations show the document in:
     // every entry's text units (customary without entries). Never stored in the file.
     UnitSystem ShownUnits() const;
     void SetShownUnits(UnitSystem units);
 
-    void SetCartridge(const Cartridge& cartridge, bool bNotify);
-    void SetFirearm(const Firearm& firearm, bool bNotify);
-    // Gives every entry the rows of the firearm's clicks and reticle and of the drag-table
-    // model's spin and earth's turn (see IndependentVariable::SetRows); every change that
-    // forgets the results, a new document and the file's load call it.
-    void FollowRows();
-    void SetConditions(const Conditions& conditions, bool bNotify);
-
-    // TargetSettings::NewSeed with the application's pool.
-    void NewSeed(bool bFromPool) { m_target.NewSeed(bFromPool, m_pPool); }
-
     // --- modified flag and views -----------------------------------------------------
-    bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+    // Modified while a step that modifies lies between the state and the one last saved.
+    bool IsModified() const { return m_history.IsModified(); }
+    // False: the document is saved as it stands. True: modified whatever is undone.
+    void SetModifiedFlag(bool bModified = true);
 
     void AddView(DocumentView* pView);
     void RemoveView(DocumentView* pView);
     void UpdateAllViews(DocumentView* pSender, int iHint);
 
 private:
+    // A change by its setting's rule, short of telling the views; Tell then tells them.
+    DocChange Apply(DocSetting setting, const SettingValue& value, int iColumn);
+    void Tell(const DocChange& change, DocumentView* pSender);
+    // Before the first change of a step: keeps the state it starts from.
+    void BeginChange(const std::string& name, bool bModifies);
+    void EndStep();
+    void TellHistory();
+    // The one way a record is stored: fnStore writes it into the engine.
+    template <typename Store>
+    void SetRecord(Store fnStore, const char* szStep, int iHint, bool bNotify);
+
     IndependentVariableList& m_list;
     CRandGather* m_pPool;
-    Ballistics m_ballistics;
-    int m_iCurrent = 0;
-    // The raw store of a setting, with what the setting itself asks for.
-    void Store(DocSetting setting, double dValue, int iColumn);
-    // A change by its setting's rule, short of telling the views; Tell then tells them.
-    DocChange Apply(DocSetting setting, double dValue, int iColumn);
-    void Tell(const DocChange& change, DocumentView* pSender);
-
-    ViewMode m_viewMode = ViewMode::Table;
-    std::vector<IndependentVariable> m_entries;
+    DocumentState m_state;
     int m_iFileVersion = KIVRA_FILE_VERSION;
-    TargetSettings m_target;
-    bool m_bModified = false;
+    std::uint64_t m_uGeneration = 0;
+    UndoHistory m_history;
+    // The step being made: its depth of nesting, its name, the state it began from (once
+    // something changed) and whether one of its changes modifies.
+    int m_iStepDepth = 0;
+    std::string m_stepName;
+    std::optional<DocumentState> m_stepStart;
+    bool m_bStepModifies = false;
     std::vector<DocumentView*> m_views;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The target mode's settings and its simulated shots. Angles are radians and lengths metres
-// in memory; the target bar and the document file convert to MOA, yards and inches.
+// The target mode: the settings a document saves, and the shots simulated from them with the
+// hits they score. Angles are radians and lengths metres in memory; the target bar and the
+// document file convert to MOA, yards and inches.
 
 #include "document/FileNumber.h"
 #include "tlmath/Physics.h"
@@ -9,9 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-class CRandGather;
-
-// Codes stored in the document file; the target view gives them their meaning.
+// Codes stored in the document file; the target's rules give them their meaning.
 enum TargetShape : int
 {
     TARGET_ELLIPSE = 0,
@@ -40,12 +39,14 @@ enum TracerStyle : int
 // can only come from a damaged file and is treated like memory that cannot be had.
 inline constexpr int MAX_SHOT_COUNT = 1000000;
 
+// What the user chose, all of it saved. The codes stay plain ints: a file may hold any value.
 struct TargetSettings
 {
     int m_iShape = TARGET_ELLIPSE;
     int m_iHitRule = HIT_TOUCH;
     int m_iPerspective = PERSPECTIVE_TARGET;
     int m_iTracerStyle = TRACER_CIRCLE;
+    // The user's hold, or under the automatic hold the one the last shots were fired with.
     double m_dAimWindage = 0;   // radians
     double m_dAimElevation = 0; // radians
     double m_dTargetRange = Units::YardsToMetres(100);
@@ -61,12 +62,7 @@ struct TargetSettings
     bool m_bAutoIncrement = true;
     std::uint32_t m_ulSeed = 0;
     bool m_bManual = false;
-    bool m_bDirty = true;
-    int m_iShotsShown = 100;
     int m_iShotCount = 100;
-    std::vector<Coord2> m_impacts = std::vector<Coord2>(100);
-    double m_dHitPercent = 0;
-    int m_iVersion = 4;
 
     // The file's numbers of the fields it keeps in customary units, so that a value that is
     // not changed is written back as it was read.
@@ -76,13 +72,19 @@ struct TargetSettings
             tracerIncrement, tracerStart, tracerStop;
     };
     FileNumbers m_fileNumbers;
+};
 
-    // Resizes the impacts to n zero points (none when they cannot be had) and marks the
-    // shots dirty; the same count changes nothing. Answers whether there are shots.
-    bool SetShotCount(int n);
-    // Marks the shots for a new simulation; with a pool, the seed is replaced by 4 bytes
-    // read from it, else the same shots come back.
-    void NewSeed(bool bFromPool, CRandGather* pPool = nullptr);
-    // Marks the shots dirty; no shot is shown in manual mode, all of them otherwise.
-    void MarkDirty();
+// What the shots job computed from the settings. Only the hit percentage is saved (the last
+// one counted).
+struct TargetShots
+{
+    std::vector<Coord2> m_impacts = std::vector<Coord2>(100);
+    double m_dHitPercent = 0;
+    // The shots are to be fired again (from the seed), or only their hits counted again.
+    bool m_bDirty = true;
+    bool m_bRecount = true;
+    // The target range could not be evaluated when they were last to be fired.
+    bool m_bRangeFailed = false;
+    // In manual mode the shots that "Fire" has shown; all of them otherwise.
+    int m_iShotsShown = 100;
 };

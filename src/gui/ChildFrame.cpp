@@ -82,8 +82,15 @@ void CChildFrame::InitialUpdate()
 
 void CChildFrame::OnDocumentUpdate(CKivraDoc&, DocumentView*, int iHint)
 {
-    if (iHint == HINT_VIEW_MODE)
+    // An undo or redo may give back another mode.
+    if (iHint == HINT_VIEW_MODE || iHint == HINT_ALL)
         ShowViewMode();
+}
+
+void CChildFrame::OnHistoryChange(CKivraDoc&)
+{
+    if (m_services.historyChanged && !m_bClosing)
+        m_services.historyChanged(*this);
 }
 
 void CChildFrame::ShowViewMode()

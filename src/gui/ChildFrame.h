@@ -41,6 +41,7 @@ public:
     CViewBar* ModeBar() const;
 
     void OnDocumentUpdate(CKivraDoc& doc, DocumentView* pSender, int iHint) override;
+    void OnHistoryChange(CKivraDoc& doc) override;
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;

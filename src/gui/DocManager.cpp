@@ -102,7 +102,8 @@ CChildFrame* CDocManager::CreateFrame(OpenDoc& doc)
                                  [this](CChildFrame& frame) { return CanCloseFrame(&frame); },
                                  [this](CChildFrame& frame) { FrameClosed(&frame); },
                                  m_services.zoneCurve,
-                                 m_services.screenColours};
+                                 m_services.screenColours,
+                                 [this](CChildFrame& frame) { HistoryChanged(&frame); }};
     auto* pFrame = new CChildFrame(*doc.pDoc, services);
     doc.frames.push_back(pFrame);
     bool bMaximise = false;
@@ -140,9 +141,20 @@ CChildFrame* CDocManager::CreateFrame(OpenDoc& doc)
 void CDocManager::UpdateFrameTitles(OpenDoc& doc)
 {
     const bool bNumbered = doc.frames.size() > 1;
+    // "*" after the name while the document has changes that are not saved.
+    const QString mark = doc.pDoc && doc.pDoc->IsModified() ? QStringLiteral("*") : QString();
     for (std::size_t i = 0; i < doc.frames.size(); ++i)
-        doc.frames[i]->setWindowTitle(bNumbered ? QStringLiteral("%1:%2").arg(doc.sTitle).arg(i + 1)
-                                                : doc.sTitle);
+        doc.frames[i]->setWindowTitle(
+            (bNumbered ? QStringLiteral("%1:%2").arg(doc.sTitle).arg(i + 1) : doc.sTitle) + mark);
+}
+
+void CDocManager::HistoryChanged(CChildFrame* pFrame)
+{
+    for (const auto& doc : m_docs)
+        if (std::find(doc->frames.begin(), doc->frames.end(), pFrame) != doc->frames.end())
+            UpdateFrameTitles(*doc);
+    if (m_services.commandsChanged)
+        m_services.commandsChanged();
 }
 
 CKivraDoc* CDocManager::NewDocument()

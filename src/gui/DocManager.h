@@ -45,6 +45,9 @@ public:
     // Whether a window may close now: the last window of a modified document asks first.
     bool CanCloseFrame(CChildFrame* pFrame);
     void FrameClosed(CChildFrame* pFrame);
+    // The document of the window did, undid or redid a step, or was saved: its windows' titles
+    // show whether it is modified, and the menus name its steps.
+    void HistoryChanged(CChildFrame* pFrame);
 
     int DocumentCount() const { return static_cast<int>(m_docs.size()); }
     CKivraDoc* Document(int i) const;

@@ -32,4 +32,7 @@ struct FrameServices
     std::function<bool()> zoneCurve;
     // The colours the view is shown in on the screen (View > Colours). Without it, paper's.
     std::function<ScreenColours()> screenColours;
+    // The document did, undid or redid a step or was saved (the title's modified mark, the
+    // menus' undo items). Without it nothing follows.
+    std::function<void(CChildFrame&)> historyChanged;
 };

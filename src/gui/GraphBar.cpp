@@ -66,10 +66,10 @@ bool CGraphViewBar::Exchange(bool bStore)
 
 void CGraphViewBar::ShowFields()
 {
-    IndependentVariable* pEntry = ShowIndependent();
+    const IndependentVariable* pEntry = ShowIndependent();
     if (!pEntry)
         return;
-    IndependentVariable& entry = *pEntry;
+    const IndependentVariable& entry = *pEntry;
     m_dStart = Shown(entry.GetGraphFrom());
     m_dStop = Shown(entry.GetGraphTo());
     m_iPoints = entry.GetGraphPoints();

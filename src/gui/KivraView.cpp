@@ -74,6 +74,8 @@ CKivraView::CKivraView(CKivraDoc& doc, const FrameServices& services, QWidget* p
         "The document's view: the table of the dependent variables over the independent "
         "variable's values, the graphs, or the target, with the constants and the records "
         "below."));
+    m_pCompute->SetMessageSink([this](const std::string& text)
+                               { m_services.ui.SetStatusText(0, text); });
     m_doc.AddView(this);
     // F5 computes again what a stopped computation left missing, as a click on its mark does.
     auto* pAgain = new QShortcut(QKeySequence(Qt::Key_F5), this);
@@ -163,12 +165,10 @@ void CKivraView::Draw(QPainter& painter, bool bPrinting, QSize device, int iPage
                 viewport()->mapFrom(window(), p).x() + (bPrinting ? 0 : BarScroll());
         }
     }
-    if (!bPrinting)
-        ctx.pColumnMessage = &m_sColumnMessage;
-    // The screen draws what is ready and asks for the rest; paper waits for everything.
+    // The screen draws what is ready and asks for the rest; paper waits for everything first.
     const ViewMode iMode = GetMode();
-    if (bPrinting || m_pCompute->Request(iMode))
-        PrepareView(ctx, m_doc, iMode);
+    if (!bPrinting)
+        m_pCompute->Request(iMode);
     if (!bPrinting && m_pCompute->IsStopped())
         ctx.sIncomplete = IncompleteMark(m_doc, iMode);
     const Size total = DrawView(ctx, m_doc, iMode);
@@ -259,14 +259,9 @@ void CKivraView::mouseReleaseEvent(QMouseEvent* pEvent)
     const std::optional<AimAngles> aim = AimAfterSightClick(m_doc, usable, click);
     if (!aim)
         return;
-    m_doc.MoveAim(aim->dWindage, aim->dElevation, this);
-    // The shots are fired at once: they start from the aim, which the picture follows.
-    WaitCursor wait(m_services.ui);
-    TargetDrawContext target;
-    target.usable = usable;
-    target.pUi = &m_services.ui;
-    PrepareTarget(m_doc, target);
-    viewport()->update();
+    // An undo step, and a modification; every view of the document, this one too, is told and
+    // the shots job fires the shots from the new aim.
+    m_doc.MoveAim(aim->dWindage, aim->dElevation);
 }
 
 void CKivraView::PrintPage(QPainter& painter, QPrinter& printer, int iPage)
@@ -299,9 +294,6 @@ bool CKivraView::WaitForResults()
 
 bool CKivraView::PrintDocument(QPrinter& printer)
 {
-    // The printed target's information block shows the table's constants.
-    if (GetMode() == ViewMode::Target && !m_pCompute->Wait(ViewMode::Table))
-        return false;
     if (!WaitForResults())
         return false;
     const int iPages = PageCount();

@@ -91,7 +91,6 @@ private:
     CViewComputation* m_pCompute;
     QSize m_totalSize{600, 200};
     // The column message this view put in the status bar, cleared when the columns compute.
-    std::string m_sColumnMessage;
     // The mark of a stopped computation this view put in the status bar, and where it stands
     // in the drawing (empty when none shows).
     std::string m_sIncompleteMessage;

@@ -36,6 +36,9 @@
 #include <QStatusTipEvent>
 #include <QWhatsThis>
 
+#include <functional>
+#include <initializer_list>
+
 CMainFrame::CMainFrame(MainFrameServices services) : m_services(std::move(services))
 {
     setWindowTitle(QStringLiteral("Kivra"));
@@ -145,6 +148,30 @@ QAction* AddChoice(QMenu* pMenu, QActionGroup* pGroup, const char* szName, const
     pGroup->addAction(pAction);
     return pAction;
 }
+// One choice of a menu of which one is checked, with the value it stands for.
+template <class T> struct MenuChoice
+{
+    const char* szName;
+    const char* szText;
+    const char* szTip;
+    T value;
+};
+
+// A submenu of choices in one group: the one triggered is handed to choose.
+template <class T>
+QMenu* AddChoiceMenu(QObject* pOwner, QMenu* pParent, const QString& title,
+                     std::initializer_list<MenuChoice<T>> choices, std::function<void(T)> choose)
+{
+    QMenu* pMenu = pParent->addMenu(title);
+    auto* pGroup = new QActionGroup(pOwner);
+    for (const MenuChoice<T>& c : choices)
+    {
+        QAction* pAction = AddChoice(pMenu, pGroup, c.szName, c.szText, c.szTip);
+        const T value = c.value;
+        QObject::connect(pAction, &QAction::triggered, pOwner, [choose, value] { choose(value); });
+    }
+    return pMenu;
+}
 } // namespace
 
 void CMainFrame::CreateMenus()
@@ -191,6 +218,16 @@ void CMainFrame::CreateMenus()
                &CMainFrame::OnAppExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* pEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    // The active document's steps; a field that is being typed in undoes its own text first.
+    QAction* pUndo = AddCommand(pEdit, "Undo", "&Undo", "Undo the last change of the document",
+                                &CMainFrame::OnEditUndo, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* pRedo =
+        AddCommand(pEdit, "Redo", "&Redo", "Redo the change undone last", &CMainFrame::OnEditRedo);
+    pRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* pAction : {pUndo, pRedo})
+        pAction->setShortcutContext(Qt::WindowShortcut);
+    pEdit->addSeparator();
     AddCommand(pEdit, "EditCartridge", "&Cartridge", "Edit the current cartridge information",
                &CMainFrame::OnEditCartridge);
     AddCommand(pEdit, "EditConditions", "C&onditions", "Edit the current shooting conditions",
@@ -232,53 +269,26 @@ void CMainFrame::CreateMenus()
     // A dialog or an undo step may have changed the model since.
     connect(pDrag, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
     // The program's system of units, one of two.
-    QMenu* pUnits = pView->addMenu(QStringLiteral("&Units"));
-    auto* pUnitsGroup = new QActionGroup(this);
-    const struct
-    {
-        const char* szName;
-        const char* szText;
-        const char* szTip;
-        UnitSystem units;
-    } systems[] = {
-        {"UnitsCustomary", "US &customary", "Show and type values in yards, inches, ft/s, grains.",
-         UnitSystem::Customary},
-        {"UnitsMetric", "&Metric", "Show and type values in metres, centimetres, m/s, grams.",
-         UnitSystem::Metric},
-    };
-    for (const auto& u : systems)
-    {
-        QAction* pAction = AddChoice(pUnits, pUnitsGroup, u.szName, u.szText, u.szTip);
-        const UnitSystem units = u.units;
-        connect(pAction, &QAction::triggered, this, [this, units] { m_services.setUnits(units); });
-    }
+    QMenu* pUnits = AddChoiceMenu<UnitSystem>(
+        this, pView, QStringLiteral("&Units"),
+        {{"UnitsCustomary", "US &customary", "Show and type values in yards, inches, ft/s, grains.",
+          UnitSystem::Customary},
+         {"UnitsMetric", "&Metric", "Show and type values in metres, centimetres, m/s, grams.",
+          UnitSystem::Metric}},
+        [this](UnitSystem units) { m_services.setUnits(units); });
     connect(pUnits, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
     // The colours the views are shown in; printing and the exports stay black on white.
-    QMenu* pColours = pView->addMenu(QStringLiteral("&Colours"));
-    auto* pColoursGroup = new QActionGroup(this);
-    const struct
-    {
-        const char* szName;
-        const char* szText;
-        const char* szTip;
-        ColourChoice choice;
-    } colourChoices[] = {
-        {"ColoursSystem", "&System", "Show the views in the desktop's light or dark colours.",
-         ColourChoice::System},
-        {"ColoursLight", "&Light", "Show the views black on white.", ColourChoice::Light},
-        {"ColoursDark", "&Dark", "Show the views light on dark.", ColourChoice::Dark},
-    };
-    for (const auto& c : colourChoices)
-    {
-        QAction* pAction = AddChoice(pColours, pColoursGroup, c.szName, c.szText, c.szTip);
-        const ColourChoice choice = c.choice;
-        connect(pAction, &QAction::triggered, this,
-                [this, choice]
-                {
-                    if (m_services.setColours)
-                        m_services.setColours(choice);
-                });
-    }
+    QMenu* pColours = AddChoiceMenu<ColourChoice>(
+        this, pView, QStringLiteral("&Colours"),
+        {{"ColoursSystem", "&System", "Show the views in the desktop's light or dark colours.",
+          ColourChoice::System},
+         {"ColoursLight", "&Light", "Show the views black on white.", ColourChoice::Light},
+         {"ColoursDark", "&Dark", "Show the views light on dark.", ColourChoice::Dark}},
+        [this](ColourChoice choice)
+        {
+            if (m_services.setColours)
+                m_services.setColours(choice);
+        });
     connect(pColours, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
     QAction* pZoneCurve = pView->addAction(QStringLiteral("&Zone Model Curve"));
     pZoneCurve->setObjectName(QStringLiteral("ZoneCurve"));
@@ -472,10 +482,43 @@ void CMainFrame::UpdateCommandUi()
     Action("ColoursLight")->setChecked(colours == ColourChoice::Light);
     Action("ColoursDark")->setChecked(colours == ColourChoice::Dark);
     Action("Copy")->setEnabled(inMode(ViewMode::Table));
+    UpdateUndoItems(pDoc);
     Action("StatusBar")->setChecked(statusBar()->isVisible());
     UpdateRecentFiles();
     UpdateWindowMenu();
     UpdateTitle();
+}
+
+void CMainFrame::UpdateUndoItems(const CKivraDoc* pDoc)
+{
+    // "Undo Range, column 3", "Redo Edit Cartridge"; the plain words without a step.
+    const auto show = [](QAction* pAction, const char* szVerb, bool bCan, const std::string& name)
+    {
+        pAction->setEnabled(bCan);
+        QString text = QString::fromLatin1(szVerb);
+        if (bCan && !name.empty())
+            text += QLatin1Char(' ') +
+                    QString::fromStdString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        pAction->setText(text);
+    };
+    show(Action(QStringLiteral("Undo")), "&Undo", pDoc && pDoc->CanUndo(),
+         pDoc ? pDoc->UndoName() : std::string());
+    show(Action(QStringLiteral("Redo")), "&Redo", pDoc && pDoc->CanRedo(),
+         pDoc ? pDoc->RedoName() : std::string());
+}
+
+void CMainFrame::OnEditUndo()
+{
+    if (CKivraDoc* pDoc = ActiveDocument())
+        pDoc->Undo();
+    UpdateCommandUi();
+}
+
+void CMainFrame::OnEditRedo()
+{
+    if (CKivraDoc* pDoc = ActiveDocument())
+        pDoc->Redo();
+    UpdateCommandUi();
 }
 
 QString CMainFrame::Title() const
@@ -483,10 +526,12 @@ QString CMainFrame::Title() const
     CKivraDoc* pDoc = ActiveDocument();
     if (!pDoc)
         return QStringLiteral("Kivra");
-    // A maximised document window gives up its caption: its title goes in brackets.
-    const QString doc = ActiveChild()->isMaximized()
-                            ? QStringLiteral("[%1]").arg(ActiveChild()->windowTitle())
-                            : m_services.docs.Title(pDoc);
+    // A maximised document window gives up its caption: its title goes in brackets. The
+    // window's title carries the modified mark already.
+    const QString doc =
+        ActiveChild()->isMaximized()
+            ? QStringLiteral("[%1]").arg(ActiveChild()->windowTitle())
+            : m_services.docs.Title(pDoc) + (pDoc->IsModified() ? QStringLiteral("*") : QString());
     return QStringLiteral("Kivra - %1").arg(doc);
 }
 

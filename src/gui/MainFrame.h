@@ -89,6 +89,10 @@ private:
     void OnEditConditions();
     void OnEditFirearm();
     void OnEditCopy();
+    void OnEditUndo();
+    void OnEditRedo();
+    // Edit > Undo and Redo name the active document's steps, greyed without one.
+    void UpdateUndoItems(const CKivraDoc* pDoc);
     void OnViewStatusBar();
     void OnViewGraphic();
     void OnViewTable();

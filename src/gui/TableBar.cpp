@@ -61,12 +61,14 @@ bool CTableBar::Exchange(bool bStore)
 
 void CTableBar::ShowFields()
 {
-    IndependentVariable* pEntry = ShowIndependent();
+    // The ten fields show the entry's first ten columns, which exist from now on.
+    GetDocument().CreateTableColumns();
+    const IndependentVariable* pEntry = ShowIndependent();
     if (!pEntry)
         return;
-    IndependentVariable& entry = *pEntry;
+    const IndependentVariable& entry = *pEntry;
     for (int i = 9; i >= 0; --i)
-        m_adValues[i] = Shown(entry.GetColumnValue(i));
+        m_adValues[i] = Shown(entry.ColumnValueAt(i));
     Exchange(false);
 }
 

@@ -209,17 +209,17 @@ CTarViewBar::CTarViewBar(const BarContext& context, QWidget* pParent)
         {m_pHeight, DocSetting::TargetHeight, [this] { return ToSI(kSize, m_dHeight, m_units); }},
         {m_pWidth, DocSetting::TargetWidth, [this] { return ToSI(kSize, m_dWidth, m_units); }},
         {m_pPower, DocSetting::SightPower, [this] { return m_dPower; }},
-        {m_pAutoHold, DocSetting::AutoHold, [this] { return m_bAutoHold ? 1.0 : 0.0; }},
+        {m_pAutoHold, DocSetting::AutoHold, [this] { return m_bAutoHold; }},
         {m_pShots, DocSetting::ShotCount, [this] { return m_iShots; }},
-        {m_pTracer, DocSetting::TracerEnabled, [this] { return m_bTracer ? 1.0 : 0.0; }},
-        {m_pStopAtTarget, DocSetting::StopAtTarget, [this] { return m_bStopAtTarget ? 1.0 : 0.0; }},
-        {m_pAutoInc, DocSetting::AutoIncrement, [this] { return m_bAutoInc ? 1.0 : 0.0; }},
+        {m_pTracer, DocSetting::TracerEnabled, [this] { return m_bTracer; }},
+        {m_pStopAtTarget, DocSetting::StopAtTarget, [this] { return m_bStopAtTarget; }},
+        {m_pAutoInc, DocSetting::AutoIncrement, [this] { return m_bAutoInc; }},
         {m_pIncrement, DocSetting::TracerIncrement,
          [this] { return ToSI(kRange, m_dIncrement, m_units); }},
         {m_pStart, DocSetting::TracerStart,
          [this] { return ToSI(kRange, m_dTracerStart, m_units); }},
         {m_pStop, DocSetting::TracerStop, [this] { return ToSI(kRange, m_dTracerStop, m_units); }},
-        {m_pManual, DocSetting::Manual, [this] { return m_bManual ? 1.0 : 0.0; }},
+        {m_pManual, DocSetting::Manual, [this] { return m_bManual; }},
     };
 
     for (QCheckBox* pBox : {m_pAutoHold, m_pTracer, m_pStopAtTarget, m_pAutoInc, m_pManual})
@@ -429,13 +429,13 @@ void CTarViewBar::Commit(QWidget* pControl)
     const auto field =
         std::find_if(m_fields.begin(), m_fields.end(),
                      [pControl](const SettingField& f) { return f.pControl == pControl; });
-    const double dBefore = field != m_fields.end() ? field->fnValue() : 0;
+    const SettingValue before = field != m_fields.end() ? field->fnValue() : SettingValue();
     if (Exchange(true) && field != m_fields.end())
     {
-        const double dAfter = field->fnValue();
-        if (dAfter != dBefore)
+        const SettingValue after = field->fnValue();
+        if (after != before)
         {
-            GetDocument().Set(field->setting, dAfter, -1, this);
+            GetDocument().Set(field->setting, after, -1, this);
             if (pControl == m_pPower)
                 SetUpDownPosition(m_dPower);
         }

@@ -87,7 +87,7 @@ private:
     {
         QWidget* pControl;
         DocSetting setting;
-        std::function<double()> fnValue;
+        std::function<SettingValue()> fnValue;
     };
 
     // The field exchange in either direction; false when a store stopped at a field.

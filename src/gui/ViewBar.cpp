@@ -170,7 +170,7 @@ CIndependentBar::CIndependentBar(const BarContext& context, int iWidthDlu, int i
     m_pRange = AddEdit(this, Dlu(390, 7, 40, 13));
 }
 
-IndependentVariable* CIndependentBar::ShowIndependent()
+const IndependentVariable* CIndependentBar::ShowIndependent()
 {
     CKivraDoc& doc = GetDocument();
     if (doc.EntryCount() == 0)
@@ -200,7 +200,7 @@ IndependentVariable* CIndependentBar::ShowIndependent()
                                ? QStringLiteral("Range (m):")
                                : QStringLiteral("Range (yards):"));
 
-    IndependentVariable& entry = doc.GetCurrentEntry();
+    const IndependentVariable& entry = doc.GetCurrentEntry();
     const double dRange = entry.GetFixedRange();
     if (dRange < 0)
     {

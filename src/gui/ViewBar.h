@@ -113,7 +113,7 @@ protected:
     // the document's current entry selected; the list is shared by every document), the view
     // radios and the range with its enable state. Returns
     // the document's current entry, or none when there is no entry to show.
-    IndependentVariable* ShowIndependent();
+    const IndependentVariable* ShowIndependent();
     // The range's commit: a changed range goes to the document.
     void CommitRange();
     // A value of the current entry's quantity as the bar shows it, in the document's units,

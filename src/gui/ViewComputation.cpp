@@ -4,8 +4,9 @@
 #include "compute/ShotsJob.h"
 #include "compute/WorkerPool.h"
 #include "document/KivraDoc.h"
+#include "document/TargetShooting.h"
 #include "gui/ComputeProgress.h"
-#include "views/TargetShooting.h"
+#include "views/ViewDraw.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ namespace
 bool Complete(const CKivraDoc& doc, ViewMode iMode)
 {
     if (iMode == ViewMode::Target)
-        return !ShotsPending(doc.GetTarget(), doc.GetBallistics());
+        return !ShotsPending(doc.GetTarget(), doc.GetShots());
     if (doc.EntryCount() == 0)
         return true;
     return iMode == ViewMode::Table ? TableComplete(doc) : GraphComplete(doc);
@@ -82,7 +83,7 @@ bool CViewComputation::RequestShots()
     if (m_shots || m_bCancelled)
         return false;
     Retire();
-    m_shots = std::make_shared<ShotsJob>(m_doc.GetTarget(), m_doc.GetBallistics());
+    m_shots = std::make_shared<ShotsJob>(m_doc);
     m_iJobMode = ViewMode::Target;
     ShotsJob::Start(m_shots, Pool());
     m_pCollect->start();
@@ -92,12 +93,13 @@ bool CViewComputation::RequestShots()
 
 void CViewComputation::OnShotsFinished()
 {
-    m_shots->StoreInto(m_doc.GetTarget());
+    m_shots->StoreInto(m_doc);
     m_shots.reset();
     // Shots that could not be stored are not fired again until the document changes.
     if (!Complete(m_doc, ViewMode::Target))
         m_bCancelled = true;
     ShowProgress();
+    ShowResultMessage();
     RepaintView();
 }
 
@@ -167,6 +169,7 @@ void CViewComputation::OnTasksFinished()
         m_job.reset();
     }
     ShowProgress();
+    ShowResultMessage();
     RepaintView();
 }
 
@@ -197,6 +200,20 @@ void CViewComputation::Restart()
     Retire();
     m_bCancelled = false;
     ShowProgress();
+    // Results that are there already (an undo gives them back) show their message at once.
+    ShowResultMessage();
+}
+
+void CViewComputation::ShowResultMessage()
+{
+    if (!m_sink)
+        return;
+    const std::string message = ResultMessage(m_doc, m_doc.GetViewMode());
+    // Only a message of its own is cleared: the status bar also shows others.
+    if (message.empty() && m_sMessage.empty())
+        return;
+    m_sMessage = message;
+    m_sink(message);
 }
 
 void CViewComputation::Resume()

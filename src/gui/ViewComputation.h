@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CComputeProgress;
@@ -61,6 +62,10 @@ public:
     bool IsStopped() const { return m_bCancelled && !IsRunning(); }
 
     bool IsRunning() const { return m_job || m_shots; }
+
+    // Where the message of the results goes once they are collected (the status bar): the
+    // message of a column, point or range that failed, or "" to clear the one it showed.
+    void SetMessageSink(std::function<void(const std::string&)> sink) { m_sink = std::move(sink); }
     // True while a task of a stopped or replaced computation may still run on a worker.
     bool HasRetiredTasks() const;
 
@@ -73,6 +78,8 @@ private:
     void OnTasksFinished();
     void OnShotsFinished();
     void ShowProgress();
+    // The results' message of the document's mode to the sink, or the clearing of the last.
+    void ShowResultMessage();
     void Retire();
     bool RequestShots();
 
@@ -90,4 +97,6 @@ private:
     int m_nCollected = 0; // the tasks of m_job finished when last collected
     ViewMode m_iJobMode = ViewMode::Table;
     bool m_bCancelled = false;
+    std::function<void(const std::string&)> m_sink;
+    std::string m_sMessage; // the message last given to the sink
 };

@@ -238,7 +238,10 @@ void CDataStore::TakeCartridges(const CCartridgeList& edited, CKivraDoc* activeD
 {
     m_cartridges = edited;
     if (const Cartridge* chosen = m_cartridges.GetCurrentItem(); chosen && activeDocument)
+    {
+        const CKivraDoc::Step step(*activeDocument, "Select Cartridge");
         activeDocument->SetCartridge(*chosen, false);
+    }
     SaveUserCartridges();
 }
 
@@ -246,7 +249,10 @@ void CDataStore::TakeFirearms(const CFirearmList& edited, CKivraDoc* activeDocum
 {
     m_firearms = edited;
     if (const Firearm* chosen = m_firearms.GetCurrentItem(); chosen && activeDocument)
+    {
+        const CKivraDoc::Step step(*activeDocument, "Select Firearm");
         activeDocument->SetFirearm(*chosen, true);
+    }
     SaveUserFirearms();
 }
 
@@ -254,6 +260,9 @@ void CDataStore::TakeConditions(const CConditionsList& edited, CKivraDoc* active
 {
     m_conditions = edited;
     if (const Conditions* chosen = m_conditions.GetCurrentItem(); chosen && activeDocument)
+    {
+        const CKivraDoc::Step step(*activeDocument, "Select Conditions");
         activeDocument->SetConditions(*chosen, false);
+    }
     SaveUserConditions();
 }

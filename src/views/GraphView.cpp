@@ -18,24 +18,6 @@ namespace
 // The x value in an error message: the entry's format, at most 39 characters.
 constexpr std::size_t kXTextSize = 40;
 
-// Reports every point that cannot be computed. The scan runs from the last point to the
-// first, so the message of the lowest failing point is the one left in the status bar.
-void ReportFailedPoints(const CKivraDoc& doc, const GraphDrawContext& ctx)
-{
-    const IndependentVariable& entry = doc.GetCurrentEntry();
-    for (int i = entry.GetGraphPoints() - 1; i >= 0; --i)
-    {
-        const std::optional<std::string>& error = entry.Point(i).m_error;
-        if (!error)
-            continue;
-        const std::string xText =
-            FormatShown(entry, entry.GetGraphX(i), entry.TextUnits()).substr(0, kXTextSize - 1);
-        const std::string message = WithFullStop("X value of " + xText + ": " + *error);
-        if (ctx.pUi)
-            ctx.pUi->SetStatusText(0, message);
-    }
-}
-
 } // namespace
 
 bool WidenNarrowGraphRange(double& lo, double& hi)
@@ -130,8 +112,6 @@ void DrawModelLegend(Canvas& dc, const Rect& graph, const std::string& model)
 
 void DrawGraphs(Canvas& dc, const CKivraDoc& doc, const GraphDrawContext& ctx, ViewTextState& state)
 {
-    ReportFailedPoints(doc, ctx);
-
     const int h = ctx.printing ? ctx.printableHeight / 4 : kScreenGraphHeight;
     Rect graph{state.textRect.left, state.textRect.top, ctx.usableWidth - 20, 0};
     graph.bottom = graph.top + h - 10;
@@ -213,7 +193,6 @@ void DrawGraphMode(ViewContext& ctx, const CKivraDoc& doc)
     graph.page = ctx.iPrintPage;
     graph.usableWidth = ctx.usable.cx;
     graph.printableHeight = ctx.usable.cy;
-    graph.pUi = &ctx.ui;
     graph.zoneCurve = ctx.bZoneCurve;
     ViewTextState state{ctx.rcText, ctx.iCharWidth, ctx.iLineHeight};
     DrawGraphs(ctx.dc, doc, graph, state);

@@ -16,7 +16,6 @@ struct GraphDrawContext
     int page = 0;            // the page being printed, from 1; read only while printing
     int usableWidth = 0;     // the printable width when printing, else the client width
     int printableHeight = 0; // read only while printing
-    Ui* pUi = nullptr;       // the status bar's message pane; may be null
     // With a drag-table model the zone model's curve is drawn too, dashed, with a legend.
     bool zoneCurve = true;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/Firearm.h"
 #include "platform/Canvas.h"
-#include "views/TargetShooting.h"
+#include "views/TargetTransform.h"
 
 // The scopes look through a lit field; the iron sights and unknown codes do not.
 constexpr bool IsScopeSight(int iSightType)

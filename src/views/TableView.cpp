@@ -3,7 +3,6 @@
 #include "document/KivraDoc.h"
 #include "document/VariableUnits.h"
 #include "platform/NumberText.h"
-#include "platform/Ui.h"
 #include "views/ViewDraw.h"
 
 #include <algorithm>
@@ -48,24 +47,11 @@ void DrawPrintedHead(ViewContext& ctx, const IndependentVariable& entry)
     ctx.NextLine();
 }
 
-std::string ColumnMessage(int c, const std::string& error)
-{
-    return WithFullStop("Column " + std::to_string(c + 1) + ": " + error);
-}
-
-void ShowColumnMessage(ViewContext& ctx, const std::string& text)
-{
-    if (ctx.pColumnMessage)
-        *ctx.pColumnMessage = text;
-    ctx.ui.SetStatusText(0, text);
-}
-
 void DrawColumn(ViewContext& ctx, const IndependentVariable& entry, int c)
 {
     const TableColumn& col = entry.Column(c);
     if (col.m_error)
     {
-        ShowColumnMessage(ctx, ColumnMessage(c, *col.m_error));
         ctx.NextLine(entry.DependentCount());
         return;
     }
@@ -100,15 +86,6 @@ void DrawTable(ViewContext& ctx, const CKivraDoc& doc)
     const int iNames = ctx.bPrinting ? PrintedNameWidth(ctx, entry) : 0;
     const Rect remembered = ctx.rcText;
     int iLowest = 0;
-    // The message of a column that failed goes once every column computes again.
-    bool bAnyFailed = false;
-    for (int c = 0; c < entry.ShownColumnCount(); ++c)
-        bAnyFailed = bAnyFailed || entry.Column(c).m_error.has_value();
-    if (!bAnyFailed && ctx.pColumnMessage && !ctx.pColumnMessage->empty())
-    {
-        ctx.pColumnMessage->clear();
-        ctx.ui.SetStatusText(0, "");
-    }
     for (int c = 0; c < entry.ShownColumnCount(); ++c)
     {
         const int x = ctx.bPrinting ? iNames + c * w : ctx.ColumnLeft(c);

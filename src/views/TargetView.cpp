@@ -3,7 +3,6 @@
 #include "document/KivraDoc.h"
 #include "platform/NumberText.h"
 #include "platform/PixelMath.h"
-#include "tlmath/Units.h"
 #include "views/SightPictures.h"
 #include "views/Tracer.h"
 
@@ -43,10 +42,9 @@ void DrawCornerText(Canvas& dc, const std::string& text, int aw, int ah, unsigne
 // The hit percentage, or "Shooting…" while the shots are still being fired.
 void DrawHitsText(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
 {
-    const TargetSettings& target = doc.GetTarget();
-    const std::string text = ShotsPending(target, doc.GetBallistics())
+    const std::string text = ShotsPending(doc.GetTarget(), doc.GetShots())
                                  ? std::string(" Shooting\u2026")
-                                 : FormatNumber(" Hits: %.2f%%", target.m_dHitPercent);
+                                 : FormatNumber(" Hits: %.2f%%", doc.GetShots().m_dHitPercent);
     DrawCornerText(dc, text, aw, ah, DrawTextFlags::Left);
 }
 
@@ -69,25 +67,11 @@ void DrawTexts(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
     DrawDriftMark(dc, doc.GetBallistics().GetConditions(), aw, ah);
 }
 
-void CentreOnTarget(ShotBounds& b, const TargetSettings& target)
-{
-    const double halfW =
-        std::max(target.m_dTargetWidth / 2 - b.left, b.right - target.m_dTargetWidth / 2);
-    const double halfH =
-        std::max(target.m_dTargetHeight / 2 - b.top, b.bottom - target.m_dTargetHeight / 2);
-    b = ShotBounds{target.m_dTargetWidth / 2 - halfW, target.m_dTargetHeight / 2 - halfH,
-                   target.m_dTargetWidth / 2 + halfW, target.m_dTargetHeight / 2 + halfH};
-}
-
-void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawContext& context,
-                           int aw, int ah)
+void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
 {
     const TargetSettings& target = doc.GetTarget();
     // The target and every shot, also those that miss it, fit the view.
-    ShotBounds b = TargetAndShotBounds(target, doc.GetBallistics().GetCartridge().GetCalibre() / 2);
-    // On paper the target itself stands in the middle, the misses about it.
-    if (dc.IsPrinting())
-        CentreOnTarget(b, target);
+    const ShotBounds b = TargetAndShotBounds(target, doc.GetShots());
     const double w = b.right - b.left;
     const double h = b.bottom - b.top;
     TargetTransform t;
@@ -100,7 +84,8 @@ void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawCon
     dc.IntersectClipRect(area);
     dc.BeginOwnColours(area);
     DrawTargetShape(dc, t, target);
-    DrawShots(dc, t, target, doc.GetBallistics(), context.pUi);
+    DrawShotDots(dc, t, doc.GetTarget(), doc.GetShots(),
+                 doc.GetBallistics().GetCartridge().GetCalibre());
     dc.EndOwnColours();
     DrawTexts(dc, doc, aw, ah);
 }
@@ -130,8 +115,7 @@ SightGeometry SightAt(const CKivraDoc& doc, int aw, int ah)
     return g;
 }
 
-void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawContext&, int aw,
-                          int ah)
+void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
 {
     const TargetSettings& target = doc.GetTarget();
     const Firearm& firearm = doc.GetBallistics().GetFirearm();
@@ -176,14 +160,6 @@ void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, const TargetDrawCont
 }
 } // namespace
 
-void PrepareTarget(CKivraDoc& doc, TargetDrawContext& context)
-{
-    TargetSettings& target = doc.GetTarget();
-    if (!(target.m_dTargetHeight > 0) || !(target.m_dTargetWidth > 0))
-        return;
-    ShootTarget(nullptr, nullptr, target, doc.GetBallistics(), context.pUi);
-}
-
 std::optional<AimAngles> AimAfterSightClick(const CKivraDoc& doc, Size usable, Point click)
 {
     const TargetSettings& target = doc.GetTarget();
@@ -205,29 +181,35 @@ void DrawTarget(Canvas& dc, const CKivraDoc& doc, TargetDrawContext& context)
     if (!(target.m_dTargetHeight > 0) || !(target.m_dTargetWidth > 0))
         return;
     const int aw = DrawingExtent(context.usable.cx);
-    // Paper keeps two fifths of its height for the lines under the target.
-    const int ah = dc.IsPrinting() ? std::min(aw, DrawingExtent(context.usable.cy * 3 / 5))
-                                   : DrawingExtent(context.usable.cy);
+    const int ah = DrawingExtent(context.usable.cy);
 
     if (target.m_iPerspective == 0)
-        DrawTargetPerspective(dc, doc, context, aw, ah);
+        DrawTargetPerspective(dc, doc, aw, ah);
     else if (target.m_iPerspective == 1)
-        DrawSightPerspective(dc, doc, context, aw, ah);
+        DrawSightPerspective(dc, doc, aw, ah);
     dc.RemoveClip();
-    context.iTextBottom = dc.IsPrinting() ? ah + 2 * kMargin : ah;
+    context.iTextBottom = ah;
 }
 
-std::vector<std::string> TargetPrintLines(const CKivraDoc& doc)
+void DrawShotDots(Canvas& dc, const TargetTransform& transform, const TargetSettings& target,
+                  const TargetShots& shots, double dCalibre)
 {
-    const TargetSettings& target = doc.GetTarget();
-    const bool bMetric = doc.ShownUnits() == UnitSystem::Metric;
-    const double range =
-        bMetric ? target.m_dTargetRange : Units::MetresToYards(target.m_dTargetRange);
-    const double k = bMetric ? Units::CENTIMETRES_PER_METRE : 1 / Units::METRES_PER_INCH;
-    const char* szUnit = bMetric ? " cm" : " in";
-    return {FormatNumber("Target range: %.0f", range) + (bMetric ? " m" : " yds"),
-            FormatNumber("Target size: %.2f", target.m_dTargetWidth * k) +
-                FormatNumber(" x %.2f", target.m_dTargetHeight * k) + szUnit};
+    if (shots.m_bDirty || shots.m_bRangeFailed || !HasImpacts(target, shots))
+        return;
+    const int dot = std::max(1, TruncPixel(transform.scale * dCalibre)) + 1;
+    const double depth = CentreDepth(target);
+    const double r = dCalibre / 2;
+    const int shown = ShownShots(target, shots);
+    for (int i = 0; i < shown; ++i)
+    {
+        const Coord2& p = shots.m_impacts[static_cast<std::size_t>(i)];
+        const int px =
+            TruncPixel((p.x - r + target.m_dTargetWidth / 2) * transform.scale) + transform.x;
+        const int py = TruncPixel((depth - (p.y + r)) * transform.scale) + transform.y;
+        if (px + dot <= 0 || py + dot <= 0)
+            continue;
+        dc.Ellipse(px, py, px + dot, py + dot);
+    }
 }
 
 void DrawTargetShape(Canvas& dc, const TargetTransform& t, const TargetSettings& target)

@@ -3,7 +3,7 @@
 // far end toward the shooter. It ignores the random effects and the aim, and follows the
 // sight's windage setting.
 
-#include "views/TargetShooting.h"
+#include "views/TargetTransform.h"
 
 #include <vector>
 

@@ -45,9 +45,6 @@ struct ViewContext
     // Lines the information block shows under the constants, such as the values of the
     // document that lie outside the editors' limits.
     std::vector<std::string> valueNotes;
-    // On the screen: the column message the view last put in the status bar, empty for none;
-    // the table clears it once no column fails any more.
-    std::string* pColumnMessage = nullptr;
     // On the screen: the mark of a table or graphs whose computation was stopped (empty for
     // none), drawn above them; the draw answers where it stands in incompleteMark.
     std::string sIncomplete;

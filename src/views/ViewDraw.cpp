@@ -2,8 +2,8 @@
 
 #include "document/EntryComputation.h"
 #include "document/KivraDoc.h"
+#include "document/VariableUnits.h"
 #include "platform/Ui.h"
-#include "tlmath/Units.h"
 #include "views/EffectsText.h"
 #include "views/GraphView.h"
 #include "views/IncompleteMark.h"
@@ -16,7 +16,6 @@ TargetDrawContext TargetContextOf(const ViewContext& ctx)
 {
     TargetDrawContext target;
     target.usable = ctx.usable;
-    target.pUi = &ctx.ui;
     target.iTextBottom = ctx.rcText.bottom;
     return target;
 }
@@ -25,13 +24,7 @@ void PrepareView(ViewContext& ctx, CKivraDoc& doc, ViewMode mode)
 {
     WaitCursor wait(ctx.ui);
     if (mode == ViewMode::Target)
-    {
-        TargetDrawContext target = TargetContextOf(ctx);
-        PrepareTarget(doc, target);
-        // The printed target's information block shows the table's constants.
-        if (ctx.dc.IsPrinting())
-            PrepareTable(doc);
-    }
+        PrepareShots(doc);
     else if (mode == ViewMode::Table)
         PrepareTable(doc);
     else
@@ -51,31 +44,9 @@ Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode)
         TargetDrawContext target = TargetContextOf(ctx);
         DrawTarget(ctx.dc, doc, target);
         ctx.rcText.bottom = target.iTextBottom;
-        // Paper says under the target what it shows, with the table's information block.
-        if (ctx.bPrinting)
-        {
-            ctx.rcText = Rect{3, target.iTextBottom, 19 * ctx.iCharWidth,
-                              target.iTextBottom + ctx.iLineHeight};
-            for (const std::string& line : TargetPrintLines(doc))
-            {
-                ctx.Text(line, ctx.rcText);
-                ctx.NextLine();
-            }
-            ctx.NextLine();
-            DrawInfoBlock(ctx, doc, 1, ViewMode::Table);
-        }
     }
     else if (doc.EntryCount() > 0)
     {
-        const double dFixed = doc.GetCurrentEntry().GetFixedRange();
-        Ballistics b = doc.GetBallistics();
-        if (dFixed >= 0 && !b.CalcAtRange(Units::YardsToMetres(dFixed)))
-        {
-            ctx.ui.SetStatusText(0, "Unable to calculate ballistics for this range.");
-            // The table must not clear this message as one of its own.
-            if (ctx.pColumnMessage)
-                ctx.pColumnMessage->clear();
-        }
         const int iPages = PageCount(doc, mode);
         DrawPrintHeader(ctx, doc, iPages);
         if (!ctx.sIncomplete.empty())
@@ -84,14 +55,6 @@ Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode)
             DrawTable(ctx, doc);
         else
             DrawGraphMode(ctx, doc);
-        // A bullet that will tumble or is marginally stable is said in the status bar too,
-        // unless a column's failure is shown there; the table clears it as its own message.
-        if (ctx.pColumnMessage && ctx.pColumnMessage->empty() && !ctx.bPrinting)
-            if (const std::string warning = StabilityWarning(doc.GetBallistics()); !warning.empty())
-            {
-                *ctx.pColumnMessage = warning;
-                ctx.ui.SetStatusText(0, warning);
-            }
         DrawInfoBlock(ctx, doc, iPages, mode);
     }
     return Size{ctx.usable.cx - 15, ctx.rcText.bottom};
@@ -102,4 +65,60 @@ std::string WithFullStop(std::string text)
     if (text.empty() || text.back() != '.')
         text += '.';
     return text;
+}
+
+namespace
+{
+const char kRangeFailed[] = "Unable to calculate ballistics for this range.";
+
+// The x value in an error message: the entry's format, at most 39 characters.
+constexpr std::size_t kXTextSize = 40;
+
+// The message of the last column that failed, if any.
+std::string ColumnsMessage(const IndependentVariable& entry)
+{
+    for (int c = entry.ShownColumnCount() - 1; c >= 0; --c)
+        if (const std::optional<std::string>& error = entry.Column(c).m_error)
+            return WithFullStop("Column " + std::to_string(c + 1) + ": " + *error);
+    return {};
+}
+
+// The message of the lowest graph point that failed, if any.
+std::string PointsMessage(const IndependentVariable& entry)
+{
+    for (int i = 0; i < entry.GetGraphPoints(); ++i)
+        if (const std::optional<std::string>& error = entry.Point(i).m_error)
+        {
+            const std::string xText =
+                FormatShown(entry, entry.GetGraphX(i), entry.TextUnits()).substr(0, kXTextSize - 1);
+            return WithFullStop("X value of " + xText + ": " + *error);
+        }
+    return {};
+}
+} // namespace
+
+std::string ResultMessage(const CKivraDoc& doc, ViewMode mode)
+{
+    if (mode == ViewMode::Target)
+        return doc.GetShots().m_bRangeFailed ? kRangeFailed : std::string();
+    if (doc.EntryCount() == 0)
+        return {};
+    const IndependentVariable& entry = doc.GetCurrentEntry();
+    const bool bTable = mode == ViewMode::Table;
+    std::string message = bTable ? ColumnsMessage(entry) : PointsMessage(entry);
+    if (!message.empty())
+        return message;
+    const std::optional<EntrySummary>& summary =
+        bTable ? entry.TableSummary() : entry.GraphSummary();
+    if (entry.GetFixedRange() >= 0 && summary && summary->m_bFixedRangeFailed)
+        return kRangeFailed;
+    // A bullet that will tumble or is marginally stable is said too, unless a failure is.
+    return StabilityWarning(doc.GetBallistics());
+}
+
+void PrepareShots(CKivraDoc& doc)
+{
+    if (ShotsPending(doc.GetTarget(), doc.GetShots()))
+        doc.StoreShots(ShootTarget(doc.GetTarget(), doc.GetShots(), doc.GetBallistics()),
+                       doc.Generation());
 }

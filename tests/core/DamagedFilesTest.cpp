@@ -6,6 +6,7 @@
 
 #include "document/KivraDoc.h"
 #include "engine/ListFiles.h"
+#include "support/EditState.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +99,12 @@ TEST(DamagedFiles, OpenOrAreRefusedAndNeverHoldMoreThanTheFile)
     {
         CKivraDoc doc(list);
         doc.OnNewDocument();
-        for (int k = 0; k < doc.EntryCount(); ++k)
-            doc.Entry(k).GetColumnValue(9);
+        EditState(doc,
+                  [](DocumentState& s)
+                  {
+                      for (int k = 0; k < s.EntryCount(); ++k)
+                          s.Entry(k).GetColumnValue(9);
+                  });
         Archive ar;
         StoreDocument(doc, ar);
         originals.push_back(ar.Bytes());
@@ -142,7 +147,7 @@ TEST(DamagedFiles, OpenOrAreRefusedAndNeverHoldMoreThanTheFile)
             const TargetSettings& t = doc.GetTarget();
             ASSERT_GE(t.m_iShotCount, MIN_FILE_SHOT_COUNT);
             ASSERT_LE(t.m_iShotCount, MAX_FILE_SHOT_COUNT);
-            ASSERT_EQ(t.m_impacts.size(), static_cast<std::size_t>(t.m_iShotCount));
+            ASSERT_EQ(doc.GetShots().m_impacts.size(), static_cast<std::size_t>(t.m_iShotCount));
             ASSERT_GE(doc.GetCurrent(), 0);
             ASSERT_LT(doc.GetCurrent(), doc.EntryCount());
 

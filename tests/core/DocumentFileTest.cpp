@@ -2,6 +2,7 @@
 
 #include "compute/HeadlessReport.h"
 #include "document/KivraDoc.h"
+#include "support/EditState.h"
 #include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
@@ -410,8 +411,13 @@ class DocumentFileVersions : public DocumentFileTest,
 TEST_F(DocumentFileTest, VersionFourLayout)
 {
     auto doc = NewDocument();
-    for (int k = 0; k < doc->EntryCount(); ++k)
-        doc->Entry(k).GetColumnValue(9); // the table bar's ten columns
+    // The table bar's ten columns.
+    EditState(*doc,
+              [](DocumentState& s)
+              {
+                  for (int k = 0; k < s.EntryCount(); ++k)
+                      s.Entry(k).GetColumnValue(9);
+              });
     doc->SetFileVersion(2);
     const auto bytes = Store(*doc);
     EXPECT_EQ(doc->GetFileVersion(), 4);
@@ -451,15 +457,16 @@ TEST_F(DocumentFileTest, SaveOpenSaveIsByteIdentical)
     auto doc = NewDocument();
     doc->SetViewMode(ViewMode::Target);
     doc->SetCurrent(4);
-    TargetSettings& t = doc->GetTarget();
-    t.m_dAimWindage = 1.25 * MOA;
-    t.m_dTargetRange = 91.44 * 3;
-    t.m_bManual = true;
-    t.m_ulSeed = 0xdeadbeef;
-    t.SetShotCount(250);
-    doc->Entry(4).SetColumnValue(2, 2750.0);
-    doc->Entry(0).GetColumnValue(12);
-    doc->Entry(7).SetGraphPoints(25);
+    doc->Set(DocSetting::AimWindage, 1.25 * MOA);
+    doc->SetTargetRange(91.44 * 3);
+    doc->Set(DocSetting::Manual, true);
+    doc->SetSeed(0xdeadbeef);
+    doc->SetShotCount(250);
+    doc->SetColumnValue(2, 2750.0);
+    EditState(*doc, [](DocumentState& s) { s.Entry(0).GetColumnValue(12); });
+    doc->SetCurrent(7);
+    doc->SetGraphPoints(25);
+    doc->SetCurrent(4);
 
     std::vector<std::vector<std::uint8_t>> files = {Store(*doc)};
     for (const char* name : {"sample_bc_fixed300.kvd", "sample_range_308_long.kvd",
@@ -485,9 +492,9 @@ TEST_F(DocumentFileTest, SaveOpenSaveIsByteIdentical)
     EXPECT_NEAR(loaded->GetTarget().m_dAimWindage, 1.25 * MOA, 1e-15);
     EXPECT_EQ(loaded->GetTarget().m_ulSeed, 0xdeadbeefu);
     EXPECT_EQ(loaded->GetTarget().m_iShotCount, 250);
-    EXPECT_EQ(loaded->GetTarget().m_iShotsShown, 0) << "manual: no shot shown";
-    EXPECT_TRUE(loaded->GetTarget().m_bDirty);
-    EXPECT_EQ(loaded->Entry(4).GetColumnValue(2), 2750.0);
+    EXPECT_EQ(loaded->GetShots().m_iShotsShown, 0) << "manual: no shot shown";
+    EXPECT_TRUE(loaded->GetShots().m_bDirty);
+    EXPECT_EQ(loaded->Entry(4).ColumnValueAt(2), 2750.0);
     EXPECT_EQ(loaded->Entry(0).GetColumnCount(), 13);
     EXPECT_EQ(loaded->Entry(7).GetGraphPoints(), 25);
     EXPECT_FALSE(loaded->IsModified());
@@ -498,17 +505,17 @@ TEST_F(DocumentFileTest, SaveOpenSaveIsByteIdentical)
 TEST_F(DocumentFileTest, ValuesKeptInCustomaryUnitsAreWrittenBackBitForBit)
 {
     auto doc = NewDocument();
-    TargetSettings& t = doc->GetTarget();
-    double* const fields[] = {&t.m_dAimWindage,      &t.m_dAimElevation, &t.m_dTargetRange,
-                              &t.m_dWindageSetting,  &t.m_dTargetHeight, &t.m_dTargetWidth,
-                              &t.m_dTracerIncrement, &t.m_dTracerStart,  &t.m_dTracerStop};
+    const DocSetting fields[] = {
+        DocSetting::AimWindage,      DocSetting::AimElevation, DocSetting::TargetRange,
+        DocSetting::WindageSetting,  DocSetting::TargetHeight, DocSetting::TargetWidth,
+        DocSetting::TracerIncrement, DocSetting::TracerStart,  DocSetting::TracerStop};
     // 1257.3004860596238 yd goes to ...236 and then ...234 by converting alone.
     double value = Units::YardsToMetres(1257.3004860596238);
     for (int round = 0; round < 50; ++round)
     {
-        for (double* field : fields)
+        for (DocSetting field : fields)
         {
-            *field = value;
+            doc->Set(field, value);
             value = value * 1.37 + 0.0123;
         }
         const std::vector<std::uint8_t> first = Store(*doc);
@@ -524,7 +531,7 @@ TEST_F(DocumentFileTest, ValuesKeptInCustomaryUnitsAreWrittenBackBitForBit)
 
     // An edited value is converted anew.
     auto loaded = Load(Store(*doc));
-    loaded->GetTarget().m_dTracerStart = Units::YardsToMetres(7.25);
+    loaded->Set(DocSetting::TracerStart, Units::YardsToMetres(7.25));
     auto edited = Load(Store(*loaded));
     EXPECT_EQ(edited->GetTarget().m_dTracerStart, Units::YardsToMetres(7.25));
 }
@@ -539,8 +546,8 @@ TEST_F(DocumentFileTest, FixtureOfVersionOneOpens)
     EXPECT_STREQ(doc->GetBallistics().GetFirearm().GetName(), "Service pistol");
     EXPECT_STREQ(doc->GetBallistics().GetCartridge().GetName(), ".45 ACP 185 gr JHP");
     ASSERT_EQ(doc->GetCurrentEntry().GetColumnCount(), 10);
-    EXPECT_EQ(doc->GetCurrentEntry().GetColumnValue(0), 700.0);
-    EXPECT_EQ(doc->GetCurrentEntry().GetColumnValue(9), 5.0);
+    EXPECT_EQ(doc->GetCurrentEntry().ColumnValueAt(0), 700.0);
+    EXPECT_EQ(doc->GetCurrentEntry().ColumnValueAt(9), 5.0);
 }
 
 TEST_F(DocumentFileTest, OlderVersionsReadTheFieldsTheyHold)
@@ -579,10 +586,10 @@ TEST_F(DocumentFileTest, OlderVersionsReadTheFieldsTheyHold)
             EXPECT_NEAR(t.m_dWindageSetting, 0.75 * MOA, 1e-15);
             EXPECT_NEAR(t.m_dTargetHeight, 12 * 0.0254, 1e-15);
             EXPECT_NEAR(t.m_dTargetWidth, 8 * 0.0254, 1e-15);
-            EXPECT_EQ(t.m_dHitPercent, 42.0);
+            EXPECT_EQ(doc->GetShots().m_dHitPercent, 42.0);
             EXPECT_EQ(t.m_iShotCount, 50);
-            EXPECT_EQ(t.m_impacts.size(), 50u);
-            EXPECT_EQ(t.m_iShotsShown, 50);
+            EXPECT_EQ(doc->GetShots().m_impacts.size(), 50u);
+            EXPECT_EQ(doc->GetShots().m_iShotsShown, 50);
         }
         if (version >= 3)
         {
@@ -605,7 +612,7 @@ TEST_F(DocumentFileTest, OlderVersionsReadTheFieldsTheyHold)
         const IndependentVariableList prototypes;
         for (int k = 0; k < doc->EntryCount(); ++k)
         {
-            IndependentVariable& entry = doc->Entry(k);
+            const IndependentVariable& entry = doc->Entry(k);
             const IndependentVariable& proto = prototypes.Prototype(k);
             if (SinceVersion(k) > static_cast<int>(version))
             {
@@ -615,9 +622,9 @@ TEST_F(DocumentFileTest, OlderVersionsReadTheFieldsTheyHold)
             }
             EXPECT_EQ(entry.GetFixedRange(), k == 0 ? -1.0 : 150.0 + k) << k;
             ASSERT_EQ(entry.GetColumnCount(), 3) << k;
-            EXPECT_EQ(entry.GetColumnValue(0), 100.0);
-            EXPECT_EQ(entry.GetColumnValue(1), 200.0);
-            EXPECT_EQ(entry.GetColumnValue(2), 300.0);
+            EXPECT_EQ(entry.ColumnValueAt(0), 100.0);
+            EXPECT_EQ(entry.ColumnValueAt(1), 200.0);
+            EXPECT_EQ(entry.ColumnValueAt(2), 300.0);
             EXPECT_EQ(entry.GetGraphFrom(), version >= 3 ? 10.0 + k : proto.GetGraphFrom()) << k;
             EXPECT_EQ(entry.GetGraphTo(), version >= 3 ? 90.0 + k : proto.GetGraphTo()) << k;
             EXPECT_EQ(entry.GetGraphPoints(), 10);
@@ -668,7 +675,7 @@ TEST_F(DocumentFileTest, CountsFromTheFileAreKeptInRange)
         ASSERT_TRUE(doc) << c.graphPoints;
         EXPECT_EQ(doc->Entry(0).GetGraphPoints(), c.expectedPoints);
         EXPECT_EQ(doc->GetTarget().m_iShotCount, c.expectedShots);
-        EXPECT_EQ(doc->GetTarget().m_impacts.size(), static_cast<std::size_t>(c.expectedShots));
+        EXPECT_EQ(doc->GetShots().m_impacts.size(), static_cast<std::size_t>(c.expectedShots));
     }
 
     // A column count the rest of the file cannot hold is damage.
@@ -690,7 +697,7 @@ TEST_F(DocumentFileTest, CountsFromTheFileAreKeptInRange)
 TEST_F(DocumentFileTest, DragModelDocumentsAreVersionFive)
 {
     auto doc = NewDocument();
-    doc->Entry(0).SetColumnValue(0, 250.0);
+    EditState(*doc, [](DocumentState& s) { s.Entry(0).SetColumnValue(0, 250.0); });
     const auto zone = Store(*doc);
     for (DragModel model : {DragModel::G1, DragModel::G7})
     {
@@ -707,7 +714,7 @@ TEST_F(DocumentFileTest, DragModelDocumentsAreVersionFive)
         EXPECT_EQ(m_remaining, 0u);
         EXPECT_EQ(loaded->GetDragModel(), model);
         EXPECT_EQ(loaded->GetFileVersion(), 5);
-        EXPECT_EQ(loaded->Entry(0).GetColumnValue(0), 250.0);
+        EXPECT_EQ(loaded->Entry(0).ColumnValueAt(0), 250.0);
         // A version-5 document flies its one BC on the G7 table as its G7 BC.
         const Cartridge& c = loaded->GetBallistics().GetCartridge();
         EXPECT_EQ(c.GetBC7(), model == DragModel::G7 ? c.GetBC() : 0.0);
@@ -744,7 +751,7 @@ TEST_F(DocumentFileTest, NewValuesMakeAVersionSixDocument)
     auto doc = NewDocument();
     doc->SetDragModel(DragModel::G1);
     const auto five = Store(*doc);
-    Ballistics& b = doc->GetBallistics();
+    const Ballistics& b = doc->GetBallistics();
     Conditions k = b.GetConditions();
     k.SetHumidity(63.25);
     doc->SetConditions(k, false);
@@ -850,11 +857,11 @@ TEST_F(DocumentFileTest, FilesAreOpenedAndSavedThroughTheirPaths)
 {
     const std::string path = TempPath("doc.kvd");
     auto doc = NewDocument();
-    doc->Entry(0).SetColumnValue(0, 123.0);
+    EditState(*doc, [](DocumentState& s) { s.Entry(0).SetColumnValue(0, 123.0); });
     ASSERT_TRUE(SaveDocumentFile(*doc, path, m_ui));
     auto opened = Open(path);
     ASSERT_TRUE(opened);
-    EXPECT_EQ(opened->Entry(0).GetColumnValue(0), 123.0);
+    EXPECT_EQ(opened->Entry(0).ColumnValueAt(0), 123.0);
     EXPECT_TRUE(m_ui.messages.empty());
 
     // A short file is refused with a message; the old file survives a failed save.
@@ -898,10 +905,11 @@ TEST_P(DocumentFileVersions, LoadsEveryFieldItsVersionHolds)
     EXPECT_DOUBLE_EQ(t.m_dWindageSetting, v2 ? 2.25 * MOA : 0.0);
     EXPECT_DOUBLE_EQ(t.m_dTargetHeight, v2 ? 14 * 0.0254 : defaults.m_dTargetHeight);
     EXPECT_DOUBLE_EQ(t.m_dTargetWidth, v2 ? 6 * 0.0254 : defaults.m_dTargetWidth);
-    EXPECT_EQ(t.m_dHitPercent, v2 ? 37.5 : 0.0);
+    EXPECT_EQ(doc->GetShots().m_dHitPercent, v2 ? 37.5 : 0.0);
     EXPECT_EQ(t.m_iShotCount, v2 ? 64 : defaults.m_iShotCount);
-    EXPECT_EQ(t.m_impacts.size(), static_cast<std::size_t>(t.m_iShotCount));
-    EXPECT_EQ(t.m_iShotsShown, version >= 4 ? 0 : t.m_iShotCount) << "manual: none shown";
+    EXPECT_EQ(doc->GetShots().m_impacts.size(), static_cast<std::size_t>(t.m_iShotCount));
+    EXPECT_EQ(doc->GetShots().m_iShotsShown, version >= 4 ? 0 : t.m_iShotCount)
+        << "manual: none shown";
     EXPECT_EQ(t.m_iTracerStyle, v3 ? 1 : 0);
     EXPECT_EQ(t.m_bTracerEnabled, v3);
     EXPECT_EQ(t.m_bStopAtTarget, !v3);
@@ -915,7 +923,7 @@ TEST_P(DocumentFileVersions, LoadsEveryFieldItsVersionHolds)
     for (int k = 0; k < doc->EntryCount(); ++k)
     {
         SCOPED_TRACE(k);
-        IndependentVariable& entry = doc->Entry(k);
+        const IndependentVariable& entry = doc->Entry(k);
         const IndependentVariable& proto = m_list.Prototype(k);
         if (SinceVersion(k) > static_cast<int>(version))
         {
@@ -936,7 +944,7 @@ TEST_P(DocumentFileVersions, LoadsEveryFieldItsVersionHolds)
         const auto columns = ColumnsOf(k, version);
         ASSERT_EQ(entry.GetColumnCount(), static_cast<int>(columns.size()));
         for (int c = 0; c < entry.GetColumnCount(); ++c)
-            EXPECT_EQ(entry.GetColumnValue(c), columns[static_cast<std::size_t>(c)]) << c;
+            EXPECT_EQ(entry.ColumnValueAt(c), columns[static_cast<std::size_t>(c)]) << c;
     }
 
     const Ballistics& b = doc->GetBallistics();

@@ -2,11 +2,14 @@
 // the graph points, the record setters with their hints and the target settings.
 
 #include "document/DocumentFile.h"
+#include "document/EntryComputation.h"
 #include "document/KivraDoc.h"
 #include "platform/Archive.h"
 #include "platform/Clock.h"
+#include "support/EditState.h"
 #include "tlmath/RandGather.h"
 #include "views/Report.h"
+#include "views/ViewDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +24,11 @@ constexpr int RANGE_ENTRY = 0;
 constexpr int ZERO_ENTRY = 1;
 constexpr int PB_SIZE_ENTRY = 9;
 
-std::vector<double> ColumnValues(IndependentVariable& entry)
+std::vector<double> ColumnValues(const IndependentVariable& entry)
 {
     std::vector<double> values;
     for (int c = 0; c < entry.GetColumnCount(); ++c)
-        values.push_back(entry.GetColumnValue(c));
+        values.push_back(entry.ColumnValueAt(c));
     return values;
 }
 
@@ -80,8 +83,8 @@ TEST_F(DocumentTest, NewDocumentShowsTheTableOfTheListsCurrentEntry)
 
 TEST_F(DocumentTest, ColumnsContinueFromTheirLeftNeighbour)
 {
-    IndependentVariable& range = m_doc.Entry(RANGE_ENTRY);
-    ShowTableBar(range);
+    const IndependentVariable& range = m_doc.Entry(RANGE_ENTRY);
+    m_doc.CreateTableColumns();
     EXPECT_EQ((std::vector<double>{50, 100, 150, 200, 250, 300, 350, 400, 450, 500}),
               ColumnValues(range));
 
@@ -90,25 +93,28 @@ TEST_F(DocumentTest, ColumnsContinueFromTheirLeftNeighbour)
     EXPECT_EQ((std::vector<double>{50, 100, 150, 175, 250, 300, 350, 400, 450, 500}),
               ColumnValues(range));
     // ...and a column created later continues from its left neighbour.
-    EXPECT_EQ(550, range.GetColumnValue(10));
+    EXPECT_EQ(550, range.ColumnValueAt(10));
 
     // Setting a column beyond the end creates the ones between from the table step.
-    IndependentVariable& bc = m_doc.Entry(3);
-    bc.SetColumnValue(2, 0.9);
+    m_doc.SetCurrent(3);
+    const IndependentVariable& bc = m_doc.Entry(3);
+    m_doc.SetColumnValue(2, 0.9);
     EXPECT_EQ((std::vector<double>{0.2, 0.25, 0.9}), ColumnValues(bc));
-    EXPECT_DOUBLE_EQ(0.95, bc.GetColumnValue(3));
+    EXPECT_DOUBLE_EQ(0.95, bc.ColumnValueAt(3));
 
     // Negative indices create nothing.
-    EXPECT_EQ(0, m_doc.Entry(5).GetColumnValue(-1));
-    m_doc.Entry(5).SetColumnValue(-3, 7);
+    m_doc.SetCurrent(5);
+    EXPECT_EQ(0, m_doc.Entry(5).ColumnValueAt(-1));
+    m_doc.SetColumnValue(-3, 7);
     EXPECT_EQ(0, m_doc.Entry(5).GetColumnCount());
 }
 
 TEST_F(DocumentTest, ComputeColumnCachesTextsAndRestoresTheRecords)
 {
-    IndependentVariable& range = m_doc.GetCurrentEntry();
+    // The entry's own computation, on a copy of the document's entry and engine.
+    IndependentVariable range = m_doc.GetCurrentEntry();
     ShowTableBar(range);
-    Ballistics& b = m_doc.GetBallistics();
+    Ballistics b = m_doc.GetBallistics();
     const double dSightAngle = b.GetFirearm().GetSightAngle();
 
     EXPECT_EQ(nullptr, range.ComputeColumn(b, 5)); // 300 yd
@@ -137,9 +143,9 @@ TEST_F(DocumentTest, ComputeColumnCachesTextsAndRestoresTheRecords)
 
 TEST_F(DocumentTest, ZeroColumnsRestoreTheSightButKeepTheirRange)
 {
-    IndependentVariable& zero = m_doc.Entry(ZERO_ENTRY);
+    IndependentVariable zero = m_doc.Entry(ZERO_ENTRY);
     ShowTableBar(zero);
-    Ballistics& b = m_doc.GetBallistics();
+    Ballistics b = m_doc.GetBallistics();
     const double dSightAngle = b.GetFirearm().GetSightAngle();
     EXPECT_EQ(nullptr, zero.ComputeColumn(b, 2)); // 200 yd
     EXPECT_EQ(dSightAngle, b.GetFirearm().GetSightAngle());
@@ -151,10 +157,10 @@ TEST_F(DocumentTest, ZeroColumnsRestoreTheSightButKeepTheirRange)
 
 TEST_F(DocumentTest, AFailedColumnKeepsItsMessageAndShowsNoCells)
 {
-    IndependentVariable& pbSize = m_doc.Entry(PB_SIZE_ENTRY);
+    IndependentVariable pbSize = m_doc.Entry(PB_SIZE_ENTRY);
     pbSize.m_pfnSet = CountingSetter;
     pbSize.SetColumnValue(0, 0);
-    Ballistics& b = m_doc.GetBallistics();
+    Ballistics b = m_doc.GetBallistics();
     g_iSetterCalls = 0;
 
     EXPECT_STREQ("Illegal point blank size.", pbSize.ComputeColumn(b, 0));
@@ -165,8 +171,8 @@ TEST_F(DocumentTest, AFailedColumnKeepsItsMessageAndShowsNoCells)
         EXPECT_EQ("", pbSize.GetCellText(b, 0, k));
     EXPECT_FALSE(pbSize.Column(0).m_cells[0].has_value());
 
-    // Until the records change...
-    m_doc.SetFirearm(b.GetFirearm(), false);
+    // Until the results are forgotten (as a change of the records does)...
+    pbSize.ClearResults();
     EXPECT_FALSE(pbSize.Column(0).IsComputed());
     EXPECT_EQ(0, pbSize.Column(0).m_dValue);
     EXPECT_STREQ("Illegal point blank size.", pbSize.ComputeColumn(b, 0));
@@ -182,11 +188,13 @@ TEST_F(DocumentTest, RecordSettersInvalidateMarkModifiedAndNotify)
     RecordingView view, sender;
     m_doc.AddView(&view);
     m_doc.AddView(&view); // registered once
-    Ballistics& b = m_doc.GetBallistics();
-    IndependentVariable& range = m_doc.GetCurrentEntry();
-    ShowTableBar(range);
-    range.ComputeColumn(b, 0);
-    m_doc.GetTarget().m_bDirty = false;
+    const Ballistics& b = m_doc.GetBallistics();
+    const IndependentVariable& range = m_doc.GetCurrentEntry();
+    m_doc.CreateTableColumns();
+    PrepareTable(m_doc);
+    PrepareShots(m_doc);
+    ASSERT_TRUE(range.Column(0).IsComputed());
+    ASSERT_FALSE(m_doc.GetShots().m_bDirty);
 
     Cartridge cartridge = b.GetCartridge();
     cartridge.SetBC(0.3);
@@ -194,8 +202,9 @@ TEST_F(DocumentTest, RecordSettersInvalidateMarkModifiedAndNotify)
     EXPECT_EQ(0.3, b.GetCartridge().GetBC());
     EXPECT_FALSE(range.Column(0).IsComputed());
     EXPECT_EQ(50, range.Column(0).m_dValue);
-    EXPECT_TRUE(m_doc.GetTarget().m_bDirty);
+    EXPECT_TRUE(m_doc.GetShots().m_bDirty);
     EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(m_doc.UndoName(), "Cartridge");
 
     m_doc.SetFirearm(b.GetFirearm(), true);
     m_doc.SetConditions(b.GetConditions(), true);
@@ -225,32 +234,32 @@ TEST_F(DocumentTest, DragModelIsADocumentChange)
 {
     RecordingView view;
     m_doc.AddView(&view);
-    Ballistics& b = m_doc.GetBallistics();
-    IndependentVariable& range = m_doc.GetCurrentEntry();
-    ShowTableBar(range);
-    range.ComputeColumn(b, 0);
-    m_doc.GetTarget().m_bDirty = false;
+    const Ballistics& b = m_doc.GetBallistics();
+    const IndependentVariable& range = m_doc.GetCurrentEntry();
+    m_doc.CreateTableColumns();
+    PrepareTable(m_doc);
+    PrepareShots(m_doc);
     EXPECT_EQ(m_doc.GetDragModel(), DragModel::Zone);
 
     const DocChange change = m_doc.SetDragModel(DragModel::G7);
     EXPECT_TRUE(change.bChanged);
-    EXPECT_EQ(change.dOld, 0);
-    EXPECT_EQ(change.dNew, 2);
+    EXPECT_EQ(change.old, SettingValue(DragModel::Zone));
+    EXPECT_EQ(change.now, SettingValue(DragModel::G7));
     EXPECT_EQ(b.GetDragModel(), DragModel::G7);
     EXPECT_FALSE(range.Column(0).IsComputed());
-    EXPECT_TRUE(m_doc.GetTarget().m_bDirty);
+    EXPECT_TRUE(m_doc.GetShots().m_bDirty);
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(std::vector<int>{HINT_CARTRIDGE}, view.hints);
 
     EXPECT_FALSE(m_doc.SetDragModel(DragModel::G7).bChanged);
-    // An undo step applies the old number; one that names no model changes nothing.
-    m_doc.Set(DocSetting::DragModel, change.dOld);
+    m_doc.Set(DocSetting::DragModel, change.old);
     EXPECT_EQ(b.GetDragModel(), DragModel::Zone);
-    for (double bad : {11.0, -1.0, 1.5})
-    {
-        m_doc.Set(DocSetting::DragModel, bad);
-        EXPECT_EQ(b.GetDragModel(), DragModel::Zone) << bad;
-    }
+    // A value of another type, or a number that names no model, changes nothing.
+    EXPECT_FALSE(m_doc.Set(DocSetting::DragModel, 2.0).bChanged);
+    EXPECT_FALSE(m_doc.Set(DocSetting::DragModel, 2).bChanged);
+    EXPECT_FALSE(m_doc.Set(DocSetting::DragModel, static_cast<DragModel>(1000)).bChanged &&
+                 b.GetDragModel() != DragModel::Zone);
+    EXPECT_EQ(b.GetDragModel(), DragModel::Zone);
     m_doc.RemoveView(&view);
 }
 
@@ -262,7 +271,7 @@ TEST_F(DocumentTest, SelectIndependentFollowsTheComboWithoutModifying)
         void SelectText(const char*) override {}
         int GetSelectedData() const override { return 14; }
     } combo;
-    IndependentVariable& entry = m_doc.SelectIndependent(combo);
+    const IndependentVariable& entry = m_doc.SelectIndependent(combo);
     EXPECT_STREQ("Incline Angle (deg)", entry.m_szName);
     EXPECT_EQ(14, m_doc.GetCurrent());
     EXPECT_EQ(14, m_list.GetCurrent());
@@ -271,9 +280,9 @@ TEST_F(DocumentTest, SelectIndependentFollowsTheComboWithoutModifying)
 
 TEST_F(DocumentTest, FixedRangeChangeEmptiesTheEntry)
 {
-    IndependentVariable& bc = m_doc.Entry(3);
+    IndependentVariable bc = m_doc.Entry(3);
     ShowTableBar(bc);
-    Ballistics& b = m_doc.GetBallistics();
+    Ballistics b = m_doc.GetBallistics();
     b.CalcAtRange(bc.GetFixedRange() * 3 * 12 * 0.0254);
     bc.ComputeColumn(b, 1);
     bc.ComputeGraphPoint(b, 1);
@@ -290,7 +299,7 @@ TEST_F(DocumentTest, FixedRangeChangeEmptiesTheEntry)
 
 TEST_F(DocumentTest, GraphPointsAreSpacedFromTheDefaults)
 {
-    IndependentVariable& range = m_doc.Entry(RANGE_ENTRY);
+    const IndependentVariable& range = m_doc.Entry(RANGE_ENTRY);
     ASSERT_EQ(10, range.GetGraphPoints());
     EXPECT_EQ(50, range.GetGraphX(0));
     EXPECT_EQ(100, range.GetGraphX(1));
@@ -299,7 +308,7 @@ TEST_F(DocumentTest, GraphPointsAreSpacedFromTheDefaults)
 
 TEST_F(DocumentTest, RespacingKeepsTheRangeOpenAndMayRunDownward)
 {
-    IndependentVariable& entry = m_doc.Entry(RANGE_ENTRY);
+    IndependentVariable entry = m_doc.Entry(RANGE_ENTRY);
     entry.SetGraphFrom(5);
     entry.SetGraphTo(5);
     EXPECT_EQ(5, entry.GetGraphFrom());
@@ -324,8 +333,8 @@ TEST_F(DocumentTest, RespacingKeepsTheRangeOpenAndMayRunDownward)
 
 TEST_F(DocumentTest, GraphPointsCacheTheirValuesAndErrors)
 {
-    IndependentVariable& range = m_doc.Entry(RANGE_ENTRY);
-    Ballistics& b = m_doc.GetBallistics();
+    IndependentVariable range = m_doc.Entry(RANGE_ENTRY);
+    Ballistics b = m_doc.GetBallistics();
     EXPECT_EQ(nullptr, range.ComputeGraphPoint(b, 3)); // 200 yd
     const double dDrop = range.GetGraphValue(b, 3, 0);
     EXPECT_NE(NOT_COMPUTED, dDrop);
@@ -343,7 +352,7 @@ TEST_F(DocumentTest, GraphPointsCacheTheirValuesAndErrors)
     EXPECT_EQ(NOT_COMPUTED, range.GetGraphX(-1));
     EXPECT_EQ(NOT_COMPUTED, range.GetGraphValue(b, 99, 0));
 
-    m_doc.InvalidateResults();
+    range.ClearResults();
     EXPECT_FALSE(range.Point(0).IsComputed());
     EXPECT_EQ(0, range.GetGraphX(0));
 }
@@ -353,53 +362,51 @@ TEST_F(DocumentTest, GraphPointsCacheTheirValuesAndErrors)
 TEST(TargetSettings, ShotCountSizesTheImpacts)
 {
     TargetSettings target;
-    target.m_bDirty = false;
-    EXPECT_TRUE(target.SetShotCount(100));
-    EXPECT_FALSE(target.m_bDirty); // the same count changes nothing
-    EXPECT_EQ(100u, target.m_impacts.size());
+    TargetShots shots;
+    shots.m_bDirty = false;
+    EXPECT_TRUE(ResizeShots(target, shots, 100));
+    EXPECT_FALSE(shots.m_bDirty); // the same count changes nothing
+    EXPECT_EQ(100u, shots.m_impacts.size());
 
-    EXPECT_FALSE(target.SetShotCount(0));
-    EXPECT_TRUE(target.m_impacts.empty());
-    EXPECT_EQ(0, target.m_iShotsShown);
-    EXPECT_TRUE(target.m_bDirty);
+    EXPECT_FALSE(ResizeShots(target, shots, 0));
+    EXPECT_TRUE(shots.m_impacts.empty());
+    EXPECT_EQ(0, shots.m_iShotsShown);
+    EXPECT_TRUE(shots.m_bDirty);
 
     target.m_bManual = true;
-    EXPECT_TRUE(target.SetShotCount(20));
-    EXPECT_EQ(20u, target.m_impacts.size());
-    EXPECT_EQ(0, target.m_iShotsShown);
+    EXPECT_TRUE(ResizeShots(target, shots, 20));
+    EXPECT_EQ(20u, shots.m_impacts.size());
+    EXPECT_EQ(0, shots.m_iShotsShown);
 
     // Counts no field accepts, as a damaged file may hold them.
-    EXPECT_FALSE(target.SetShotCount(-5));
+    EXPECT_FALSE(ResizeShots(target, shots, -5));
     EXPECT_EQ(0, target.m_iShotCount);
-    EXPECT_FALSE(target.SetShotCount(2000000000));
+    EXPECT_FALSE(ResizeShots(target, shots, 2000000000));
     EXPECT_EQ(0, target.m_iShotCount);
-    EXPECT_TRUE(target.m_impacts.empty());
+    EXPECT_TRUE(shots.m_impacts.empty());
 }
 
-TEST(TargetSettings, NewSeedTakesFourBytesOfThePoolOnlyWhenAsked)
+TEST_F(DocumentTest, ReshootTakesFourBytesOfThePool)
 {
     SteadyClock clock;
     CRandGather pool(10000, clock);
     pool.Fill();
-    TargetSettings target;
-    target.m_bDirty = false;
-    target.NewSeed(false, &pool);
-    EXPECT_TRUE(target.m_bDirty);
-    EXPECT_EQ(0u, target.m_ulSeed);
-    EXPECT_EQ(100, target.m_iShotsShown);
-
+    CKivraDoc doc(m_list, &pool);
     std::vector<std::uint32_t> seeds;
     for (int i = 0; i < 4; ++i)
     {
-        target.NewSeed(true, &pool);
-        seeds.push_back(target.m_ulSeed);
+        doc.Reshoot();
+        seeds.push_back(doc.GetTarget().m_ulSeed);
     }
     // Four bytes of jitter: four draws that are all equal would be a broken pool.
     EXPECT_FALSE(seeds[0] == seeds[1] && seeds[1] == seeds[2] && seeds[2] == seeds[3]);
 
-    target.m_bManual = true;
-    target.NewSeed(false);
-    EXPECT_EQ(0, target.m_iShotsShown);
+    // Without a pool the seed stays, and the shots are fired again all the same.
+    EditState(m_doc, [](DocumentState& s) { s.shots.m_bDirty = false; });
+    EXPECT_TRUE(m_doc.Reshoot().bChanged);
+    EXPECT_EQ(0u, m_doc.GetTarget().m_ulSeed);
+    EXPECT_TRUE(m_doc.GetShots().m_bDirty);
+    EXPECT_EQ(100, m_doc.GetShots().m_iShotsShown);
 }
 
 TEST_F(DocumentTest, AbsurdColumnValuesFailOrComputeButNeverHang)
@@ -407,10 +414,10 @@ TEST_F(DocumentTest, AbsurdColumnValuesFailOrComputeButNeverHang)
     const double inf = std::numeric_limits<double>::infinity();
     const double values[] = {
         std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e300, -1e300, 0, 1e-300};
-    Ballistics& b = m_doc.GetBallistics();
+    Ballistics b = m_doc.GetBallistics();
     for (int k = 0; k < m_doc.EntryCount(); ++k)
     {
-        IndependentVariable& entry = m_doc.Entry(k);
+        IndependentVariable entry = m_doc.Entry(k);
         int c = 0;
         for (double v : values)
             entry.SetColumnValue(c++, v);
@@ -425,6 +432,9 @@ TEST_F(DocumentTest, AbsurdColumnValuesFailOrComputeButNeverHang)
         }
         std::string report;
         m_doc.SetCurrent(k);
+        for (int j = 0; j < c; ++j)
+            m_doc.SetColumnValue(j, entry.ColumnValueAt(j));
+        PrepareTable(m_doc);
         BuildReport(m_doc, report, "");
         EXPECT_FALSE(report.empty());
     }
@@ -434,11 +444,13 @@ TEST_F(DocumentTest, AbsurdColumnValuesFailOrComputeButNeverHang)
 // cut at MAX_TABLE_COLUMNS; the file is still read to its end.
 TEST_F(DocumentTest, ColumnsStopAtTheirLimitAndTheFileIsReadPastThem)
 {
-    IndependentVariable& range = m_doc.Entry(RANGE_ENTRY);
-    range.SetColumnValue(MAX_TABLE_COLUMNS, 7);
-    EXPECT_EQ(0, range.GetColumnValue(MAX_TABLE_COLUMNS + 5));
+    const IndependentVariable& range = m_doc.Entry(RANGE_ENTRY);
+    m_doc.SetColumnValue(MAX_TABLE_COLUMNS, 7);
+    EXPECT_EQ(0, range.ColumnValueAt(MAX_TABLE_COLUMNS + 5));
     EXPECT_EQ(0, range.GetColumnCount());
-    EXPECT_EQ(50.0 * MAX_TABLE_COLUMNS, range.GetColumnValue(MAX_TABLE_COLUMNS - 1));
+    EXPECT_EQ(50.0 * MAX_TABLE_COLUMNS, range.ColumnValueAt(MAX_TABLE_COLUMNS - 1));
+    m_doc.CreateTableColumns();
+    m_doc.SetColumnValue(MAX_TABLE_COLUMNS - 1, range.ColumnValueAt(MAX_TABLE_COLUMNS - 1));
     EXPECT_EQ(MAX_TABLE_COLUMNS, range.GetColumnCount());
 
     // A file whose first entry block ("Group Simulations", all blocks empty) holds 5000
@@ -465,99 +477,132 @@ TEST_F(DocumentTest, ColumnsStopAtTheirLimitAndTheFileIsReadPastThem)
     CKivraDoc doc(list);
     Archive in(bytes);
     ASSERT_EQ(DocumentLoad::Loaded, LoadDocument(doc, in));
-    IndependentVariable& sims = doc.Entry(23);
+    const IndependentVariable& sims = doc.Entry(23);
     ASSERT_EQ(MAX_TABLE_COLUMNS, sims.GetColumnCount());
-    EXPECT_EQ(1, sims.GetColumnValue(0));
-    EXPECT_EQ(MAX_TABLE_COLUMNS, sims.GetColumnValue(MAX_TABLE_COLUMNS - 1));
+    EXPECT_EQ(1, sims.ColumnValueAt(0));
+    EXPECT_EQ(MAX_TABLE_COLUMNS, sims.ColumnValueAt(MAX_TABLE_COLUMNS - 1));
     EXPECT_STREQ("Marker", doc.GetBallistics().GetFirearm().GetName());
 }
 
-// Each operation does what its setting asks for: a modification or not, the shots simulated
-// again or kept, the sighting and the tables forgotten or kept, and the views told with the
-// setting's hint. Its change record takes it back; the same value again changes nothing.
+// Each operation does what its row of the table of settings says: a modification or not, the
+// shots fired again or only counted again, the sighting and the tables forgotten or kept, and
+// the views told with the setting's hint. Its change record takes it back; the same value
+// again changes nothing.
 TEST_F(DocumentTest, OperationsDoWhatTheirSettingAsksAndKnowWhatTheyChanged)
 {
-    constexpr int kTellsNobody = -1;
     struct Case
     {
         DocSetting setting;
-        double dValue;
+        SettingValue value;
         bool bModifies;
-        bool bSimulatesAgain;
+        bool bFiresAgain;
+        bool bCountsAgain;
         bool bForgetsTables;
         int iHint;
     };
     const Case cases[] = {
-        {DocSetting::ViewMode, double(ViewModeCode(ViewMode::Target)), false, false, false,
-         HINT_VIEW_MODE},
-        {DocSetting::ColumnValue, 123, true, false, false, HINT_NONE},
-        {DocSetting::GraphFrom, 10, true, false, false, HINT_NONE},
-        {DocSetting::GraphTo, 900, true, false, false, HINT_NONE},
-        {DocSetting::GraphPoints, 25, true, false, false, HINT_NONE},
-        {DocSetting::SightElevation, 0.002, true, true, true, HINT_FIREARM},
-        {DocSetting::SightPower, 4, true, false, false, HINT_FIREARM},
-        {DocSetting::TargetRange, 200, true, true, false, HINT_TARGET},
-        {DocSetting::WindageSetting, 0.001, true, true, false, HINT_TARGET},
-        {DocSetting::AutoHold, 0, true, true, false, HINT_TARGET},
-        {DocSetting::ShotCount, 50, true, true, false, HINT_TARGET},
-        {DocSetting::TargetHeight, 0.3, true, false, false, HINT_TARGET},
-        {DocSetting::TargetWidth, 0.2, true, false, false, HINT_TARGET},
-        {DocSetting::Manual, 1, true, false, false, HINT_TARGET},
-        {DocSetting::TracerEnabled, 1, true, false, false, HINT_TARGET},
-        {DocSetting::StopAtTarget, 0, true, false, false, HINT_TARGET},
-        {DocSetting::AutoIncrement, 0, true, false, false, HINT_TARGET},
-        {DocSetting::TracerIncrement, 2, true, false, false, HINT_TARGET},
-        {DocSetting::TracerStart, 20, true, false, false, HINT_TARGET},
-        {DocSetting::TracerStop, 500, true, false, false, HINT_TARGET},
-        {DocSetting::HitRule, HIT_FULL_DIAMETER, true, false, false, HINT_TARGET},
-        {DocSetting::TracerStyle, TRACER_CROSS, true, false, false, HINT_TARGET},
-        {DocSetting::Perspective, PERSPECTIVE_SIGHT, false, false, false, HINT_TARGET},
-        {DocSetting::TargetShape, TARGET_TRIANGLE, false, false, false, HINT_TARGET},
-        // The aim: the view it moves in repaints itself, and tells nobody else.
-        {DocSetting::AimWindage, 0.001, false, true, false, kTellsNobody},
-        {DocSetting::AimElevation, -0.002, false, true, false, kTellsNobody},
+        {DocSetting::ViewMode, ViewMode::Target, false, false, false, false, HINT_VIEW_MODE},
+        {DocSetting::CurrentEntry, 5, false, false, false, false, HINT_NONE},
+        {DocSetting::ColumnValue, 123.0, true, false, false, false, HINT_NONE},
+        {DocSetting::GraphFrom, 10.0, true, false, false, false, HINT_NONE},
+        {DocSetting::GraphTo, 900.0, true, false, false, false, HINT_NONE},
+        {DocSetting::GraphPoints, 25, true, false, false, false, HINT_NONE},
+        {DocSetting::SightElevation, 0.002, true, true, true, true, HINT_FIREARM},
+        {DocSetting::SightPower, 4.0, true, false, false, false, HINT_FIREARM},
+        {DocSetting::TargetRange, 200.0, true, true, true, false, HINT_TARGET},
+        {DocSetting::WindageSetting, 0.001, true, true, true, false, HINT_TARGET},
+        {DocSetting::AutoHold, false, true, true, true, false, HINT_TARGET},
+        {DocSetting::ShotCount, 50, true, true, true, false, HINT_TARGET},
+        {DocSetting::TargetHeight, 0.3, true, false, true, false, HINT_TARGET},
+        {DocSetting::TargetWidth, 0.2, true, false, true, false, HINT_TARGET},
+        {DocSetting::Manual, true, true, false, true, false, HINT_TARGET},
+        {DocSetting::Seed, std::uint32_t{77}, false, true, true, false, HINT_TARGET},
+        {DocSetting::TracerEnabled, true, true, false, false, false, HINT_TARGET},
+        {DocSetting::StopAtTarget, false, true, false, false, false, HINT_TARGET},
+        {DocSetting::AutoIncrement, false, true, false, false, false, HINT_TARGET},
+        {DocSetting::TracerIncrement, 2.0, true, false, false, false, HINT_TARGET},
+        {DocSetting::TracerStart, 20.0, true, false, false, false, HINT_TARGET},
+        {DocSetting::TracerStop, 500.0, true, false, false, false, HINT_TARGET},
+        {DocSetting::HitRule, int{HIT_FULL_DIAMETER}, true, false, true, false, HINT_TARGET},
+        {DocSetting::TracerStyle, int{TRACER_CROSS}, true, false, false, false, HINT_TARGET},
+        {DocSetting::Perspective, int{PERSPECTIVE_SIGHT}, false, false, false, false, HINT_TARGET},
+        {DocSetting::TargetShape, int{TARGET_TRIANGLE}, false, false, true, false, HINT_TARGET},
+        // The aim is saved: a click modifies the document and tells every window.
+        {DocSetting::AimWindage, 0.001, true, true, true, false, HINT_TARGET},
+        {DocSetting::AimElevation, -0.002, true, true, true, false, HINT_TARGET},
+        {DocSetting::DragModel, DragModel::G1, true, true, true, true, HINT_CARTRIDGE},
     };
     for (const Case& c : cases)
     {
         const int what = static_cast<int>(c.setting);
         CKivraDoc doc(m_list);
+        doc.OnNewDocument();
         RecordingView view;
         doc.AddView(&view);
-        Ballistics& b = doc.GetBallistics();
-        IndependentVariable& entry = doc.GetCurrentEntry();
-        ShowTableBar(entry);
-        ASSERT_EQ(entry.ComputeColumn(b, 0), nullptr) << what;
-        ASSERT_GT(b.FarZero(), 0.0) << what;
-        doc.GetTarget().m_bDirty = false;
+        const Ballistics& b = doc.GetBallistics();
+        const IndependentVariable& entry = doc.GetCurrentEntry();
+        doc.CreateTableColumns();
+        PrepareTable(doc);
+        PrepareShots(doc);
+        EditState(doc, [](DocumentState& s) { s.ballistics.FarZero(); });
+        ASSERT_TRUE(entry.Column(0).IsComputed()) << what;
+        ASSERT_GT(b.GetCachedFarZero(), 0.0) << what;
+        ASSERT_FALSE(ShotsPending(doc.GetTarget(), doc.GetShots())) << what;
         const std::uint32_t seed = doc.GetTarget().m_ulSeed;
-        const double dOld = doc.Get(c.setting, 3);
+        const SettingValue old = doc.Get(c.setting, 3);
 
-        const DocChange change = doc.Set(c.setting, c.dValue, 3);
+        const DocChange change = doc.Set(c.setting, c.value, 3);
         EXPECT_TRUE(change.bChanged) << what;
-        EXPECT_EQ(change.dOld, dOld) << what;
-        EXPECT_EQ(change.dNew, c.dValue) << what;
-        EXPECT_EQ(doc.Get(c.setting, 3), c.dValue) << what;
+        EXPECT_EQ(change.old, old) << what;
+        EXPECT_EQ(change.now, c.value) << what;
+        EXPECT_EQ(doc.Get(c.setting, 3), c.value) << what;
         EXPECT_EQ(doc.IsModified(), c.bModifies) << what;
-        EXPECT_EQ(doc.GetTarget().m_bDirty, c.bSimulatesAgain) << what;
-        EXPECT_EQ(doc.GetTarget().m_ulSeed, seed) << what;
+        EXPECT_EQ(doc.GetShots().m_bDirty, c.bFiresAgain) << what;
+        EXPECT_EQ(doc.GetShots().m_bRecount, c.bCountsAgain) << what;
+        if (c.setting != DocSetting::Seed)
+            EXPECT_EQ(doc.GetTarget().m_ulSeed, seed) << what;
         EXPECT_EQ(b.GetCachedFarZero() == 0.0, c.bForgetsTables) << what;
-        EXPECT_EQ(entry.Column(0).m_cells.empty() || !entry.Column(0).IsComputed(),
-                  c.bForgetsTables)
-            << what;
-        const std::vector<int> told =
-            c.iHint == kTellsNobody ? std::vector<int>{} : std::vector<int>{c.iHint};
-        EXPECT_EQ(view.hints, told) << what;
+        EXPECT_EQ(!doc.Entry(0).Column(0).IsComputed(), c.bForgetsTables) << what;
+        EXPECT_EQ(view.hints, std::vector<int>{c.iHint}) << what;
+        EXPECT_TRUE(doc.CanUndo()) << what;
+        EXPECT_FALSE(doc.UndoName().empty()) << what;
 
         // The same value again: nothing happens and nobody is told.
         doc.SetModifiedFlag(false);
-        EXPECT_FALSE(doc.Set(c.setting, c.dValue, 3).bChanged) << what;
+        EXPECT_FALSE(doc.Set(c.setting, c.value, 3).bChanged) << what;
         EXPECT_FALSE(doc.IsModified()) << what;
-        EXPECT_EQ(view.hints, told) << what;
+        EXPECT_EQ(view.hints, std::vector<int>{c.iHint}) << what;
 
         // The old value applied again takes the change back.
-        EXPECT_TRUE(doc.Set(change.setting, change.dOld, change.iColumn).bChanged) << what;
-        EXPECT_EQ(doc.Get(c.setting, 3), dOld) << what;
+        EXPECT_TRUE(doc.Set(change.setting, change.old, change.iColumn).bChanged) << what;
+        EXPECT_EQ(doc.Get(c.setting, 3), old) << what;
+        doc.RemoveView(&view);
     }
+}
+
+// No enum, count or seed travels as a double: a value of another type than the setting's is
+// refused and changes nothing.
+TEST_F(DocumentTest, ValuesOfAnotherTypeAreRefused)
+{
+    m_doc.OnNewDocument();
+    m_doc.SetModifiedFlag(false);
+    const struct
+    {
+        DocSetting setting;
+        SettingValue value;
+    } refused[] = {{DocSetting::ViewMode, 2.0},     {DocSetting::ShotCount, 50.0},
+                   {DocSetting::Seed, -1},          {DocSetting::Seed, 1.0},
+                   {DocSetting::AutoHold, 0},       {DocSetting::GraphPoints, 1e300},
+                   {DocSetting::TargetRange, 200},  {DocSetting::DragModel, 1u},
+                   {DocSetting::CurrentEntry, 3.0}, {DocSetting::HitRule, true}};
+    for (const auto& r : refused)
+    {
+        const SettingValue before = m_doc.Get(r.setting);
+        EXPECT_FALSE(m_doc.Set(r.setting, r.value).bChanged) << static_cast<int>(r.setting);
+        EXPECT_EQ(m_doc.Get(r.setting), before) << static_cast<int>(r.setting);
+    }
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_FALSE(m_doc.CanUndo());
 }
 
 TEST_F(DocumentTest, HoldManualFireAndReshootDoWhatTheTargetBarShows)
@@ -566,49 +611,51 @@ TEST_F(DocumentTest, HoldManualFireAndReshootDoWhatTheTargetBarShows)
     CRandGather pool(10000, clock);
     pool.Fill();
     CKivraDoc doc(m_list, &pool);
-    TargetSettings& t = doc.GetTarget();
+    const TargetSettings& t = doc.GetTarget();
+    const TargetShots& shots = doc.GetShots();
     RecordingView view;
     doc.AddView(&view);
 
     // Holding by hand starts from the centre; manual mode shows no shot until one is fired.
-    t.m_dAimWindage = t.m_dAimElevation = 0.01;
-    doc.Set(DocSetting::AutoHold, 0);
+    doc.MoveAim(0.01, 0.01);
+    doc.Set(DocSetting::AutoHold, false);
     EXPECT_EQ(t.m_dAimWindage, 0.0);
     EXPECT_EQ(t.m_dAimElevation, 0.0);
-    doc.Set(DocSetting::ShotCount, 2);
-    EXPECT_EQ(t.m_impacts.size(), 2u);
-    doc.Set(DocSetting::Manual, 1);
-    EXPECT_EQ(t.m_iShotsShown, 0);
+    doc.SetShotCount(2);
+    EXPECT_EQ(shots.m_impacts.size(), 2u);
+    doc.Set(DocSetting::Manual, true);
+    EXPECT_EQ(shots.m_iShotsShown, 0);
     doc.SetModifiedFlag(false);
     for (int expected : {1, 2, 2})
     {
         doc.FireShot();
-        EXPECT_EQ(t.m_iShotsShown, expected);
+        EXPECT_EQ(shots.m_iShotsShown, expected);
     }
-    doc.Set(DocSetting::Manual, 0);
-    EXPECT_EQ(t.m_iShotsShown, 2);
+    EXPECT_EQ(doc.UndoName(), "Fire");
+    doc.Set(DocSetting::Manual, false);
+    EXPECT_EQ(shots.m_iShotsShown, 2);
     doc.FireShot();
-    EXPECT_EQ(t.m_iShotsShown, 2);
+    EXPECT_EQ(shots.m_iShotsShown, 2);
 
     // "Reshoot" draws a new seed from the pool; neither it nor firing modifies the document.
     doc.SetModifiedFlag(false);
-    t.m_bDirty = false;
+    PrepareShots(doc);
     const std::uint32_t seed = t.m_ulSeed;
     const DocChange reshoot = doc.Reshoot();
     EXPECT_EQ(reshoot.setting, DocSetting::Seed);
-    EXPECT_EQ(reshoot.dOld, seed);
-    EXPECT_EQ(reshoot.dNew, t.m_ulSeed);
-    EXPECT_TRUE(t.m_bDirty);
+    EXPECT_EQ(reshoot.old, SettingValue(seed));
+    EXPECT_EQ(reshoot.now, SettingValue(t.m_ulSeed));
+    EXPECT_TRUE(shots.m_bDirty);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(view.hints.back(), HINT_TARGET);
+    EXPECT_EQ(doc.UndoName(), "Reshoot");
 
     // Whatever number a change record carries, counts stay within their limits.
-    doc.Set(DocSetting::ShotsShown, 1e300);
-    EXPECT_EQ(t.m_iShotsShown, 2);
-    doc.Set(DocSetting::GraphPoints, 1e300);
+    doc.Set(DocSetting::ShotsShown, 1000000);
+    EXPECT_EQ(shots.m_iShotsShown, 2);
+    doc.SetGraphPoints(1000000);
     EXPECT_EQ(doc.GetCurrentEntry().GetGraphPoints(), 100);
-    doc.Set(DocSetting::GraphPoints, std::numeric_limits<double>::quiet_NaN());
+    doc.SetGraphPoints(-5);
     EXPECT_EQ(doc.GetCurrentEntry().GetGraphPoints(), 2);
-    doc.Set(DocSetting::Seed, -1);
-    EXPECT_EQ(t.m_ulSeed, 0u);
+    doc.RemoveView(&view);
 }

@@ -98,7 +98,7 @@ TEST(EntryComputation, EvaluatingNeverMovesTheEngineOrWhatAnotherDrawShows)
             CKivraDoc doc(list);
             doc.OnNewDocument();
             doc.SetCurrent(k);
-            doc.GetCurrentEntry().GetColumnValue(TABLE_FIELDS - 1);
+            doc.CreateTableColumns();
             const Ballistics before = doc.GetBallistics();
 
             const std::vector<std::string> first = DrawnTexts(doc, mode);
@@ -123,8 +123,8 @@ TEST(EntryComputation, OnlyTheTableBarsColumnsAreComputed)
     IndependentVariableList list;
     CKivraDoc doc(list);
     doc.OnNewDocument();
-    IndependentVariable& entry = doc.GetCurrentEntry();
-    entry.SetColumnValue(MAX_TABLE_COLUMNS - 1, 7);
+    const IndependentVariable& entry = doc.GetCurrentEntry();
+    doc.SetColumnValue(MAX_TABLE_COLUMNS - 1, 7);
     ASSERT_EQ(MAX_TABLE_COLUMNS, entry.GetColumnCount());
 
     const std::string report = HeadlessTableReport(doc);
@@ -135,7 +135,7 @@ TEST(EntryComputation, OnlyTheTableBarsColumnsAreComputed)
     for (int c = 0; c < MAX_TABLE_COLUMNS; ++c)
         EXPECT_EQ(c < TABLE_FIELDS, entry.Column(c).IsComputed()) << c;
     EXPECT_EQ(MAX_TABLE_COLUMNS, entry.GetColumnCount());
-    EXPECT_EQ(7, entry.GetColumnValue(MAX_TABLE_COLUMNS - 1));
+    EXPECT_EQ(7, entry.ColumnValueAt(MAX_TABLE_COLUMNS - 1));
 }
 
 // A muzzle velocity of 1e200 m/s gives an energy that is no number (an infinity): the

@@ -8,7 +8,7 @@
 #include "compute/WorkerPool.h"
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
-#include "views/TargetShooting.h"
+#include "document/TargetShooting.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ struct Problem
     {
         doc.OnNewDocument();
         doc.SetCurrent(iEntry);
-        doc.GetCurrentEntry().GetColumnValue(TABLE_FIELDS - 1);
+        doc.CreateTableColumns();
     }
     IndependentVariableList list;
     CKivraDoc doc{list};
@@ -151,33 +151,37 @@ TEST(ShotsJob, ShotsFiredOnAWorkerEqualTheSequentialOnesAndReachOnlyTheirTarget)
     IndependentVariableList list;
     CKivraDoc doc(list);
     doc.OnNewDocument();
-    TargetSettings& target = doc.GetTarget();
-    target.SetShotCount(1000);
-    target.m_ulSeed = 12345;
-
-    TargetSettings sequential = target;
-    ShootTarget(nullptr, nullptr, sequential, doc.GetBallistics(), nullptr);
-    ASSERT_FALSE(sequential.m_bDirty);
+    doc.SetShotCount(1000);
+    doc.SetSeed(12345);
 
     WorkerPool pool(2);
-    auto job = std::make_shared<ShotsJob>(target, doc.GetBallistics());
+    // A job for the document as it was is refused once the document has moved on.
+    auto stale = std::make_shared<ShotsJob>(doc);
+    ShotsJob::Start(stale, pool);
+    stale->Wait();
+    doc.SetSeed(54321);
+    EXPECT_FALSE(stale->StoreInto(doc));
+    EXPECT_TRUE(doc.GetShots().m_bDirty);
+
+    const ShotsResult sequential =
+        ShootTarget(doc.GetTarget(), doc.GetShots(), doc.GetBallistics());
+    ASSERT_FALSE(sequential.shots.m_bDirty);
+    auto job = std::make_shared<ShotsJob>(doc);
     ShotsJob::Start(job, pool);
     job->Wait();
-
-    TargetSettings moved = target;
-    moved.m_ulSeed = 54321;
-    EXPECT_FALSE(job->StoreInto(moved));
-    EXPECT_TRUE(moved.m_bDirty);
-
-    ASSERT_TRUE(job->StoreInto(target));
-    EXPECT_FALSE(target.m_bDirty);
-    ASSERT_EQ(target.m_impacts.size(), sequential.m_impacts.size());
-    EXPECT_EQ(0, std::memcmp(target.m_impacts.data(), sequential.m_impacts.data(),
-                             target.m_impacts.size() * sizeof(Coord2)));
-    EXPECT_EQ(target.m_dHitPercent, sequential.m_dHitPercent);
-    EXPECT_EQ(target.m_dAimWindage, sequential.m_dAimWindage);
-    EXPECT_EQ(target.m_dAimElevation, sequential.m_dAimElevation);
-    EXPECT_EQ(target.m_iShotsShown, sequential.m_iShotsShown);
+    ASSERT_TRUE(job->StoreInto(doc));
+    const TargetShots& shots = doc.GetShots();
+    EXPECT_FALSE(shots.m_bDirty);
+    EXPECT_FALSE(ShotsPending(doc.GetTarget(), shots));
+    ASSERT_EQ(shots.m_impacts.size(), sequential.shots.m_impacts.size());
+    EXPECT_EQ(0, std::memcmp(shots.m_impacts.data(), sequential.shots.m_impacts.data(),
+                             shots.m_impacts.size() * sizeof(Coord2)));
+    EXPECT_EQ(shots.m_dHitPercent, sequential.shots.m_dHitPercent);
+    EXPECT_EQ(doc.GetTarget().m_dAimWindage, sequential.dAimWindage);
+    EXPECT_EQ(doc.GetTarget().m_dAimElevation, sequential.dAimElevation);
+    EXPECT_EQ(shots.m_iShotsShown, sequential.shots.m_iShotsShown);
+    // The results are no user's edit: nothing to undo, nothing modified by them.
+    EXPECT_EQ(doc.UndoName(), "Reshoot");
 }
 
 // Results land in the entry they were computed for, even when another entry with columns of
@@ -190,7 +194,7 @@ TEST(EntryJob, ResultsGoToThePlannedEntry)
     job->Start(pool);
     job->Wait();
     p.doc.SetCurrent(1); // "Zero (yds)", columns 100 to 550
-    p.doc.GetCurrentEntry().GetColumnValue(TABLE_FIELDS - 1);
+    p.doc.CreateTableColumns();
     job->StoreInto(p.doc);
     for (int c = 0; c < TABLE_FIELDS; ++c)
     {
@@ -310,7 +314,8 @@ struct HeavyProblem
         c.SetDesiredGroupSize(2 * 3.141592653589793 / 180 / 60); // about even odds
         doc.SetConditions(c, false);
         doc.SetCurrent(iEntry);
-        doc.GetCurrentEntry().GetColumnValue(iColumns - 1);
+        // A column value set as it stands creates the columns up to it.
+        doc.SetColumnValue(iColumns - 1, doc.GetCurrentEntry().ColumnValueAt(iColumns - 1));
         doc.SetGraphPoints(iPoints);
     }
     IndependentVariableList list;

@@ -3,10 +3,12 @@
 #include "document/EntryComputation.h"
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
+#include "support/EditState.h"
 #include "support/FakeUi.h"
 #include "support/RecordingCanvas.h"
 #include "views/IncompleteMark.h"
 #include "views/ViewContext.h"
+#include "views/ViewDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +42,12 @@ class GraphViewTest : public ::testing::Test
 protected:
     GraphViewTest()
     {
-        m_doc.Entry(m_doc.GetCurrent()) = RangeEntry(kDependents);
+        EditState(m_doc, [](DocumentState& s) { s.Current() = RangeEntry(kDependents); });
         m_ctx.usableWidth = 820;
-        m_ctx.pUi = &m_ui;
         m_state.textRect = Rect{3, 40, 190, 56};
     }
 
-    IndependentVariable& Entry() { return m_doc.GetCurrentEntry(); }
+    const IndependentVariable& Entry() { return m_doc.GetCurrentEntry(); }
     void Draw()
     {
         PrepareGraph(m_doc);
@@ -155,9 +156,10 @@ TEST_F(GraphViewTest, FlatSeriesSitsInTheMiddleOfAWidenedRange)
 
 TEST_F(GraphViewTest, FailedPointsAreReportedAndLeftOut)
 {
-    Entry().SetGraphFrom(0); // the trajectory cannot be evaluated at 0 yd
+    m_doc.SetGraphFrom(0); // the trajectory cannot be evaluated at 0 yd
     Draw();
-    EXPECT_EQ(m_ui.status[0], "X value of 0: Unable to calculate ballistics for this range.");
+    EXPECT_EQ(ResultMessage(m_doc, ViewMode::Graph),
+              "X value of 0: Unable to calculate ballistics for this range.");
     int crossArms = 0;
     for (const auto& s : m_dc.Segments())
         crossArms += s.pen.width == 3;
@@ -208,7 +210,7 @@ TEST_F(GraphViewTest, PageTwoWithFourGraphsOnAFreshPage)
 {
     // With 5 dependents page 2 draws dependents 3 and 4.
     static constexpr int five[] = {VAR_DROP, VAR_VELOCITY, VAR_MV, VAR_TIME, VAR_ENERGY};
-    m_doc.Entry(m_doc.GetCurrent()) = RangeEntry(five);
+    EditState(m_doc, [](DocumentState& s) { s.Current() = RangeEntry(five); });
     m_ctx.printing = true;
     m_ctx.page = 2;
     m_ctx.printableHeight = 1000;
@@ -248,8 +250,8 @@ TEST_F(GraphViewTest, AbsurdRangesDrawAndReturn)
     for (const auto& c : cases)
     {
         m_dc.Clear();
-        Entry().SetGraphFrom(c.from);
-        Entry().SetGraphTo(c.to);
+        m_doc.SetGraphFrom(c.from);
+        m_doc.SetGraphTo(c.to);
         Draw(); // must return
         EXPECT_LT(m_dc.calls.size(), 20000u) << c.from << ".." << c.to;
     }

@@ -213,14 +213,15 @@ TEST(IndependentVariableList, EveryEntryReportsItsRowsAndConstantsInOrder)
             doc.SetCurrent(k);
             const std::vector<std::string> lines = SplitLines(HeadlessTableReport(doc));
 
-            IndependentVariable& entry = doc.GetCurrentEntry();
+            IndependentVariable entry = doc.GetCurrentEntry();
+            Ballistics b = doc.GetBallistics();
             ASSERT_EQ(10, entry.GetColumnCount());
             std::string head = Padded(e.name + ": ", 19);
             char text[VARIABLE_TEXT_SIZE];
             double dValue = e.tableStart;
             for (int c = 0; c < 10; ++c)
             {
-                EXPECT_EQ(nullptr, entry.ComputeColumn(doc.GetBallistics(), c)) << "column " << c;
+                EXPECT_EQ(nullptr, entry.ComputeColumn(b, c)) << "column " << c;
                 // Each column continues from its left neighbour.
                 EXPECT_EQ(dValue, entry.GetColumnValue(c));
                 dValue += e.tableStep;
@@ -238,7 +239,6 @@ TEST(IndependentVariableList, EveryEntryReportsItsRowsAndConstantsInOrder)
             ASSERT_EQ("----", lines[iHead + 1]);
             const std::size_t nRows = e.dependents.size();
             ASSERT_LT(iHead + 2 + nRows, lines.size());
-            Ballistics& b = doc.GetBallistics();
             for (std::size_t r = 0; r < nRows; ++r)
             {
                 std::string row = Padded(VariableTable[e.dependents[r]].m_szName, 19);
@@ -307,8 +307,8 @@ TEST(IndependentVariableList, GraphPointsOnTheColumnsShowTheTablesValues)
         doc.SetCurrent(k);
         HeadlessTableReport(doc);
 
-        IndependentVariable& entry = doc.GetCurrentEntry();
-        Ballistics& b = doc.GetBallistics();
+        IndependentVariable entry = doc.GetCurrentEntry();
+        Ballistics b = doc.GetBallistics();
         if (entry.GetFixedRange() >= 0)
             b.CalcAtRange(entry.GetFixedRange() * 3 * 12 * 0.0254);
         char text[VARIABLE_TEXT_SIZE];

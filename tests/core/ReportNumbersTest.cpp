@@ -9,6 +9,7 @@
 #include "document/VariableUnits.h"
 #include "platform/Archive.h"
 #include "platform/NumberText.h"
+#include "support/EditState.h"
 
 #include <gtest/gtest.h>
 
@@ -196,25 +197,30 @@ TEST(ReportNumbers, RandomDocumentsSplitIntoNumbersInBothSystems)
         IndependentVariableList list;
         CKivraDoc doc(list);
         doc.OnNewDocument();
-        Ballistics& b = doc.GetBallistics();
-        for (const RecordSpan& span : kRecordSpans)
-        {
-            if (unit(gen) < 0.5) // refused values leave the record as it was
-                VariableTable[span.id].Set(b, span.dLow + (span.dHigh - span.dLow) * unit(gen));
-        }
+        EditState(doc,
+                  [&](DocumentState& s)
+                  {
+                      for (const RecordSpan& span : kRecordSpans)
+                      {
+                          if (unit(gen) < 0.5) // refused values leave the record as it was
+                              VariableTable[span.id].Set(
+                                  s.ballistics, span.dLow + (span.dHigh - span.dLow) * unit(gen));
+                      }
+                  });
         doc.SetCurrent(static_cast<int>(gen() % static_cast<unsigned>(doc.EntryCount())));
-        IndependentVariable& entry = doc.GetCurrentEntry();
+        const IndependentVariable& entry = doc.GetCurrentEntry();
         double adOwn[TABLE_FIELDS];
+        doc.CreateTableColumns();
         for (int c = 0; c < TABLE_FIELDS; ++c)
-            adOwn[c] = entry.GetColumnValue(c);
+            adOwn[c] = entry.ColumnValueAt(c);
         for (int c = 0; c < TABLE_FIELDS; ++c)
         {
             // Around the entry's own columns, up to twenty times as far, some negative.
             const double v = adOwn[c] * std::exp(6 * unit(gen) - 3);
-            entry.SetColumnValue(c, unit(gen) < 0.1 ? -v : v);
+            doc.SetColumnValue(c, unit(gen) < 0.1 ? -v : v);
         }
         if (unit(gen) < 0.3)
-            entry.SetFixedRange(std::floor(3000 * unit(gen)));
+            doc.SetFixedRange(std::floor(3000 * unit(gen)));
         for (UnitSystem units : {UnitSystem::Customary, UnitSystem::Metric})
             ExpectReportSplits(doc, units);
     }

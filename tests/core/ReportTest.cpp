@@ -4,6 +4,7 @@
 
 #include "views/Report.h"
 #include "compute/HeadlessReport.h"
+#include "document/EntryComputation.h"
 #include "document/KivraDoc.h"
 #include "support/CommaLocale.h"
 #include "tlmath/Units.h"
@@ -61,9 +62,10 @@ protected:
 
 TEST_F(ReportTest, HeaderAndHeadOfTwoRangeColumns)
 {
-    IndependentVariable& range = m_doc.GetCurrentEntry();
-    range.SetColumnValue(0, 100);
-    range.SetColumnValue(1, 200);
+    const IndependentVariable& range = m_doc.GetCurrentEntry();
+    m_doc.SetColumnValue(0, 100);
+    m_doc.SetColumnValue(1, 200);
+    ASSERT_EQ(range.GetColumnCount(), 2);
     const std::vector<std::string> lines = Lines(Report());
     ASSERT_GE(lines.size(), 8u);
     EXPECT_EQ("CREATED", lines[0]);
@@ -78,12 +80,10 @@ TEST_F(ReportTest, HeaderAndHeadOfTwoRangeColumns)
 
 TEST_F(ReportTest, BodyRowsArePaddedAndCellsRightAligned)
 {
-    IndependentVariable& range = m_doc.GetCurrentEntry();
-    range.SetColumnValue(0, 100);
-    range.SetColumnValue(1, 200);
-    Ballistics& b = m_doc.GetBallistics();
-    range.ComputeColumn(b, 0);
-    range.ComputeColumn(b, 1);
+    const IndependentVariable& range = m_doc.GetCurrentEntry();
+    m_doc.SetColumnValue(0, 100);
+    m_doc.SetColumnValue(1, 200);
+    PrepareTable(m_doc);
     const std::vector<std::string> lines = Lines(Report());
     ASSERT_GE(lines.size(), 7u + range.DependentCount());
     for (int k = 0; k < range.DependentCount(); ++k)
@@ -93,7 +93,7 @@ TEST_F(ReportTest, BodyRowsArePaddedAndCellsRightAligned)
         expected.resize(std::max<std::size_t>(expected.size(), 19), ' ');
         for (int c = 0; c < 2; ++c)
         {
-            const std::string cell = range.GetCellText(b, c, k);
+            const std::string cell = *range.Column(c).m_cells[static_cast<std::size_t>(k)];
             expected += std::string(cell.size() < 7 ? 7 - cell.size() : 0, ' ') + cell;
         }
         EXPECT_EQ(expected, line);
@@ -107,12 +107,12 @@ TEST_F(ReportTest, BodyRowsArePaddedAndCellsRightAligned)
 TEST_F(ReportTest, SevenCharacterValuesStandApartAndFailedColumnsAreBlank)
 {
     m_doc.SetCurrent(1); // "Zero (yds)"
-    IndependentVariable& zero = m_doc.GetCurrentEntry();
-    zero.SetColumnValue(0, 30000); // refused: beyond 20000 yd
-    zero.SetColumnValue(1, 200);
-    Ballistics& b = m_doc.GetBallistics();
-    EXPECT_STREQ("Invalid zero range value.", zero.ComputeColumn(b, 0));
-    EXPECT_EQ(nullptr, zero.ComputeColumn(b, 1));
+    const IndependentVariable& zero = m_doc.GetCurrentEntry();
+    m_doc.SetColumnValue(0, 30000); // refused: beyond 20000 yd
+    m_doc.SetColumnValue(1, 200);
+    PrepareTable(m_doc);
+    EXPECT_EQ(zero.Column(0).m_error, "Invalid zero range value.");
+    EXPECT_FALSE(zero.Column(1).m_error);
     const std::vector<std::string> lines = Lines(Report());
     // A value that fills its field gets one blank before it; the rest of the line moves right.
     EXPECT_EQ("Zero (yds):         30000.0  200.0", lines[5]);
@@ -129,9 +129,9 @@ TEST_F(ReportTest, SevenCharacterValuesStandApartAndFailedColumnsAreBlank)
 TEST_F(ReportTest, UnreachableFixedRangeGivesTheUnableBlock)
 {
     m_doc.SetCurrent(3); // "B.C."
-    IndependentVariable& bc = m_doc.GetCurrentEntry();
-    bc.SetFixedRange(0);
-    bc.GetColumnValue(0);
+    m_doc.SetFixedRange(0);
+    // A column value set as it stands creates the column.
+    m_doc.SetColumnValue(0, m_doc.GetCurrentEntry().ColumnValueAt(0));
     const std::string report = Report();
     const std::vector<std::string> lines = Lines(report);
     EXPECT_EQ("Range: 0", lines[5]);
@@ -150,7 +150,7 @@ TEST_F(ReportTest, UnreachableFixedRangeGivesTheUnableBlock)
 
 TEST_F(ReportTest, ConstantsRunInRowsOfThreeAndTheRecordsClose)
 {
-    IndependentVariable& range = m_doc.GetCurrentEntry();
+    const IndependentVariable& range = m_doc.GetCurrentEntry();
     const std::vector<std::string> lines = Lines(Report());
     const std::size_t first = IndexOf(lines, "Constants:") + 1;
     const std::size_t end = IndexOf(lines, "----", first);
@@ -177,7 +177,7 @@ TEST_F(ReportTest, ConstantsRunInRowsOfThreeAndTheRecordsClose)
 TEST_F(ReportTest, NaNFixedRangePrintsItsRangeLine)
 {
     m_doc.SetCurrent(3);
-    m_doc.GetCurrentEntry().SetFixedRange(std::numeric_limits<double>::quiet_NaN());
+    m_doc.SetFixedRange(std::numeric_limits<double>::quiet_NaN());
     const std::vector<std::string> lines = Lines(Report());
     EXPECT_EQ(0u, lines[5].rfind("Range: ", 0)) << lines[5];
 }
@@ -194,14 +194,14 @@ TEST(ReportCreatedLine, NamesTheProgramsDataAndTheTime)
 TEST_F(ReportTest, NumbersIgnoreACommaDecimalLocale)
 {
     m_doc.SetCurrent(3); // fractional column heads, cells and constants
-    m_doc.GetCurrentEntry().SetFixedRange(300);
+    m_doc.SetFixedRange(300);
     const std::string inC = HeadlessTableReport(m_doc);
 
     IndependentVariableList list;
     CKivraDoc doc(list);
     doc.OnNewDocument();
     doc.SetCurrent(3);
-    doc.GetCurrentEntry().SetFixedRange(300);
+    doc.SetFixedRange(300);
     std::string withComma;
     {
         CommaLocale comma;

@@ -99,9 +99,9 @@ TEST(ShownUnits, CommandWordsOfTheSystems)
 
 TEST_F(ShownUnitsTest, SwitchingDropsOnlyTheTextsAndNeverChangesTheDocument)
 {
-    IndependentVariable& entry = m_doc.GetCurrentEntry();
-    entry.SetColumnValue(0, 100);
-    entry.SetColumnValue(1, 300);
+    const IndependentVariable& entry = m_doc.GetCurrentEntry();
+    m_doc.SetColumnValue(0, 100);
+    m_doc.SetColumnValue(1, 300);
     const std::vector<std::uint8_t> before = Stored(m_doc);
     PrepareTable(m_doc);
     PrepareGraph(m_doc);
@@ -128,13 +128,13 @@ TEST_F(ShownUnitsTest, SwitchingDropsOnlyTheTextsAndNeverChangesTheDocument)
 
 TEST_F(ShownUnitsTest, AResultComputedInTheOtherSystemIsNotKept)
 {
-    IndependentVariable& entry = m_doc.GetCurrentEntry();
-    entry.SetColumnValue(0, 100);
+    const IndependentVariable& entry = m_doc.GetCurrentEntry();
+    m_doc.SetColumnValue(0, 100);
     EntryPlan plan = EntryPlan::ForTable(m_doc);
     plan.Chain();
     m_doc.SetShownUnits(UnitSystem::Metric);
-    entry.StoreColumn(plan.Index(0), plan.X(0), plan.Cells(0));
-    entry.StoreTableSummary(plan.Summary());
+    m_doc.StoreColumn(m_doc.GetCurrent(), plan.Index(0), plan.X(0), plan.Cells(0));
+    m_doc.StoreTableSummary(m_doc.GetCurrent(), plan.Summary());
     EXPECT_FALSE(entry.Column(0).IsComputed());
     EXPECT_FALSE(entry.TableSummary());
 }

@@ -104,7 +104,7 @@ TEST(SpinRecordValues, DocumentExtensionBlock)
     Doc d;
     d.doc.SetDragModel(DragModel::G1);
     const auto five = Store(d.doc);
-    Ballistics& b = d.doc.GetBallistics();
+    const Ballistics& b = d.doc.GetBallistics();
     Firearm f = b.GetFirearm();
     f.SetTwist(11 * INCH);
     f.SetTwistDirection(TwistDirection::Left);

@@ -1,10 +1,11 @@
-#include "views/TargetShooting.h"
+#include "document/TargetShooting.h"
 
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
 #include "support/FakeUi.h"
 #include "support/NoSpread.h"
 #include "support/RecordingCanvas.h"
+#include "views/TargetView.h"
 
 #include <gtest/gtest.h>
 
@@ -221,10 +222,11 @@ int Expected(int rule, double s, double r)
 class TargetShootingTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_doc.OnNewDocument(); }
+    void SetUp() override { m_b.SetDefaults(); }
 
-    TargetSettings& Target() { return m_doc.GetTarget(); }
-    Ballistics& B() { return m_doc.GetBallistics(); }
+    TargetSettings& Target() { return m_target; }
+    TargetShots& Shots() { return m_shots; }
+    Ballistics& B() { return m_b; }
 
     // Bullet dispersion, velocity spread and wind error all off: every shot strikes the mean
     // point.
@@ -237,26 +239,37 @@ protected:
         return b;
     }
 
-    IndependentVariableList m_list;
-    CKivraDoc m_doc{m_list};
-    FakeUi m_ui;
+    // What the shots job does, stored as the document stores it.
+    void Shoot()
+    {
+        const ShotsResult result = ShootTarget(m_target, m_shots, m_b);
+        m_shots = result.shots;
+        m_target.m_dAimWindage = result.dAimWindage;
+        m_target.m_dAimElevation = result.dAimElevation;
+    }
+
+    TargetSettings m_target;
+    TargetShots m_shots;
+    Ballistics m_b;
 };
 
 TEST_F(TargetShootingTest, AutoHoldPutsTheMeanImpactOnTheAimCentre)
 {
     NoSpread();
     const Ballistics b = AtTarget();
-    ASSERT_TRUE(PrepareShots(Target(), b));
-    EXPECT_FALSE(Target().m_bDirty);
-    ASSERT_EQ(Target().m_impacts.size(), 100u);
-    for (const Coord2& p : Target().m_impacts)
+    ASSERT_TRUE(ShotsPending(Target(), Shots()));
+    Shoot();
+    EXPECT_FALSE(Shots().m_bDirty);
+    EXPECT_FALSE(ShotsPending(Target(), Shots()));
+    ASSERT_EQ(Shots().m_impacts.size(), 100u);
+    for (const Coord2& p : Shots().m_impacts)
     {
         EXPECT_NEAR(p.x, 0, 1e-12);
         EXPECT_NEAR(p.y, 0, 1e-12);
     }
     EXPECT_DOUBLE_EQ(Target().m_dAimWindage, -std::atan(b.Windage().meters() / b.GetRange()));
     EXPECT_DOUBLE_EQ(Target().m_dAimElevation, std::atan(b.Height().meters() / b.GetRange()));
-    EXPECT_EQ(Target().m_iShotsShown, 100);
+    EXPECT_EQ(Shots().m_iShotsShown, 100);
 }
 
 TEST_F(TargetShootingTest, WithoutAutoHoldTheAimAndWindageSettingMoveTheImpacts)
@@ -264,10 +277,10 @@ TEST_F(TargetShootingTest, WithoutAutoHoldTheAimAndWindageSettingMoveTheImpacts)
     NoSpread();
     const Ballistics b = AtTarget();
     Target().m_bAutoHold = false;
-    ASSERT_TRUE(PrepareShots(Target(), b));
+    Shoot();
     // The mean impact lies where the mean trajectory crosses the target.
-    EXPECT_NEAR(Target().m_impacts[7].x, b.Windage().meters(), 1e-12);
-    EXPECT_NEAR(Target().m_impacts[7].y, b.Height().meters(), 1e-12);
+    EXPECT_NEAR(Shots().m_impacts[7].x, b.Windage().meters(), 1e-12);
+    EXPECT_NEAR(Shots().m_impacts[7].y, b.Height().meters(), 1e-12);
     EXPECT_EQ(Target().m_dAimWindage, 0.0);
 
     // One MOA of aim right and of windage setting, one of aim up.
@@ -275,66 +288,69 @@ TEST_F(TargetShootingTest, WithoutAutoHoldTheAimAndWindageSettingMoveTheImpacts)
     Target().m_dAimWindage = moa;
     Target().m_dWindageSetting = moa;
     Target().m_dAimElevation = moa;
-    Target().m_bDirty = true;
-    ASSERT_TRUE(PrepareShots(Target(), b));
+    MarkShotsDirty(Target(), Shots());
+    Shoot();
     const double r = Target().m_dTargetRange;
-    EXPECT_NEAR(Target().m_impacts[0].x, b.Windage().meters() + 2 * std::tan(moa) * r, 1e-12);
-    EXPECT_NEAR(Target().m_impacts[0].y, b.Height().meters() - std::tan(moa) * r, 1e-12);
+    EXPECT_NEAR(Shots().m_impacts[0].x, b.Windage().meters() + 2 * std::tan(moa) * r, 1e-12);
+    EXPECT_NEAR(Shots().m_impacts[0].y, b.Height().meters() - std::tan(moa) * r, 1e-12);
 }
 
 TEST_F(TargetShootingTest, CleanShotsAreKeptAndTheSameSeedGivesTheSameShots)
 {
-    const Ballistics b = AtTarget();
-    ASSERT_TRUE(PrepareShots(Target(), b));
-    const std::vector<Coord2> first = Target().m_impacts;
+    Shoot();
+    const std::vector<Coord2> first = Shots().m_impacts;
     EXPECT_NE(first[0].x, first[1].x);
 
-    Target().m_impacts[0] = Coord2(9, 9);
-    ASSERT_TRUE(PrepareShots(Target(), b)); // not dirty: nothing changes
-    EXPECT_EQ(Target().m_impacts[0].x, 9);
+    // Only the hits counted again: the shots stay.
+    Shots().m_impacts[0] = Coord2(9, 9);
+    MarkHitsStale(Shots());
+    Shoot();
+    EXPECT_EQ(Shots().m_impacts[0].x, 9);
 
-    m_doc.NewSeed(false);
-    ASSERT_TRUE(PrepareShots(Target(), b));
+    MarkShotsDirty(Target(), Shots());
+    Shoot();
     for (std::size_t i = 0; i < first.size(); ++i)
-        EXPECT_EQ(Target().m_impacts[i].x, first[i].x);
+        EXPECT_EQ(Shots().m_impacts[i].x, first[i].x);
 
     Target().m_ulSeed = 12345;
-    m_doc.NewSeed(false);
-    ASSERT_TRUE(PrepareShots(Target(), b));
-    EXPECT_NE(Target().m_impacts[0].x, first[0].x);
+    MarkShotsDirty(Target(), Shots());
+    Shoot();
+    EXPECT_NE(Shots().m_impacts[0].x, first[0].x);
 }
 
 TEST_F(TargetShootingTest, NoImpactArrayMeansNothingIsCounted)
 {
-    Target().m_dHitPercent = 42;
-    EXPECT_FALSE(Target().SetShotCount(0));
-    EXPECT_FALSE(PrepareShots(Target(), AtTarget()));
-    ShootTarget(nullptr, nullptr, Target(), B(), &m_ui);
-    EXPECT_EQ(Target().m_dHitPercent, 42);
+    Shots().m_dHitPercent = 42;
+    EXPECT_FALSE(ResizeShots(Target(), Shots(), 0));
+    EXPECT_FALSE(ShotsPending(Target(), Shots()));
+    Shoot();
+    EXPECT_EQ(Shots().m_dHitPercent, 42);
 
     // A count beyond the array (a damaged document) is no array either.
-    EXPECT_TRUE(Target().SetShotCount(10));
+    EXPECT_TRUE(ResizeShots(Target(), Shots(), 10));
     Target().m_iShotCount = 50;
-    EXPECT_FALSE(PrepareShots(Target(), AtTarget()));
+    EXPECT_FALSE(HasImpacts(Target(), Shots()));
+    EXPECT_FALSE(ShotsPending(Target(), Shots()));
 }
 
 TEST_F(TargetShootingTest, ManualModeCountsOnlyTheShotsFired)
 {
     Target().m_bManual = true;
-    m_doc.NewSeed(true); // "Reshoot"
-    ShootTarget(nullptr, nullptr, Target(), B(), &m_ui);
-    EXPECT_EQ(Target().m_iShotsShown, 0);
-    EXPECT_EQ(Target().m_dHitPercent, 0.0);
+    MarkShotsDirty(Target(), Shots());
+    Shoot();
+    EXPECT_EQ(Shots().m_iShotsShown, 0);
+    EXPECT_EQ(Shots().m_dHitPercent, 0.0);
 
     // Three presses of "Fire".
-    Target().m_iShotsShown = 3;
-    ShootTarget(nullptr, nullptr, Target(), B(), &m_ui);
+    Shots().m_iShotsShown = 3;
+    MarkHitsStale(Shots());
+    Shoot();
     int hits = 0;
     const double d = B().GetCartridge().GetCalibre();
     for (int i = 0; i < 3; ++i)
-        hits += HitTest(Target().m_impacts[i].x, Target().m_impacts[i].y, d, Target());
-    EXPECT_DOUBLE_EQ(Target().m_dHitPercent, hits * 100.0 / 3);
-    EXPECT_TRUE(m_ui.statusHistory.empty());
+        hits += HitTest(Shots().m_impacts[i].x, Shots().m_impacts[i].y, d, Target());
+    EXPECT_DOUBLE_EQ(Shots().m_dHitPercent, hits * 100.0 / 3);
+    EXPECT_EQ(CountHits(Target(), Shots(), d), hits);
 }
 
 TEST_F(TargetShootingTest, HitPercentCountsTheShownShotsUnderTheRule)
@@ -342,26 +358,29 @@ TEST_F(TargetShootingTest, HitPercentCountsTheShownShotsUnderTheRule)
     // A target far larger than the group takes every shot; one far smaller than a hole
     // takes none unless the hole may touch it.
     Target().m_dTargetWidth = Target().m_dTargetHeight = 2.0;
-    ShootTarget(nullptr, nullptr, Target(), B(), &m_ui);
-    EXPECT_EQ(Target().m_dHitPercent, 100.0);
+    Shoot();
+    EXPECT_EQ(Shots().m_dHitPercent, 100.0);
     Target().m_dTargetWidth = Target().m_dTargetHeight = 1e-6;
     Target().m_iHitRule = HIT_FULL_DIAMETER;
-    ShootTarget(nullptr, nullptr, Target(), B(), &m_ui);
-    EXPECT_EQ(Target().m_dHitPercent, 0.0);
+    MarkHitsStale(Shots());
+    Shoot();
+    EXPECT_EQ(Shots().m_dHitPercent, 0.0);
 }
 
 TEST_F(TargetShootingTest, ShotDotsAreDrawnWithTheCurrentPenAndBrush)
 {
+    Shoot();
     RecordingCanvas dc;
     const TargetTransform t{1000.0, 50, 60}; // 1 mm per pixel
-    ShootTarget(&dc, &t, Target(), B(), &m_ui);
+    const double d = B().GetCartridge().GetCalibre();
+    DrawShotDots(dc, t, Target(), Shots(), d);
     const auto dots = dc.Calls("Ellipse");
     ASSERT_EQ(dots.size(), 100u);
     // A .308 hole is 7.8 mm: 7 pixels, plus one.
-    const double r = B().GetCartridge().GetCalibre() / 2;
+    const double r = d / 2;
     for (std::size_t i = 0; i < dots.size(); ++i)
     {
-        const Coord2& p = Target().m_impacts[i];
+        const Coord2& p = Shots().m_impacts[i];
         const int px = static_cast<int>((p.x - r + Target().m_dTargetWidth / 2) * 1000.0) + 50;
         const int py = static_cast<int>((CentreDepth(Target()) - (p.y + r)) * 1000.0) + 60;
         EXPECT_EQ(dots[i].args, (std::vector<int>{px, py, px + 8, py + 8}));
@@ -371,26 +390,29 @@ TEST_F(TargetShootingTest, ShotDotsAreDrawnWithTheCurrentPenAndBrush)
     // Dots that end left of or above the canvas are left out.
     dc.Clear();
     const TargetTransform away{1000.0, -5000, 60};
-    ShootTarget(&dc, &away, Target(), B(), &m_ui);
+    DrawShotDots(dc, away, Target(), Shots(), d);
     EXPECT_TRUE(dc.Calls("Ellipse").empty());
 }
 
-TEST_F(TargetShootingTest, AnUnreachableRangeKeepsTheShotsAndReportsIt)
+TEST_F(TargetShootingTest, AnUnreachableRangeKeepsTheShotsAndSaysSo)
 {
-    ShootTarget(nullptr, nullptr, Target(), B(), &m_ui);
-    const double percent = Target().m_dHitPercent;
-    const Coord2 first = Target().m_impacts[0];
+    Shoot();
+    const double percent = Shots().m_dHitPercent;
+    const Coord2 first = Shots().m_impacts[0];
     for (double range : {0.0, -1.0, 1e7, std::numeric_limits<double>::quiet_NaN()})
     {
         Target().m_dTargetRange = range;
-        m_doc.NewSeed(false);
+        MarkShotsDirty(Target(), Shots());
+        Shoot();
+        EXPECT_TRUE(Shots().m_bRangeFailed);
+        // Not pending any more: the job is not started again until the target changes.
+        EXPECT_FALSE(ShotsPending(Target(), Shots()));
+        EXPECT_EQ(Shots().m_dHitPercent, percent);
+        EXPECT_EQ(Shots().m_impacts[0].x, first.x);
         RecordingCanvas dc;
-        const TargetTransform t{1000.0, 0, 0};
-        ShootTarget(&dc, &t, Target(), B(), &m_ui);
-        EXPECT_EQ(m_ui.status[0], "Unable to calculate ballistics for this range.");
+        DrawShotDots(dc, TargetTransform{1000.0, 0, 0}, Target(), Shots(),
+                     B().GetCartridge().GetCalibre());
         EXPECT_TRUE(dc.calls.empty());
-        EXPECT_EQ(Target().m_dHitPercent, percent);
-        EXPECT_EQ(Target().m_impacts[0].x, first.x);
     }
 }
 
@@ -399,17 +421,17 @@ TEST_F(TargetShootingTest, PercentagesAgreeWithTheDistanceToTheOutline)
 {
     // A wide group at 300 yd on a 10 x 6 in target: part of the shots hit, many near the
     // edge.
-    Cartridge c = m_doc.GetBallistics().GetCartridge();
+    Cartridge c = B().GetCartridge();
     c.SetAccuracyValue(4.0 / 60 * kPi / 180);
-    m_doc.GetBallistics().SetCartridge(c);
-    TargetSettings& t = m_doc.GetTarget();
+    B().SetCartridge(c);
+    TargetSettings& t = Target();
     t.m_dTargetRange = 300 * 0.9144;
     t.m_dTargetWidth = 10 * 0.0254;
     t.m_dTargetHeight = 6 * 0.0254;
-    t.SetShotCount(2000);
+    ResizeShots(t, Shots(), 2000);
     t.m_ulSeed = 12345;
 
-    const double d = m_doc.GetBallistics().GetCartridge().GetCalibre();
+    const double d = B().GetCartridge().GetCalibre();
     for (int shape = 0; shape < 4; ++shape)
         for (int rule = 0; rule < 3; ++rule)
         {
@@ -417,12 +439,14 @@ TEST_F(TargetShootingTest, PercentagesAgreeWithTheDistanceToTheOutline)
             t.m_iShape = shape;
             t.m_iHitRule = rule;
             // The shots are simulated once; every later count reuses them.
-            ShootTarget(nullptr, nullptr, t, m_doc.GetBallistics(), &m_ui);
-            ASSERT_EQ(t.m_iShotsShown, 2000);
+            MarkHitsStale(Shots());
+            Shoot();
+            const TargetShots& shots = Shots();
+            ASSERT_EQ(shots.m_iShotsShown, 2000);
             int hits = 0, unsure = 0;
             for (int i = 0; i < 2000; ++i)
             {
-                const Coord2& p = t.m_impacts[static_cast<std::size_t>(i)];
+                const Coord2& p = shots.m_impacts[static_cast<std::size_t>(i)];
                 const int e = Expected(
                     rule, SignedDistance(shape, t.m_dTargetWidth, t.m_dTargetHeight, {p.x, p.y}),
                     d / 2);
@@ -436,8 +460,8 @@ TEST_F(TargetShootingTest, PercentagesAgreeWithTheDistanceToTheOutline)
             }
             EXPECT_GT(hits, 100);
             EXPECT_LT(hits, 1900);
-            EXPECT_GE(t.m_dHitPercent, hits * 100.0 / 2000 - 1e-9);
-            EXPECT_LE(t.m_dHitPercent, (hits + unsure) * 100.0 / 2000 + 1e-9);
+            EXPECT_GE(shots.m_dHitPercent, hits * 100.0 / 2000 - 1e-9);
+            EXPECT_LE(shots.m_dHitPercent, (hits + unsure) * 100.0 / 2000 + 1e-9);
         }
 }
 } // namespace

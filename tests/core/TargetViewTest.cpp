@@ -2,12 +2,14 @@
 
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
+#include "document/TargetShooting.h"
 #include "platform/PixelMath.h"
+#include "support/EditState.h"
 #include "support/FakeUi.h"
 #include "support/RecordingCanvas.h"
-#include "views/TargetShooting.h"
 #include "views/TargetView.h"
 #include "views/Tracer.h"
+#include "views/ViewDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -220,28 +222,39 @@ class TargetViewTest : public ::testing::Test
 protected:
     void SetUp() override { m_doc.OnNewDocument(); }
 
-    TargetSettings& Target() { return m_doc.GetTarget(); }
+    const TargetSettings& Target() const { return m_doc.GetTarget(); }
+
+    // A value no bar may give (a damaged document's) goes straight into the document's state.
+    template <typename T, typename V> void SetTarget(T TargetSettings::*member, V value)
+    {
+        EditState(m_doc, [&](DocumentState& s) { s.target.*member = value; });
+    }
+    template <typename T, typename V> void SetShots(T TargetShots::*member, V value)
+    {
+        EditState(m_doc, [&](DocumentState& s) { s.shots.*member = value; });
+    }
 
     void SetPower(double power)
     {
         Firearm f = m_doc.GetBallistics().GetFirearm();
         f.SetPower(power);
-        m_doc.GetBallistics().SetFirearm(f);
+        m_doc.SetFirearm(f, false);
     }
     void SetSightType(int type)
     {
         Firearm f = m_doc.GetBallistics().GetFirearm();
         f.SetSightType(type);
-        m_doc.GetBallistics().SetFirearm(f);
+        m_doc.SetFirearm(f, false);
     }
 
+    // The shots job's work for the target as it stands (the hits counted again), then the draw.
     RecordingCanvas& Draw(int cx, int cy)
     {
+        EditState(m_doc, [](DocumentState& s) { MarkHitsStale(s.shots); });
+        PrepareShots(m_doc);
         m_dc.Clear();
         m_context.usable = Size{cx, cy};
-        m_context.pUi = &m_ui;
         m_context.iTextBottom = 16;
-        PrepareTarget(m_doc, m_context);
         DrawTarget(m_dc, m_doc, m_context);
         return m_dc;
     }
@@ -255,14 +268,14 @@ protected:
 
 TEST_F(TargetViewTest, TargetPerspectiveCentresTheBoxWithAMargin)
 {
-    Target().m_iShape = TARGET_RECTANGLE;
+    SetTarget(&TargetSettings::m_iShape, TARGET_RECTANGLE);
     RecordingCanvas& dc = Draw(620, 420);
     const auto texts = dc.Texts();
     // The hit percentage and, for the default 90-degree wind, the drift to the right.
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1].text, "Wind drift: right --> ");
     char expected[64];
-    std::snprintf(expected, sizeof expected, " Hits: %.2f%%", Target().m_dHitPercent);
+    std::snprintf(expected, sizeof expected, " Hits: %.2f%%", m_doc.GetShots().m_dHitPercent);
     EXPECT_EQ(texts[0].text, expected);
     EXPECT_EQ(texts[0].args, (std::vector<int>{0, 0, 620, 420}));
     EXPECT_EQ(texts[0].flags,
@@ -309,8 +322,8 @@ TEST_F(TargetViewTest, ShotsStillBeingFiredShowShootingAndNoDots)
 {
     for (const int perspective : {PERSPECTIVE_TARGET, PERSPECTIVE_SIGHT})
     {
-        Target().m_iPerspective = perspective;
-        Target().MarkDirty();
+        SetTarget(&TargetSettings::m_iPerspective, perspective);
+        EditState(m_doc, [](DocumentState& s) { MarkShotsDirty(s.target, s.shots); });
         m_dc.Clear();
         m_context.usable = Size{620, 420};
         DrawTarget(m_dc, m_doc, m_context);
@@ -333,8 +346,8 @@ struct ShapeCase
 TEST_F(TargetViewTest, ShapeOutlinesAndAimMarks)
 {
     // A 10 in wide, 5 in high target at 10 px per inch from (20, 30).
-    Target().m_dTargetWidth = 0.254;
-    Target().m_dTargetHeight = 0.127;
+    SetTarget(&TargetSettings::m_dTargetWidth, 0.254);
+    SetTarget(&TargetSettings::m_dTargetHeight, 0.127);
     const TargetTransform t{10 / 0.0254, 20, 30};
     const ShapeCase cases[] = {
         {TARGET_ELLIPSE, {"Ellipse(20,30,121,81)", "Ellipse(65,52,76,58)"}},
@@ -346,7 +359,7 @@ TEST_F(TargetViewTest, ShapeOutlinesAndAimMarks)
     };
     for (const ShapeCase& c : cases)
     {
-        Target().m_iShape = c.shape;
+        SetTarget(&TargetSettings::m_iShape, c.shape);
         RecordingCanvas dc;
         DrawTargetShape(dc, t, Target());
         EXPECT_EQ(dc.DrawLog(), c.log) << c.shape;
@@ -357,7 +370,7 @@ TEST_F(TargetViewTest, ShapeOutlinesAndAimMarks)
 TEST_F(TargetViewTest, SightPerspectiveFitsTheFieldToTheSmallerSide)
 {
     SetPower(4);
-    Target().m_iPerspective = 1;
+    SetTarget(&TargetSettings::m_iPerspective, 1);
     RecordingCanvas& dc = Draw(420, 420);
     const auto clips = dc.Calls("IntersectClipRect");
     ASSERT_EQ(clips.size(), 1u);
@@ -384,11 +397,11 @@ TEST_F(TargetViewTest, SightPerspectiveFitsTheFieldToTheSmallerSide)
 TEST_F(TargetViewTest, SightPerspectivePlacesTheTargetByTheAim)
 {
     SetPower(4);
-    Target().m_iPerspective = 1;
-    Target().m_bAutoHold = false;
-    Target().m_iShape = TARGET_RECTANGLE;
-    Target().m_dAimWindage = 0.01;    // 64 px: the target moves left
-    Target().m_dAimElevation = 0.005; // 32 px: the target moves up
+    SetTarget(&TargetSettings::m_iPerspective, 1);
+    SetTarget(&TargetSettings::m_bAutoHold, false);
+    SetTarget(&TargetSettings::m_iShape, TARGET_RECTANGLE);
+    SetTarget(&TargetSettings::m_dAimWindage, 0.01);    // 64 px: the target moves left
+    SetTarget(&TargetSettings::m_dAimElevation, 0.005); // 32 px: the target moves up
     Draw(420, 420);
     // 10 in at 100 yd is atan(1 / 91.44) * 6400 = 69.99 px per metre... 17.78 px in all.
     const double k = std::atan(1 / 91.44) * 6400;
@@ -406,12 +419,12 @@ TEST_F(TargetViewTest, SightPerspectivePlacesTheTargetByTheAim)
 // shrinks only as far as that needs.
 TEST_F(TargetViewTest, ShotsThatMissAreDrawnInsideTheView)
 {
-    Target().m_iShape = TARGET_RECTANGLE;
-    Target().m_dTargetWidth = 0.0254; // a 1 in square at 300 yd: most shots miss
-    Target().m_dTargetHeight = 0.0254;
-    Target().m_dTargetRange = 274.32;
+    SetTarget(&TargetSettings::m_iShape, TARGET_RECTANGLE);
+    SetTarget(&TargetSettings::m_dTargetWidth, 0.0254); // a 1 in square at 300 yd: most shots miss
+    SetTarget(&TargetSettings::m_dTargetHeight, 0.0254);
+    SetTarget(&TargetSettings::m_dTargetRange, 274.32);
     RecordingCanvas& dc = Draw(620, 420);
-    ASSERT_LT(Target().m_dHitPercent, 50);
+    ASSERT_LT(m_doc.GetShots().m_dHitPercent, 50);
     const auto ellipses = dc.Calls("Ellipse");
     ASSERT_EQ(ellipses.size(), 101u);
     for (std::size_t i = 1; i < ellipses.size(); ++i)
@@ -426,39 +439,6 @@ TEST_F(TargetViewTest, ShotsThatMissAreDrawnInsideTheView)
     const auto fills = dc.Calls("FillRect");
     ASSERT_FALSE(fills.empty());
     EXPECT_LT(fills[0].args[2] - fills[0].args[0], 400);
-}
-
-// On paper every shot, missed or not, stays whole inside the upper part of the page, the
-// target stands in the middle of the page's width, and the lines under it say what it shows.
-TEST_F(TargetViewTest, PrintedTargetIsCentredWithEveryShotWholeAndSaysWhatItShows)
-{
-    Target().m_iShape = TARGET_RECTANGLE;
-    Target().m_dTargetWidth = 0.0254;
-    Target().m_dTargetHeight = 0.0254;
-    Target().m_dTargetRange = 274.32;
-    m_dc.printing = true;
-    RecordingCanvas& dc = Draw(4800, 6600);
-    const int bottom = m_context.iTextBottom;
-    EXPECT_LE(bottom, 6600 * 3 / 5);
-    const auto ellipses = dc.Calls("Ellipse");
-    ASSERT_EQ(ellipses.size(), 101u);
-    for (std::size_t i = 1; i < ellipses.size(); ++i)
-    {
-        const std::vector<int>& a = ellipses[i].args;
-        EXPECT_GE(std::min(a[0], a[1]), 10 - 1) << i;
-        EXPECT_LE(a[2], 4800 - 10 + 1) << i;
-        EXPECT_LE(a[3], bottom - 10 + 1) << i;
-    }
-    const auto fills = dc.Calls("FillRect");
-    ASSERT_FALSE(fills.empty());
-    EXPECT_NEAR((fills[0].args[0] + fills[0].args[2]) / 2, 4800 / 2, 2);
-    EXPECT_NEAR((fills[0].args[1] + fills[0].args[3]) / 2, bottom / 2, 2);
-
-    EXPECT_EQ(TargetPrintLines(m_doc),
-              (std::vector<std::string>{"Target range: 300 yds", "Target size: 1.00 x 1.00 in"}));
-    m_doc.SetShownUnits(UnitSystem::Metric);
-    EXPECT_EQ(TargetPrintLines(m_doc),
-              (std::vector<std::string>{"Target range: 274 m", "Target size: 2.54 x 2.54 cm"}));
 }
 
 // The drift mark points the way the wind drifts the bullet, and goes without a crosswind.
@@ -476,7 +456,7 @@ TEST_F(TargetViewTest, TheDriftMarkFollowsTheWind)
     {
         Conditions cond = m_doc.GetBallistics().GetConditions();
         cond.SetWind(c.speed, c.degrees * 0.017453292519943295);
-        m_doc.GetBallistics().SetConditions(cond);
+        m_doc.SetConditions(cond, false);
         const auto texts = Draw(620, 420).Texts();
         ASSERT_EQ(texts.size(), c.mark ? 2u : 1u) << c.degrees;
         if (c.mark)
@@ -489,10 +469,10 @@ TEST_F(TargetViewTest, TheDriftMarkFollowsTheWind)
 TEST_F(TargetViewTest, AClickMovesTheClickedPointUnderTheReticle)
 {
     SetPower(4);
-    Target().m_iPerspective = 1;
-    Target().m_bAutoHold = false;
+    SetTarget(&TargetSettings::m_iPerspective, 1);
+    SetTarget(&TargetSettings::m_bAutoHold, false);
     Draw(420, 420);
-    EXPECT_FALSE(Target().m_bDirty);
+    EXPECT_FALSE(m_doc.GetShots().m_bDirty);
 
     std::optional<AimAngles> aim =
         AimAfterSightClick(m_doc, Size{420, 420}, Point{210 - 64, 210 + 32});
@@ -503,7 +483,7 @@ TEST_F(TargetViewTest, AClickMovesTheClickedPointUnderTheReticle)
     EXPECT_EQ(Target().m_dAimWindage, 0);
 
     // The triangle's reticle sits on the centroid, below the middle of the box.
-    Target().m_iShape = TARGET_TRIANGLE;
+    SetTarget(&TargetSettings::m_iShape, TARGET_TRIANGLE);
     const int cy = 210 + static_cast<int>(std::atan((0.254 * 2 / 3 - 0.127) / 91.44) * 6400);
     aim = AimAfterSightClick(m_doc, Size{420, 420}, Point{210, cy});
     ASSERT_TRUE(aim);
@@ -514,19 +494,21 @@ TEST_F(TargetViewTest, AClickMovesTheClickedPointUnderTheReticle)
     // no point, a sight without a usable scale.
     const auto refused = [&](auto change)
     {
-        Target() = TargetSettings{};
-        Target().m_iPerspective = PERSPECTIVE_SIGHT;
-        Target().m_bAutoHold = false;
+        EditState(m_doc, [](DocumentState& s) { s.target = TargetSettings{}; });
+        SetTarget(&TargetSettings::m_iPerspective, PERSPECTIVE_SIGHT);
+        SetTarget(&TargetSettings::m_bAutoHold, false);
         SetPower(4);
         Point click{100, 100};
         change(click);
         return !AimAfterSightClick(m_doc, Size{420, 420}, click);
     };
     EXPECT_FALSE(refused([](Point&) {}));
-    EXPECT_TRUE(refused([&](Point&) { Target().m_iPerspective = PERSPECTIVE_TARGET; }));
-    EXPECT_TRUE(refused([&](Point&) { Target().m_bAutoHold = true; }));
-    EXPECT_TRUE(refused([&](Point&) { Target().m_dTargetWidth = 0; }));
-    EXPECT_TRUE(refused([&](Point&) { Target().m_dTargetHeight = std::nan(""); }));
+    EXPECT_TRUE(
+        refused([&](Point&) { SetTarget(&TargetSettings::m_iPerspective, PERSPECTIVE_TARGET); }));
+    EXPECT_TRUE(refused([&](Point&) { SetTarget(&TargetSettings::m_bAutoHold, true); }));
+    EXPECT_TRUE(refused([&](Point&) { SetTarget(&TargetSettings::m_dTargetWidth, 0); }));
+    EXPECT_TRUE(
+        refused([&](Point&) { SetTarget(&TargetSettings::m_dTargetHeight, std::nan("")); }));
     EXPECT_TRUE(refused([](Point& click) { click = Point{-1, -1}; }));
     EXPECT_TRUE(refused([](Point& click) { click.y = -1; }));
     for (const double power : {0.0, std::nan(""), -4.0, std::numeric_limits<double>::infinity()})
@@ -566,15 +548,15 @@ struct CountingView : DocumentView
 } // namespace
 
 // A click is a document change: the aim moves exactly where the sight's geometry puts the
-// clicked point, the shots are simulated again with the same seed, the document stays
-// unmodified, no other view is told, and each step knows what it changed.
+// clicked point, the shots are simulated again with the same seed, the document is modified,
+// every view is told, and each step knows what it changed.
 TEST_F(TargetViewTest, AClickMovesTheAimAsADocumentChange)
 {
     CountingView view;
     m_doc.AddView(&view);
-    Target().m_iPerspective = PERSPECTIVE_SIGHT;
-    Target().m_bAutoHold = false;
-    Target().m_bManual = true;
+    SetTarget(&TargetSettings::m_iPerspective, PERSPECTIVE_SIGHT);
+    SetTarget(&TargetSettings::m_bAutoHold, false);
+    SetTarget(&TargetSettings::m_bManual, true);
     struct Click
     {
         double power;
@@ -590,9 +572,9 @@ TEST_F(TargetViewTest, AClickMovesTheAimAsADocumentChange)
     for (const Click& c : clicks)
     {
         SetPower(c.power);
-        Target().m_iShape = c.shape;
-        Target().m_bDirty = false;
-        Target().m_iShotsShown = 1;
+        SetTarget(&TargetSettings::m_iShape, c.shape);
+        SetShots(&TargetShots::m_bDirty, false);
+        SetShots(&TargetShots::m_iShotsShown, 1);
         const std::uint32_t seed = Target().m_ulSeed;
         const AimAngles before{Target().m_dAimWindage, Target().m_dAimElevation};
         const AimAngles expected = ClickedAim(m_doc, c.usable, c.point);
@@ -602,35 +584,38 @@ TEST_F(TargetViewTest, AClickMovesTheAimAsADocumentChange)
         EXPECT_EQ(std::memcmp(&aim->dWindage, &expected.dWindage, sizeof(double)), 0) << c.power;
         EXPECT_EQ(std::memcmp(&aim->dElevation, &expected.dElevation, sizeof(double)), 0)
             << c.power;
+        const int iToldBefore = view.iTold;
         const std::array<DocChange, 2> changes = m_doc.MoveAim(aim->dWindage, aim->dElevation);
+        // The aim is saved: the click modifies the document and tells its windows.
+        EXPECT_TRUE(m_doc.IsModified());
+        EXPECT_EQ(view.iTold, iToldBefore + 1);
+        EXPECT_EQ(m_doc.UndoName(), "Aim");
         EXPECT_EQ(Target().m_dAimWindage, expected.dWindage) << c.power;
         EXPECT_EQ(Target().m_dAimElevation, expected.dElevation) << c.power;
         EXPECT_EQ(changes[0].setting, DocSetting::AimWindage);
-        EXPECT_EQ(changes[0].dOld, before.dWindage);
-        EXPECT_EQ(changes[0].dNew, expected.dWindage);
+        EXPECT_EQ(changes[0].old, SettingValue(before.dWindage));
+        EXPECT_EQ(changes[0].now, SettingValue(expected.dWindage));
         EXPECT_EQ(changes[1].setting, DocSetting::AimElevation);
-        EXPECT_EQ(changes[1].dOld, before.dElevation);
-        EXPECT_EQ(changes[1].dNew, expected.dElevation);
-        EXPECT_TRUE(Target().m_bDirty) << c.power;
+        EXPECT_EQ(changes[1].old, SettingValue(before.dElevation));
+        EXPECT_EQ(changes[1].now, SettingValue(expected.dElevation));
+        EXPECT_TRUE(m_doc.GetShots().m_bDirty) << c.power;
         EXPECT_EQ(Target().m_ulSeed, seed);
-        EXPECT_EQ(Target().m_iShotsShown, 0); // manual: the new shots wait to be fired
+        EXPECT_EQ(m_doc.GetShots().m_iShotsShown, 0); // manual: the new shots wait to be fired
     }
-    EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_EQ(view.iTold, 0);
 
     // A click on the reticle changes no setting but still fires the shots anew.
     const AimAngles held{Target().m_dAimWindage, Target().m_dAimElevation};
-    Target().m_bDirty = false;
+    SetShots(&TargetShots::m_bDirty, false);
     const std::array<DocChange, 2> same = m_doc.MoveAim(held.dWindage, held.dElevation);
     EXPECT_FALSE(same[0].bChanged);
     EXPECT_FALSE(same[1].bChanged);
-    EXPECT_TRUE(Target().m_bDirty);
+    EXPECT_TRUE(m_doc.GetShots().m_bDirty);
 
     // The old values applied again take a click back.
     const std::array<DocChange, 2> moved = m_doc.MoveAim(0.25, -0.125);
     EXPECT_TRUE(moved[0].bChanged && moved[1].bChanged);
     for (const DocChange& change : moved)
-        m_doc.Set(change.setting, change.dOld);
+        m_doc.Set(change.setting, change.old);
     EXPECT_EQ(Target().m_dAimWindage, held.dWindage);
     EXPECT_EQ(Target().m_dAimElevation, held.dElevation);
 
@@ -651,8 +636,8 @@ TEST_F(TargetViewTest, NothingToDrawForAnEmptyTarget)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const auto& [w, h] : {std::pair{0.0, 0.254}, {0.254, -1.0}, {nan, 0.254}, {0.254, nan}})
     {
-        Target().m_dTargetWidth = w;
-        Target().m_dTargetHeight = h;
+        SetTarget(&TargetSettings::m_dTargetWidth, w);
+        SetTarget(&TargetSettings::m_dTargetHeight, h);
         EXPECT_TRUE(Draw(620, 420).calls.empty());
         EXPECT_EQ(m_context.iTextBottom, 16);
     }
@@ -662,20 +647,20 @@ TEST_F(TargetViewTest, DamagedSettingsStayDrawable)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    m_doc.GetTarget().m_bTracerEnabled = true;
-    m_doc.GetTarget().m_bStopAtTarget = false;
+    SetTarget(&TargetSettings::m_bTracerEnabled, true);
+    SetTarget(&TargetSettings::m_bStopAtTarget, false);
     for (const bool hold : {true, false})
         for (int perspective : {0, 1})
             for (double power : {0.0, nan, -4.0, inf})
                 for (double range : {0.0, nan, -91.44, 1e300})
                 {
                     SetPower(power);
-                    Target().m_iPerspective = perspective;
-                    Target().m_dTargetRange = range;
-                    Target().m_dAimWindage = nan;
-                    Target().m_dTracerIncrement = 0;
-                    Target().m_bAutoIncrement = !(power == 0.0 && range == 0.0);
-                    Target().m_bAutoHold = hold;
+                    SetTarget(&TargetSettings::m_iPerspective, perspective);
+                    SetTarget(&TargetSettings::m_dTargetRange, range);
+                    SetTarget(&TargetSettings::m_dAimWindage, nan);
+                    SetTarget(&TargetSettings::m_dTracerIncrement, 0);
+                    SetTarget(&TargetSettings::m_bAutoIncrement, !(power == 0.0 && range == 0.0));
+                    SetTarget(&TargetSettings::m_bAutoHold, hold);
                     if (const std::optional<AimAngles> aim =
                             AimAfterSightClick(m_doc, Size{620, 420}, Point{5, 5}))
                         m_doc.MoveAim(aim->dWindage, aim->dElevation);
@@ -683,8 +668,8 @@ TEST_F(TargetViewTest, DamagedSettingsStayDrawable)
                     Draw(0, 0);
                 }
     SetPower(4);
-    Target().m_dTargetRange = 91.44;
-    Target().m_dTargetWidth = 1e-300;
+    SetTarget(&TargetSettings::m_dTargetRange, 91.44);
+    SetTarget(&TargetSettings::m_dTargetWidth, 1e-300);
     Draw(620, 420);
 }
 
@@ -694,10 +679,10 @@ constexpr double kYard = 0.9144;
 
 TEST_F(TargetViewTest, TracerGridWithoutAutoIncrement)
 {
-    Target().m_bAutoIncrement = false;
-    Target().m_dTracerStart = 10 * kYard;
-    Target().m_dTracerIncrement = 1 * kYard;
-    Target().m_dTargetRange = 100 * kYard;
+    SetTarget(&TargetSettings::m_bAutoIncrement, false);
+    SetTarget(&TargetSettings::m_dTracerStart, 10 * kYard);
+    SetTarget(&TargetSettings::m_dTracerIncrement, 1 * kYard);
+    SetTarget(&TargetSettings::m_dTargetRange, 100 * kYard);
     const std::vector<double> front = TracerRanges(Target(), true);
     ASSERT_EQ(front.size(), 91u);
     EXPECT_NEAR(front.front(), 100 * kYard, 1e-9);
@@ -705,13 +690,13 @@ TEST_F(TargetViewTest, TracerGridWithoutAutoIncrement)
 
     // Stop at target: nothing behind it is even considered by the view, and the front part
     // ends at the target although the stop lies beyond it.
-    Target().m_dTracerStop = 1000 * kYard;
+    SetTarget(&TargetSettings::m_dTracerStop, 1000 * kYard);
     EXPECT_EQ(TracerRanges(Target(), true).size(), 91u);
 
     // Beyond the target the grid continues with its first point past the target.
-    Target().m_bStopAtTarget = false;
-    Target().m_dTracerStop = 150 * kYard;
-    Target().m_dTargetRange = 100.5 * kYard;
+    SetTarget(&TargetSettings::m_bStopAtTarget, false);
+    SetTarget(&TargetSettings::m_dTracerStop, 150 * kYard);
+    SetTarget(&TargetSettings::m_dTargetRange, 100.5 * kYard);
     const std::vector<double> behind = TracerRanges(Target(), false);
     ASSERT_FALSE(behind.empty());
     EXPECT_NEAR(behind.back(), 101 * kYard, 1e-9);
@@ -720,14 +705,14 @@ TEST_F(TargetViewTest, TracerGridWithoutAutoIncrement)
     EXPECT_NEAR(TracerRanges(Target(), true).front(), 100 * kYard, 1e-9);
 
     // A stop short of the target: nothing behind it.
-    Target().m_dTracerStop = 50 * kYard;
+    SetTarget(&TargetSettings::m_dTracerStop, 50 * kYard);
     EXPECT_TRUE(TracerRanges(Target(), false).empty());
     EXPECT_NEAR(TracerRanges(Target(), true).front(), 50 * kYard, 1e-9);
 }
 
 TEST_F(TargetViewTest, TracerAutoIncrementStepsByAHundredthOfTheRange)
 {
-    Target().m_dTargetRange = 100 * kYard;
+    SetTarget(&TargetSettings::m_dTargetRange, 100 * kYard);
     std::vector<double> front = TracerRanges(Target(), true);
     ASSERT_GE(front.size(), 3u);
     EXPECT_EQ(front[0], 100 * kYard);
@@ -737,7 +722,7 @@ TEST_F(TargetViewTest, TracerAutoIncrementStepsByAHundredthOfTheRange)
         EXPECT_DOUBLE_EQ(front[i], front[i - 1] - std::max(0.1, front[i - 1] / 100));
     EXPECT_LT(front.back() - std::max(0.1, front.back() / 100), 10 * kYard - 0.01);
 
-    Target().m_bStopAtTarget = false;
+    SetTarget(&TargetSettings::m_bStopAtTarget, false);
     const std::vector<double> behind = TracerRanges(Target(), false);
     ASSERT_FALSE(behind.empty());
     EXPECT_EQ(behind.front(), 1000 * kYard);
@@ -753,11 +738,11 @@ TEST_F(TargetViewTest, TracerLoopsEndForDamagedSettings)
             for (double step : {0.0, -1.0, 1e-300, nan})
                 for (double stop : {inf, 1e300, nan})
                 {
-                    Target().m_bAutoIncrement = bAuto;
-                    Target().m_bStopAtTarget = false;
-                    Target().m_dTracerStart = start;
-                    Target().m_dTracerIncrement = step;
-                    Target().m_dTracerStop = stop;
+                    SetTarget(&TargetSettings::m_bAutoIncrement, bAuto);
+                    SetTarget(&TargetSettings::m_bStopAtTarget, false);
+                    SetTarget(&TargetSettings::m_dTracerStart, start);
+                    SetTarget(&TargetSettings::m_dTracerIncrement, step);
+                    SetTarget(&TargetSettings::m_dTracerStop, stop);
                     EXPECT_LE(TracerRanges(Target(), true).size(), 200000u);
                     EXPECT_LE(TracerRanges(Target(), false).size(), 200000u);
                 }
@@ -766,9 +751,9 @@ TEST_F(TargetViewTest, TracerLoopsEndForDamagedSettings)
 TEST_F(TargetViewTest, TracerMarksInBothStyles)
 {
     SetPower(4);
-    Target().m_bAutoIncrement = false;
-    Target().m_dTracerStart = 10 * kYard;
-    Target().m_dTracerIncrement = 1 * kYard;
+    SetTarget(&TargetSettings::m_bAutoIncrement, false);
+    SetTarget(&TargetSettings::m_dTracerStart, 10 * kYard);
+    SetTarget(&TargetSettings::m_dTracerIncrement, 1 * kYard);
     const TargetTransform sight{6400.0, 210, 210};
 
     RecordingCanvas dc;
@@ -790,7 +775,7 @@ TEST_F(TargetViewTest, TracerMarksInBothStyles)
     EXPECT_EQ(dc.CurrentBrush(), Brush{});
 
     // One MOA crosses: arms of trunc(0.5 MOA x s), 0 px at s = 6400 and 2 px at 16000.
-    Target().m_iTracerStyle = 1;
+    SetTarget(&TargetSettings::m_iTracerStyle, 1);
     dc.Clear();
     DrawTracer(dc, sight, m_doc.GetBallistics(), Target(), 0.0625, true);
     const auto lines = dc.Calls("LineTo");
@@ -809,7 +794,7 @@ TEST_F(TargetViewTest, TracerMarksInBothStyles)
     EXPECT_EQ(wide[181].points, (std::vector<Point>{{qx, qy - 2}, {qx, qy + 3}}));
 
     // Any other style keeps the current pen and draws circles.
-    Target().m_iTracerStyle = 7;
+    SetTarget(&TargetSettings::m_iTracerStyle, 7);
     dc.Clear();
     DrawTracer(dc, sight, m_doc.GetBallistics(), Target(), 0.0625, true);
     EXPECT_EQ(dc.Calls("Ellipse").size(), 91u);
@@ -824,10 +809,10 @@ TEST_F(TargetViewTest, TracerMarksInBothStyles)
 TEST_F(TargetViewTest, ThePathBeyondTheTargetLiesUnderIt)
 {
     SetPower(4);
-    Target().m_iPerspective = 1;
-    Target().m_bTracerEnabled = true;
-    Target().m_bStopAtTarget = false;
-    Target().m_dTracerStop = 200 * kYard;
+    SetTarget(&TargetSettings::m_iPerspective, 1);
+    SetTarget(&TargetSettings::m_bTracerEnabled, true);
+    SetTarget(&TargetSettings::m_bStopAtTarget, false);
+    SetTarget(&TargetSettings::m_dTracerStop, 200 * kYard);
     Draw(420, 420);
     const auto& calls = m_dc.calls;
     std::vector<std::string> order;
@@ -843,7 +828,7 @@ TEST_F(TargetViewTest, ThePathBeyondTheTargetLiesUnderIt)
     EXPECT_GT(order.end() - target, 10);   // then the near ones over it
 
     // With the tracer ending at the target nothing is drawn before the target.
-    Target().m_bStopAtTarget = true;
+    SetTarget(&TargetSettings::m_bStopAtTarget, true);
     Draw(420, 420);
     for (const auto& c : m_dc.calls)
     {

@@ -25,8 +25,7 @@ struct Fixture
     {
         doc.OnNewDocument();
         // The table bar asks for the ten columns before the first draw.
-        for (int i = 9; i >= 0; --i)
-            doc.GetCurrentEntry().GetColumnValue(i);
+        doc.CreateTableColumns();
         canvas.deviceSize = Size{900, 1100};
         ctx.usable = Size{900, 700};
         for (int i = 0; i < TABLE_FIELDS; ++i)
@@ -65,7 +64,7 @@ struct Fixture
 TEST(TableView, ScreenColumnsStandUnderTheBarFieldsAndAFailingColumnLeavesAGap)
 {
     Fixture f;
-    IndependentVariable& entry = f.doc.GetCurrentEntry();
+    const IndependentVariable& entry = f.doc.GetCurrentEntry();
     ASSERT_STREQ(entry.m_szName, "Range (yds)");
     f.doc.SetColumnValue(1, 0); // range 0 cannot be evaluated
     const Size total = f.Draw();
@@ -87,13 +86,16 @@ TEST(TableView, ScreenColumnsStandUnderTheBarFieldsAndAFailingColumnLeavesAGap)
     {
         const CanvasCall& c = column0[static_cast<std::size_t>(k)];
         EXPECT_EQ(c.args, (std::vector<int>{200, 16 * k, 260, 16 * k + 16}));
-        EXPECT_EQ(c.text, entry.GetCellText(f.doc.GetBallistics(), 0, k));
+        EXPECT_EQ(c.text, *entry.Column(0).m_cells[static_cast<std::size_t>(k)]);
         EXPECT_EQ(c.flags, DrawTextFlags::SingleLine | DrawTextFlags::VCenter |
                                DrawTextFlags::NoClip | DrawTextFlags::NoPrefix);
     }
     EXPECT_TRUE(f.TextsAt(260).empty());
     EXPECT_EQ(f.TextsAt(320).size(), static_cast<std::size_t>(n));
-    EXPECT_EQ(f.ui.status[0], "Column 2: Unable to calculate ballistics for this range.");
+    // The message is the window's to show when it collects the results; the draw sets none.
+    EXPECT_EQ(ResultMessage(f.doc, ViewMode::Table),
+              "Column 2: Unable to calculate ballistics for this range.");
+    EXPECT_TRUE(f.ui.statusHistory.empty());
 
     // The information block starts on the line under the lowest column.
     const auto segments = f.canvas.Segments();
@@ -134,17 +136,16 @@ TEST(TableView, FixedRangeThatCannotBeEvaluatedIsReported)
 {
     Fixture f;
     f.doc.SetCurrent(3); // "B.C." at a fixed range
-    f.doc.GetCurrentEntry().SetFixedRange(0);
+    f.doc.SetFixedRange(0);
     f.Draw();
-    EXPECT_NE(std::find(f.ui.statusHistory.begin(), f.ui.statusHistory.end(),
-                        "Unable to calculate ballistics for this range."),
-              f.ui.statusHistory.end());
+    EXPECT_EQ(ResultMessage(f.doc, ViewMode::Table),
+              "Unable to calculate ballistics for this range.");
 }
 
 TEST(InfoBlock, ConstantsFillRowsWithSeparatorsLeftOfAllButTheFirstCell)
 {
     Fixture f;
-    IndependentVariable& entry = f.doc.GetCurrentEntry();
+    const IndependentVariable& entry = f.doc.GetCurrentEntry();
     // Room for exactly three cells: the name width is the longest name plus 5, the value
     // width the field spacing of 60.
     std::size_t longest = 0;
@@ -172,7 +173,8 @@ TEST(InfoBlock, ConstantsFillRowsWithSeparatorsLeftOfAllButTheFirstCell)
     const CanvasCall* pName = f.FindText(entry.Constant(0).m_szName);
     ASSERT_NE(pName, nullptr);
     char sz[VARIABLE_TEXT_SIZE];
-    entry.Constant(0).Format(f.doc.GetBallistics(), sz);
+    Ballistics b = f.doc.GetBallistics();
+    entry.Constant(0).Format(b, sz);
     const auto values = f.TextsAt(3 + static_cast<int>(longest) * 8 + 5);
     ASSERT_FALSE(values.empty());
     EXPECT_EQ(values[0].text, sz);

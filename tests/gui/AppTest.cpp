@@ -49,10 +49,10 @@ TEST(TableBar, EnterCommitsTheFocusedValueFieldAlone)
     AppFixture f;
     CTableBar& bar = *f.Child().TableBar();
     f.Type(bar.ValueField(1), "150");
-    IndependentVariable& entry = f.Doc().GetCurrentEntry();
+    const IndependentVariable& entry = f.Doc().GetCurrentEntry();
     const double expected[] = {50, 150, 150, 200, 250, 300, 350, 400, 450, 500};
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(entry.GetColumnValue(i), expected[i]) << i;
+        EXPECT_EQ(entry.ColumnValueAt(i), expected[i]) << i;
     EXPECT_TRUE(f.Doc().IsModified());
     EXPECT_TRUE(f.ui.messages.empty());
     // The columns stand under the fields: field 1 starts one spacing right of field 0.
@@ -71,7 +71,7 @@ TEST(TableBar, RefusedValuesShowTheExchangeMessageAndChangeNothing)
         f.Type(bar.ValueField(3), szText);
         ASSERT_EQ(f.ui.Texts(), std::vector<std::string>{"Please enter a number."}) << szText;
         EXPECT_EQ(f.ui.messages[0].caption, "Kivra");
-        EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(3), 200) << szText;
+        EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(3), 200) << szText;
         EXPECT_EQ(bar.ValueField(3)->text(), "200") << szText;
         EXPECT_FALSE(f.Doc().IsModified()) << szText;
     }
@@ -189,7 +189,7 @@ TEST(Menus, ViewModesCheckMarksCopyStateAndEnterFollowTheMode)
     f.Child().TableBar()->ValueField(0)->setText("75");
     f.Type(f.Child().GraphBar()->StopField(), "700");
     EXPECT_EQ(f.Doc().GetCurrentEntry().GetGraphTo(), 700);
-    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(0), 50);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(0), 50);
 
     // The radios of a bar switch the mode as the menu does.
     f.Child().GraphBar()->Radio(ViewMode::Table)->click();
@@ -308,7 +308,7 @@ TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
     EXPECT_EQ(frames[1]->windowTitle(), "Kivra2:2");
     // A value typed in one window reaches the other window's bar and view.
     f.Type(frames[1]->TableBar()->ValueField(0), "60");
-    EXPECT_EQ(doc.GetCurrentEntry().GetColumnValue(0), 60);
+    EXPECT_EQ(doc.GetCurrentEntry().ColumnValueAt(0), 60);
     EXPECT_EQ(frames[0]->TableBar()->ValueField(0)->text(), "60");
     // So does another independent variable chosen in one of them.
     QComboBox* pBox = frames[1]->TableBar()->IndependentBox();
@@ -332,7 +332,7 @@ TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
     f.Main().MdiArea()->setActiveSubWindow(frames[1]);
     AppFixture::Settle();
     f.Type(frames[1]->TableBar()->ValueField(1), "120");
-    EXPECT_EQ(doc.GetCurrentEntry().GetColumnValue(1), 120);
+    EXPECT_EQ(doc.GetCurrentEntry().ColumnValueAt(1), 120);
     EXPECT_EQ(frames[0]->TableBar()->ValueField(1)->text(), "120");
     frames[0]->showNormal();
     AppFixture::Settle();
@@ -341,7 +341,8 @@ TEST(Framework, NewDocumentsAreNumberedAndNewWindowFollowsTheDocument)
     AppFixture::Settle();
     EXPECT_TRUE(f.ui.messages.empty());
     EXPECT_EQ(f.app.Docs().Frames(&doc).size(), 1u);
-    EXPECT_EQ(f.app.Docs().Frames(&doc)[0]->windowTitle(), "Kivra2");
+    // The typed value is not saved: the title marks the document modified.
+    EXPECT_EQ(f.app.Docs().Frames(&doc)[0]->windowTitle(), "Kivra2*");
 }
 
 TEST(Framework, ClosingAModifiedDocumentAsksToSave)
@@ -384,7 +385,7 @@ TEST(Framework, SaveCloseOpenGivesTheSameDocument)
 
     ASSERT_NE(f.app.Docs().OpenDocument(file), nullptr);
     AppFixture::Settle();
-    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(4), 333);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(4), 333);
     EXPECT_EQ(f.Child().TableBar()->ValueField(4)->text(), "333");
     EXPECT_FALSE(f.Doc().IsModified());
     // Opening it again only activates its window.
@@ -573,7 +574,7 @@ TEST(TableBar, FieldsAndCellsKeepTheFullStopUnderACommaLocale)
     emit pBox->activated(i);
     EXPECT_EQ(bar.ValueField(1)->text(), "0.25");
     f.Type(bar.ValueField(1), "0.35");
-    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(1), 0.35);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(1), 0.35);
     f.Paint();
     f.Command("Copy");
     EXPECT_NE(f.ui.clipboard.find("  0.350"), std::string::npos);
@@ -743,7 +744,7 @@ TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
     f.Paint();
     EXPECT_EQ(f.Doc().GetViewMode(), ViewMode::Target);
     EXPECT_TRUE(f.Child().TargetBar()->isVisible());
-    EXPECT_EQ(f.Doc().GetTarget().m_dHitPercent, 100.0);
+    EXPECT_EQ(f.Doc().GetShots().m_dHitPercent, 100.0);
 }
 
 // View > Drag Model: a radio group of the active document's model; a choice is a document
@@ -869,7 +870,7 @@ TEST(TableBar, FillSetsTheTenValuesFromAFirstValueAndAStep)
     EXPECT_EQ(shownStep, "100");
     for (int i = 0; i < 10; ++i)
     {
-        EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(i), 100.0 * (i + 1)) << i;
+        EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(i), 100.0 * (i + 1)) << i;
         EXPECT_EQ(pBar->ValueField(i)->text(), QString::number(100 * (i + 1))) << i;
     }
     EXPECT_TRUE(f.Doc().IsModified());
@@ -885,11 +886,11 @@ TEST(TableBar, FillSetsTheTenValuesFromAFirstValueAndAStep)
             });
         pBar->FillButton()->click();
     }
-    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(2), 0.3);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(2), 0.3);
     EXPECT_EQ(pBar->ValueField(2)->text(), "0.3");
     {
         ModalScript script([&](CExchangeDialog&) { return int(QDialog::Rejected); });
         pBar->FillButton()->click();
     }
-    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(9), 1.0);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(9), 1.0);
 }

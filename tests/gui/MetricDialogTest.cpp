@@ -247,20 +247,20 @@ TEST(MetricDialogs, AValueAtAShownLimitStoresTheLimit)
 TEST(MetricDialogs, UntouchedFieldsKeepTheirValuesExactly)
 {
     RecordFixture f;
-    Ballistics& b = f.doc->GetBallistics();
-    Conditions c = b.GetConditions();
+    Conditions c = f.doc->GetBallistics().GetConditions();
     Temperature t;
     t.SetFahrenheit(61.2345678901);
     c.SetTemperature(t);
     c.SetWind(3.33333333333, c.GetWindDirection());
-    b.SetConditions(c);
+    f.doc->SetConditions(c, false);
+    const Ballistics& b = f.doc->GetBallistics();
     Cartridge k = b.GetCartridge();
     k.SetMuzzleVelocity(812.3456789);
     k.SetMass(0.0111111111);
-    b.SetCartridge(k);
+    f.doc->SetCartridge(k, false);
     Firearm fa = b.GetFirearm();
     fa.SetSightHeight(0.0387654321);
-    b.SetFirearm(fa);
+    f.doc->SetFirearm(fa, false);
     for (const Named& d : RecordDialogs())
     {
         if (std::string(d.name).rfind("EditDoc", 0) != 0)
@@ -341,7 +341,7 @@ TEST(MetricDialogs, StationPressureWorksInMetric)
     RecordFixture f;
     Conditions c = f.doc->GetBallistics().GetConditions();
     c.SetAltitude(1524); // 5000 ft
-    f.doc->GetBallistics().SetConditions(c);
+    f.doc->SetConditions(c, false);
     EditDocConditions dlg(Metric(f.WithDoc()));
     dlg.Open();
     EXPECT_EQ(Text(&dlg, "editAltitude"), "1524");

@@ -2,7 +2,9 @@
 
 #include "AppFixture.h"
 
+#include "document/EntryComputation.h"
 #include "gui/qt/QtCanvas.h"
+#include "support/EditState.h"
 #include "support/RecordingCanvas.h"
 #include "views/TargetView.h"
 #include "views/ViewDraw.h"
@@ -37,7 +39,13 @@ struct TargetFixture : AppFixture
         Settle();
     }
     CTarViewBar& Bar() { return *Child().TargetBar(); }
-    TargetSettings& Target() { return Doc().GetTarget(); }
+    const TargetSettings& Target() { return Doc().GetTarget(); }
+    const TargetShots& Shots() { return Doc().GetShots(); }
+    // A value no bar may give (a damaged document's) goes straight into the document's state.
+    template <typename T, typename V> void SetTarget(T TargetSettings::*member, V value)
+    {
+        EditState(Doc(), [&](DocumentState& s) { s.target.*member = value; });
+    }
     const Firearm& Gun() { return Doc().GetBallistics().GetFirearm(); }
     // A click on a check box, as the user makes it.
     void Click(QAbstractButton* pButton)
@@ -112,7 +120,7 @@ TEST(TargetBar, CommitsConvertToTheDocumentsUnits)
     EXPECT_EQ(f.Target().m_dTargetWidth, 6 * 0.0254);
     f.Type(bar.ShotsField(), "250");
     EXPECT_EQ(f.Target().m_iShotCount, 250);
-    EXPECT_EQ(f.Target().m_impacts.size(), 250u);
+    EXPECT_EQ(f.Shots().m_impacts.size(), 250u);
     // Enter commits the field and leaves the focus in it.
     EXPECT_TRUE(bar.ShotsField()->hasFocus());
 
@@ -344,20 +352,24 @@ TEST(TargetBar, ElevationRecomputesTheTablesAndPowerKeepsThem)
 {
     TargetFixture f;
     CTarViewBar& bar = f.Bar();
-    IndependentVariable& entry = f.Doc().GetCurrentEntry();
-    Ballistics& b = f.Doc().GetBallistics();
-    ASSERT_FALSE(entry.ComputeColumn(b, 0));
-    const std::string before = entry.GetCellText(b, 0, 2);
+    const IndependentVariable& entry = f.Doc().GetCurrentEntry();
+    const Ballistics& b = f.Doc().GetBallistics();
+    PrepareTable(f.Doc());
+    ASSERT_TRUE(entry.Column(0).m_cells[2]);
+    const std::string before = *entry.Column(0).m_cells[2];
 
     f.Type(bar.PowerField(), "4");
-    EXPECT_EQ(entry.GetCellText(b, 0, 2), before);
+    ASSERT_TRUE(entry.Column(0).m_cells[2]);
+    EXPECT_EQ(*entry.Column(0).m_cells[2], before);
     EXPECT_EQ(f.Gun().GetPower(), 4);
 
     f.Click(bar.AutoHoldBox());
     f.Type(bar.ElevationField(), "20");
-    ASSERT_FALSE(entry.ComputeColumn(b, 0));
-    EXPECT_NE(entry.GetCellText(b, 0, 2), before);
+    EXPECT_FALSE(entry.Column(0).IsComputed());
     EXPECT_EQ(b.GetCachedFarZero(), 0.0);
+    PrepareTable(f.Doc());
+    ASSERT_TRUE(entry.Column(0).m_cells[2]);
+    EXPECT_NE(*entry.Column(0).m_cells[2], before);
 }
 
 // The power enters no computed value, so neither a typed power nor an up-down step forgets
@@ -366,8 +378,9 @@ TEST(TargetBar, PowerKeepsTheSightingCaches)
 {
     TargetFixture f;
     CTarViewBar& bar = f.Bar();
-    Ballistics& b = f.Doc().GetBallistics();
-    const double farZero = b.FarZero();
+    EditState(f.Doc(), [](DocumentState& s) { s.ballistics.FarZero(); });
+    const Ballistics& b = f.Doc().GetBallistics();
+    const double farZero = b.GetCachedFarZero();
     ASSERT_GT(farZero, 0.0);
     ASSERT_EQ(b.GetCachedFarZero(), farZero);
     f.Type(bar.PowerField(), "6");
@@ -388,7 +401,7 @@ TEST(TargetBar, ComputedValuesShowRoundedAndKeepTheirValue)
     Firearm firearm = f.Gun();
     firearm.SetEffectiveSightAngle(0.00247914638226118);
     firearm.SetPower(3.14159265358979);
-    f.Doc().GetBallistics().SetFirearm(firearm);
+    f.Doc().SetFirearm(firearm, false);
     bar.RefreshFromDocument();
     EXPECT_EQ(bar.ElevationField()->text(), "8.523");
     EXPECT_EQ(bar.PowerField()->text(), "3.14");
@@ -443,13 +456,13 @@ TEST(TargetBar, ChangesThatSimulateAgainAndChangesThatKeepTheShots)
     {
         TargetFixture f;
         f.Paint();
-        ASSERT_FALSE(f.Target().m_bDirty) << c.what;
+        ASSERT_FALSE(f.Shots().m_bDirty) << c.what;
         const std::uint32_t seed = f.Target().m_ulSeed;
         // A mark that only a new simulation overwrites.
-        f.Target().m_impacts[0] = Coord2(9, 9);
+        EditState(f.Doc(), [](DocumentState& s) { s.shots.m_impacts[0] = Coord2(9, 9); });
         c.change(f);
         f.Paint();
-        EXPECT_EQ(f.Target().m_impacts[0].x != 9, c.dirty) << c.what;
+        EXPECT_EQ(f.Shots().m_impacts[0].x != 9, c.dirty) << c.what;
         EXPECT_EQ(f.Target().m_ulSeed != seed, c.newSeed) << c.what;
         EXPECT_EQ(f.Doc().IsModified(), c.modified) << c.what;
         EXPECT_TRUE(f.ui.messages.empty()) << c.what;
@@ -493,26 +506,26 @@ TEST(TargetBar, ManualFiresOneShotAtATime)
     f.Type(bar.ShotsField(), "4");
     f.Click(bar.ManualBox());
     EXPECT_TRUE(f.Target().m_bManual);
-    EXPECT_EQ(f.Target().m_iShotsShown, 0);
+    EXPECT_EQ(f.Shots().m_iShotsShown, 0);
     EXPECT_TRUE(bar.FireButton()->isEnabled());
     f.Click(bar.ReshootButton());
     f.Paint();
-    EXPECT_EQ(f.Target().m_dHitPercent, 0.0);
+    EXPECT_EQ(f.Shots().m_dHitPercent, 0.0);
     for (int i = 1; i <= 6; ++i)
     {
         f.Click(bar.FireButton());
-        EXPECT_EQ(f.Target().m_iShotsShown, std::min(i, 4));
+        EXPECT_EQ(f.Shots().m_iShotsShown, std::min(i, 4));
     }
     f.Paint();
-    EXPECT_EQ(f.Target().m_dHitPercent, 100.0);
+    EXPECT_EQ(f.Shots().m_dHitPercent, 100.0);
 
     f.Click(bar.ManualBox());
     EXPECT_FALSE(f.Target().m_bManual);
-    EXPECT_EQ(f.Target().m_iShotsShown, 4);
+    EXPECT_EQ(f.Shots().m_iShotsShown, 4);
     EXPECT_FALSE(bar.FireButton()->isEnabled());
     // A greyed "Fire" does nothing.
     bar.FireButton()->click();
-    EXPECT_EQ(f.Target().m_iShotsShown, 4);
+    EXPECT_EQ(f.Shots().m_iShotsShown, 4);
 }
 
 TEST(TargetBar, RadioSetsKeepTheirMarksAndOnlyTheHitRuleModifies)
@@ -544,8 +557,8 @@ TEST(TargetBar, RadioSetsKeepTheirMarksAndOnlyTheHitRuleModifies)
 
     // Codes a damaged document may hold check nothing of their set; the perspective's mark
     // follows its code exactly.
-    f.Target().m_iPerspective = 7;
-    f.Target().m_iHitRule = 9;
+    f.SetTarget(&TargetSettings::m_iPerspective, 7);
+    f.SetTarget(&TargetSettings::m_iHitRule, 9);
     bar.RefreshRadios();
     EXPECT_FALSE(bar.SightRadio()->isChecked());
     EXPECT_FALSE(bar.TargetRadio()->isChecked());
@@ -555,11 +568,11 @@ TEST(TargetBar, RadioSetsKeepTheirMarksAndOnlyTheHitRuleModifies)
 TEST(TargetBar, AShapeOutsideTheCodesSelectsNoType)
 {
     TargetFixture f;
-    f.Target().m_iShape = 5;
+    f.SetTarget(&TargetSettings::m_iShape, 5);
     f.Bar().LoadFromDocument();
     EXPECT_EQ(f.Bar().TypeBox()->currentIndex(), -1);
     EXPECT_EQ(f.Bar().TypeBox()->count(), 4);
-    f.Target().m_iShape = TARGET_TRIANGLE_INVERTED;
+    f.SetTarget(&TargetSettings::m_iShape, TARGET_TRIANGLE_INVERTED);
     f.Bar().LoadFromDocument();
     EXPECT_EQ(f.Bar().TypeBox()->currentText(), "Triangle Inverted");
 }
@@ -574,14 +587,16 @@ TEST(TargetBar, SightClicksMoveTheAimWhenTheHoldIsTheUsers)
     const QPoint left(pView->viewport()->width() / 2 - 30, pView->viewport()->height() / 2);
     f.Doc().SetModifiedFlag(false);
     QTest::mouseClick(pView->viewport(), Qt::LeftButton, {}, left);
-    // The shots are fired at once, from the new aim.
-    EXPECT_FALSE(f.Target().m_bDirty);
+    // The aim moves at once; the shots job fires the shots from it. The aim is saved: the
+    // click modifies the document and is one step to undo.
     EXPECT_LT(f.Target().m_dAimWindage, 0.0);
+    EXPECT_TRUE(f.Doc().IsModified());
+    EXPECT_EQ(f.Doc().UndoName(), "Aim");
     AppFixture::Settle();
     f.Paint();
+    EXPECT_FALSE(f.Shots().m_bDirty);
     const double dWindage = f.Target().m_dAimWindage;
     EXPECT_LT(dWindage, 0.0);
-    EXPECT_FALSE(f.Doc().IsModified());
     // The click is spent: painting again moves nothing.
     f.Paint();
     EXPECT_EQ(f.Target().m_dAimWindage, dWindage);
@@ -611,44 +626,49 @@ TEST(TargetPicture, DamagedSettingsDrawThroughTheQtCanvas)
                 Firearm firearm = f.Gun();
                 firearm.SetPower(d.power);
                 firearm.SetSightType(type);
-                f.Doc().GetBallistics().SetFirearm(firearm);
-                TargetSettings& t = f.Target();
-                t.m_iPerspective = perspective;
-                t.m_dTargetWidth = d.width;
-                t.m_dTargetRange = d.range;
-                t.m_dAimWindage = d.aim;
-                t.m_dAimElevation = d.aim;
-                t.m_bTracerEnabled = true;
-                t.m_bStopAtTarget = false;
-                t.m_bAutoHold = false;
-                t.m_iShape = type % 4;
+                f.Doc().SetFirearm(firearm, false);
+                EditState(f.Doc(),
+                          [&](DocumentState& s)
+                          {
+                              TargetSettings& t = s.target;
+                              t.m_iPerspective = perspective;
+                              t.m_dTargetWidth = d.width;
+                              t.m_dTargetRange = d.range;
+                              t.m_dAimWindage = d.aim;
+                              t.m_dAimElevation = d.aim;
+                              t.m_bTracerEnabled = true;
+                              t.m_bStopAtTarget = false;
+                              t.m_bAutoHold = false;
+                              t.m_iShape = type % 4;
+                              MarkShotsDirty(s.target, s.shots);
+                          });
+                const TargetSettings& t = f.Target();
                 QImage image(400, 300, QImage::Format_RGB32);
                 image.fill(Qt::white);
                 QPainter painter(&image);
                 CQtCanvas canvas(painter, false, Size{400, 300});
                 TargetDrawContext context;
                 context.usable = Size{400, 300};
-                context.pUi = &f.ui;
-                f.ui.status[0].clear();
-                PrepareTarget(f.Doc(), context);
+                PrepareShots(f.Doc());
                 DrawTarget(canvas, f.Doc(), context);
                 // What the user sees: a hit percentage that is one, the picture's height to
                 // scroll over, the settings as they were, and a range that cannot be evaluated
                 // said in the status bar.
-                EXPECT_GE(t.m_dHitPercent, 0.0);
-                EXPECT_LE(t.m_dHitPercent, 100.0);
+                EXPECT_GE(f.Shots().m_dHitPercent, 0.0);
+                EXPECT_LE(f.Shots().m_dHitPercent, 100.0);
                 EXPECT_EQ(context.iTextBottom, 280);
                 EXPECT_EQ(std::memcmp(&t.m_dTargetWidth, &d.width, sizeof d.width), 0);
                 EXPECT_EQ(std::memcmp(&t.m_dTargetRange, &d.range, sizeof d.range), 0);
                 EXPECT_EQ(t.m_iPerspective, perspective);
                 if (std::isnan(d.range))
                 {
-                    EXPECT_EQ(f.ui.status[0], "Unable to calculate ballistics for this range.");
+                    EXPECT_EQ(ResultMessage(f.Doc(), ViewMode::Target),
+                              "Unable to calculate ballistics for this range.");
                 }
             }
 }
 
-TEST(Printing, TargetPrintsOnePageWithItsRangeSizeAndInformationBelow)
+TEST(Printing, TargetPrintsOnePageWithoutHeaderOrInformation)
 {
     TargetFixture f;
     EXPECT_EQ(f.Child().GetView()->PageCount(), 1);
@@ -665,8 +685,7 @@ TEST(Printing, TargetPrintsOnePageWithItsRangeSizeAndInformationBelow)
                   bytes.count("/Type /Page "),
               1);
 
-    // On paper the target fills the upper part of the page, under it its range, its size
-    // and the table's information block, without a print header.
+    // On paper the page holds the hit percentage and the target alone.
     RecordingCanvas dc;
     dc.printing = true;
     dc.deviceSize = Size{2000, 3000};
@@ -676,24 +695,9 @@ TEST(Printing, TargetPrintsOnePageWithItsRangeSizeAndInformationBelow)
     PrepareView(ctx, f.Doc(), ViewMode::Target);
     DrawView(ctx, f.Doc(), ViewMode::Target);
     const auto texts = dc.Texts();
-    ASSERT_GT(texts.size(), 4u);
+    ASSERT_EQ(texts.size(), 2u); // the hits and the wind's drift
     EXPECT_EQ(texts[0].text.rfind(" Hits: ", 0), 0u);
-    EXPECT_EQ(texts[0].args, (std::vector<int>{0, 0, 2000, 1800}));
-    const auto at = [&](const std::string& prefix)
-    {
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            if (texts[i].text.rfind(prefix, 0) == 0)
-                return i;
-        return texts.size();
-    };
-    const std::size_t range = at("Target range: ");
-    ASSERT_LT(range, texts.size());
-    EXPECT_GE(texts[range].args[1], 1800);
-    EXPECT_EQ(at("Target size: "), range + 1);
-    EXPECT_GT(at("Constants:"), range + 1);
-    EXPECT_LT(at("Constants:"), texts.size());
-    EXPECT_LT(at("Cartridge name: "), texts.size());
-    EXPECT_LT(at("For more information"), texts.size());
+    EXPECT_EQ(texts[0].args, (std::vector<int>{0, 0, 2000, 3000}));
     EXPECT_EQ(dc.Calls("Ellipse").size(), 102u); // outline, aim mark, 100 shots
 }
 // A bar needs only its document and a Ui: two bars on one document behave as the bars of
@@ -758,7 +762,7 @@ TEST(LoneTableBar, ValuesAndTheIndependentVariableReachTheOtherBar)
         pBar->ShowFields();
     }
     LoneBars::Commit(first.ValueField(3), "275");
-    EXPECT_EQ(f.doc.GetCurrentEntry().GetColumnValue(3), 275);
+    EXPECT_EQ(f.doc.GetCurrentEntry().ColumnValueAt(3), 275);
     EXPECT_EQ(second.ValueField(3)->text(), "275");
 
     QComboBox* pBox = first.IndependentBox();

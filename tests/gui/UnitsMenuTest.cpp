@@ -64,14 +64,14 @@ TEST(ViewMenu, MetricBarsShowAndTakeMetricValues)
     EXPECT_NE(bar.IndependentBox()->findText("Muzzle Velocity (m/s)"), -1);
 
     f.Type(bar.ValueField(1), "100");
-    const double dYards = f.Doc().GetCurrentEntry().GetColumnValue(1);
+    const double dYards = f.Doc().GetCurrentEntry().ColumnValueAt(1);
     EXPECT_NEAR(dYards, 100 / 0.9144, 1e-9);
     EXPECT_EQ(bar.ValueField(1)->text(), "100");
 
     f.Command("UnitsCustomary");
     f.Settle();
     EXPECT_EQ(bar.IndependentBox()->currentText(), "Range (yds)");
-    EXPECT_EQ(f.Doc().GetCurrentEntry().GetColumnValue(1), dYards);
+    EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(1), dYards);
     EXPECT_EQ(bar.ValueField(1)->text().left(8), "109.3613");
     EXPECT_EQ(bar.ValueField(0)->text(), "50");
 }

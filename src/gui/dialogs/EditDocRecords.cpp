@@ -168,6 +168,7 @@ void EditDocCartridge::OnOK()
     }
     if (m_ctx.pDoc)
     {
+        const CKivraDoc::Step step(*m_ctx.pDoc, "Edit Cartridge");
         m_ctx.pDoc->SetCartridge(m_record, false);
         m_ctx.pDoc->SetDragModel(GetDragModel());
     }
@@ -270,7 +271,10 @@ void EditDocConditions::OnOK()
     if (!UpdateData(true))
         return;
     if (m_ctx.pDoc)
+    {
+        const CKivraDoc::Step step(*m_ctx.pDoc, "Edit Conditions");
         m_ctx.pDoc->SetConditions(m_record, false);
+    }
     SaveToList(m_pSaveToList, m_record, m_ctx.store.m_conditions, m_ctx.store,
                &CDataStore::SaveUserConditions);
     EndOK();
@@ -358,7 +362,10 @@ void EditDocFirearm::OnOK()
     if (!UpdateData(true))
         return;
     if (m_ctx.pDoc)
+    {
+        const CKivraDoc::Step step(*m_ctx.pDoc, "Edit Firearm");
         m_ctx.pDoc->SetFirearm(m_record, true);
+    }
     SaveToList(m_pSaveToList, m_record, m_ctx.store.m_firearms, m_ctx.store,
                &CDataStore::SaveUserFirearms);
     EndOK();

@@ -1,16 +1,13 @@
-#include "views/TargetShooting.h"
+#include "document/TargetShooting.h"
 
-#include "document/TargetSettings.h"
 #include "engine/Ballistics.h"
 #include "engine/Shot.h"
-#include "platform/Canvas.h"
-#include "platform/PixelMath.h"
-#include "platform/Ui.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <new>
 
 namespace
 {
@@ -206,34 +203,74 @@ int HitTest(double x, double y, double dDiameter, const TargetSettings& target)
                         target.m_dTargetHeight);
 }
 
-namespace
+bool HasImpacts(const TargetSettings& target, const TargetShots& shots)
 {
-// An impact array that cannot hold shotCount shots counts as none, so that no count read from a
-// damaged document reaches past its end.
-bool HasImpacts(const TargetSettings& target)
-{
-    if (target.m_impacts.empty())
+    if (shots.m_impacts.empty())
         return false;
     return target.m_iShotCount <= 0 ||
-           target.m_impacts.size() >= static_cast<std::size_t>(target.m_iShotCount);
+           shots.m_impacts.size() >= static_cast<std::size_t>(target.m_iShotCount);
 }
 
-int ShownShots(const TargetSettings& target)
+int ShownShots(const TargetSettings& target, const TargetShots& shots)
 {
-    const int n = std::min(target.m_iShotsShown, target.m_iShotCount);
-    const std::size_t size = std::min<std::size_t>(target.m_impacts.size(), INT_MAX);
+    const int n = std::min(shots.m_iShotsShown, target.m_iShotCount);
+    const std::size_t size = std::min<std::size_t>(shots.m_impacts.size(), INT_MAX);
     return std::clamp(n, 0, static_cast<int>(size));
 }
-} // namespace
 
-bool PrepareShots(TargetSettings& target, const Ballistics& b)
+void MarkShotsDirty(const TargetSettings& target, TargetShots& shots)
 {
-    if (!HasImpacts(target))
-        return false;
-    if (target.m_iShotCount <= 0 || !target.m_bDirty)
-        return true;
-    target.m_bDirty = false;
+    shots.m_bDirty = true;
+    shots.m_bRecount = true;
+    shots.m_bRangeFailed = false;
+    shots.m_iShotsShown = target.m_bManual ? 0 : target.m_iShotCount;
+}
 
+void MarkHitsStale(TargetShots& shots)
+{
+    shots.m_bRecount = true;
+}
+
+bool ResizeShots(TargetSettings& target, TargetShots& shots, int n)
+{
+    if (n == target.m_iShotCount)
+        return target.m_iShotCount > 0;
+    target.m_iShotCount = n;
+    MarkShotsDirty(target, shots);
+    shots.m_impacts.clear();
+    if (n < 0 || n > MAX_SHOT_COUNT)
+        target.m_iShotCount = 0;
+    else
+    {
+        try
+        {
+            shots.m_impacts.assign(static_cast<std::size_t>(n), Coord2());
+        }
+        catch (const std::bad_alloc&)
+        {
+            shots.m_impacts.clear();
+            target.m_iShotCount = 0;
+        }
+    }
+    shots.m_iShotsShown = std::clamp(shots.m_iShotsShown, 0, std::max(target.m_iShotCount, 0));
+    return target.m_iShotCount > 0;
+}
+
+bool ShotsPending(const TargetSettings& target, const TargetShots& shots)
+{
+    return (shots.m_bDirty || shots.m_bRecount) && !shots.m_bRangeFailed &&
+           HasImpacts(target, shots);
+}
+
+namespace
+{
+// Fires the shots from b at the target range into shots, with the hold of an automatic aim.
+void FireShots(const TargetSettings& target, ShotsResult& result, const Ballistics& b)
+{
+    TargetShots& shots = result.shots;
+    shots.m_bDirty = false;
+    if (target.m_iShotCount <= 0)
+        return;
     Coord2 offset;
     if (target.m_bAutoHold)
     {
@@ -241,8 +278,8 @@ bool PrepareShots(TargetSettings& target, const Ballistics& b)
         const double w0 = b.Windage().meters();
         const double d0 = b.Height().meters();
         const double r = b.GetRange();
-        target.m_dAimWindage = -std::atan(w0 / r) - target.m_dWindageSetting;
-        target.m_dAimElevation = std::atan(d0 / r);
+        result.dAimWindage = -std::atan(w0 / r) - target.m_dWindageSetting;
+        result.dAimElevation = std::atan(d0 / r);
         offset = Coord2(w0, d0);
     }
     else
@@ -255,102 +292,64 @@ bool PrepareShots(TargetSettings& target, const Ballistics& b)
 
     CShot shot(b, target.m_ulSeed);
     for (int i = 0; i < target.m_iShotCount; ++i)
-        target.m_impacts[static_cast<std::size_t>(i)] = shot.Fire() - offset;
+        shots.m_impacts[static_cast<std::size_t>(i)] = shot.Fire() - offset;
 
     // In manual mode the shots appear one "Fire" at a time.
     if (!target.m_bManual)
-        target.m_iShotsShown = target.m_iShotCount;
-    return true;
+        shots.m_iShotsShown = target.m_iShotCount;
 }
+} // namespace
 
-namespace
+int CountHits(const TargetSettings& target, const TargetShots& shots, double dDiameter)
 {
-// Counts the hits among the shown shots and, with a canvas and a transform, draws one dot per
-// shown shot; answers the number of hits.
-int WalkShownShots(Canvas* pDC, const TargetTransform* pTransform, const TargetSettings& target,
-                   double d)
-{
-    const bool bDraw = pDC && pTransform;
-    const int dot = bDraw ? std::max(1, TruncPixel(pTransform->scale * d)) + 1 : 3;
-    const double depth = CentreDepth(target);
-    const double r = d / 2;
-    const int shown = ShownShots(target);
+    const int shown = ShownShots(target, shots);
     int hits = 0;
     for (int i = 0; i < shown; ++i)
     {
-        const Coord2& p = target.m_impacts[static_cast<std::size_t>(i)];
-        hits += HitTest(p.x, p.y, d, target);
-        if (!bDraw)
-            continue;
-        const int px =
-            TruncPixel((p.x - r + target.m_dTargetWidth / 2) * pTransform->scale) + pTransform->x;
-        const int py = TruncPixel((depth - (p.y + r)) * pTransform->scale) + pTransform->y;
-        if (px + dot <= 0 || py + dot <= 0)
-            continue;
-        pDC->Ellipse(px, py, px + dot, py + dot);
+        const Coord2& p = shots.m_impacts[static_cast<std::size_t>(i)];
+        hits += HitTest(p.x, p.y, dDiameter, target);
     }
     return hits;
 }
 
-// The engine at the target range; false (with the message) when it cannot be evaluated there.
-bool AtTargetRange(Ballistics& b, const TargetSettings& target, Ui* pUi)
+ShotsResult ShootTarget(const TargetSettings& target, const TargetShots& shots,
+                        const Ballistics& ballistics)
 {
-    if (b.CalcAtRange(target.m_dTargetRange))
-        return true;
-    if (pUi)
-        pUi->SetStatusText(0, "Unable to calculate ballistics for this range.");
-    return false;
-}
-} // namespace
-
-void ShootTarget(Canvas* pDC, const TargetTransform* pTransform, TargetSettings& target,
-                 const Ballistics& ballistics, Ui* pUi)
-{
+    ShotsResult result{shots, target.m_dAimWindage, target.m_dAimElevation};
+    if (!HasImpacts(target, shots))
+        return result;
     Ballistics b(ballistics);
-    if (!AtTargetRange(b, target, pUi))
-        return;
-    if (!PrepareShots(target, b))
-        return;
-    const int hits = WalkShownShots(pDC, pTransform, target, b.GetCartridge().GetCalibre());
-    const int shown = ShownShots(target);
-    target.m_dHitPercent = shown > 0 ? hits * 100.0 / shown : 0.0;
+    if (!b.CalcAtRange(target.m_dTargetRange))
+    {
+        result.shots.m_bRangeFailed = true;
+        return result;
+    }
+    if (shots.m_bDirty)
+        FireShots(target, result, b);
+    const int hits = CountHits(target, result.shots, b.GetCartridge().GetCalibre());
+    const int shown = ShownShots(target, result.shots);
+    result.shots.m_dHitPercent = shown > 0 ? hits * 100.0 / shown : 0.0;
+    result.shots.m_bRecount = false;
+    return result;
 }
 
-bool ShotsPending(const TargetSettings& target, const Ballistics& ballistics)
+ShotBounds TargetAndShotBounds(const TargetSettings& target, const TargetShots& shots)
 {
-    if (!target.m_bDirty || target.m_iShotCount <= 0 || !HasImpacts(target))
-        return false;
-    Ballistics b(ballistics);
-    return b.CalcAtRange(target.m_dTargetRange);
-}
-
-void DrawShots(Canvas& dc, const TargetTransform& transform, const TargetSettings& target,
-               const Ballistics& ballistics, Ui* pUi)
-{
-    Ballistics b(ballistics);
-    if (!AtTargetRange(b, target, pUi) || !HasImpacts(target) || ShotsPending(target, b))
-        return;
-    WalkShownShots(&dc, &transform, target, b.GetCartridge().GetCalibre());
-}
-
-ShotBounds TargetAndShotBounds(const TargetSettings& target, double dShotRadius)
-{
-    const double r = std::isfinite(dShotRadius) && dShotRadius > 0 ? dShotRadius : 0;
     ShotBounds b{0, 0, target.m_dTargetWidth, target.m_dTargetHeight};
     const double depth = CentreDepth(target);
-    const int shown = ShownShots(target);
+    const int shown = ShownShots(target, shots);
     for (int i = 0; i < shown; ++i)
     {
-        const Coord2& p = target.m_impacts[static_cast<std::size_t>(i)];
+        const Coord2& p = shots.m_impacts[static_cast<std::size_t>(i)];
         const double x = p.x + target.m_dTargetWidth / 2;
         const double y = depth - p.y;
         // A damaged impact has no place to be drawn.
         if (!std::isfinite(x) || !std::isfinite(y))
             continue;
-        b.left = std::min(b.left, x - r);
-        b.right = std::max(b.right, x + r);
-        b.top = std::min(b.top, y - r);
-        b.bottom = std::max(b.bottom, y + r);
+        b.left = std::min(b.left, x);
+        b.right = std::max(b.right, x);
+        b.top = std::min(b.top, y);
+        b.bottom = std::max(b.bottom, y);
     }
     return b;
 }
