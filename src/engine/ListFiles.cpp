@@ -346,8 +346,8 @@ std::span<const keys::Field<Conditions>> FieldsOf(const Conditions&)
 
 // The values of a record's lines read with the kind's field types and counts, the trailing
 // fields of its table after them; when they read, the record takes the name, the notes, the
-// user flag (field userField) and the trailing fields (their defaults where the line ends
-// before them).
+// user flag (field userField; none when it is negative) and the trailing fields (their defaults
+// where the line ends before them).
 template <class Record>
 std::optional<ValuesLine> ReadValues(const RecordLines& lines, std::string types,
                                      std::vector<int> counts, int userField, Record& record,
@@ -385,7 +385,8 @@ std::optional<ValuesLine> ReadValues(const RecordLines& lines, std::string types
     }
     record.SetName(lines.name.c_str());
     record.SetNotes(lines.notes.c_str());
-    record.SetUser(v.Whole(userField, 0) != 0);
+    if (userField >= 0)
+        record.SetUser(v.Whole(userField, 0) != 0);
     return v;
 }
 
