@@ -368,12 +368,12 @@ TEST_F(GraphViewTest, PartlyComputedGraphKeepsTheFullXAxis)
     EXPECT_EQ(IncompleteMark(m_doc, ViewMode::Graph), "");
 
     IndependentVariable done = Entry();
-    m_doc.Entry(m_doc.GetCurrent()) = RangeEntry(kDependents);
+    EditState(m_doc, [](DocumentState& s) { s.Current() = RangeEntry(kDependents); });
     EXPECT_EQ(IncompleteMark(m_doc, ViewMode::Graph),
               "0 of " + std::to_string(done.GetGraphPoints()) + " points; Compute again");
     for (int i = 0; i < 3; ++i)
-        Entry().StorePoint(i, done.GetGraphX(i),
-                           PointResult{{}, done.Point(i).m_values, done.Point(i).m_zoneValues});
+        m_doc.StorePoint(m_doc.GetCurrent(), i, done.GetGraphX(i),
+                         PointResult{{}, done.Point(i).m_values, done.Point(i).m_zoneValues});
     EXPECT_EQ(IncompleteMark(m_doc, ViewMode::Graph),
               "3 of " + std::to_string(done.GetGraphPoints()) + " points; Compute again");
 
