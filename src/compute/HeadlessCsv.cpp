@@ -32,15 +32,8 @@ int RunCsvCommand(const char* szPath, const std::string& outPath, std::ostream& 
 {
     IndependentVariableList list;
     CKivraDoc doc(list);
-    if (!OpenReportDocument(szPath, doc, err))
+    if (!PrepareReportDocument(szPath, doc, err, drag, units, settings))
         return 1;
-    std::string error;
-    if (!ApplySettings(doc, settings, drag, error))
-    {
-        err << "kivra: " << error << "\n";
-        return 1;
-    }
-    doc.SetShownUnits(units);
     const std::string text =
         HeadlessRecords(doc, mode.value_or(doc.GetViewMode()) == ViewMode::Graph);
     try

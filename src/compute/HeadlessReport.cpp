@@ -58,21 +58,30 @@ bool OpenReportDocument(const char* szPath, CKivraDoc& doc, std::ostream& err)
     return true;
 }
 
+bool PrepareReportDocument(const char* szPath, CKivraDoc& doc, std::ostream& err,
+                           std::optional<DragModel> drag, UnitSystem units,
+                           const std::vector<std::string>& settings)
+{
+    if (!OpenReportDocument(szPath, doc, err))
+        return false;
+    std::string error;
+    if (!ApplySettings(doc, settings, drag, error))
+    {
+        err << "kivra: " << error << "\n";
+        return false;
+    }
+    doc.SetShownUnits(units);
+    return true;
+}
+
 int RunReportCommand(const char* szPath, std::ostream& out, std::ostream& err,
                      std::optional<DragModel> drag, UnitSystem units,
                      const std::vector<std::string>& settings)
 {
     IndependentVariableList list;
     CKivraDoc doc(list);
-    if (!OpenReportDocument(szPath, doc, err))
+    if (!PrepareReportDocument(szPath, doc, err, drag, units, settings))
         return 1;
-    std::string error;
-    if (!ApplySettings(doc, settings, drag, error))
-    {
-        err << "kivra: " << error << "\n";
-        return 1;
-    }
-    doc.SetShownUnits(units);
     out << HeadlessTableReport(doc);
     out.flush();
     return out ? 0 : 1;

@@ -22,6 +22,12 @@ std::string HeadlessTableReport(CKivraDoc& doc);
 // records); false, with the reason in err, when it cannot be read.
 bool OpenReportDocument(const char* szPath, CKivraDoc& doc, std::ostream& err);
 
+// The document of a headless command: read (or new), the --set values and the drag model given
+// applied, shown in the units given. False, with the reason on err, when any step fails.
+bool PrepareReportDocument(const char* szPath, CKivraDoc& doc, std::ostream& err,
+                           std::optional<DragModel> drag, UnitSystem units,
+                           const std::vector<std::string>& settings);
+
 // Opens szPath as the program would (no path: a new document with the default records) and
 // writes its report to out in units, computed with the settings (KEY=VALUE, see
 // document/CommandSettings.h) and with drag in place of the document's drag model when they

@@ -240,20 +240,19 @@ void CKivraDoc::SetConditions(const Conditions& conditions, bool bNotify)
 
 bool CKivraDoc::Undo(DocumentView* pSender)
 {
-    const UnitSystem units = ShownUnits();
-    if (m_iStepDepth > 0 || !m_history.Undo(m_state))
-        return false;
-    ++m_uGeneration;
-    SetShownUnits(units);
-    TellHistory();
-    UpdateAllViews(pSender, HINT_ALL);
-    return true;
+    return StepHistory(&UndoHistory::Undo, pSender);
 }
 
 bool CKivraDoc::Redo(DocumentView* pSender)
 {
+    return StepHistory(&UndoHistory::Redo, pSender);
+}
+
+bool CKivraDoc::StepHistory(bool (UndoHistory::*pStep)(DocumentState&), DocumentView* pSender)
+{
+    // The shown units are the window's, not the step's.
     const UnitSystem units = ShownUnits();
-    if (m_iStepDepth > 0 || !m_history.Redo(m_state))
+    if (m_iStepDepth > 0 || !(m_history.*pStep)(m_state))
         return false;
     ++m_uGeneration;
     SetShownUnits(units);

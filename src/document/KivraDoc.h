@@ -248,6 +248,8 @@ public:
     void UpdateAllViews(DocumentView* pSender, int iHint);
 
 private:
+    // Undo or Redo: the state of the other side of the step, the views told.
+    bool StepHistory(bool (UndoHistory::*pStep)(DocumentState&), DocumentView* pSender);
     // A change by its setting's rule, short of telling the views; Tell then tells them.
     DocChange Apply(DocSetting setting, const SettingValue& value, int iColumn);
     void Tell(const DocChange& change, DocumentView* pSender);

@@ -37,19 +37,7 @@ std::vector<std::string_view> Fields(std::string_view line)
         }
         return fields;
     }
-    std::size_t i = 0;
-    while (i < line.size())
-    {
-        while (i < line.size() && IsBlank(line[i]))
-            ++i;
-        std::size_t end = i;
-        while (end < line.size() && !IsBlank(line[end]))
-            ++end;
-        if (end > i)
-            fields.push_back(line.substr(i, end - i));
-        i = end;
-    }
-    return fields;
+    return SplitAtBlanks(line);
 }
 
 bool AnyNumber(const std::vector<std::string_view>& fields)

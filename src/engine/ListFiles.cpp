@@ -28,19 +28,7 @@ class ValuesLine
 public:
     ValuesLine(std::string_view line, std::string_view types, const std::vector<int>& counts)
     {
-        std::vector<std::string_view> fields;
-        std::size_t i = 0;
-        while (i < line.size())
-        {
-            while (i < line.size() && IsBlank(line[i]))
-                ++i;
-            std::size_t end = i;
-            while (end < line.size() && !IsBlank(line[end]))
-                ++end;
-            if (end > i)
-                fields.push_back(line.substr(i, end - i));
-            i = end;
-        }
+        const std::vector<std::string_view> fields = SplitAtBlanks(line);
         m_iCount = static_cast<int>(fields.size());
         if (std::find(counts.begin(), counts.end(), m_iCount) == counts.end())
         {

@@ -59,3 +59,21 @@ std::size_t CountFields(std::string_view line)
             ++count;
     return count;
 }
+
+std::vector<std::string_view> SplitAtBlanks(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    std::size_t i = 0;
+    while (i < line.size())
+    {
+        while (i < line.size() && IsBlank(line[i]))
+            ++i;
+        std::size_t end = i;
+        while (end < line.size() && !IsBlank(line[end]))
+            ++end;
+        if (end > i)
+            fields.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return fields;
+}

@@ -24,3 +24,6 @@ std::string Quoted(std::string_view text);
 
 // The number of fields of a line that blanks and tabs separate.
 std::size_t CountFields(std::string_view line);
+
+// The fields of a line that runs of blanks and tabs separate, in order.
+std::vector<std::string_view> SplitAtBlanks(std::string_view line);
