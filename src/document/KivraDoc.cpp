@@ -19,9 +19,16 @@ CKivraDoc::CKivraDoc(IndependentVariableList& list, CRandGather* pPool)
         m_state.iCurrent = 0;
 }
 
-bool CKivraDoc::OnNewDocument()
+bool CKivraDoc::OnNewDocument(double dZeroRange)
 {
     m_state.ballistics.SetDefaults();
+    if (dZeroRange > 0)
+    {
+        Firearm firearm = m_state.ballistics.GetFirearm();
+        firearm.SetZeroRange(dZeroRange);
+        m_state.ballistics.SetFirearm(firearm);
+        m_state.ballistics.ApplyZeroRange();
+    }
     m_state.FollowRows();
     ++m_uGeneration;
     return true;

@@ -45,7 +45,9 @@ public:
     CKivraDoc& operator=(const CKivraDoc&) = delete;
 
     // The framework's new-document step: the default records at range 0.
-    bool OnNewDocument();
+    // The engine's defaults; with a zero range (metres), the default firearm zeroed there (the
+    // window program's new documents), the sight angle solved for it.
+    bool OnNewDocument(double dZeroRange = 0);
 
     // --- contents, read only ---------------------------------------------------------------
     // The references stay valid for the document's life; an undo, a redo or a file read

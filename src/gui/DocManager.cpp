@@ -1,5 +1,7 @@
 #include "gui/DocManager.h"
 
+#include "tlmath/Units.h"
+
 #include "document/DocumentFile.h"
 #include "document/KivraDoc.h"
 #include "gui/ChildFrame.h"
@@ -19,6 +21,8 @@
 
 namespace
 {
+// The zero range of a new document's firearm.
+constexpr double kNewDocumentZeroYards = 100;
 const char* const kFilter = "Kivra Files (*.kvd)";
 const char* const kRecentSection = "Recent File List";
 constexpr int kRecentCount = 10;
@@ -161,7 +165,8 @@ CKivraDoc* CDocManager::NewDocument()
 {
     auto doc = std::make_unique<OpenDoc>();
     doc->pDoc = std::make_unique<CKivraDoc>(m_services.list, m_services.seedPool());
-    if (!doc->pDoc->OnNewDocument())
+    // A new document in the window starts zeroed at 100 yards, as a shooter's rifle is.
+    if (!doc->pDoc->OnNewDocument(Units::YardsToMetres(kNewDocumentZeroYards)))
         return nullptr;
     doc->pDoc->SetShownUnits(m_services.units());
     doc->sTitle = QStringLiteral("Kivra%1").arg(++m_iUntitled);

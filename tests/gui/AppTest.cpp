@@ -894,3 +894,24 @@ TEST(TableBar, FillSetsTheTenValuesFromAFirstValueAndAStep)
     }
     EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(9), 1.0);
 }
+
+// A new document of the window starts zeroed at 100 yd; the headless report of a new document
+// keeps the engine's defaults (a sight angle of 10 MOA), as every saved document keeps its own.
+TEST(Framework, NewDocumentsOfTheWindowAreZeroedAtAHundredYards)
+{
+    AppFixture f;
+    const Firearm& firearm = f.Doc().GetBallistics().GetFirearm();
+    EXPECT_TRUE(firearm.HasZeroRange());
+    EXPECT_DOUBLE_EQ(firearm.GetZeroRange(), 100 * 3 * 12 * 0.0254);
+    EXPECT_FALSE(f.Doc().IsModified());
+    EXPECT_FALSE(f.Doc().CanUndo());
+    // Fired along the sight at 100 yd, the bullet meets the line of sight there.
+    Ballistics b = f.Doc().GetBallistics();
+    b.CalcAtRange(100 * 3 * 12 * 0.0254);
+    EXPECT_NEAR(b.Height().meters(), 0.0, 0.0005);
+
+    IndependentVariableList list;
+    CKivraDoc headless(list);
+    headless.OnNewDocument();
+    EXPECT_FALSE(headless.GetBallistics().GetFirearm().HasZeroRange());
+}

@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 #include "HeavyGroups.h"
 #include "WaitUntil.h"
+#include "tlmath/Units.h"
 
 #include "compute/EntryJob.h"
 #include "gui/ComputeProgress.h"
@@ -53,7 +54,7 @@ TEST(Computation, EscStopsTheComputationAndLeavesTheDocumentAsItWas)
     // The points that arrived are those of a complete computation.
     IndependentVariableList list;
     CKivraDoc fresh(list);
-    fresh.OnNewDocument();
+    fresh.OnNewDocument(Units::YardsToMetres(100)); // as the window's new documents start
     MakeHeavy(fresh, 2000);
     fresh.SetGraphPoints(100);
     EntryPlan plan = EntryPlan::ForGraph(fresh);

@@ -1,6 +1,7 @@
 // The target bar driven through its widgets, and the target mode on paper.
 
 #include "AppFixture.h"
+#include "tlmath/Units.h"
 
 #include "document/EntryComputation.h"
 #include "gui/qt/QtCanvas.h"
@@ -55,13 +56,23 @@ struct TargetFixture : AppFixture
     }
 };
 
+// The elevation a new document's bar shows: its sight angle above the offset, in MOA to four
+// digits.
+QString ZeroedElevation(TargetFixture& f)
+{
+    EXPECT_TRUE(f.Gun().HasZeroRange());
+    return QString::number(
+        Units::RadiansToMoa(f.Gun().GetSightAngle() - f.Gun().GetSightAngleOffset()), 'g', 4);
+}
+
 TEST(TargetBar, ShowsTheDocumentsSettings)
 {
     TargetFixture f;
     CTarViewBar& bar = f.Bar();
     ASSERT_TRUE(bar.isVisible());
     EXPECT_EQ(bar.RangeField()->text(), "100");
-    EXPECT_EQ(bar.ElevationField()->text(), "10");
+    // A new document's sight is zeroed at 100 yd: the elevation is the angle solved for it.
+    EXPECT_EQ(bar.ElevationField()->text(), ZeroedElevation(f));
     EXPECT_EQ(bar.WindageField()->text(), "0");
     EXPECT_EQ(bar.HeightField()->text(), "10");
     EXPECT_EQ(bar.WidthField()->text(), "10");
@@ -210,7 +221,7 @@ TEST(TargetBar, MetricShowsAndTakesMetresAndMillimetres)
     EXPECT_EQ(bar.StartField()->text(), "9.144");
     EXPECT_EQ(bar.StopField()->text(), "914.4");
     EXPECT_EQ(bar.IncrementField()->text(), "0.9144");
-    EXPECT_EQ(bar.ElevationField()->text(), "10"); // MOA in both systems
+    EXPECT_EQ(bar.ElevationField()->text(), ZeroedElevation(f)); // MOA in both systems
     EXPECT_FALSE(f.Doc().IsModified());
 
     f.Type(bar.RangeField(), "100");
@@ -399,6 +410,7 @@ TEST(TargetBar, ComputedValuesShowRoundedAndKeepTheirValue)
     TargetFixture f;
     CTarViewBar& bar = f.Bar();
     Firearm firearm = f.Gun();
+    firearm.SetZeroRange(0); // the sight angle as typed
     firearm.SetEffectiveSightAngle(0.00247914638226118);
     firearm.SetPower(3.14159265358979);
     f.Doc().SetFirearm(firearm, false);
