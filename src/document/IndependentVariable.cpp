@@ -35,21 +35,22 @@ namespace
 {
 // The entry's metric show: its quantity's units, under the entry's own metric name and format
 // where it has them, else the quantity's.
-MetricShow EntryMetric(const EntrySpec& spec)
+MetricShow EntryMetric(const EntryDefinition& definition)
 {
-    const MetricShow& quantity = VariableTable[spec.quantity].m_metric;
-    return {quantity.quantity, spec.szMetricName ? spec.szMetricName : quantity.szName,
-            spec.szMetricFormat ? spec.szMetricFormat : quantity.szFormat};
+    const MetricShow& quantity = VariableTable[definition.quantity].m_metric;
+    return {quantity.quantity, definition.szMetricName ? definition.szMetricName : quantity.szName,
+            definition.szMetricFormat ? definition.szMetricFormat : quantity.szFormat};
 }
 } // namespace
 
-IndependentVariable::IndependentVariable(const EntrySpec& spec)
-    : Variable{spec.szName, spec.szFormat, VariableTable[spec.quantity].m_pfnGet,
-               VariableTable[spec.quantity].m_pfnSet, EntryMetric(spec)},
-      m_quantity(spec.quantity), m_iSinceVersion(spec.iSinceVersion), m_dependents(spec.dependents),
-      m_constants(spec.constants), m_dFixedRange(spec.dFixedRange), m_dTableStart(spec.dTableStart),
-      m_dTableStep(spec.dTableStep), m_dGraphFrom(spec.dGraphFrom), m_dGraphTo(spec.dGraphTo),
-      m_iGraphPoints(10)
+IndependentVariable::IndependentVariable(const EntryDefinition& definition)
+    : Variable{definition.szName, definition.szFormat, VariableTable[definition.quantity].m_pfnGet,
+               VariableTable[definition.quantity].m_pfnSet, EntryMetric(definition)},
+      m_quantity(definition.quantity), m_iSinceVersion(definition.iSinceVersion),
+      m_dependents(definition.dependents), m_constants(definition.constants),
+      m_dFixedRange(definition.dFixedRange), m_dTableStart(definition.dTableStart),
+      m_dTableStep(definition.dTableStep), m_dGraphFrom(definition.dGraphFrom),
+      m_dGraphTo(definition.dGraphTo), m_iGraphPoints(10)
 {
     m_points.assign(static_cast<std::size_t>(m_iGraphPoints),
                     GraphPoint{NOT_COMPUTED,

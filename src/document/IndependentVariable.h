@@ -74,7 +74,7 @@ inline constexpr int TABLE_FIELDS = 10;
 // What makes an entry: the quantity it varies, its own names and formats in both systems,
 // the first file version that stores it, its dependents (table rows, graph curves) and
 // constants (the information block) in the order of the report, and its default settings.
-struct EntrySpec
+struct EntryDefinition
 {
     const char* szName = "";
     const char* szFormat = "%g";
@@ -100,7 +100,7 @@ public:
     // A prototype: the catalogue quantity's getter, setter and metric units under the entry's
     // own names and formats, with its dependents, constants and default settings, and 10
     // empty graph points.
-    explicit IndependentVariable(const EntrySpec& spec);
+    explicit IndependentVariable(const EntryDefinition& definition);
 
     // --- table columns ----------------------------------------------------------------
     int GetColumnCount() const { return static_cast<int>(m_columns.size()); }

@@ -461,7 +461,7 @@ constexpr int kSimulationsConstants[] = {
 // name, format, metric name and format (nullptr: as in customary units), quantity, first file
 // version storing the entry, rows, constants, fixed range (yards, -1 none), table start and
 // step, graph from and to.
-const EntrySpec kEntries[] = {
+const EntryDefinition kEntries[] = {
     {"Range (yds)", "%.0f", "Range (m)", "%.0f", VAR_RANGE, 0, kRangeRows, kRangeConstants, -1, 50,
      50, 50, 500},
     {"Zero (yds)", "%.1f", "Zero (m)", "%.1f", VAR_ZERO, 0, kZeroRows, kZeroConstants, -1, 100, 50,
@@ -516,8 +516,8 @@ const EntrySpec kEntries[] = {
 IndependentVariableList::IndependentVariableList()
 {
     m_entries.reserve(std::size(kEntries));
-    for (const EntrySpec& spec : kEntries)
-        m_entries.emplace_back(spec);
+    for (const EntryDefinition& definition : kEntries)
+        m_entries.emplace_back(definition);
     const int k = Find("Range");
     m_iCurrent = k < 0 ? 0 : k;
 }

@@ -27,14 +27,14 @@ constexpr int kDependents[] = {VAR_DROP, VAR_VELOCITY, VAR_MV, VAR_TIME, VAR_ENE
 // A range entry with the given curves and no constants.
 IndependentVariable RangeEntry(std::span<const int> dependents)
 {
-    return IndependentVariable(EntrySpec{.szName = "Range (yds)",
-                                         .szFormat = "%.0f",
-                                         .quantity = VAR_RANGE,
-                                         .dependents = dependents,
-                                         .dTableStart = 50,
-                                         .dTableStep = 50,
-                                         .dGraphFrom = 50,
-                                         .dGraphTo = 500});
+    return IndependentVariable(EntryDefinition{.szName = "Range (yds)",
+                                               .szFormat = "%.0f",
+                                               .quantity = VAR_RANGE,
+                                               .dependents = dependents,
+                                               .dTableStart = 50,
+                                               .dTableStep = 50,
+                                               .dGraphFrom = 50,
+                                               .dGraphTo = 500});
 }
 
 class GraphViewTest : public ::testing::Test
