@@ -37,14 +37,14 @@ template <class Record, class Get, class Put> struct RecordTags
     bool Used(const Ballistics& b) const
     {
         for (const keys::Field<Record>& f : fields)
-            if (f.uTag != 0 && f.get(get(b)) != f.dDefault)
+            if (f.uTag != 0 && !keys::IsDefault(f, get(b)))
                 return true;
         return false;
     }
     void Store(const Ballistics& b, Archive& ar) const
     {
         for (const keys::Field<Record>& f : fields)
-            if (f.uTag != 0 && f.get(get(b)) != f.dDefault)
+            if (f.uTag != 0 && !keys::IsDefault(f, get(b)))
             {
                 ar.WriteU16(f.uTag);
                 ar.WriteU32(8);
