@@ -30,6 +30,7 @@ const DisplayUnit kCustomary[kQuantities] = {
     {"ft", MetresToFeet, FeetToMetres},
     {"mph", MpsToMph, MphToMps},
     {"ft/s^2", Mps2ToFps2, Fps2ToMps2},
+    {"ft/s/F", MpsPerKelvinToFpsPerFahrenheit, FpsPerFahrenheitToMpsPerKelvin},
 };
 
 const DisplayUnit kMetric[kQuantities] = {
@@ -44,6 +45,7 @@ const DisplayUnit kMetric[kQuantities] = {
     {"m", Same, Same},
     {"m/s", Same, Same},
     {"m/s^2", Same, Same},
+    {"m/s/C", Same, Same},
 };
 } // namespace
 
