@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -209,4 +211,202 @@ TEST(DragStorage, PowderValuesOnTheCommandLine)
     EXPECT_NE(ReportOf(d.doc).find("M.V. in use: 2590.0 ft/s"), std::string::npos);
     ASSERT_TRUE(ApplySetting(d.doc, "powder-temperature=air", error));
     EXPECT_FALSE(d.doc.GetBallistics().GetConditions().HasPowderTemperature());
+}
+
+namespace
+{
+// A bullet's own drag, measured for a .308 in, 175 gr bullet.
+DragCurve OwnDragCurve()
+{
+    DragCurve curve;
+    curve.SetName("Range 175 SMK");
+    curve.SetNotes("Doppler, 2026");
+    curve.SetForm(DragCurveForm::OwnDrag);
+    curve.SetDiameter(0.308 * 0.0254);
+    curve.SetMass(175 / 7000.0 / 2.204623);
+    curve.SetPoints(
+        {{0.0, 0.160}, {0.8, 0.165}, {1.0, 0.390}, {1.2, 0.380}, {2.0, 0.300}, {3.0, 0.250}});
+    return curve;
+}
+
+// The offset of the value of a field of the extension block that starts at block.
+std::size_t FieldValue(const std::vector<std::uint8_t>& bytes, std::size_t block, std::uint16_t tag)
+{
+    std::size_t at = block + 4;
+    while (at + 6 <= bytes.size())
+    {
+        std::uint16_t t = 0;
+        std::uint32_t length = 0;
+        std::memcpy(&t, bytes.data() + at, 2);
+        std::memcpy(&length, bytes.data() + at + 2, 4);
+        if (t == tag)
+            return at + 6;
+        at += 6 + length;
+    }
+    ADD_FAILURE() << "no field " << tag;
+    return 0;
+}
+
+template <class T> void Put(std::vector<std::uint8_t>& bytes, std::size_t at, T value)
+{
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+bool Loads(const std::vector<std::uint8_t>& bytes)
+{
+    Doc d;
+    Archive ar(bytes);
+    try
+    {
+        return LoadDocument(d.doc, ar) == DocumentLoad::Loaded;
+    }
+    catch (const ArchiveError&)
+    {
+        return false;
+    }
+}
+} // namespace
+
+// BCs by velocity band and by Mach number, and the copy of a measured curve: a document holding
+// them reopens in a program that has no list of curves and reports the same, the curve named
+// as the drag model; the same bytes when saved again.
+TEST(DragStorage, ScheduleAndCurveInTheDocument)
+{
+    const BCEntry bands[] = {{2100 * 0.3048, 0.447}, {2600 * 0.3048, 0.462}};
+    const BCEntry knots[] = {{0.9, 0.250}, {1.5, 0.240}, {2.5, 0.231}};
+    struct Case
+    {
+        DragModel model;
+        BCScheduleKind kind;
+        const BCEntry* entries;
+        int count;
+        bool curve;
+        std::size_t fieldBytes; // tag, length, value
+    };
+    const Case cases[] = {
+        {DragModel::G2, BCScheduleKind::Bands, bands, 2, false, 6 + 16 + 2 * 16},
+        {DragModel::G7, BCScheduleKind::Knots, knots, 3, false, 6 + 16 + 3 * 16},
+        {DragModel::Curve, BCScheduleKind::None, nullptr, 0, true,
+         6 + 41 + 81 + 4 + 8 + 8 + 4 + 6 * 16},
+    };
+    for (const Case& c : cases)
+    {
+        Doc d;
+        d.doc.SetDragModel(DragModel::G1);
+        const auto five = Store(d.doc);
+        Cartridge cartridge = d.doc.GetBallistics().GetCartridge();
+        BCSchedule schedule;
+        schedule.Set(c.kind, c.entries, c.count);
+        if (c.kind != BCScheduleKind::None)
+            cartridge.SetBCSchedule(c.model, schedule, air::ReferenceAir::ArmyStandardMetro);
+        const DragCurve curve = OwnDragCurve();
+        if (c.curve)
+            cartridge.SetDragCurve(&curve);
+        d.doc.SetCartridge(cartridge, false);
+        d.doc.SetDragModel(c.model);
+        const auto bytes = Store(d.doc);
+        EXPECT_EQ(d.doc.GetFileVersion(), 6);
+        ASSERT_EQ(bytes.size(), five.size() + 4 + c.fieldBytes);
+
+        Doc l;
+        Archive ar(bytes);
+        ASSERT_EQ(LoadDocument(l.doc, ar), DocumentLoad::Loaded);
+        const Cartridge& read = l.doc.GetBallistics().GetCartridge();
+        EXPECT_TRUE(read.GetBCSchedule() == schedule);
+        if (c.kind != BCScheduleKind::None)
+        {
+            EXPECT_EQ(read.GetBCScheduleTable(), c.model);
+            EXPECT_EQ(read.GetBCScheduleReference(), air::ReferenceAir::ArmyStandardMetro);
+        }
+        ASSERT_EQ(read.GetDragCurve() != nullptr, c.curve);
+        if (c.curve)
+            EXPECT_TRUE(read.GetDragCurve()->curve == curve);
+        EXPECT_EQ(Store(l.doc), bytes);
+        const std::string report = ReportOf(l.doc);
+        EXPECT_EQ(report, ReportOf(d.doc));
+        EXPECT_EQ(report.find("Column"), std::string::npos) << report;
+        if (!c.curve)
+            continue;
+        EXPECT_NE(report.find("Drag model: Range 175 SMK"), std::string::npos) << report;
+        // kivra --report of the saved file: no list of curves is read.
+        const std::string path = ::testing::TempDir() + "curve.kvd";
+        Archive(bytes).SaveToFile(path);
+        std::ostringstream out, err;
+        ASSERT_EQ(RunReportCommand(path.c_str(), out, err), 0) << err.str();
+        EXPECT_NE(out.str().find("Drag model: Range 175 SMK"), std::string::npos) << out.str();
+    }
+}
+
+// A schedule or a curve that cannot be flown as the file holds it, or whose numbers name
+// nothing, makes the document damaged; nothing of it is read.
+TEST(DragStorage, DamagedScheduleOrCurveIsRefused)
+{
+    Doc d;
+    d.doc.SetDragModel(DragModel::G1);
+    const std::size_t block = Store(d.doc).size();
+    Cartridge cartridge = d.doc.GetBallistics().GetCartridge();
+    const BCEntry bands[] = {{600, 0.447}, {800, 0.462}};
+    BCSchedule schedule;
+    schedule.Set(BCScheduleKind::Bands, bands, 2);
+    cartridge.SetBCSchedule(DragModel::G2, schedule);
+    const DragCurve curve = OwnDragCurve();
+    cartridge.SetDragCurve(&curve);
+    d.doc.SetCartridge(cartridge, false);
+    const auto bytes = Store(d.doc);
+    ASSERT_TRUE(Loads(bytes));
+    const std::size_t s = FieldValue(bytes, block, 210);
+    const std::size_t c = FieldValue(bytes, block, 211);
+    const std::size_t points = c + 41 + 81 + 4 + 8 + 8 + 4;
+
+    struct Damage
+    {
+        const char* what;
+        std::size_t at;
+        bool isDouble;
+        double value;
+    };
+    const Damage damages[] = {
+        {"schedule kind 3", s, false, 3},
+        {"drag table 11", s + 4, false, 11},
+        {"reference air 2", s + 8, false, 2},
+        {"entry count past the field", s + 12, false, 3},
+        {"bands falling", s + 16, true, 900},
+        {"a BC of 0", s + 24, true, 0},
+        {"curve form 2", c + 122, false, 2},
+        {"a reference mass of 0", c + 122 + 12, true, 0},
+        {"point count past the field", c + 122 + 20, false, 7},
+        {"Mach not rising", points + 16, true, 0.0},
+        {"a drag coefficient below 0", points + 8, true, -0.1},
+    };
+    for (const Damage& damage : damages)
+    {
+        auto damaged = bytes;
+        if (damage.isDouble)
+            Put(damaged, damage.at, damage.value);
+        else
+            Put(damaged, damage.at, static_cast<std::uint32_t>(damage.value));
+        EXPECT_FALSE(Loads(damaged)) << damage.what;
+    }
+
+    // One point (the rest of the field cut away with the block's and field's lengths).
+    auto onePoint = bytes;
+    const std::size_t cut = 5 * 16;
+    onePoint.resize(onePoint.size() - cut);
+    Put(onePoint, c + 122 + 20, std::uint32_t{1});
+    std::uint32_t length = 0;
+    std::memcpy(&length, onePoint.data() + c - 4, 4);
+    Put(onePoint, c - 4, static_cast<std::uint32_t>(length - cut));
+    std::memcpy(&length, onePoint.data() + block, 4);
+    Put(onePoint, block, static_cast<std::uint32_t>(length - cut));
+    EXPECT_FALSE(Loads(onePoint));
+    // The same cut with two points left is a curve again.
+    auto twoPoints = bytes;
+    const std::size_t cutTwo = 4 * 16;
+    twoPoints.resize(twoPoints.size() - cutTwo);
+    Put(twoPoints, c + 122 + 20, std::uint32_t{2});
+    std::memcpy(&length, twoPoints.data() + c - 4, 4);
+    Put(twoPoints, c - 4, static_cast<std::uint32_t>(length - cutTwo));
+    std::memcpy(&length, twoPoints.data() + block, 4);
+    Put(twoPoints, block, static_cast<std::uint32_t>(length - cutTwo));
+    EXPECT_TRUE(Loads(twoPoints));
 }
