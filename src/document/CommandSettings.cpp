@@ -60,6 +60,8 @@ void ListKeys(std::string& help, const char* record, std::span<const keys::Field
             line += LimitText(f.dMin) + " to " + LimitText(f.dMax);
             if (*f.szUnit)
                 line += std::string(" ") + f.szUnit;
+            if (f.szNotGiven)
+                line += std::string(", or ") + f.szNotGiven;
         }
         help += line + "\n";
     }

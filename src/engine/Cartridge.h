@@ -44,6 +44,12 @@ public:
         m_Schedule = schedule;
         m_ScheduleReference = reference;
     }
+    // Whether the schedule, its table or its reference air differ from a new cartridge's.
+    bool HasBCScheduleValues() const
+    {
+        return m_Schedule.GetKind() != BCScheduleKind::None || m_ScheduleTable != DragModel::G1 ||
+               m_ScheduleReference != air::ReferenceAir::Icao;
+    }
     // The measured drag curve flown under DragModel::Curve: null when there is none. The
     // curve is kept for the run (InternDragCurve); SetDragCurve takes a copy (null, or a curve
     // that cannot be flown, removes it).

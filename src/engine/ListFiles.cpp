@@ -385,7 +385,7 @@ template <class Record> ValueLineWriter& WriteTrailing(ValueLineWriter& w, const
     const auto trailing = Trailing(FieldsOf(r));
     std::size_t used = 0;
     for (std::size_t k = 0; k < trailing.size(); ++k)
-        if (trailing[k]->get(r) != trailing[k]->dDefault)
+        if (!keys::IsDefault(*trailing[k], r))
             used = k + 1;
     for (std::size_t k = 0; k < used; ++k)
     {
