@@ -410,3 +410,134 @@ TEST(DragStorage, DamagedScheduleOrCurveIsRefused)
     Put(twoPoints, block, static_cast<std::uint32_t>(length - cutTwo));
     EXPECT_TRUE(Loads(twoPoints));
 }
+
+// A cartridge's BC schedule and the name of its curve are words after the numbers of its
+// values line: written as the user may read and type them, read back as the very values, after
+// as many numbers as the line holds.
+TEST(DragStorage, ScheduleAndCurveNameInTheCartridgeList)
+{
+    Cartridge c;
+    c.SetName("Load");
+    const std::string plain = FormatValues(c);
+    const std::string numbers = plain.substr(0, plain.size() - 1);
+    const BCEntry bands[] = {{Units::FpsToMps(2600), 0.462}, {Units::FpsToMps(2100), 0.447}};
+    BCSchedule schedule;
+    schedule.Set(BCScheduleKind::Bands, bands, 2);
+    c.SetBCSchedule(DragModel::G2, schedule, air::ReferenceAir::ArmyStandardMetro);
+    const DragCurve curve = OwnDragCurve();
+    c.SetDragCurve(&curve);
+    EXPECT_EQ(FormatValues(c), numbers + " bands=g2,metro,2100.0:0.4470,2600.0:0.4620 "
+                                         "curve=Range%20175%20SMK\n");
+    const auto read = ReadText<CCartridgeList>("Load\n" + FormatValues(c) + "\n");
+    ASSERT_EQ(read.GetCount(), 1);
+    EXPECT_TRUE(read[0].GetBCSchedule() == c.GetBCSchedule());
+    EXPECT_EQ(read[0].GetBCScheduleTable(), DragModel::G2);
+    EXPECT_EQ(read[0].GetBCScheduleReference(), air::ReferenceAir::ArmyStandardMetro);
+    // The list names the curve; the list of curves holds it.
+    EXPECT_EQ(read[0].GetDragCurve(), nullptr);
+    EXPECT_STREQ(read[0].GetDragCurveName(), "Range 175 SMK");
+    EXPECT_EQ(FormatValues(read[0]), FormatValues(c));
+
+    // After the trailing numbers, Mach numbers and a name that needs its escapes.
+    const BCEntry knots[] = {{0.9, 0.250}, {1.5, 0.240}, {2.5, 0.231}};
+    schedule.Set(BCScheduleKind::Knots, knots, 3);
+    c.SetBCSchedule(DragModel::G7, schedule);
+    c.SetDragCurveName("50% off\tcurve");
+    c.SetPowderSensitivity(Units::FpsPerFahrenheitToMpsPerKelvin(1));
+    const std::string line = FormatValues(c);
+    EXPECT_NE(line.find(" mach-bcs=g7,icao,0.90:0.2500,1.50:0.2400,2.50:0.2310 "
+                        "curve=50%25%20off%09curve\n"),
+              std::string::npos)
+        << line;
+    const auto again = ReadText<CCartridgeList>("Load\n" + line + "\n");
+    ASSERT_EQ(again.GetCount(), 1);
+    EXPECT_TRUE(again[0].GetBCSchedule() == schedule);
+    EXPECT_STREQ(again[0].GetDragCurveName(), "50% off\tcurve");
+    EXPECT_EQ(again[0].GetPowderSensitivity(), c.GetPowderSensitivity());
+}
+
+// A word that does not read, or a schedule that cannot be flown, is a damaged record, told with
+// its line; the records around it are read.
+TEST(DragStorage, DamagedWordsAreDamagedRecords)
+{
+    const std::string numbers = "168.0 0.4620 2500.0 1 7.8232 10.00 0.45";
+    const char* damaged[] = {
+        "bands=g2,icao",
+        "bands=g2,icao,2100:0",
+        "bands=zone,icao,2100:0.4",
+        "bands=g2,icao,1:1,2:1,3:1,4:1,5:1,6:1",
+        "mach-bcs=g7,icao,1.5:0.2,0.9:0.3",
+        "mach-bcs=g7,air,0.9:0.3",
+        "mach-bcs=g7,icao,0.9;0.3",
+        "curve=",
+        "curve=a%2",
+        "colour=red",
+    };
+    for (const char* word : damaged)
+    {
+        ListProblems problems;
+        const auto list =
+            ReadText<CCartridgeList>("Good\n" + numbers + "\n\nBad\n" + numbers + " " + word +
+                                         "\n\nGood too\n" + numbers + "\n\n",
+                                     &problems);
+        EXPECT_EQ(list.GetCount(), 2) << word;
+        ASSERT_EQ(problems.size(), 1u) << word;
+        EXPECT_EQ(problems[0].substr(0, 8), "line 5: ") << problems[0];
+    }
+    // A word is no number: before a number it is damage too.
+    ListProblems problems;
+    ReadText<CCartridgeList>("Bad\n168.0 curve=x 0.4620 2500.0 1 7.8232 10.00 0.45\n\n", &problems);
+    EXPECT_EQ(problems.size(), 1u);
+}
+
+// bands= and mach-bcs= on the command line: for the drag table the settings end with unless
+// they name one; a single band is the single BC (the same table as bc=), none clears them.
+TEST(DragStorage, SchedulesOnTheCommandLine)
+{
+    const auto report = [](const std::vector<std::string>& settings)
+    {
+        std::ostringstream out, err;
+        const int status =
+            RunReportCommand(nullptr, out, err, std::nullopt, UnitSystem::Customary, settings);
+        // The table's rows: the constants show the single BC as it stands.
+        const std::string text = out.str();
+        const std::size_t rows = text.find("----\n");
+        return status == 0 ? text.substr(rows, text.find("-----\n") - rows)
+                           : "refused: " + err.str();
+    };
+    const std::string half = report({"drag=g1", "bc=0.5"});
+    EXPECT_EQ(report({"bands=0:0.5", "drag=g1"}), half);
+    EXPECT_EQ(report({"drag=g1", "bands=g1,icao,0:0.5"}), half);
+    EXPECT_NE(report({"drag=g1", "bands=2600:0.5,2000:0.4"}), half);
+    // G2 flies only what the schedule gives it.
+    EXPECT_EQ(report({"drag=g2"}).substr(0, 8), "refused:");
+    const std::string g2 = report({"drag=g2", "mach-bcs=0.9:0.25,2:0.23"});
+    EXPECT_NE(g2.substr(0, 8), "refused:") << g2;
+    EXPECT_NE(g2, report({"drag=g2", "mach-bcs=0.9:0.24,2:0.23"}));
+    EXPECT_EQ(report({"drag=g2", "mach-bcs=g7,0.9:0.25"}).substr(0, 8), "refused:");
+    const std::string refused = report({"bands=2600:0.5,2600:0.4"});
+    EXPECT_NE(refused.find("The value of bands is refused: band 2"), std::string::npos) << refused;
+
+    Doc d;
+    std::string error;
+    ASSERT_TRUE(ApplySettings(d.doc, {"bands=g5,metro,2600:0.3"}, std::nullopt, error)) << error;
+    EXPECT_EQ(d.doc.GetBallistics().GetCartridge().GetBCScheduleTable(), DragModel::G5);
+    ASSERT_TRUE(ApplySetting(d.doc, "bands=none", error));
+    EXPECT_FALSE(d.doc.GetBallistics().GetCartridge().HasBCScheduleValues());
+}
+
+// A cartridge that names a curve it does not hold keeps the name in its document.
+TEST(DragStorage, ANamedCurveNotAtHandInTheDocument)
+{
+    Doc d;
+    Cartridge c = d.doc.GetBallistics().GetCartridge();
+    c.SetDragCurveName("Elsewhere");
+    d.doc.SetCartridge(c, false);
+    const auto bytes = Store(d.doc);
+    EXPECT_EQ(d.doc.GetFileVersion(), 6);
+    Doc l;
+    Archive ar(bytes);
+    ASSERT_EQ(LoadDocument(l.doc, ar), DocumentLoad::Loaded);
+    EXPECT_STREQ(l.doc.GetBallistics().GetCartridge().GetDragCurveName(), "Elsewhere");
+    EXPECT_EQ(l.doc.GetBallistics().GetCartridge().GetDragCurve(), nullptr);
+}
