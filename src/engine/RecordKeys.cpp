@@ -4,6 +4,7 @@
 #include "tlmath/Units.h"
 
 #include <cctype>
+#include <limits>
 
 namespace keys
 {
@@ -119,6 +120,15 @@ const Field<Cartridge> kCartridge[] = {
     {"bullet-length", [](const Cartridge& r) { return r.GetBulletLength(); },
      [](Cartridge& r, double v) { r.SetBulletLength(v); }, MetresToInches, InchesToMetres, 4,
      false, 0, 10, "in", DQ::Size, {}, true, 110, 0.0},
+    // The powder's temperature: tags 200-299, with the drag curves and schedules.
+    {"powder-sensitivity", [](const Cartridge& r) { return r.GetPowderSensitivity(); },
+     [](Cartridge& r, double v) { r.SetPowderSensitivity(v); }, MpsPerKelvinToFpsPerFahrenheit,
+     FpsPerFahrenheitToMpsPerKelvin, 2, false, -20, 20, "ft/s/F", std::nullopt, {}, true, 200,
+     0.0},
+    {"powder-temperature-at", [](const Cartridge& r) { return r.GetPowderTemperatureAt(); },
+     [](Cartridge& r, double v) { r.SetPowderTemperatureAt(v); }, KelvinToFahrenheit,
+     FahrenheitToKelvin, 1, false, -100, 150, "F", DQ::Temperature, {}, true, 201,
+     FahrenheitToKelvin(59)},
 };
 
 const Field<Conditions> kConditions[] = {
@@ -185,6 +195,11 @@ const Field<Conditions> kConditions[] = {
     {"coriolis", [](const Conditions& r) { return r.HasLatitude() ? 1.0 : 0.0; },
      [](Conditions& r, double v) { r.SetLatitudeGiven(v != 0); }, Same, Same, 0, true, 0, 1, "",
      std::nullopt, kOnOff, true, 122, 0.0},
+    // Not given: the powder is at the air's temperature.
+    {"powder-temperature", [](const Conditions& r) { return r.GetPowderTemperature(); },
+     [](Conditions& r, double v) { r.SetPowderTemperature(v); }, KelvinToFahrenheit,
+     FahrenheitToKelvin, 1, false, -100, 150, "F", DQ::Temperature, {}, true, 202,
+     std::numeric_limits<double>::quiet_NaN(), "air"},
 };
 // clang-format on
 
@@ -223,6 +238,11 @@ template <class Record>
 bool Parse(const Field<Record>& field, std::string_view text, double& held, std::string& error)
 {
     const std::string word = Lower(text);
+    if (field.szNotGiven && word == field.szNotGiven)
+    {
+        held = field.dDefault;
+        return true;
+    }
     for (const Choice& c : field.choices)
         if (word == c.szWord)
         {
@@ -249,6 +269,8 @@ bool Parse(const Field<Record>& field, std::string_view text, double& held, std:
     }
     else
         expected = "a number " + Limits(field.dMin, field.dMax, field.szUnit);
+    if (field.szNotGiven)
+        expected += std::string(" or ") + field.szNotGiven;
     if (end == 0)
     {
         error = "The value of " + std::string(field.szKey) + " must be " + expected + ".";

@@ -53,6 +53,10 @@ template <class Record> struct Field
     bool bTrailing = false;
     std::uint16_t uTag = 0;
     double dDefault = 0.0; // held value of a file that lacks it
+    // For a value that may be not given (dDefault is then no number): the word that gives it
+    // back ("air": the powder at the air's temperature). Such a field is the last trailing one
+    // of its record, as a values line holds only numbers.
+    const char* szNotGiven = nullptr;
 };
 
 std::span<const Field<Firearm>> FirearmFields();
@@ -75,6 +79,14 @@ const Field<Record>* Find(std::span<const Field<Record>> fields, std::string_vie
 // field's limits.
 template <class Record>
 bool Parse(const Field<Record>& field, std::string_view text, double& held, std::string& error);
+
+// Whether the record holds the field's default (a value not given is the default of a field
+// whose default is no number).
+template <class Record> bool IsDefault(const Field<Record>& field, const Record& record)
+{
+    const double v = field.get(record);
+    return v == field.dDefault || (v != v && field.dDefault != field.dDefault);
+}
 
 // Whether the value is one of the field's choices (always, for a field without choices).
 template <class Record> bool IsChoice(const Field<Record>& field, double fileValue)

@@ -72,7 +72,7 @@ TEST(ListFilesDamage, EveryReadableRecordIsReadAndEachDamageIsTold)
         {TenCartridges("150.0 inf 2800.0 1 5.4000"), 9, "line 14: \"inf\" is not a number"},
         {TenCartridges("150.0 1e999 2800.0 1 5.4000"), 9, "line 14: \"1e999\" is not a number"},
         {TenCartridges("150.0 0.4620 2800.0 1 5.4000 1"), 9,
-         "line 14: the values line holds 6 values instead of 5 or 7 to 11"},
+         "line 14: the values line holds 6 values instead of 5 or 7 to 13"},
         {TenCartridges("150.0 0.4620 2800.0 1.0 5.4000"), 9,
          "line 14: \"1.0\" is not a whole number"},
         {TenCartridges(nul), 9, "line 14: \"5.4?000\" is not a number"},
@@ -114,7 +114,7 @@ TEST(ListFilesDamage, ShiftedLinesLoseOnlyTheDamagedRecords)
     EXPECT_EQ(list[0].GetName(), std::string(40, 'x'));
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0], "line 1: the name is longer than 40 characters; it was cut");
-    EXPECT_EQ(problems[1], "line 14: the values line holds 1 value instead of 5 or 7 to 11");
+    EXPECT_EQ(problems[1], "line 14: the values line holds 1 value instead of 5 or 7 to 13");
 
     // Two damaged records in a row are both told.
     text = TenCartridges("bad");
@@ -123,8 +123,8 @@ TEST(ListFilesDamage, ShiftedLinesLoseOnlyTheDamagedRecords)
     list = Read(text, problems);
     EXPECT_EQ(list.GetCount(), 8);
     EXPECT_EQ(problems,
-              (ListProblems{"line 14: the values line holds 1 value instead of 5 or 7 to 11",
-                            "line 17: the values line holds 1 value instead of 5 or 7 to 11"}));
+              (ListProblems{"line 14: the values line holds 1 value instead of 5 or 7 to 13",
+                            "line 17: the values line holds 1 value instead of 5 or 7 to 13"}));
 }
 
 // A user file with a damaged record: told at start-up with its path and line, and the first
