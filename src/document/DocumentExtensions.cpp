@@ -1,6 +1,7 @@
 #include "document/DocumentExtensions.h"
 
 #include "document/DocumentState.h"
+#include "engine/DragArchive.h"
 #include "engine/RecordKeys.h"
 #include "platform/Archive.h"
 
@@ -23,8 +24,38 @@ struct DocumentField
     void (*load)(DocumentState&, Archive&);
 };
 
-// None yet: the record values are all the block carries so far.
-const std::span<const DocumentField> kDocumentFields{};
+const Cartridge& CartridgeOf(const DocumentState& doc)
+{
+    return doc.ballistics.GetCartridge();
+}
+
+// Reads a field into a copy of the document's cartridge, which takes it once it is read whole.
+template <void (*Load)(Cartridge&, Archive&)>
+void LoadIntoCartridge(DocumentState& doc, Archive& ar)
+{
+    Cartridge c = CartridgeOf(doc);
+    Load(c, ar);
+    doc.ballistics.SetCartridge(c);
+}
+
+// The cartridge's drag data beyond its single BCs (engine/DragArchive.h has the layouts): its
+// BC schedule and a copy of the measured curve it flies, so that the document flies the same
+// on a machine whose list of curves lacks it, or the name of a curve it names but lacks.
+const DocumentField kDocumentFields[] = {
+    {210, [](const DocumentState& doc) { return CartridgeOf(doc).HasBCScheduleValues(); },
+     [](const DocumentState& doc, Archive& ar) { StoreBCSchedule(CartridgeOf(doc), ar); },
+     LoadIntoCartridge<LoadBCSchedule>},
+    {211, [](const DocumentState& doc) { return CartridgeOf(doc).GetDragCurve() != nullptr; },
+     [](const DocumentState& doc, Archive& ar) { StoreDragCurve(CartridgeOf(doc), ar); },
+     LoadIntoCartridge<LoadDragCurve>},
+    // The name of a curve the cartridge names without holding it (its list of curves lacked
+    // it): 41 bytes, as the record blocks keep names.
+    {212,
+     [](const DocumentState& doc)
+     { return !CartridgeOf(doc).GetDragCurve() && *CartridgeOf(doc).GetDragCurveName(); },
+     [](const DocumentState& doc, Archive& ar) { StoreDragCurveName(CartridgeOf(doc), ar); },
+     LoadIntoCartridge<LoadDragCurveName>},
+};
 
 // The record values with a tag, for one record kind: Get reads the record from the engine,
 // Put sets it back.

@@ -1,5 +1,6 @@
 #include "engine/BCSchedule.h"
 
+#include "engine/SegmentWalk.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -46,12 +47,7 @@ double BCSchedule::At(double speed, double mach, int& seg) const
 {
     // Both kinds look up the last entry at or below x: seg, walked from the hint.
     const double x = m_Kind == BCScheduleKind::Bands ? speed : mach;
-    if (seg < -1 || seg >= m_nCount)
-        seg = -1;
-    while (seg < m_nCount - 1 && !(x < m_Entries[seg + 1].dAt))
-        ++seg;
-    while (seg >= 0 && x < m_Entries[seg].dAt)
-        --seg;
+    WalkSegment(m_nCount, x, seg, [this](int i) { return m_Entries[i].dAt; });
     if (seg < 0)
         return m_Entries[0].dBC;
     const BCEntry& a = m_Entries[seg];

@@ -161,6 +161,13 @@ public:
     double NearZero();
     double PointBlankRange();
     double SolveSightAngle(double range, double height);
+    // The sight angle for a zero at range whose far zero, as FarZero finds it (the last step
+    // of its search at or above the line of sight, up to a tenth of a metre short of the
+    // crossing), lies within tolerance of range: the crossing is moved out by the least that
+    // takes. A range short of the highest point, where the crossing is the near zero, or a far
+    // zero that no such move brings within tolerance, keeps the angle of SolveSightAngle
+    // (range, 0). Applied and returned as SolveSightAngle does; 0 when it finds none.
+    double SolveZeroShown(double range, double tolerance);
     double SetZeroRange(double range);
     double SetMidrangeHeight(double height);
     double SetMidrangeDistance(double distance);

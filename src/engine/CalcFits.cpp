@@ -31,10 +31,12 @@ double FitMVViaDrop(Ballistics& b, double dHeight1Inches, double dHeight2Inches,
                               YardsToMetres(dRange2Yards), InchesToMetres(dHeight2Inches));
 }
 
-double FitSightAngle(Ballistics& b, double dRangeYards, double dHeightInches)
+double FitSightAngle(Ballistics& b, double dRangeYards, double dHeightInches, double dZeroTolerance)
 {
     const double dHeight = InchesToMetres(dHeightInches);
     const double dRange = YardsToMetres(dRangeYards);
+    if (dHeight == 0)
+        return b.SolveZeroShown(dRange, dZeroTolerance);
     return b.SolveSightAngle(dRange, dHeight);
 }
 } // namespace calc

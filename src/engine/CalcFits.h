@@ -18,6 +18,10 @@ double FitMVViaChrono(Ballistics& b, double dDistanceFeet, double dVelocityFps);
 double FitMVViaDrop(Ballistics& b, double dHeight1Inches, double dHeight2Inches,
                     double dRange1Yards, double dRange2Yards);
 // Sight angle (radians) that puts the bullet at a height above the line of sight at a range.
-double FitSightAngle(Ballistics& b, double dRangeYards, double dHeightInches);
+// A height of 0 zeroes the firearm there: the far zero then found lies within dZeroTolerance
+// (metres) of the range where it can (Ballistics::SolveZeroShown), so that the zero shows
+// the range asked for.
+double FitSightAngle(Ballistics& b, double dRangeYards, double dHeightInches,
+                     double dZeroTolerance);
 
 } // namespace calc

@@ -2,6 +2,8 @@
 // The drag models of the trajectory: the zone model's own closed form, or a point-mass
 // integration with one of the standard drag functions (drag coefficient against Mach).
 
+#include "engine/SegmentWalk.h"
+
 #include <cstdint>
 
 // The stored numbers are part of the document file.
@@ -66,12 +68,7 @@ public:
     // calls at nearby Mach numbers walk it a step or two. On return it is the segment of mach.
     double At(double mach, int& seg) const
     {
-        if (seg < -1 || seg >= m_nPoints)
-            seg = -1;
-        while (seg < m_nPoints - 1 && !(mach < m_dMach[seg + 1]))
-            ++seg;
-        while (seg >= 0 && mach < m_dMach[seg])
-            --seg;
+        WalkSegment(m_nPoints, mach, seg, [this](int i) { return m_dMach[i]; });
         if (seg < 0)
             return m_dBelow;
         return m_dBase[seg] + m_dSlope[seg] * mach;

@@ -40,6 +40,13 @@ constexpr double KINK_SLACK = 0.1;
 constexpr double KINK_LANDING = 1e-3;
 // A table point nearer than this share of the step is the one the step starts on.
 constexpr double KINK_HERE = 1e-3;
+
+// The drag factor k of a BC (lb/in²) in air of a density ratio, per metre: the single BC's and
+// each of a schedule's are formed here alike.
+double DragFactor(double densityRatio, double bc)
+{
+    return K * densityRatio / bc / FOOT;
+}
 } // namespace
 
 PointMassTrajectory::PointMassTrajectory(const PointMassTrajectory& other) noexcept
@@ -59,6 +66,8 @@ PointMassTrajectory& PointMassTrajectory::operator=(const PointMassTrajectory& o
     m_dDragFactor = other.m_dDragFactor;
     m_bSchedule = other.m_bSchedule;
     m_iScheduleSeg = other.m_iScheduleSeg;
+    if (other.m_bSchedule)
+        m_ScheduleFactor = other.m_ScheduleFactor;
     m_dMachPerSpeed = other.m_dMachPerSpeed;
     m_nNodes = other.m_nNodes;
     std::copy(other.m_Nodes, other.m_Nodes + other.m_nNodes, m_Nodes);
@@ -79,9 +88,7 @@ double PointMassTrajectory::Drag(double ur, double& cd, int& seg, double& k) con
     // as the single BC's is, so that one BC in every band or at every knot flies the same bits.
     const double mach = ur * m_dMachPerSpeed;
     cd = m_pFunction->At(mach, seg);
-    k = m_dDragFactor;
-    if (m_bSchedule)
-        k = K * m_Load.dDensityRatio / m_Load.schedule.At(ur, mach, m_iScheduleSeg) / FOOT;
+    k = m_bSchedule ? m_ScheduleFactor.At(ur, m_iScheduleSeg) : m_dDragFactor;
     return k * cd * ur;
 }
 
@@ -118,20 +125,23 @@ void PointMassTrajectory::Start(const PointMassLoad& load)
     m_bEnded = false;
     m_nNodes = 0;
     const double v0 = load.dMuzzleVelocity;
-    const double factor = K * load.dDensityRatio / load.dBC / FOOT;
+    const double ratio = load.dDensityRatio;
+    const double factor = DragFactor(ratio, load.dBC);
+    m_bSchedule = load.schedule.IsActive();
+    m_iScheduleSeg = -1;
+    m_dMachPerSpeed = 1 / load.dSpeedOfSound;
     m_bFlies = v0 >= MIN_SPEED && std::isfinite(v0) && load.dBC > 0 && factor >= 0 &&
                std::isfinite(factor) && load.dSpeedOfSound > 0 &&
                std::isfinite(load.dSpeedOfSound) && std::isfinite(load.dGravity) &&
                std::isfinite(load.dWindRange) && std::isfinite(load.dWindCross) &&
                std::isfinite(load.earth.dX) && std::isfinite(load.earth.dY) &&
                std::isfinite(load.earth.dZ) &&
-               (!load.schedule.IsActive() || load.schedule.Check().empty());
+               (!m_bSchedule ||
+                m_ScheduleFactor.Prepare(load.schedule, m_dMachPerSpeed,
+                                         [ratio](double bc) { return DragFactor(ratio, bc); }));
     if (!m_bFlies)
         return;
     m_dDragFactor = factor;
-    m_bSchedule = load.schedule.IsActive();
-    m_iScheduleSeg = -1;
-    m_dMachPerSpeed = 1 / load.dSpeedOfSound;
     Node n{0.0, 0.0, 0.0, 0.0, v0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -1};
     Derive(n);
     m_Nodes[m_nNodes++] = n;
@@ -164,8 +174,11 @@ double PointMassTrajectory::KinkSpeed(const Node& n, double h, double& dx) const
     // the speed stays below this is left inside the step.
     const double negligible = 1e-9 * 72 / (n.k * std::fabs(du) * m_dMachPerSpeed * h * h);
     // The speed's curvature along x from the drag term, which dominates it: the slope of
-    // -k Cd u against the speed, times the speed's slope.
-    const double ddu = -n.k * (f.GetSlope(n.seg) * n.ur * m_dMachPerSpeed + n.cd) * du;
+    // -k Cd u against the speed, times the speed's slope; k changes with the speed where a
+    // schedule's BC does (by d ln k / du).
+    const double dlnk = m_bSchedule ? m_ScheduleFactor.LogSlope(n.ur, m_iScheduleSeg) : 0.0;
+    const double ddu =
+        -n.k * (f.GetSlope(n.seg) * n.ur * m_dMachPerSpeed + n.cd * (1 + n.ur * dlnk)) * du;
     const int dir = du < 0 ? -1 : 1;
     for (int k = du < 0 ? std::min(n.seg, last) : n.seg + 1; k >= 0 && k <= last; k += dir)
     {

@@ -12,6 +12,7 @@
 // beyond MAX_RANGE or MAX_FLIGHT_STEPS steps, so that no load keeps it busy.
 
 #include "engine/BCSchedule.h"
+#include "engine/BCScheduleFactor.h"
 #include "engine/DragTables.h"
 #include "engine/EarthRotation.h"
 
@@ -121,8 +122,10 @@ private:
     bool m_bEnded = false;      // the last node ends the flight
     double m_dDragFactor = 0.0; // k, per metre (at the muzzle, with a schedule)
     bool m_bSchedule = false;   // the load's BC schedule is in force
-    // Where the last look-up in the schedule ended: a hint only (the BC found is the same from
-    // any start), so that successive steps walk a knot or two.
+    // The schedule's factor along the speed, and where its last look-up ended: a hint only
+    // (the factor found is the same from any start), so that successive steps walk a knot or
+    // two.
+    BCScheduleFactor m_ScheduleFactor;
     mutable int m_iScheduleSeg = -1;
     double m_dMachPerSpeed = 0.0;
     int m_nNodes = 0;

@@ -30,6 +30,11 @@ constexpr int MAX_FAR_ZERO_STEPS = 5000;
 // proportion to its range. (The zone model evaluates any range at once and is not bounded,
 // so that none of its results moves.)
 constexpr double MAX_DRAG_SEARCH_RANGE = 100000.0; // m
+
+// How far SolveZeroShown moves the crossing out at most, and in which steps: the far-zero
+// search ends on a step of 100 / 2^10 m, so it finds a crossing at most that far short.
+constexpr double ZERO_SHOWN_REACH = 100.0 / 1024; // m
+constexpr double ZERO_SHOWN_STEP = 0.005;         // m
 } // namespace
 
 double Ballistics::MidrangeHeight()
@@ -170,6 +175,33 @@ double Ballistics::SolveSightAngle(double range, double height)
         return a;
     }
     return 0.0;
+}
+
+double Ballistics::SolveZeroShown(double range, double tolerance)
+{
+    Ballistics copy = *this;
+    if (!(copy.SolveSightAngle(range, 0) > 0))
+        return 0.0;
+    double crossing = range;
+    if (range >= copy.MidrangeDistance())
+    {
+        double bestMiss = std::fabs(copy.FarZero() - range);
+        for (double shift = ZERO_SHOWN_STEP;
+             !(bestMiss < tolerance) && shift <= ZERO_SHOWN_REACH && !CancelRequested();
+             shift += ZERO_SHOWN_STEP)
+        {
+            Ballistics trial = *this;
+            if (!(trial.SolveSightAngle(range + shift, 0) > 0))
+                break;
+            const double miss = std::fabs(trial.FarZero() - range);
+            if (miss < bestMiss)
+            {
+                bestMiss = miss;
+                crossing = range + shift;
+            }
+        }
+    }
+    return SolveSightAngle(crossing, 0);
 }
 
 double Ballistics::SetZeroRange(double range)

@@ -11,20 +11,24 @@
 #include <QPushButton>
 
 #include <array>
+#include <cmath>
 
 CTableBar::CTableBar(const BarContext& context, QWidget* pParent)
     : CIndependentBar(context, 499, 60, pParent)
 {
     auto* pValues = new QGroupBox(QStringLiteral("Independent variable values:"), this);
-    pValues->setGeometry(Dlu(82, 27, 372, 31));
+    pValues->setGeometry(Dlu(82, 27, 375, 31));
     auto* pDependents = new QLabel(QStringLiteral("Dependent Variables"), this);
     pDependents->setGeometry(Dlu(4, 40, 76, 10));
-    // Fields 86 + 37 i dialog units from the bar's left edge at y = 38, 30 by 14; placed
-    // relative to the group box that holds them.
+    // Fields 86 + 37 i dialog units from the bar's left edge at y = 38, 14 high; placed
+    // relative to the group box that holds them. They are 35 wide, not the template's 30, so
+    // that the widest value at its precision ("10936.13" yards, "199999.9" ft) shows whole
+    // within the narrow margins of a bar's field (CViewBar::AddEdit); the table's columns
+    // follow their left edges, which stay where they were.
     const QPoint origin = pValues->geometry().topLeft();
     for (int i = 0; i < 10; ++i)
     {
-        const QRect rc = Dlu(86 + 37 * i, 38, 30, 14).translated(-origin);
+        const QRect rc = Dlu(86 + 37 * i, 38, 35, 14).translated(-origin);
         m_apValue[i] = AddEdit(pValues, rc);
         m_apValue[i]->setAlignment(Qt::AlignRight);
     }
@@ -52,8 +56,9 @@ int CTableBar::GetColumnLeft(int i) const
 bool CTableBar::Exchange(bool bStore)
 {
     CFieldExchange dx = MakeExchange(bStore);
+    const std::optional<DisplayQuantity> quantity = EntryQuantity();
     for (int i = 0; i < 10; ++i)
-        dx.Number(m_apValue[i], m_adValues[i]);
+        dx.Number(m_apValue[i], m_adValues[i], quantity, -HUGE_VAL, HUGE_VAL);
     if (!bStore || m_pRange->isEnabled())
         ExchangeRange(dx);
     return dx.Ok();
@@ -68,7 +73,7 @@ void CTableBar::ShowFields()
         return;
     const IndependentVariable& entry = *pEntry;
     for (int i = 9; i >= 0; --i)
-        m_adValues[i] = Shown(entry.ColumnValueAt(i));
+        m_adValues[i] = entry.ColumnValueAt(i);
     Exchange(false);
 }
 
@@ -80,7 +85,8 @@ void CTableBar::OnFill()
     const IndependentVariable& entry = GetDocument().GetCurrentEntry();
     double dFirst = 0;
     double dStep = 0;
-    DefaultFill(entry.Quantity() == VAR_RANGE, m_adValues[0], m_adValues[1], dFirst, dStep);
+    DefaultFill(entry.Quantity() == VAR_RANGE, Shown(m_adValues[0]), Shown(m_adValues[1]), dFirst,
+                dStep);
     CFillValues dlg(IndependentBox()->currentText(), dFirst, dStep, GetUi(), this);
     const int iResult = dlg.DoModal();
     if (iResult == CExchangeDialog::kDialogFailed)
@@ -88,11 +94,12 @@ void CTableBar::OnFill()
     if (iResult != QDialog::Accepted)
         return;
     const std::array<double, 10> values = dlg.Values();
+    // The fill is in the units shown.
     for (int i = 0; i < 10; ++i)
-        m_adValues[i] = values[static_cast<std::size_t>(i)];
+        m_adValues[i] = Stored(values[static_cast<std::size_t>(i)]);
     Exchange(false);
     for (int i = 0; i < 10; ++i)
-        GetDocument().SetColumnValue(i, Stored(m_adValues[i]), this);
+        GetDocument().SetColumnValue(i, m_adValues[i], this);
 }
 
 void CTableBar::CommitField(QLineEdit* pField)
@@ -102,7 +109,7 @@ void CTableBar::CommitField(QLineEdit* pField)
     for (int i = 0; i < 10; ++i)
         if (pField == m_apValue[i])
         {
-            GetDocument().SetColumnValue(i, Stored(m_adValues[i]), this);
+            GetDocument().SetColumnValue(i, m_adValues[i], this);
             return;
         }
     if (pField == m_pRange)

@@ -1,4 +1,5 @@
 #include "engine/BCSchedule.h"
+#include "engine/BCScheduleFactor.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +88,75 @@ TEST(BCSchedule, ImplausibleSchedulesAreToldWhy)
     EXPECT_EQ(s.GetCount(), 5);
     s.Set(BCScheduleKind::Knots, twelve.data(), 12);
     EXPECT_EQ(s.GetCount(), 10);
+}
+
+// The prepared factor against the plain path, the factor of the BC that BCSchedule::At gives:
+// to the bit in bands, at knots and beyond the end knots, to a few units in the last place
+// between knots; its relative slope against a central difference of the plain path.
+TEST(BCScheduleFactor, FollowsTheScheduleItIsPreparedFrom)
+{
+    constexpr double sound = 340.29; // m/s
+    const auto factor = [](double bc) { return 0.0002 * 1.07 / bc / 0.3048; };
+    const auto plain = [&](const BCSchedule& s, double speed)
+    {
+        int seg = -1;
+        return factor(s.At(speed, speed * (1 / sound), seg));
+    };
+    struct Case
+    {
+        const char* name;
+        BCScheduleKind kind;
+        std::vector<BCEntry> entries;
+    };
+    const Case cases[] = {
+        {"one knot", BCScheduleKind::Knots, {{1.2, 0.31}}},
+        {"several knots",
+         BCScheduleKind::Knots,
+         {{0.8, 0.40}, {1.0, 0.42}, {1.2, 0.44}, {1.5, 0.45}, {2.0, 0.45}, {3.0, 0.465}}},
+        {"falling knots", BCScheduleKind::Knots, {{0.5, 0.6}, {0.95, 0.2}, {4.0, 0.05}}},
+        {"bands", BCScheduleKind::Bands, {{2100, 0.447}, {2600, 0.462}, {0, 0.405}, {1600, 0.424}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BCSchedule s;
+        s.Set(c.kind, c.entries.data(), static_cast<int>(c.entries.size()));
+        BCScheduleFactor f;
+        ASSERT_TRUE(f.Prepare(s, 1 / sound, factor));
+        const double unit = c.kind == BCScheduleKind::Knots ? sound : 1.0;
+        std::vector<double> exact{0.0, 1e5}; // far beyond both ends
+        for (int i = 0; i < s.GetCount(); ++i)
+            exact.push_back(s.GetEntry(i).dAt * unit);
+        int seg = -1;
+        for (double speed : exact)
+        {
+            EXPECT_EQ(f.At(speed, seg), plain(s, speed)) << speed;
+            if (c.kind == BCScheduleKind::Bands)
+                EXPECT_EQ(f.LogSlope(speed, seg), 0.0) << speed;
+        }
+        // Up and down the speeds, so that the hint walks both ways.
+        for (double speed = 50; speed < 1500; speed += 7.3)
+            EXPECT_NEAR(f.At(speed, seg) / plain(s, speed), 1, 1e-15) << speed;
+        for (double speed = 1500; speed > 50; speed -= 11.9)
+        {
+            const double h = 1e-4;
+            const double slope =
+                (std::log(plain(s, speed + h)) - std::log(plain(s, speed - h))) / (2 * h);
+            EXPECT_NEAR(f.LogSlope(speed, seg), slope, 1e-7 * (1 + std::fabs(slope))) << speed;
+        }
+    }
+}
+
+TEST(BCScheduleFactor, RefusesWhatCannotBeFlown)
+{
+    const auto factor = [](double bc) { return 1 / bc; };
+    BCScheduleFactor f;
+    BCSchedule s;
+    EXPECT_FALSE(f.Prepare(s, 1.0, factor)); // off
+    const BCEntry unsorted[] = {{1.2, 0.4}, {0.9, 0.5}};
+    s.Set(BCScheduleKind::Knots, unsorted, 2);
+    EXPECT_FALSE(f.Prepare(s, 1.0, factor));
+    const BCEntry zero[] = {{0.9, 0.4}, {1.2, 0}};
+    s.Set(BCScheduleKind::Knots, zero, 2);
+    EXPECT_FALSE(f.Prepare(s, 1.0, factor));
 }

@@ -71,8 +71,31 @@ TEST(PointMass, PublishedG1Case)
     }
 }
 
-// The stored flight against a fixed-step integration in time at 0.0001 s, at every yard to
-// 2000 yd, over loads from subsonic to 4000 ft/s, both functions and several airs.
+// The stored flight of b against a fixed-step integration in time at 0.0001 s, at every yard
+// to 2000 yd: within 0.01 ft/s, 0.0001 s and 0.01 in.
+void ExpectWithinAFineIntegration(Ballistics b)
+{
+    std::vector<double> ranges;
+    for (int y = 1; y <= 2000; ++y)
+        ranges.push_back(y * YARD);
+    const PointMassLoad load = b.PointMassLoadFor();
+    ReferenceFlight ref{GetDragFunction(b.GetDragModel()), load};
+    const std::vector<PointMassState> want = ref.At(ranges, 1e-4);
+    ASSERT_GT(want.size(), 500u);
+    double dv = 0, dt = 0, dd = 0;
+    for (std::size_t i = 0; i < want.size(); ++i)
+    {
+        ASSERT_TRUE(b.CalcAtRange(ranges[i])) << i;
+        dv = std::max(dv, std::fabs(b.GetVelocity() - want[i].dVelocity));
+        dt = std::max(dt, std::fabs(b.GetTime() - want[i].dTime));
+        dd = std::max(dd, std::fabs(b.GetDrop() - want[i].dDrop));
+    }
+    EXPECT_LT(dv / FOOT, 0.01);
+    EXPECT_LT(dt, 0.0001);
+    EXPECT_LT(dd / INCH, 0.01);
+}
+
+// Over loads from subsonic to 4000 ft/s, both functions and several airs.
 TEST(PointMass, WithinTheBoundOfAFineIntegrationAtEveryRange)
 {
     struct Case
@@ -87,27 +110,52 @@ TEST(PointMass, WithinTheBoundOfAFineIntegrationAtEveryRange)
         {DragModel::G7, 0.3, 2800, 0, 59, 29.53},    {DragModel::G7, 0.15, 3500, 8000, 90, 22},
         {DragModel::G7, 0.4, 4000, 0, -20, 31},      {DragModel::G7, 0.25, 1300, 0, 59, 29.53},
     };
-    std::vector<double> ranges;
-    for (int y = 1; y <= 2000; ++y)
-        ranges.push_back(y * YARD);
     for (const Case& k : cases)
     {
-        Ballistics b = Load(k.model, k.bc, k.fps, k.altitudeFt, k.fahrenheit, k.inHg);
-        const PointMassLoad load = b.PointMassLoadFor();
-        ReferenceFlight ref{GetDragFunction(k.model), load};
-        const std::vector<PointMassState> want = ref.At(ranges, 1e-4);
-        ASSERT_GT(want.size(), 500u);
-        double dv = 0, dt = 0, dd = 0;
-        for (std::size_t i = 0; i < want.size(); ++i)
-        {
-            ASSERT_TRUE(b.CalcAtRange(ranges[i])) << k.fps << " " << i;
-            dv = std::max(dv, std::fabs(b.GetVelocity() - want[i].dVelocity));
-            dt = std::max(dt, std::fabs(b.GetTime() - want[i].dTime));
-            dd = std::max(dd, std::fabs(b.GetDrop() - want[i].dDrop));
-        }
-        EXPECT_LT(dv / FOOT, 0.01) << k.fps;
-        EXPECT_LT(dt, 0.0001) << k.fps;
-        EXPECT_LT(dd / INCH, 0.01) << k.fps;
+        SCOPED_TRACE(k.fps);
+        ExpectWithinAFineIntegration(
+            Load(k.model, k.bc, k.fps, k.altitudeFt, k.fahrenheit, k.inHg));
+    }
+}
+
+// BCs by Mach number, the schedule's BC in force at every instant of the fine integration: a
+// match bullet's gentle rise of BC with Mach, and a steep one through the transonic knots.
+TEST(PointMass, KnotsWithinTheBoundOfAFineIntegration)
+{
+    struct Case
+    {
+        DragModel model;
+        double fps;
+        BCScheduleKind kind;
+        std::vector<BCEntry> entries;
+    };
+    const Case cases[] = {
+        {DragModel::G1,
+         2700,
+         BCScheduleKind::Knots,
+         {{0.8, 0.40},
+          {1.0, 0.42},
+          {1.2, 0.44},
+          {1.5, 0.45},
+          {1.8, 0.455},
+          {2.0, 0.46},
+          {2.2, 0.462},
+          {2.5, 0.463},
+          {2.8, 0.464},
+          {3.0, 0.465}}},
+        {DragModel::G7, 3000, BCScheduleKind::Knots, {{0.9, 0.18}, {1.1, 0.30}, {2.6, 0.26}}},
+    };
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(k.fps);
+        Ballistics b = Load(k.model, 0.3, k.fps);
+        Cartridge c = b.GetCartridge();
+        BCSchedule s;
+        s.Set(k.kind, k.entries.data(), static_cast<int>(k.entries.size()));
+        c.SetBCSchedule(k.model, s);
+        b.SetCartridge(c);
+        ASSERT_TRUE(b.PointMassLoadFor().schedule.IsActive());
+        ExpectWithinAFineIntegration(b);
     }
 }
 

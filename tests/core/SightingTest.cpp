@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace
 {
@@ -121,6 +122,57 @@ TEST(Sighting, ZeroRange)
     Ballistics slow;
     EXPECT_EQ(slow.SetZeroRange(Yards(20000)), 0);
     EXPECT_EQ(slow.GetSightAngle(), 10 * MOA);
+}
+
+// A zero solved to the shown precision: the far zero, found by a search that stops up to a
+// tenth of a metre short of the crossing, shows the range asked for in tenths of its unit,
+// where the plain solve shows a tenth less; the bullet still meets the line of sight there.
+TEST(Sighting, ZeroSolvedToTheShownTenth)
+{
+    struct Case
+    {
+        double range;   // metres
+        double unit;    // metres per shown unit
+        double mvFps;   // muzzle velocity
+        double sightIn; // sight height
+        const char* shown;
+    };
+    const Case cases[] = {
+        {Yards(100), Yards(1), 2400, 2.0, "100.0"},
+        {Yards(200), Yards(1), 3000, 1.5, "200.0"},
+        {200.0, 1.0, 3000, 1.5, "200.0"},
+    };
+    for (const Case& c : cases)
+    {
+        Ballistics b;
+        Cartridge cartridge = b.GetCartridge();
+        cartridge.SetMuzzleVelocity(c.mvFps * 0.3048);
+        b.SetCartridge(cartridge);
+        Firearm firearm = b.GetFirearm();
+        firearm.SetSightHeight(c.sightIn * INCH);
+        b.SetFirearm(firearm);
+        char sz[32];
+
+        Ballistics plain(b);
+        ASSERT_GT(plain.SolveSightAngle(c.range, 0), 0);
+        std::snprintf(sz, sizeof sz, "%.1f", plain.FarZero() / c.unit);
+        EXPECT_STRNE(sz, c.shown) << c.shown; // the fault this solve mends
+
+        const double a = b.SolveZeroShown(c.range, 0.05 * c.unit);
+        ASSERT_GT(a, 0);
+        EXPECT_EQ(b.GetSightAngle(), a);
+        std::snprintf(sz, sizeof sz, "%.1f", b.FarZero() / c.unit);
+        EXPECT_STREQ(sz, c.shown);
+        // Moved out by at most a tenth of a metre: level with the sight within 0.01 in.
+        EXPECT_NEAR(HeightAt(b, c.range) / INCH, 0, 0.01) << c.shown;
+    }
+
+    // Short of the highest point the crossing is the near zero: the plain solve's angle.
+    Ballistics near;
+    Ballistics plain;
+    EXPECT_EQ(near.SolveZeroShown(Yards(30), 0.05 * Yards(1)), plain.SolveSightAngle(Yards(30), 0));
+    // A range the bullet cannot reach has no zero.
+    EXPECT_EQ(near.SolveZeroShown(Yards(20000), 0.05), 0);
 }
 
 TEST(Sighting, MidrangeHeightAndPointBlankSize)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -273,6 +274,35 @@ TEST(DialogEditDoc, SightAngleCalculatorAddsTheOffset)
     EXPECT_NEAR(gun.GetEffectiveSightAngle() * 57.29577951308232 * 60, 4.2325, 0.001);
 }
 
+// A zero calculated for 200 m shows 200.0 m as the firearm's zero, and the firearm's zero
+// range, which would solve the angle again, goes blank.
+TEST(DialogEditDoc, TheCalculatedZeroShowsTheRangeAskedFor)
+{
+    RecordFixture f;
+    Firearm zeroed = f.doc->GetBallistics().GetFirearm();
+    zeroed.SetZeroRange(100 * 3 * 12 * 0.0254);
+    f.doc->SetFirearm(zeroed, false);
+    DialogContext metric = f.WithDoc();
+    metric.units = UnitSystem::Metric;
+    EditDocFirearm dlg(metric);
+    dlg.Open();
+    ModalScript script(
+        [&](CExchangeDialog& calc)
+        {
+            Type(&calc, "editRange", "200");
+            Type(&calc, "editHeight", "0");
+            return PressOK(calc);
+        });
+    Click(&dlg, "buttonCalculate");
+    EXPECT_EQ(Text(&dlg, "editZeroRange"), "");
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    Ballistics b = f.doc->GetBallistics();
+    EXPECT_FALSE(b.GetFirearm().HasZeroRange());
+    char sz[32];
+    std::snprintf(sz, sizeof sz, "%.1f", b.FarZero());
+    EXPECT_STREQ(sz, "200.0");
+}
+
 TEST(DialogEditDoc, ConditionsFieldsRoundTripTheirUnits)
 {
     RecordFixture f;
@@ -345,7 +375,7 @@ TEST(DialogEditDoc, ValuesShowRoundedAndUntouchedFieldsKeepEveryDigit)
     EditDocCartridge cart(f.WithDoc());
     cart.Open();
     EXPECT_EQ(Text(&cart, "editBC"), "0.4567");
-    EXPECT_EQ(Text(&cart, "editVelocity"), "2599");
+    EXPECT_EQ(Text(&cart, "editVelocity"), "2599.1");
     EXPECT_EQ(PressOK(cart), QDialog::Accepted);
 
     EditDocFirearm gun(f.WithDoc());

@@ -19,6 +19,7 @@ struct ReferenceFlight
     const DragFunction* table;
     PointMassLoad load;
     int seg = -1;
+    int scheduleSeg = -1;
 
     State Rate(const State& s)
     {
@@ -26,8 +27,12 @@ struct ReferenceFlight
         const double wx = s.vx - load.dWindRange;
         const double wz = s.vz - load.dWindCross;
         const double u = std::sqrt(wx * wx + s.vy * s.vy + wz * wz);
+        // A schedule's BC in force, as the schedule itself gives it.
+        const double bc = load.schedule.IsActive()
+                              ? load.schedule.At(u, u / load.dSpeedOfSound, scheduleSeg)
+                              : load.dBC;
         const double d =
-            K * load.dDensityRatio / load.dBC / 0.3048 * table->At(u / load.dSpeedOfSound, seg) * u;
+            K * load.dDensityRatio / bc / 0.3048 * table->At(u / load.dSpeedOfSound, seg) * u;
         return {s.vx, s.vy, s.vz, -d * wx, -d * s.vy - load.dGravity, -d * wz};
     }
 

@@ -51,7 +51,8 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
                                             UnitSystem units, QWidget* pParent);
 
 // Runs the sight angle calculator on a copy of docBallistics that holds the firearm; on OK
-// returns true with dIndicatedMoa = the angle found, in MOA, + dOffsetMoa.
+// returns true with dIndicatedMoa = the angle found, in MOA, + dOffsetMoa. The caller sets it
+// as the firearm's sight angle and clears the firearm's zero range, which would replace it.
 bool RunSightAngleCalculator(const Ballistics& docBallistics, const Firearm& firearm,
                              double dOffsetMoa, double& dIndicatedMoa, Ui& ui, UnitSystem units,
                              QWidget* pParent);

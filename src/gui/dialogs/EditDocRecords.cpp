@@ -397,5 +397,8 @@ void EditDocFirearm::OnCalculate()
         return;
     m_v.dSightAngle = dIndicated;
     m_record.SetSightAngle(Units::MoaToRadians(dIndicated));
+    // A zero range would solve the angle again and replace the one just found.
+    m_v.zeroRange.reset();
+    m_record.SetZeroRange(0);
     UpdateData(false);
 }

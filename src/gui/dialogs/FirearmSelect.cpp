@@ -152,5 +152,7 @@ void FirearmSelect::OnCalculate()
         return;
     MarkChanged();
     Current()->SetSightAngle(Units::MoaToRadians(dIndicated));
+    // A zero range would solve the angle again and replace the one just found.
+    Current()->SetZeroRange(0);
     UpdateData(false);
 }

@@ -5,6 +5,8 @@
 #include "gui/dialogs/DialogLayout.h"
 #include "platform/Ui.h"
 
+#include "tlmath/UnitSystem.h"
+
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -25,11 +27,20 @@ void SightAngleCalc::DoDataExchange(CFieldExchange& dx)
     dx.Number(m_pRange, m_dRange, DisplayQuantity::Range, 10, 2000);
 }
 
+namespace
+{
+// The zero is shown in tenths of the range's unit ("Zero (yds)", "Zero (m)").
+constexpr double kZeroShownDigit = 0.1;
+} // namespace
+
 void SightAngleCalc::OnOK()
 {
     if (!UpdateData(true))
         return;
-    m_dAngle = calc::FitSightAngle(*m_pBallistics, m_dRange, m_dHeight);
+    // A zero lands within half the shown digit of the range asked for, so it shows that range.
+    const double dTolerance =
+        DisplayUnitOf(DisplayQuantity::Range, Units()).pfnToSI(kZeroShownDigit / 2);
+    m_dAngle = calc::FitSightAngle(*m_pBallistics, m_dRange, m_dHeight, dTolerance);
     if (m_dAngle == 0)
     {
         GetUi().Message("Unable to compute a valid Sight Angle.");
