@@ -80,6 +80,14 @@ double FromShown(VariableId id, double dShown, UnitSystem system)
     return m ? ShownToCustomary(m->quantity, dShown, system) : dShown;
 }
 
+std::optional<DisplayQuantity> ShownQuantity(VariableId id)
+{
+    const Variable* v = CatalogueOf(id);
+    if (!v || v->m_metric.IsAlike())
+        return std::nullopt;
+    return v->m_metric.quantity;
+}
+
 std::string FormatShown(VariableId id, double dCustomary, UnitSystem system)
 {
     const Variable* v = CatalogueOf(id);

@@ -8,6 +8,7 @@
 #include "document/Variable.h"
 #include "tlmath/UnitSystem.h"
 
+#include <optional>
 #include <string>
 
 class IndependentVariable;
@@ -18,6 +19,9 @@ const char* ShownFormat(VariableId id, UnitSystem system);
 // A customary value of quantity id in system's unit, and back.
 double ToShown(VariableId id, double dCustomary, UnitSystem system);
 double FromShown(VariableId id, double dShown, UnitSystem system);
+// The quantity whose units show catalogue quantity id, or none for one shown alike in both
+// systems.
+std::optional<DisplayQuantity> ShownQuantity(VariableId id);
 // The customary value of quantity id shown in system with its format.
 std::string FormatShown(VariableId id, double dCustomary, UnitSystem system);
 

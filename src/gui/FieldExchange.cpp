@@ -1,6 +1,7 @@
 #include "gui/FieldExchange.h"
 
 #include "gui/QtText.h"
+#include "platform/FieldText.h"
 #include "platform/NumberText.h"
 #include "tlmath/WindClock.h"
 
@@ -26,31 +27,6 @@ constexpr const char* kStoredValue = "kivraStoredValue";
 std::string Between(const char* pszFormat, const QString& lo, const QString& hi)
 {
     return FromQ(QString::fromLatin1(pszFormat).arg(lo, hi));
-}
-
-// v with iDigits significant digits in fixed notation, without trailing zeros.
-std::string Significant(double v, int iDigits)
-{
-    if (v == 0 || !std::isfinite(v))
-        return v == 0 ? "0" : "";
-    const int iExponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-    const int iDecimals = std::clamp(iDigits - 1 - iExponent, 0, 20);
-    std::string s = FormatFixed(v, iDecimals);
-    if (s.find('.') != std::string::npos)
-    {
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.')
-            s.pop_back();
-    }
-    if (s == "-0")
-        s = "0";
-    return s;
-}
-
-bool ReadsBackAs(const std::string& s, double v)
-{
-    double d = 0;
-    return ParseNumber(s, d) && d == v;
 }
 
 void SetShown(QLineEdit* pEdit, const QString& text, const QVariant& value)
@@ -91,17 +67,8 @@ CFieldExchange CFieldExchange::CheckOnly(QWidget* pControl, MessageSink fnMessag
 
 QString CFieldExchange::FormatNumber(double dValue, int iDigits)
 {
-    if (iDigits <= 0)
-        return QString::fromStdString(::FormatNumber("%.15g", dValue));
-    // A value with a few digits more than the field's, as a person types it, is shown as it
-    // is; the noise of a conversion or a computation is rounded away.
-    for (int p = 1; p <= iDigits + 2; ++p)
-    {
-        const std::string s = Significant(dValue, p);
-        if (ReadsBackAs(s, dValue))
-            return QString::fromStdString(s);
-    }
-    return QString::fromStdString(Significant(dValue, iDigits));
+    return QString::fromStdString(
+        FormatFieldValue(dValue, FieldPrecision::Significant(iDigits > 0 ? iDigits : 15)));
 }
 
 QString CFieldExchange::FormatInteger(int iValue)
@@ -124,9 +91,10 @@ bool CFieldExchange::ParseInteger(const QString& text, int& iValue)
     return true;
 }
 
-void CFieldExchange::ShowNumber(QLineEdit* pEdit, double dValue, int iDigits)
+void CFieldExchange::ShowNumber(QLineEdit* pEdit, double dValue, int iDigits, double dOther)
 {
-    const QString text = FormatNumber(dValue, iDigits);
+    const QString text = QString::fromStdString(
+        FormatFieldValue(dValue, FieldPrecision::Significant(iDigits > 0 ? iDigits : 15), dOther));
     ShowText(pEdit, text);
     SetShown(pEdit, text, dValue);
 }
@@ -144,12 +112,39 @@ int LimitDigits(int iDigits)
 {
     return iDigits > 0 ? iDigits : 6;
 }
+
+UnitSystem OtherSystem(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? UnitSystem::Customary : UnitSystem::Metric;
+}
+
+// A value of quantity q shown in units (dShown), whose customary value is dCustomary, as its
+// field shows it: as typed in the system that needs the fewer digits for it, else to the
+// decimals of its unit.
+QString ShownText(double dShown, double dCustomary, DisplayQuantity q, UnitSystem units)
+{
+    const double dOther = CustomaryToShown(q, dCustomary, OtherSystem(units));
+    return QString::fromStdString(FormatFieldValue(
+        dShown, FieldPrecision::Decimals(DisplayUnitOf(q, units).iFieldDecimals), dOther));
+}
+
+// Shows such a value; the field then stands for dCustomary exactly.
+void ShowConverted(QLineEdit* pEdit, double dShown, double dCustomary, DisplayQuantity q,
+                   UnitSystem units)
+{
+    const QString text = ShownText(dShown, dCustomary, q, units);
+    ShowText(pEdit, text);
+    SetShown(pEdit, text, dShown);
+    pEdit->setProperty(kStoredValue, dCustomary);
+}
 } // namespace
 
 QString CFieldExchange::FormatShown(double dValue, std::optional<DisplayQuantity> q,
                                     UnitSystem units, int iDigits)
 {
-    return FormatNumber(Converts(q, units) ? CustomaryToShown(*q, dValue, units) : dValue, iDigits);
+    if (!q)
+        return FormatNumber(dValue, iDigits);
+    return ShownText(CustomaryToShown(*q, dValue, units), dValue, *q, units);
 }
 
 QString CFieldExchange::FormatLimit(double dLimit, std::optional<DisplayQuantity> q,
@@ -163,13 +158,19 @@ QString CFieldExchange::FormatLimit(double dLimit, std::optional<DisplayQuantity
 void CFieldExchange::ShowNumber(QLineEdit* pEdit, double dValue, std::optional<DisplayQuantity> q,
                                 UnitSystem units, int iDigits)
 {
-    if (!Converts(q, units))
+    if (!q)
     {
         ShowNumber(pEdit, dValue, iDigits);
         return;
     }
-    ShowNumber(pEdit, CustomaryToShown(*q, dValue, units), iDigits);
-    pEdit->setProperty(kStoredValue, dValue);
+    ShowConverted(pEdit, CustomaryToShown(*q, dValue, units), dValue, *q, units);
+}
+
+std::optional<double> CFieldExchange::ShownValue(const QLineEdit* pEdit)
+{
+    bool bOk = false;
+    const double d = pEdit->property(kShownValue).toDouble(&bOk);
+    return bOk ? std::optional<double>(d) : std::nullopt;
 }
 
 bool CFieldExchange::ShowsItsValue(const QLineEdit* pEdit)
@@ -268,13 +269,13 @@ bool CFieldExchange::Number(QLineEdit* pEdit, double& dValue, double dMin, doubl
 bool CFieldExchange::Number(QLineEdit* pEdit, double& dValue, std::optional<DisplayQuantity> q,
                             double dMin, double dMax, int iDigits)
 {
-    if (!Converts(q, m_units))
+    if (!q)
         return Number(pEdit, dValue, dMin, dMax, iDigits);
-    return ConvertedNumber(pEdit, dValue, *q, dMin, dMax, iDigits);
+    return QuantityNumber(pEdit, dValue, *q, dMin, dMax, iDigits);
 }
 
-bool CFieldExchange::ConvertedNumber(QLineEdit* pEdit, double& dValue, DisplayQuantity q,
-                                     double dMin, double dMax, int iDigits)
+bool CFieldExchange::QuantityNumber(QLineEdit* pEdit, double& dValue, DisplayQuantity q,
+                                    double dMin, double dMax, int iDigits)
 {
     if (m_bFailed || Skips(pEdit))
         return !m_bFailed;
@@ -302,19 +303,19 @@ bool CFieldExchange::ConvertedNumber(QLineEdit* pEdit, double& dValue, DisplayQu
         double dShown = 0;
         if (!ReadNumber(pEdit, dShown))
             return Stop(pEdit, "Please enter a number.");
-        double dLo = 0;
-        double dHi = 0;
-        ParseNumber(lo, dLo);
-        ParseNumber(hi, dHi);
+        // A limit as its message names it is accepted; a field without one takes any value.
+        double dLo = dMin;
+        double dHi = dMax;
+        if (std::isfinite(dMin))
+            ParseNumber(lo, dLo);
+        if (std::isfinite(dMax))
+            ParseNumber(hi, dHi);
         if (dShown < dLo || dShown > dHi)
             return Stop(pEdit, sRange);
         d = std::clamp(ShownToCustomary(q, dShown, m_units), dMin, dMax);
+        // The value in use shows as typed; the field stands for its stored equivalent.
         if (!IsCheckOnly() && !IsUnchanged(pEdit))
-        {
-            // The value in use shows as typed; the field stands for its stored equivalent.
-            ShowNumber(pEdit, dShown, iDigits);
-            pEdit->setProperty(kStoredValue, d);
-        }
+            ShowConverted(pEdit, dShown, d, q, m_units);
     }
     if (!IsCheckOnly())
         dValue = d;

@@ -3,12 +3,13 @@
 // bars and the record dialogs.
 //
 // A dialog writes one exchange routine that names its fields in order; the same routine runs
-// in both directions. Showing writes each value into its control: numbers rounded to the
-// field's significant digits (or "%.15g" for fields that name none), integers as "%d", text
-// unchanged. Storing reads the controls in the same order and checks each one; the first field
-// that fails shows its message, takes the focus and stops the exchange: the fields before it
-// keep their new values, those after it are not read, and every later call of this exchange
-// does nothing and reports failure.
+// in both directions. Showing writes each value into its control: numbers by the one rule of
+// platform/FieldText.h (a typed value as typed, any other to the field's precision: the
+// decimals of its quantity's unit, or its significant digits, fifteen for fields that name
+// none), integers as "%d", text unchanged. Storing reads the controls in the same order and
+// checks each one; the first field that fails shows its message, takes the focus and stops
+// the exchange: the fields before it keep their new values, those after it are not read, and
+// every later call of this exchange does nothing and reports failure.
 //
 // A number field whose text the user left as it was shown keeps the exact value it showed, so
 // rounding for the eye never changes a stored value. A field the user changed shows, once it
@@ -19,13 +20,16 @@
 // the exchange shows and takes it in the exchange's system of units: a stored value is
 // converted and rounded for showing only (a field left as shown stores its value exactly), a
 // typed value is converted once to the stored unit, and the limits are checked and named as
-// shown, a typed value at a shown limit storing the stored limit itself.
+// shown, a typed value at a shown limit storing the stored limit itself. Such a field shows a
+// value as typed in the system that needs the fewer digits for it, so a value typed in metres
+// shows as typed in metres and to the hundredth in yards, however often the user switches.
 
 #include "tlmath/UnitSystem.h"
 
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -52,10 +56,11 @@ public:
     bool Ok() const { return !m_bFailed; }
 
     // A number in the unit shown, without or with an inclusive range; iDigits is the number of
-    // significant digits shown (0: fifteen).
+    // significant digits shown of a value that was not typed (0: fifteen).
     bool Number(QLineEdit* pEdit, double& dValue);
     bool Number(QLineEdit* pEdit, double& dValue, double dMin, double dMax, int iDigits = 0);
-    // A customary value of quantity q with customary limits, shown in the exchange's units.
+    // A customary value of quantity q with customary limits, shown in the exchange's units to
+    // the decimals of q's unit; iDigits then gives only the digits its limits are named with.
     bool Number(QLineEdit* pEdit, double& dValue, std::optional<DisplayQuantity> q, double dMin,
                 double dMax, int iDigits = 0);
     // A number field described by its quantity, limits and digits (quantity, dMin, dMax,
@@ -110,8 +115,14 @@ public:
     static void ShowNumber(QLineEdit* pEdit, double dValue, std::optional<DisplayQuantity> q,
                            UnitSystem units, int iDigits);
     // Shows a number as the exchange does, for code that fills a field outside an exchange;
-    // the field then counts as unchanged and stores dValue exactly.
-    static void ShowNumber(QLineEdit* pEdit, double dValue, int iDigits = 0);
+    // the field then counts as unchanged and stores dValue exactly. dOther is the same value
+    // in the unit of a field beside it that shows it in another unit (the calibre in inches
+    // and in millimetres), so that the field that needs the fewer digits shows it as typed.
+    static void ShowNumber(QLineEdit* pEdit, double dValue, int iDigits = 0,
+                           double dOther = std::numeric_limits<double>::quiet_NaN());
+    // The number the edit shows, in the units it shows it in, as the exchange last showed or
+    // stored it; none before.
+    static std::optional<double> ShownValue(const QLineEdit* pEdit);
     // True when the edit shows the value the exchange last showed or stored in it.
     static bool ShowsItsValue(const QLineEdit* pEdit);
     // True when the edit's text differs from what was last shown or checked in it.
@@ -127,9 +138,9 @@ private:
     // After a successful store of a number the user typed: the value in use, in its format.
     void Committed(QLineEdit* pEdit, double d, int iDigits);
 
-    // Number with a quantity shown in other units than it is stored in.
-    bool ConvertedNumber(QLineEdit* pEdit, double& dValue, DisplayQuantity q, double dMin,
-                         double dMax, int iDigits);
+    // Number with a quantity, shown in the exchange's units and stored customary.
+    bool QuantityNumber(QLineEdit* pEdit, double& dValue, DisplayQuantity q, double dMin,
+                        double dMax, int iDigits);
 
     bool m_bStore;
     bool m_bFailed = false;

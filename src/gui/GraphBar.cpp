@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <cmath>
+
 CGraphViewBar::CGraphViewBar(const BarContext& context, QWidget* pParent)
     : CIndependentBar(context, 459, 70, pParent)
 {
@@ -32,15 +34,20 @@ CGraphViewBar::CGraphViewBar(const BarContext& context, QWidget* pParent)
         "and the start, stop and number of points of the graphs."));
 }
 
+bool CGraphViewBar::ExchangeEnd(CFieldExchange& dx, QLineEdit* pEdit, double& dValue)
+{
+    return dx.Number(pEdit, dValue, EntryQuantity(), -HUGE_VAL, HUGE_VAL);
+}
+
 bool CGraphViewBar::Exchange(bool bStore)
 {
     CFieldExchange dx = MakeExchange(bStore);
     if (!bStore)
     {
         dx.Integer(m_pPoints, m_iPoints);
-        dx.Number(m_pRange, m_dRange);
-        dx.Number(m_pStart, m_dStart);
-        dx.Number(m_pStop, m_dStop);
+        ExchangeRange(dx);
+        ExchangeEnd(dx, m_pStart, m_dStart);
+        ExchangeEnd(dx, m_pStop, m_dStop);
         return true;
     }
     if (m_pRange->isEnabled())
@@ -51,12 +58,12 @@ bool CGraphViewBar::Exchange(bool bStore)
     // the bar's previous value, so the commit that follows does not apply it after all.
     const double dOldStart = m_dStart;
     const double dOldStop = m_dStop;
-    if (dx.Number(m_pStart, m_dStart) && !(dOldStop > m_dStart))
+    if (ExchangeEnd(dx, m_pStart, m_dStart) && !(dOldStop > m_dStart))
     {
         m_dStart = dOldStart;
         dx.Fail(m_pStart, "Start must be less than the stop.");
     }
-    if (dx.Number(m_pStop, m_dStop) && !(m_dStop > m_dStart))
+    if (ExchangeEnd(dx, m_pStop, m_dStop) && !(m_dStop > m_dStart))
     {
         m_dStop = dOldStop;
         dx.Fail(m_pStop, "Start must be less than the stop.");
@@ -70,8 +77,8 @@ void CGraphViewBar::ShowFields()
     if (!pEntry)
         return;
     const IndependentVariable& entry = *pEntry;
-    m_dStart = Shown(entry.GetGraphFrom());
-    m_dStop = Shown(entry.GetGraphTo());
+    m_dStart = entry.GetGraphFrom();
+    m_dStop = entry.GetGraphTo();
     m_iPoints = entry.GetGraphPoints();
     Exchange(false);
 }
@@ -85,7 +92,7 @@ void CGraphViewBar::CommitField(QLineEdit* pField)
     else if (pField == m_pPoints)
         doc.SetGraphPoints(m_iPoints, this);
     else if (pField == m_pStart)
-        doc.SetGraphFrom(Stored(m_dStart), this);
+        doc.SetGraphFrom(m_dStart, this);
     else if (pField == m_pStop)
-        doc.SetGraphTo(Stored(m_dStop), this);
+        doc.SetGraphTo(m_dStop, this);
 }

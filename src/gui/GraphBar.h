@@ -21,6 +21,8 @@ protected:
 
 private:
     bool Exchange(bool bStore);
+    // Exchanges the start or the stop, a value of the entry's quantity.
+    bool ExchangeEnd(CFieldExchange& dx, QLineEdit* pEdit, double& dValue);
 
     QLineEdit* m_pStart = nullptr;
     QLineEdit* m_pStop = nullptr;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <cmath>
 
 CTableBar::CTableBar(const BarContext& context, QWidget* pParent)
     : CIndependentBar(context, 499, 60, pParent)
@@ -52,8 +53,9 @@ int CTableBar::GetColumnLeft(int i) const
 bool CTableBar::Exchange(bool bStore)
 {
     CFieldExchange dx = MakeExchange(bStore);
+    const std::optional<DisplayQuantity> quantity = EntryQuantity();
     for (int i = 0; i < 10; ++i)
-        dx.Number(m_apValue[i], m_adValues[i]);
+        dx.Number(m_apValue[i], m_adValues[i], quantity, -HUGE_VAL, HUGE_VAL);
     if (!bStore || m_pRange->isEnabled())
         ExchangeRange(dx);
     return dx.Ok();
@@ -68,7 +70,7 @@ void CTableBar::ShowFields()
         return;
     const IndependentVariable& entry = *pEntry;
     for (int i = 9; i >= 0; --i)
-        m_adValues[i] = Shown(entry.ColumnValueAt(i));
+        m_adValues[i] = entry.ColumnValueAt(i);
     Exchange(false);
 }
 
@@ -80,7 +82,8 @@ void CTableBar::OnFill()
     const IndependentVariable& entry = GetDocument().GetCurrentEntry();
     double dFirst = 0;
     double dStep = 0;
-    DefaultFill(entry.Quantity() == VAR_RANGE, m_adValues[0], m_adValues[1], dFirst, dStep);
+    DefaultFill(entry.Quantity() == VAR_RANGE, Shown(m_adValues[0]), Shown(m_adValues[1]), dFirst,
+                dStep);
     CFillValues dlg(IndependentBox()->currentText(), dFirst, dStep, GetUi(), this);
     const int iResult = dlg.DoModal();
     if (iResult == CExchangeDialog::kDialogFailed)
@@ -88,11 +91,12 @@ void CTableBar::OnFill()
     if (iResult != QDialog::Accepted)
         return;
     const std::array<double, 10> values = dlg.Values();
+    // The fill is in the units shown.
     for (int i = 0; i < 10; ++i)
-        m_adValues[i] = values[static_cast<std::size_t>(i)];
+        m_adValues[i] = Stored(values[static_cast<std::size_t>(i)]);
     Exchange(false);
     for (int i = 0; i < 10; ++i)
-        GetDocument().SetColumnValue(i, Stored(m_adValues[i]), this);
+        GetDocument().SetColumnValue(i, m_adValues[i], this);
 }
 
 void CTableBar::CommitField(QLineEdit* pField)
@@ -102,7 +106,7 @@ void CTableBar::CommitField(QLineEdit* pField)
     for (int i = 0; i < 10; ++i)
         if (pField == m_apValue[i])
         {
-            GetDocument().SetColumnValue(i, Stored(m_adValues[i]), this);
+            GetDocument().SetColumnValue(i, m_adValues[i], this);
             return;
         }
     if (pField == m_pRange)

@@ -1,7 +1,6 @@
 #include "gui/TarViewBar.h"
 
 #include "document/KivraDoc.h"
-#include "platform/NumberText.h"
 #include "platform/PixelMath.h"
 #include "tlmath/Units.h"
 
@@ -18,6 +17,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -27,25 +27,37 @@ constexpr int kUpDownMax = 200;
 
 using namespace Units;
 
-// A stored SI value in the shown unit of quantity in system, and a shown value back to SI.
-double FromSI(DisplayQuantity quantity, double dSI, UnitSystem system)
+// The bar holds its lengths in the customary units the exchange stores (yards, inches) and
+// shows them in the document's; the document keeps them in SI.
+double FromSI(DisplayQuantity quantity, double dSI)
 {
-    return DisplayUnitOf(quantity, system).pfnFromSI(dSI);
+    return DisplayUnitOf(quantity, UnitSystem::Customary).pfnFromSI(dSI);
 }
 
-double ToSI(DisplayQuantity quantity, double dShown, UnitSystem system)
+double ToSI(DisplayQuantity quantity, double dCustomary)
 {
-    return DisplayUnitOf(quantity, system).pfnToSI(dShown);
+    return DisplayUnitOf(quantity, UnitSystem::Customary).pfnToSI(dCustomary);
 }
 
-// A field's customary limit in system's unit, rounded to the digits its message shows, so
-// that the value the message names is itself accepted.
-double Limit(DisplayQuantity quantity, double dCustomary, UnitSystem system)
+// The SI value of a length field: converted from the number it shows, so that a value typed in
+// metres or millimetres is stored as typed, not through yards and inches.
+double FieldToSI(const QLineEdit* pEdit, DisplayQuantity quantity, double dCustomary,
+                 UnitSystem units)
 {
-    const double d = CustomaryToShown(quantity, dCustomary, system);
-    double dRounded = d;
-    return ParseNumber(FormatNumber("%.6g", d), dRounded) ? dRounded : d;
+    const std::optional<double> shown = CFieldExchange::ShownValue(pEdit);
+    if (units == UnitSystem::Customary || !shown)
+        return ToSI(quantity, dCustomary);
+    return DisplayUnitOf(quantity, units).pfnToSI(*shown);
 }
+
+// A length field of the bar: its quantity and customary limits.
+struct LengthField
+{
+    std::optional<DisplayQuantity> quantity;
+    double dMin;
+    double dMax;
+    int iDigits = 0;
+};
 
 // The captions that name a unit, in each system.
 struct UnitCaptions
@@ -203,11 +215,14 @@ CTarViewBar::CTarViewBar(const BarContext& context, QWidget* pParent)
     constexpr DisplayQuantity kRange = DisplayQuantity::Range;
     constexpr DisplayQuantity kSize = DisplayQuantity::Size;
     m_fields = {
-        {m_pRange, DocSetting::TargetRange, [this] { return ToSI(kRange, m_dRange, m_units); }},
+        {m_pRange, DocSetting::TargetRange,
+         [this] { return FieldToSI(m_pRange, kRange, m_dRange, m_units); }},
         {m_pElevation, DocSetting::SightElevation, [this] { return MoaToRadians(m_dElevation); }},
         {m_pWindage, DocSetting::WindageSetting, [this] { return MoaToRadians(m_dWindage); }},
-        {m_pHeight, DocSetting::TargetHeight, [this] { return ToSI(kSize, m_dHeight, m_units); }},
-        {m_pWidth, DocSetting::TargetWidth, [this] { return ToSI(kSize, m_dWidth, m_units); }},
+        {m_pHeight, DocSetting::TargetHeight,
+         [this] { return FieldToSI(m_pHeight, kSize, m_dHeight, m_units); }},
+        {m_pWidth, DocSetting::TargetWidth,
+         [this] { return FieldToSI(m_pWidth, kSize, m_dWidth, m_units); }},
         {m_pPower, DocSetting::SightPower, [this] { return m_dPower; }},
         {m_pAutoHold, DocSetting::AutoHold, [this] { return m_bAutoHold; }},
         {m_pShots, DocSetting::ShotCount, [this] { return m_iShots; }},
@@ -215,10 +230,11 @@ CTarViewBar::CTarViewBar(const BarContext& context, QWidget* pParent)
         {m_pStopAtTarget, DocSetting::StopAtTarget, [this] { return m_bStopAtTarget; }},
         {m_pAutoInc, DocSetting::AutoIncrement, [this] { return m_bAutoInc; }},
         {m_pIncrement, DocSetting::TracerIncrement,
-         [this] { return ToSI(kRange, m_dIncrement, m_units); }},
+         [this] { return FieldToSI(m_pIncrement, kRange, m_dIncrement, m_units); }},
         {m_pStart, DocSetting::TracerStart,
-         [this] { return ToSI(kRange, m_dTracerStart, m_units); }},
-        {m_pStop, DocSetting::TracerStop, [this] { return ToSI(kRange, m_dTracerStop, m_units); }},
+         [this] { return FieldToSI(m_pStart, kRange, m_dTracerStart, m_units); }},
+        {m_pStop, DocSetting::TracerStop,
+         [this] { return FieldToSI(m_pStop, kRange, m_dTracerStop, m_units); }},
         {m_pManual, DocSetting::Manual, [this] { return m_bManual; }},
     };
 
@@ -254,21 +270,21 @@ void CTarViewBar::LoadFromDocument()
     ShowUnits(doc.ShownUnits());
     constexpr DisplayQuantity kRange = DisplayQuantity::Range;
     constexpr DisplayQuantity kSize = DisplayQuantity::Size;
-    m_dRange = FromSI(kRange, target.m_dTargetRange, m_units);
+    m_dRange = FromSI(kRange, target.m_dTargetRange);
     m_dElevation = RadiansToMoa(firearm.GetSightAngle() - firearm.GetSightAngleOffset());
     m_dWindage = RadiansToMoa(target.m_dWindageSetting);
-    m_dHeight = FromSI(kSize, target.m_dTargetHeight, m_units);
-    m_dWidth = FromSI(kSize, target.m_dTargetWidth, m_units);
+    m_dHeight = FromSI(kSize, target.m_dTargetHeight);
+    m_dWidth = FromSI(kSize, target.m_dTargetWidth);
     m_dPower = firearm.GetPower();
     m_bAutoHold = target.m_bAutoHold;
     m_iShots = target.m_iShotCount;
     m_bTracer = target.m_bTracerEnabled;
     m_bStopAtTarget = target.m_bStopAtTarget;
     m_bAutoInc = target.m_bAutoIncrement;
-    m_dIncrement = FromSI(kRange, target.m_dTracerIncrement, m_units);
+    m_dIncrement = FromSI(kRange, target.m_dTracerIncrement);
     m_bManual = target.m_bManual;
-    m_dTracerStart = FromSI(kRange, target.m_dTracerStart, m_units);
-    m_dTracerStop = FromSI(kRange, target.m_dTracerStop, m_units);
+    m_dTracerStart = FromSI(kRange, target.m_dTracerStart);
+    m_dTracerStop = FromSI(kRange, target.m_dTracerStop);
     m_iShape = target.m_iShape;
 
     EnableTracerFields();
@@ -291,22 +307,19 @@ bool CTarViewBar::Exchange(bool bStore)
     if (m_bFirstExchange)
         LoadFromDocument();
     CFieldExchange dx = MakeExchange(bStore);
-    // The limits of the lengths, in the units shown.
+    // The lengths and their limits in yards and inches, shown in the document's units; the
+    // field keeps the exact value behind the rounding until the user types another.
     constexpr DisplayQuantity kRange = DisplayQuantity::Range;
     constexpr DisplayQuantity kSize = DisplayQuantity::Size;
-    const double dRangeMin = Limit(kRange, 1, m_units);
-    const double dRangeMax = Limit(kRange, 10000, m_units);
-    const double dSizeMin = Limit(kSize, 0.1, m_units);
-    const double dSizeMax = Limit(kSize, 240, m_units);
-    const double dIncMin = Limit(kRange, 0.1, m_units);
-    const double dIncMax = Limit(kRange, 1000, m_units);
-    // Each value with the digits a person writes for it; the field keeps the exact value
-    // behind the rounding until the user types another.
-    dx.Number(m_pRange, m_dRange, dRangeMin, dRangeMax, 5);
+    const LengthField range{kRange, 1, 10000};
+    const LengthField size{kSize, 0.1, 240};
+    const LengthField increment{kRange, 0.1, 1000};
+    const LengthField start{kRange, 0, 10000};
+    dx.Number(m_pRange, m_dRange, range);
     dx.Number(m_pElevation, m_dElevation, -100, 420, 4);
     dx.Number(m_pWindage, m_dWindage, -420, 420, 4);
-    dx.Number(m_pHeight, m_dHeight, dSizeMin, dSizeMax, 4);
-    dx.Number(m_pWidth, m_dWidth, dSizeMin, dSizeMax, 4);
+    dx.Number(m_pHeight, m_dHeight, size);
+    dx.Number(m_pWidth, m_dWidth, size);
     dx.Number(m_pPower, m_dPower, 1, 50, 3);
     if (!bStore)
     {
@@ -315,10 +328,10 @@ bool CTarViewBar::Exchange(bool bStore)
         dx.Check(m_pTracer, m_bTracer);
         dx.Check(m_pStopAtTarget, m_bStopAtTarget);
         dx.Check(m_pAutoInc, m_bAutoInc);
-        dx.Number(m_pIncrement, m_dIncrement, dIncMin, dIncMax, 4);
+        dx.Number(m_pIncrement, m_dIncrement, increment);
         dx.Check(m_pManual, m_bManual);
-        dx.Number(m_pStart, m_dTracerStart, 0, dRangeMax, 5);
-        dx.Number(m_pStop, m_dTracerStop, dRangeMin, dRangeMax, 5);
+        dx.Number(m_pStart, m_dTracerStart, start);
+        dx.Number(m_pStop, m_dTracerStop, range);
         // A written text leaves the cursor at its end, and a narrow field then shows only the
         // last digits of a long value; show each one from its first digit.
         for (QLineEdit* pEdit : {m_pRange, m_pElevation, m_pWindage, m_pHeight, m_pWidth, m_pPower,
@@ -332,14 +345,13 @@ bool CTarViewBar::Exchange(bool bStore)
     dx.Check(m_pTracer, m_bTracer);
     dx.Check(m_pStopAtTarget, m_bStopAtTarget);
     dx.Check(m_pAutoInc, m_bAutoInc);
-    dx.Number(m_pIncrement, m_dIncrement, dIncMin, dIncMax, 4);
+    dx.Number(m_pIncrement, m_dIncrement, increment);
     dx.Check(m_pManual, m_bManual);
     // The start is checked against the stop as it stood before this store.
     const double dOldStop = m_dTracerStop;
-    if (dx.Number(m_pStart, m_dTracerStart, 0, dRangeMax, 5) && !(dOldStop > m_dTracerStart))
+    if (dx.Number(m_pStart, m_dTracerStart, start) && !(dOldStop > m_dTracerStart))
         dx.Fail(m_pStart, "Start must be less than the stop.");
-    if (dx.Number(m_pStop, m_dTracerStop, dRangeMin, dRangeMax, 5) &&
-        !(m_dTracerStop > m_dTracerStart))
+    if (dx.Number(m_pStop, m_dTracerStop, range) && !(m_dTracerStop > m_dTracerStart))
         dx.Fail(m_pStop, "Start must be less than the stop.");
     return dx.Ok();
 }

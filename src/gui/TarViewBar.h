@@ -135,9 +135,9 @@ private:
     QLabel* m_pStopLabel = nullptr;
     std::vector<SettingField> m_fields;
 
-    // The bar's values, in the units shown: lengths in m_units (yards and inches, or metres
-    // and millimetres), angles in MOA.
+    // The units the captions name; the exchange shows the lengths in them.
     UnitSystem m_units = UnitSystem::Customary;
+    // The bar's values: lengths in yards and inches, angles in MOA.
     double m_dRange = 100;
     double m_dElevation = 0; // MOA
     double m_dWindage = 0;   // MOA

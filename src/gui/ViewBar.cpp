@@ -150,8 +150,10 @@ void CViewBar::ApplyFocusedField()
 CFieldExchange CViewBar::MakeExchange(bool bStore) const
 {
     Ui& ui = m_ui;
-    return CFieldExchange(bStore,
-                          [&ui](const std::string& s) { ui.Message(s, {}, MessageIcon::Warning); });
+    CFieldExchange dx(bStore,
+                      [&ui](const std::string& s) { ui.Message(s, {}, MessageIcon::Warning); });
+    dx.SetUnits(m_doc.ShownUnits());
+    return dx;
 }
 
 CIndependentBar::CIndependentBar(const BarContext& context, int iWidthDlu, int iHeightDlu,
@@ -210,7 +212,7 @@ const IndependentVariable* CIndependentBar::ShowIndependent()
     else
     {
         m_pRange->setEnabled(true);
-        m_dRange = ToShown(VAR_RANGE, dRange, doc.ShownUnits());
+        m_dRange = dRange;
     }
     return &entry;
 }
@@ -218,14 +220,20 @@ const IndependentVariable* CIndependentBar::ShowIndependent()
 void CIndependentBar::CommitRange()
 {
     CKivraDoc& doc = GetDocument();
-    doc.SetFixedRange(FromShown(VAR_RANGE, m_dRange, doc.ShownUnits()), this);
+    doc.SetFixedRange(m_dRange, this);
 }
 
 bool CIndependentBar::ExchangeRange(CFieldExchange& dx)
 {
-    const UnitSystem units = GetDocument().ShownUnits();
-    return dx.Number(m_pRange, m_dRange, ToShown(VAR_RANGE, 0.1, units),
-                     ToShown(VAR_RANGE, 10000, units));
+    return dx.Number(m_pRange, m_dRange, ShownQuantity(VAR_RANGE), 0.1, 10000);
+}
+
+std::optional<DisplayQuantity> CIndependentBar::EntryQuantity() const
+{
+    const CKivraDoc& doc = GetDocument();
+    if (doc.EntryCount() == 0)
+        return std::nullopt;
+    return ShownQuantity(doc.GetCurrentEntry().Quantity());
 }
 
 double CIndependentBar::Shown(double dStored) const

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class IndependentVariable;
@@ -116,15 +117,19 @@ protected:
     const IndependentVariable* ShowIndependent();
     // The range's commit: a changed range goes to the document.
     void CommitRange();
+    // The quantity whose units show the current entry's values (none: alike in both systems).
+    std::optional<DisplayQuantity> EntryQuantity() const;
     // A value of the current entry's quantity as the bar shows it, in the document's units,
-    // and a value typed in the bar as the document stores it.
+    // and a value in those units as the document stores it.
     double Shown(double dStored) const;
     double Stored(double dShown) const;
-    // Stores the range field within 0.1 to 10000 yards, in the shown units.
+    // Exchanges the range field, stored within 0.1 to 10000 yards.
     bool ExchangeRange(CFieldExchange& dx);
 
+    // The bars hold their values as the document does (customary); the exchange shows them in
+    // the document's units.
     QLineEdit* m_pRange = nullptr;
-    double m_dRange = 0; // in the shown units; 0 while the entry has no fixed range
+    double m_dRange = 0; // yards; 0 while the entry has no fixed range
 
 private:
     void OnSelectIndependent();

@@ -20,7 +20,10 @@ inline constexpr int NOTES_LENGTH = 80;
 
 // A number field of the record dialogs: its inclusive limits, in the customary unit, the
 // significant digits a person writes for its quantity, and the quantity, for the fields whose
-// unit differs between the systems of units.
+// unit differs between the systems of units. A typed value always shows as typed; the digits
+// are those of any other value (a computed one) of a field without a quantity, and of the
+// limits its messages name; a field with a quantity shows such values to its unit's decimals
+// (DisplayUnit::iFieldDecimals).
 struct NumberField
 {
     double dMin;

@@ -23,8 +23,74 @@ const char* FormatOf(const std::optional<std::string>& format)
 // Arrow heads: 8 pixels long, 4 to each side of the axis.
 constexpr int kArrowLength = 8;
 constexpr int kArrowHalfWidth = 4;
-// Gap between an axis and its tick labels.
+// Gap between an axis and its tick labels, and the least room between two labels.
 constexpr int kLabelGap = 3;
+
+std::string AxisLabel(double value, const char* format)
+{
+    return FormatNumber(format ? format : "%.2G", value);
+}
+
+// A label's box with its top-left corner at (x, y).
+Rect LabelBox(int x, int y, Size size)
+{
+    return Rect{x, y, x + size.cx, y + size.cy};
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.left < b.right + kLabelGap && b.left < a.right + kLabelGap &&
+           a.top < b.bottom + kLabelGap && b.top < a.bottom + kLabelGap;
+}
+
+// The labels at the two ends of an axis, its start and stop values, which its ticks leave
+// out: a tick never falls on the stop, and the first one only on a start that is a multiple
+// of the step. They stand inside the axis's span, so that neither passes the plot's edge nor
+// meets the other axis's end label. A stop label that would meet the start label (an axis
+// of no length) is left out, and so is a tick label that would meet either.
+struct AxisEnds
+{
+    std::string startText;
+    std::string stopText;
+    Rect start;
+    Rect stop;
+    bool bStop = false;
+
+    bool Leave(const Rect& tick) const
+    {
+        return Overlap(tick, start) || (bStop && Overlap(tick, stop));
+    }
+    void Draw(Canvas& dc, const Rect& clip, bool bStopLabel) const
+    {
+        const Rect& box = bStopLabel ? stop : start;
+        if (!bStopLabel || bStop)
+            dc.TextOutClipped(box.left, box.top, clip, bStopLabel ? stopText : startText);
+    }
+};
+
+AxisEnds XAxisEnds(Canvas& dc, double xmin, double xmax, const char* format, int x0, int x1, int y0)
+{
+    AxisEnds ends{AxisLabel(xmin, format), AxisLabel(xmax, format)};
+    const Size start = dc.GetTextExtent(ends.startText);
+    const Size stop = dc.GetTextExtent(ends.stopText);
+    ends.start = LabelBox(x0, y0 + kLabelGap, start);
+    ends.stop = LabelBox(x1 - stop.cx, y0 + kLabelGap, stop);
+    ends.bStop = xmax > xmin && !Overlap(ends.start, ends.stop);
+    return ends;
+}
+
+AxisEnds YAxisEnds(Canvas& dc, double ymin, double ymax, const char* format, int x0, int y0,
+                   int yTop)
+{
+    AxisEnds ends{AxisLabel(ymin, format), AxisLabel(ymax, format)};
+    const Size start = dc.GetTextExtent(ends.startText);
+    const Size stop = dc.GetTextExtent(ends.stopText);
+    // The start centred on its end like a tick's; the stop below the top, clear of the title.
+    ends.start = LabelBox(x0 - start.cx - kLabelGap, y0 - start.cy / 2, start);
+    ends.stop = LabelBox(x0 - stop.cx - kLabelGap, yTop, stop);
+    ends.bStop = ymax > ymin && !Overlap(ends.start, ends.stop);
+    return ends;
+}
 } // namespace
 
 void CPlot::AddGraphic(CGraphic* grphcNew)
@@ -113,7 +179,7 @@ double CPlot::NextTick(double from, double to, double& cur, std::string& label, 
             cur = t < from ? t + step : t;
     }
 
-    label = FormatNumber(format ? format : "%.2G", cur);
+    label = AxisLabel(cur, format);
 
     double next = t;
     while (next <= cur || next - cur < step / 2)
@@ -187,6 +253,8 @@ void CPlot::DrawAxes(Canvas& dc, double xmin, double ymin, double xmax, double y
     // or a step lost in the magnitude of the values) can cause.
     std::string label;
     dc.SelectPen(dotted);
+    const AxisEnds xEnds = XAxisEnds(dc, xmin, xmax, FormatOf(m_xFormat), x0, x1, y0);
+    xEnds.Draw(dc, m_rcOuter, false);
     for (double cur = xmin; cur <= xmax;)
     {
         const double next = NextTick(xmin, xmax, cur, label, FormatOf(m_xFormat));
@@ -195,14 +263,16 @@ void CPlot::DrawAxes(Canvas& dc, double xmin, double ymin, double xmax, double y
             const int px = XToDevice(cur);
             dc.MoveTo(px, y0);
             dc.LineTo(px, yTop);
-            const int w = dc.GetTextExtent(label).cx;
-            if (px + w / 2 <= m_rcOuter.right)
-                dc.TextOutClipped(px - w / 2, y0 + kLabelGap, m_rcOuter, label);
+            const Size size = dc.GetTextExtent(label);
+            const Rect box = LabelBox(px - size.cx / 2, y0 + kLabelGap, size);
+            if (cur != xmin && px + size.cx / 2 <= m_rcOuter.right && !xEnds.Leave(box))
+                dc.TextOutClipped(box.left, box.top, m_rcOuter, label);
         }
         if (!(next > cur))
             break;
         cur = next;
     }
+    xEnds.Draw(dc, m_rcOuter, true);
 
     dc.SelectPen(solid);
     dc.MoveTo(x0, y0);
@@ -213,6 +283,8 @@ void CPlot::DrawAxes(Canvas& dc, double xmin, double ymin, double xmax, double y
     dc.LineTo(x0, yTop);
 
     dc.SelectPen(dotted);
+    const AxisEnds yEnds = YAxisEnds(dc, ymin, ymax, FormatOf(m_yFormat), x0, y0, yTop);
+    yEnds.Draw(dc, m_rcOuter, false);
     for (double cur = ymin; cur <= ymax;)
     {
         const double next = NextTick(ymin, ymax, cur, label, FormatOf(m_yFormat));
@@ -222,13 +294,15 @@ void CPlot::DrawAxes(Canvas& dc, double xmin, double ymin, double xmax, double y
             dc.MoveTo(x0, py);
             dc.LineTo(XToDevice(xmax), py);
             const Size size = dc.GetTextExtent(label);
-            if (py - size.cy / 2 >= m_rcOuter.top)
-                dc.TextOutClipped(x0 - size.cx - kLabelGap, py - size.cy / 2, m_rcOuter, label);
+            const Rect box = LabelBox(x0 - size.cx - kLabelGap, py - size.cy / 2, size);
+            if (cur != ymin && box.top >= m_rcOuter.top && !yEnds.Leave(box))
+                dc.TextOutClipped(box.left, box.top, m_rcOuter, label);
         }
         if (!(next > cur))
             break;
         cur = next;
     }
+    yEnds.Draw(dc, m_rcOuter, true);
 
     dc.SelectPen(oldPen);
     dc.SetTextAlign(oldAlign);

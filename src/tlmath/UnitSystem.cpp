@@ -17,33 +17,35 @@ double Same(double x)
 constexpr int kQuantities = static_cast<int>(DisplayQuantity::Count);
 
 // Rows in the order of DisplayQuantity; the customary units are those the program has
-// always shown, converted the way it always has.
+// always shown, converted the way it always has. The last number is the unit's field decimals,
+// chosen to resolve about as finely in both systems (a hundredth of a yard or a metre, a
+// thousandth of an inch or a hundredth of a centimetre, a tenth of a degree).
 const DisplayUnit kCustomary[kQuantities] = {
-    {"yds", MetresToYards, YardsToMetres},
-    {"in", MetresToInches, InchesToMetres},
-    {"in", MetresToInches, InchesToMetres},
-    {"ft/s", MpsToFps, FpsToMps},
-    {"ft-lbs", JoulesToFootPounds, FootPoundsToJoules},
-    {"grains", KgToGrains, GrainsToKg},
-    {"F", KelvinToFahrenheit, FahrenheitToKelvin},
-    {"in Hg", PaToInHg, InHgToPa},
-    {"ft", MetresToFeet, FeetToMetres},
-    {"mph", MpsToMph, MphToMps},
-    {"ft/s^2", Mps2ToFps2, Fps2ToMps2},
+    {"yds", MetresToYards, YardsToMetres, 2},
+    {"in", MetresToInches, InchesToMetres, 3},
+    {"in", MetresToInches, InchesToMetres, 3},
+    {"ft/s", MpsToFps, FpsToMps, 1},
+    {"ft-lbs", JoulesToFootPounds, FootPoundsToJoules, 1},
+    {"grains", KgToGrains, GrainsToKg, 1},
+    {"F", KelvinToFahrenheit, FahrenheitToKelvin, 1},
+    {"in Hg", PaToInHg, InHgToPa, 2},
+    {"ft", MetresToFeet, FeetToMetres, 1},
+    {"mph", MpsToMph, MphToMps, 1},
+    {"ft/s^2", Mps2ToFps2, Fps2ToMps2, 3},
 };
 
 const DisplayUnit kMetric[kQuantities] = {
-    {"m", Same, Same},
-    {"cm", MetresToCentimetres, CentimetresToMetres},
-    {"mm", MetresToMillimetres, MillimetresToMetres},
-    {"m/s", Same, Same},
-    {"J", Same, Same},
-    {"g", KgToGrams, GramsToKg},
-    {"C", KelvinToCelsius, CelsiusToKelvin},
-    {"hPa", PaToHectopascals, HectopascalsToPa},
-    {"m", Same, Same},
-    {"m/s", Same, Same},
-    {"m/s^2", Same, Same},
+    {"m", Same, Same, 2},
+    {"cm", MetresToCentimetres, CentimetresToMetres, 2},
+    {"mm", MetresToMillimetres, MillimetresToMetres, 2},
+    {"m/s", Same, Same, 2},
+    {"J", Same, Same, 1},
+    {"g", KgToGrams, GramsToKg, 2},
+    {"C", KelvinToCelsius, CelsiusToKelvin, 1},
+    {"hPa", PaToHectopascals, HectopascalsToPa, 2},
+    {"m", Same, Same, 2},
+    {"m/s", Same, Same, 2},
+    {"m/s^2", Same, Same, 4},
 };
 } // namespace
 

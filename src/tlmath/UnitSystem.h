@@ -37,6 +37,9 @@ struct DisplayUnit
     const char* szSymbol;            // short ASCII name of the unit, e.g. "yds", "m/s"
     double (*pfnFromSI)(double si);  // stored value to the shown one
     double (*pfnToSI)(double shown); // typed value to the stored one
+    // The decimals an edit field shows of a value it does not show as typed (one typed in the
+    // other system, or computed): the resolution the quantity needs in this unit.
+    int iFieldDecimals;
 };
 
 // The unit of a quantity in a system. Both arguments must be valid enumerators.

@@ -3,6 +3,7 @@
 #include "document/KivraDoc.h"
 #include "platform/NumberText.h"
 #include "platform/PixelMath.h"
+#include "views/LeadMark.h"
 #include "views/SightPictures.h"
 #include "views/Tracer.h"
 
@@ -70,8 +71,9 @@ void DrawTexts(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
 void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
 {
     const TargetSettings& target = doc.GetTarget();
-    // The target and every shot, also those that miss it, fit the view.
-    const ShotBounds b = TargetAndShotBounds(target, doc.GetShots());
+    // The target, every shot, also those that miss it, and the lead mark fit the view.
+    ShotBounds b = TargetAndShotBounds(target, doc.GetShots());
+    IncludeLeadMark(b, target, doc.GetShots());
     const double w = b.right - b.left;
     const double h = b.bottom - b.top;
     TargetTransform t;
@@ -86,6 +88,7 @@ void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
     DrawTargetShape(dc, t, target);
     DrawShotDots(dc, t, doc.GetTarget(), doc.GetShots(),
                  doc.GetBallistics().GetCartridge().GetCalibre());
+    DrawLeadMark(dc, t, target, doc.GetShots(), doc.ShownUnits(), area);
     dc.EndOwnColours();
     DrawTexts(dc, doc, aw, ah);
 }
@@ -154,6 +157,7 @@ void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
     DrawTargetShape(dc, targetT, target);
     if (target.m_bTracerEnabled)
         DrawTracer(dc, sightT, doc.GetBallistics(), target, fov, true);
+    DrawLeadMark(dc, targetT, target, doc.GetShots(), doc.ShownUnits(), field);
     DrawSightPicture(dc, sightT, doc, fov);
     dc.EndOwnColours();
     DrawTexts(dc, doc, aw, ah);

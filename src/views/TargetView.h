@@ -34,8 +34,8 @@ struct AimAngles
 // point, or through a sight without a usable scale (a damaged power).
 std::optional<AimAngles> AimAfterSightClick(const CKivraDoc& doc, Size usable, Point click);
 
-// Draws the target mode of the document as its shots stand; it reads the shots and the hit
-// percentage the shots job stored and computes nothing.
+// Draws the target mode of the document as its shots stand; it reads the shots, the hit
+// percentage and the lead on a moving target that the shots job stored, and computes nothing.
 void DrawTarget(Canvas& dc, const CKivraDoc& doc, TargetDrawContext& context);
 
 // One dot per shown shot, a hole of the calibre (metres) with the transform in pixels per metre

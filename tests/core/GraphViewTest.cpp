@@ -122,6 +122,17 @@ TEST_F(GraphViewTest, ScreenStacksOneGraphPerDependentAndLeavesRoomForTheInfoBlo
             ++xTitles;
         }
     EXPECT_EQ(xTitles, 6);
+    // Each x axis is labelled at its ends, the graph range's start and stop: "50" from the
+    // axis's left end on, "500" ending at its right end.
+    int starts = 0;
+    int stops = 0;
+    for (const auto& t : m_dc.Texts())
+    {
+        starts += t.text == "50" && t.args[0] == 3 + 6 * m_dc.maxCharWidth;
+        stops += t.text == "500" && t.args[0] + 3 * m_dc.charWidth == 800;
+    }
+    EXPECT_EQ(starts, 6);
+    EXPECT_EQ(stops, 6);
     // Ten crosses per graph.
     int crossArms = 0;
     for (const auto& s : m_dc.Segments())

@@ -246,7 +246,9 @@ TEST(Plot, DrawsAxesGridLabelsCrossesLineAndTitles)
         EXPECT_EQ(s.pen.colour, Rgb(255, 0, 0));
 
     const auto texts = f.dc.Texts();
-    ASSERT_EQ(texts.size(), 9u + 6u + 3u);
+    // Both axes are labelled at their ends too: x 50 .. 400 and 500 (the 450 label would meet
+    // the stop label and is left out), y -3 .. 3; then the three titles.
+    ASSERT_EQ(texts.size(), 9u + 7u + 3u);
     for (const auto& t : texts)
     {
         EXPECT_EQ(t.op, "TextOutClipped");
@@ -254,24 +256,29 @@ TEST(Plot, DrawsAxesGridLabelsCrossesLineAndTitles)
         EXPECT_EQ(t.textColour, Rgb(0, 0, 255));
         EXPECT_EQ(t.textAlign, TextAlign::Left | TextAlign::Top);
     }
-    // x labels centred under their grid lines, 3 pixels below the axis.
-    EXPECT_EQ(texts[0].ToString(), "TextOutClipped(52,322,0,0,510,351,\"50\")");
+    // x labels 3 pixels below the axis: the start from the axis's left end on, the inner ones
+    // centred under their grid lines, the stop ending at the axis's right end.
+    EXPECT_EQ(texts[0].ToString(), "TextOutClipped(60,322,0,0,510,351,\"50\")");
     EXPECT_EQ(texts[1].ToString(), "TextOutClipped(90,322,0,0,510,351,\"1E+02\")");
-    // y labels left of the axis by 3 pixels, centred on their grid lines.
+    EXPECT_EQ(texts[7].ToString(), "TextOutClipped(390,322,0,0,510,351,\"4E+02\")");
+    EXPECT_EQ(texts[8].ToString(), "TextOutClipped(470,322,0,0,510,351,\"5E+02\")");
+    // y labels left of the axis by 3 pixels, centred on their grid lines; the stop's top at
+    // the axis's top, below the y title.
     EXPECT_EQ(texts[9].ToString(), "TextOutClipped(41,311,0,0,510,351,\"-3\")");
     EXPECT_EQ(texts[14].ToString(), "TextOutClipped(49,61,0,0,510,351,\"2\")");
+    EXPECT_EQ(texts[15].ToString(), "TextOutClipped(49,19,0,0,510,351,\"3\")");
     // Titles: the x title in the bottom-right corner, the title centred on top, the y title
     // top-left.
-    EXPECT_EQ(texts[15].ToString(), "TextOutClipped(470,335,0,0,510,351,\"Range\")");
-    EXPECT_EQ(texts[16].ToString(), "TextOutClipped(239,0,0,0,510,351,\"Main\")");
-    EXPECT_EQ(texts[17].ToString(), "TextOutClipped(0,0,0,0,510,351,\"Drop\")");
+    EXPECT_EQ(texts[16].ToString(), "TextOutClipped(470,335,0,0,510,351,\"Range\")");
+    EXPECT_EQ(texts[17].ToString(), "TextOutClipped(239,0,0,0,510,351,\"Main\")");
+    EXPECT_EQ(texts[18].ToString(), "TextOutClipped(0,0,0,0,510,351,\"Drop\")");
 
     // Everything selected is selected back.
     EXPECT_EQ(f.dc.CurrentPen(), Pen{});
     EXPECT_EQ(f.dc.CurrentTextColour(), kBlack);
 }
 
-TEST(Plot, LabelsPastTheRightEdgeAreLeftOut)
+TEST(Plot, LabelsPastTheRightEdgeOrOverAnEndLabelAreLeftOut)
 {
     PlotFixture f;
     f.plot.SetLabelFormats("%.9f", "%.1f");
@@ -279,11 +286,48 @@ TEST(Plot, LabelsPastTheRightEdgeAreLeftOut)
     std::vector<std::string> labels;
     for (const auto& t : f.dc.Texts())
         labels.push_back(t.text);
-    // "450.000000000" is 104 pixels wide: centred at 460 it would end at 512 > 510.
-    EXPECT_EQ(labels, (std::vector<std::string>{"50.000000000", "100.000000000", "150.000000000",
-                                                "200.000000000", "250.000000000", "300.000000000",
-                                                "350.000000000", "400.000000000", "-3.0", "-2.0",
-                                                "-1.0", "0.0", "1.0", "2.0"}));
+    // Labels of 104 pixels: the start's (60 .. 164) leaves out those centred at 110, 160 and
+    // 210, the stop's (406 .. 510) those at 360 and 410; "450.000000000" centred at 460 would
+    // end at 512 > 510.
+    EXPECT_EQ(labels, (std::vector<std::string>{"50.000000000", "250.000000000", "300.000000000",
+                                                "500.000000000", "-3.0", "-2.0", "-1.0", "0.0",
+                                                "1.0", "2.0", "3.0"}));
+}
+
+// An end label is drawn once: a start on the step is the first tick, and an axis of no
+// length has its start only; a tick label close to the stop gives way to it.
+TEST(Plot, EndLabelsOnceAndClearOfTheirNeighbours)
+{
+    RecordingCanvas dc;
+    CPlot plot;
+    CLinePlot line;
+    plot.SetOuterRect(0, 0, 510, 351);
+    plot.AddGraphic(&line);
+    line.AddPoint(2000, 0);
+    line.AddPoint(3800, 10);
+    plot.SetLabelFormats("%.0f", "%.0f");
+    plot.Draw(dc);
+    std::vector<std::string> labels;
+    std::vector<Rect> boxes;
+    for (const auto& t : dc.Texts())
+    {
+        labels.push_back(t.text);
+        boxes.push_back(Rect{t.args[0], t.args[1],
+                             t.args[0] + static_cast<int>(t.text.size()) * dc.charWidth,
+                             t.args[1] + dc.charHeight});
+    }
+    // Steps of 200 (50 pixels) and 1: the labels of 2200 and 3600 would come within 3 pixels
+    // of the end labels 2000 and 3800 and are left out.
+    EXPECT_EQ(labels, (std::vector<std::string>{"2000", "2400", "2600", "2800", "3000", "3200",
+                                                "3400", "3800", "0", "1", "2", "3", "4", "5", "6",
+                                                "7", "8", "9", "10"}));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].left < boxes[j].right && boxes[j].left < boxes[i].right &&
+                         boxes[i].top < boxes[j].bottom && boxes[j].top < boxes[i].bottom)
+                << labels[i] << " meets " << labels[j];
+    EXPECT_EQ(boxes[7].right, 510); // "3800" ends at the axis's end
+    EXPECT_EQ(boxes[0].left, 60);   // "2000" begins at its start
 }
 
 TEST(Plot, ExplicitAxisRangesReplaceTheData)

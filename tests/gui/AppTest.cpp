@@ -745,7 +745,7 @@ TEST(Robustness, AbsurdValuesInTheBarsDrawWithoutHarm)
         {"0", "0", "Unable to calculate ballistics for this range."},
         {"1e-300", "1e-300", nullptr},
         {"20000", "20000", "Unable to calculate ballistics for this range."},
-        {"4.9e-324", "4.94065645841247e-324", nullptr},
+        {"4.9e-324", "4.9e-324", nullptr},
     };
     for (const auto& r : ranges)
     {

@@ -375,7 +375,7 @@ TEST(DialogEditDoc, ValuesShowRoundedAndUntouchedFieldsKeepEveryDigit)
     EditDocCartridge cart(f.WithDoc());
     cart.Open();
     EXPECT_EQ(Text(&cart, "editBC"), "0.4567");
-    EXPECT_EQ(Text(&cart, "editVelocity"), "2599");
+    EXPECT_EQ(Text(&cart, "editVelocity"), "2599.1");
     EXPECT_EQ(PressOK(cart), QDialog::Accepted);
 
     EditDocFirearm gun(f.WithDoc());

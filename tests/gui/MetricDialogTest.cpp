@@ -158,7 +158,7 @@ TEST(MetricDialogs, FieldsShowMetricValuesAndNameMetricLimits)
         {"editAltitude", "0", "Please enter a number between -3048 and 60960."},
         {"editBarometer", "1000", "Please enter a number between 0 and 3386."},
         {"editWindSpeed", "4.47", "Please enter a number between 0 and 89.408."},
-        {"editGravity", "9.8066", "Please enter a number between 0.03048 and 97.536."},
+        {"editGravity", "9.80665", "Please enter a number between 0.03048 and 97.536."},
     };
     RecordFixture f;
     EditDocConditions dlg(Metric(f.WithDoc()));

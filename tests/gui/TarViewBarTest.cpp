@@ -218,9 +218,9 @@ TEST(TargetBar, MetricShowsAndTakesMetresAndMillimetres)
     }
     EXPECT_EQ(bar.RangeField()->text(), "91.44"); // 100 yd
     EXPECT_EQ(bar.HeightField()->text(), "254");  // 10 in
-    EXPECT_EQ(bar.StartField()->text(), "9.144");
+    EXPECT_EQ(bar.StartField()->text(), "9.14");
     EXPECT_EQ(bar.StopField()->text(), "914.4");
-    EXPECT_EQ(bar.IncrementField()->text(), "0.9144");
+    EXPECT_EQ(bar.IncrementField()->text(), "0.91");
     EXPECT_EQ(bar.ElevationField()->text(), ZeroedElevation(f)); // MOA in both systems
     EXPECT_FALSE(f.Doc().IsModified());
 

@@ -72,7 +72,7 @@ TEST(ViewMenu, MetricBarsShowAndTakeMetricValues)
     f.Settle();
     EXPECT_EQ(bar.IndependentBox()->currentText(), "Range (yds)");
     EXPECT_EQ(f.Doc().GetCurrentEntry().ColumnValueAt(1), dYards);
-    EXPECT_EQ(bar.ValueField(1)->text().left(8), "109.3613");
+    EXPECT_EQ(bar.ValueField(1)->text(), "109.36");
     EXPECT_EQ(bar.ValueField(0)->text(), "50");
 }
 
