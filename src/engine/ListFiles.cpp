@@ -436,9 +436,15 @@ bool ListReader::Parse(const RecordLines& lines, Conditions& record, std::string
     record.SetGravity(Fps2ToMps2(v.Number(0, 0)));
     record.SetIncline(DegreesToRadians(v.Number(1, 0)));
     record.SetAltitude(FeetToMetres(v.Number(2, 0)));
-    // Set as it stands, without the checked setter: a file may hold any value.
+    // Set as it stands, without the checked setter: a file may hold any value, but one below
+    // absolute zero is no temperature.
     Temperature t;
     t.t = FahrenheitToKelvin(v.Number(3, 0));
+    if (!(t.t >= 0))
+    {
+        why = "the temperature " + FormatRoundTrip(v.Number(3, 0)) + " F is below absolute zero";
+        return false;
+    }
     record.SetTemperature(t);
     record.SetWind(MphToMps(v.Number(4, 0)), DegreesToRadians(v.Number(5, 0)));
     record.SetBarometer(InHgToPa(v.Number(6, 0)));
