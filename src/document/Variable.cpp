@@ -144,7 +144,8 @@ double GetMv(Ballistics& b)
 }
 double GetBc(Ballistics& b)
 {
-    return b.GetCartridge().GetBC();
+    // The BC the model flies (the zone model's and the G1 table's: the G1 BC).
+    return b.GetModelBC();
 }
 double GetMass(Ballistics& b)
 {
@@ -365,7 +366,9 @@ const char* SetBc(Ballistics& b, double x)
 {
     if (!(0.1 < x && x < 10))
         return "Invalid value for ballistic coefficient.";
-    ChangeCartridge(b, [&](Cartridge& c) { c.SetBC(x); });
+    if (!b.SetModelBC(x))
+        return "The measured curve's own drag has no ballistic coefficient to change.";
+    b.SetCartridge(b.GetCartridge());
     return nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/Conditions.h"
 #include "engine/EarthRotation.h"
 #include "engine/Firearm.h"
+#include "engine/ModelDrag.h"
 #include "engine/PointMass.h"
 #include "engine/SightTerms.h"
 #include "engine/SpinTerms.h"
@@ -87,6 +88,9 @@ public:
 
     // The air of the conditions as the drag-table engine sees it.
     air::State Air() const;
+    // The drag the model flies the cartridge with: its BC in force at the muzzle, the BC's
+    // reference air, the schedule in force (ModelDrag.h).
+    ModelDrag GetModelDrag() const;
     // What the drag-table flight of the records and model is: the cartridge's BC for the
     // model's table with its reference air, the air and the wind.
     PointMassLoad PointMassLoadFor() const;
@@ -180,19 +184,12 @@ public:
     bool ApplyZeroRange();
 
     // ---- Fitting (metres, m/s, radians) ---------------------------------------------------
-    // The BC fits find the coefficient of the table in use: the G7 BC under the G7 table, the
-    // G1 BC otherwise. These read and set it in the cartridge (without recalculating).
-    double GetModelBC() const
-    {
-        return m_DragModel == DragModel::G7 ? m_Cartridge.GetBC7() : m_Cartridge.GetBC();
-    }
-    void SetModelBC(double bc)
-    {
-        if (m_DragModel == DragModel::G7)
-            m_Cartridge.SetBC7(bc);
-        else
-            m_Cartridge.SetBC(bc);
-    }
+    // The BC fits find the BC in force of the model (ModelDrag.h): the G7 BC under the G7
+    // table, every BC of a schedule for the table in proportion, the G1 BC otherwise; a measured
+    // curve's own drag has none. These read and set it in the cartridge (without
+    // recalculating); SetModelBC is false, changing nothing, when there is none to set.
+    double GetModelBC() const { return GetModelDrag().dBC; }
+    bool SetModelBC(double bc);
     double SolveBCFromVelocity(double range, double velocity);
     double SolveBCFromDrops(double range1, double height1, double range2, double height2);
     double SolveMVFromChrono(double range, double velocity);
@@ -231,6 +228,12 @@ private:
         NearZero
     };
     static double QuantityAt(const Ballistics& base, SightQuantity q, double angle);
+    // The range where the flown path crosses level (metres above the line of sight), between
+    // a range below it and one above it (Sighting.cpp).
+    double PathCrossing(double below, double above, double level) const;
+    // The first range beyond the highest point where the flown path is level, 0 when the
+    // flight ends before.
+    double PathFallsTo(double level);
 
     Firearm m_Firearm;
     Conditions m_Conditions;

@@ -85,7 +85,9 @@ double Ballistics::SolveBCFromVelocity(double range, double velocity)
         u, BC_FIRST_STEP, [](double s) { return s < BC_LAST_STEP; },
         [&](double bc)
         {
-            SetModelBC(bc);
+            // A measured curve's own drag has no BC to fit.
+            if (!SetModelBC(bc))
+                return Probe::Abort;
             if (!Recalculate())
                 return Probe::Failed;
             return m_dVelocity > velocity ? Probe::Over : Probe::Under;
@@ -109,7 +111,8 @@ double Ballistics::SolveBCFromDrops(double range1, double height1, double range2
         u, BC_FIRST_STEP, [](double s) { return s < BC_LAST_STEP; },
         [&](double bc)
         {
-            SetModelBC(bc);
+            if (!SetModelBC(bc))
+                return Probe::Abort;
             Recalculate();
             return ProbeDrops(*this, range1, height1, range2, height2);
         });

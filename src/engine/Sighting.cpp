@@ -35,6 +35,13 @@ constexpr double MAX_DRAG_SEARCH_RANGE = 100000.0; // m
 // search ends on a step of 100 / 2^10 m, so it finds a crossing at most that far short.
 constexpr double ZERO_SHOWN_REACH = 100.0 / 1024; // m
 constexpr double ZERO_SHOWN_STEP = 0.005;         // m
+
+// The drag-table models find the near zero and the point-blank range on the flown path, to
+// this resolution; the walk out to the point-blank range starts with this step and takes at
+// most so many of them.
+constexpr double CROSSING_RESOLUTION = 0.0001; // m
+constexpr double CROSSING_FIRST_STEP = 100.0;  // m
+constexpr int MAX_CROSSING_STEPS = 5000;
 } // namespace
 
 double Ballistics::MidrangeHeight()
@@ -46,7 +53,8 @@ double Ballistics::MidrangeHeight()
     Ballistics copy = *this;
     double x = 0.0;
     double best = -m_Firearm.GetSightHeight();
-    double step = m_Cartridge.GetBC() * 100;
+    // The first step scales with the BC the model flies (the zone model's is the G1 BC).
+    double step = GetModelBC() * 100;
     int count = 0;
     // A drag-table search that would walk past the farthest range, or that was cancelled,
     // finds no highest point, like one that runs out of steps.
@@ -135,6 +143,9 @@ double Ballistics::NearZero()
     const double h = MidrangeHeight();
     if (h <= 0)
         return 0.0;
+    // A drag-table model's path crosses the line of sight rising before its highest point.
+    if (m_PointMass.IsActive())
+        return PathCrossing(0.0, MidrangeDistance(), 0.0);
     // Closed form of the model; D in yards against F in feet as the model has it.
     const double q = std::sqrt(m_Firearm.GetSightHeight() / h + 1);
     const double d = MetresToYards(MidrangeDistance());
@@ -147,6 +158,10 @@ double Ballistics::PointBlankRange()
     const double h = MidrangeHeight();
     if (MetresToInches(h) > 0.01)
     {
+        // A drag-table model's point-blank range is where its path falls to the midrange
+        // height below the line of sight.
+        if (m_PointMass.IsActive())
+            return PathFallsTo(-h);
         const double s = std::sqrt((m_Firearm.GetSightHeight() / h + 1) * 0.5);
         const double d = MetresToYards(MidrangeDistance());
         const double f = m_dF;
@@ -154,6 +169,40 @@ double Ballistics::PointBlankRange()
     }
     if (h >= 0)
         return MidrangeDistance();
+    return 0.0;
+}
+
+double Ballistics::PathCrossing(double below, double above, double level) const
+{
+    // Bisection between a range where the path is below level and one where it is above.
+    Ballistics copy = *this;
+    while (std::fabs(above - below) > CROSSING_RESOLUTION && !CancelRequested())
+    {
+        const double x = 0.5 * (below + above);
+        const bool reached = copy.CalcAtRange(x);
+        if (reached && copy.Height().meters() >= level)
+            above = x;
+        else
+            below = x;
+    }
+    return 0.5 * (below + above);
+}
+
+double Ballistics::PathFallsTo(double level)
+{
+    // Walk out from the highest point until the path is below level, then close in on the
+    // crossing. A path that ends first (too slow, too far) has no such range.
+    Ballistics copy = *this;
+    double x = MidrangeDistance();
+    for (int count = 0; count < MAX_CROSSING_STEPS && !CancelRequested(); ++count)
+    {
+        const double next = x + CROSSING_FIRST_STEP;
+        if (!(next <= MAX_DRAG_SEARCH_RANGE) || !copy.CalcAtRange(next))
+            return 0.0;
+        if (copy.Height().meters() < level)
+            return PathCrossing(next, x, level);
+        x = next;
+    }
     return 0.0;
 }
 

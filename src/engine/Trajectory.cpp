@@ -121,50 +121,23 @@ bool Ballistics::CalcAtRange(double range)
 
 PointMassLoad Ballistics::PointMassLoadFor() const
 {
-    // The BC of the model's table and its reference air: the cartridge's G1 or G7 BC, the BC of
-    // a bullet's own measured drag, or a schedule of BCs for the table (which replaces the
-    // single BC of G1 or G7). A table the cartridge has no BC for flies nothing (BC 0).
-    double bc = 0.0;
-    air::ReferenceAir reference = air::ReferenceAir::Icao;
-    BCSchedule schedule;
-    const FlownCurve* curve = m_Cartridge.GetDragCurve();
-    if (m_DragModel == DragModel::G1)
-    {
-        bc = m_Cartridge.GetBC();
-        reference = m_Cartridge.GetBCReference();
-    }
-    else if (m_DragModel == DragModel::G7)
-    {
-        bc = m_Cartridge.GetBC7();
-        reference = m_Cartridge.GetBC7Reference();
-    }
-    else if (m_DragModel == DragModel::Curve && curve &&
-             curve->curve.GetForm() == DragCurveForm::OwnDrag)
-        bc = curve->dOwnBC; // the curve's own drag is in absolute (ICAO-referred) terms
-    const bool ownDrag = m_DragModel == DragModel::Curve && curve &&
-                         curve->curve.GetForm() == DragCurveForm::OwnDrag;
+    // The BC in force and its reference air (ModelDrag.h); a table the cartridge has no BC
+    // for flies nothing (BC 0).
     const air::State a = air::ForConditions(m_Conditions);
     const double v0 = MuzzleVelocityInUse();
-    if (!ownDrag && m_Cartridge.GetBCSchedule().IsActive() &&
-        m_Cartridge.GetBCScheduleTable() == m_DragModel)
-    {
-        schedule = m_Cartridge.GetBCSchedule();
-        reference = m_Cartridge.GetBCScheduleReference();
-        int seg = -1;
-        bc = schedule.At(v0, v0 / a.dSpeedOfSound, seg);
-    }
+    const ModelDrag drag = ModelDragOf(m_Cartridge, m_DragModel, v0, a.dSpeedOfSound);
     // The wind's direction is where it blows toward, clockwise from the line of fire.
     const double w = m_Conditions.GetWindSpeed();
     const double direction = m_Conditions.GetWindDirection();
     return {v0,
-            bc,
-            a.dDensity / air::ReferenceDensity(reference),
+            drag.dBC,
+            a.dDensity / air::ReferenceDensity(drag.reference),
             a.dSpeedOfSound,
             m_Conditions.GetGravity(),
             w * std::cos(direction),
             w * std::sin(direction),
             EarthFrame(),
-            schedule};
+            drag.schedule};
 }
 
 const DragFunction* Ballistics::FunctionFor(DragModel model) const
@@ -235,6 +208,18 @@ double Ballistics::MuzzleVelocityInUse() const
 air::State Ballistics::Air() const
 {
     return air::ForConditions(m_Conditions);
+}
+
+ModelDrag Ballistics::GetModelDrag() const
+{
+    return ModelDragOf(m_Cartridge, m_DragModel, MuzzleVelocityInUse(),
+                       air::ForConditions(m_Conditions).dSpeedOfSound);
+}
+
+bool Ballistics::SetModelBC(double bc)
+{
+    return ::SetModelBC(m_Cartridge, m_DragModel, bc, MuzzleVelocityInUse(),
+                        air::ForConditions(m_Conditions).dSpeedOfSound);
 }
 
 void Ballistics::ResetSighting()

@@ -98,6 +98,12 @@ TruingResult TrueToCorrections(const Ballistics& base, std::span<const TruingPoi
         result.sMessage = "Truing needs a drag table: choose one in View > Drag Model.";
         return result;
     }
+    if (what != TruingFit::MuzzleVelocity && base.GetModelDrag().bOwnDrag)
+    {
+        result.sMessage = "A measured curve of the bullet's own drag has no BC to scale: fit the "
+                          "muzzle velocity alone.";
+        return result;
+    }
     if (n < unknowns + 1 || n > MAX_TRUING_POINTS)
     {
         result.sMessage = what == TruingFit::Both

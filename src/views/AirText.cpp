@@ -17,15 +17,18 @@ std::vector<std::string> AirLines(const Ballistics& b, UnitSystem units)
     const bool metric = units == UnitSystem::Metric;
     const air::State a = b.Air();
     const PointMassLoad load = b.PointMassLoadFor();
-    const air::ReferenceAir reference = b.GetDragModel() == DragModel::G7
-                                            ? b.GetCartridge().GetBC7Reference()
-                                            : b.GetCartridge().GetBCReference();
+    // The reference of the BC in force; a measured curve's own drag has no BC and is flown
+    // against ICAO air.
+    const ModelDrag drag = b.GetModelDrag();
+    const std::string reference =
+        drag.bOwnDrag
+            ? std::string(" (own drag: to ICAO air)")
+            : " (BC reference: " + std::string(air::ReferenceAirName(drag.reference)) + ")";
     const double sound = DisplayUnitOf(DisplayQuantity::Velocity, units).pfnFromSI(a.dSpeedOfSound);
     return {
         metric ? FormatNumber("Air density: %.4f kg/m^3", a.dDensity)
                : FormatNumber("Air density: %.5f lb/ft^3", a.dDensity / KG_M3_PER_LB_FT3),
-        FormatNumber("Density ratio: %.4f", load.dDensityRatio) +
-            " (BC reference: " + air::ReferenceAirName(reference) + ")",
+        FormatNumber("Density ratio: %.4f", load.dDensityRatio) + reference,
         FormatNumber(metric ? "Speed of sound: %.1f m/s" : "Speed of sound: %.1f ft/s", sound),
         FormatNumber("Humidity: %.0f %%", b.GetConditions().GetHumidity()),
     };

@@ -33,12 +33,16 @@ bool RunModal(CExchangeDialog& dlg, Ui& ui, UnitSystem units)
     return iResult == QDialog::Accepted;
 }
 
-// The applied results of the cartridge, each within its field's limits.
-bool ResultsFit(const Cartridge& c, const CartridgeCalcApplied& applied, UnitSystem units, Ui& ui)
+// The applied results of the cartridge, each within its field's limits; the BC is the one the
+// drag model of b flies (the G7 BC under the G7 table, a schedule's at the muzzle).
+bool ResultsFit(const Ballistics& b, const Cartridge& c, const CartridgeCalcApplied& applied,
+                UnitSystem units, Ui& ui)
 {
     using namespace recfields;
     using Units::MpsToFps;
-    return (!applied.bBC || FitsField("Ballistic Coef", c.GetBC(), BC, units, ui)) &&
+    Ballistics result(b);
+    result.SetCartridge(c);
+    return (!applied.bBC || FitsField("Ballistic Coef", result.GetModelBC(), BC, units, ui)) &&
            (!applied.bMV ||
             FitsField("Velocity (fps)", MpsToFps(c.GetMuzzleVelocity()), VELOCITY, units, ui)) &&
            (!applied.bSDev || FitsField("Velocity SDev", MpsToFps(c.GetMuzzleVelocitySDev()),
@@ -64,13 +68,14 @@ bool FitsField(const char* pszLabel, double dResult, const recfields::NumberFiel
     return false;
 }
 
-// A BC fitted on the engine b is one of the table b flies: the G7 BC under the G7 table.
+// A BC fitted on the engine b is the one its drag model flies: the G7 BC under the G7 table,
+// every BC of a schedule in force in proportion.
 static void SetFittedBC(Cartridge& c, const Ballistics& b, double bc)
 {
-    if (b.GetDragModel() == DragModel::G7)
-        c.SetBC7(bc);
-    else
-        c.SetBC(bc);
+    Ballistics fitted(b);
+    fitted.SetCartridge(c);
+    if (fitted.SetModelBC(bc))
+        c = fitted.GetCartridge();
 }
 
 CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
@@ -186,7 +191,7 @@ CartridgeCalcApplied RunCartridgeCalculator(CartridgeCalculator which,
         break;
     }
     }
-    if (!applied.Any() || !ResultsFit(result, applied, units, ui))
+    if (!applied.Any() || !ResultsFit(docBallistics, result, applied, units, ui))
         return {};
     rCartridge = result;
     return applied;
