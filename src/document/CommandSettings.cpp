@@ -1,6 +1,7 @@
 #include "document/CommandSettings.h"
 
 #include "document/KivraDoc.h"
+#include "engine/DragWords.h"
 #include "engine/RecordKeys.h"
 #include "platform/NumberText.h"
 
@@ -34,6 +35,31 @@ std::string Lower(std::string_view text)
     for (char c : text)
         s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+// bands=... or mach-bcs=...: the schedule for the table it names, else for the drag table model
+// (the zone model: the table the cartridge's schedule is for), its air kept unless named.
+bool SetSchedule(CKivraDoc& doc, const std::string& key, std::string_view text, DragModel model,
+                 std::string& error)
+{
+    ScheduleValue value;
+    const BCScheduleKind kind = key == "bands" ? BCScheduleKind::Bands : BCScheduleKind::Knots;
+    if (!ParseScheduleValue(kind, text, value, error))
+    {
+        error = "The value of " + key + " is refused: " + error + ".";
+        return false;
+    }
+    Cartridge c = doc.GetBallistics().GetCartridge();
+    if (value.schedule.GetKind() == BCScheduleKind::None)
+        c.SetBCSchedule(DragModel::G1, BCSchedule());
+    else
+    {
+        c.SetBCSchedule(
+            value.table.value_or(model == DragModel::Zone ? c.GetBCScheduleTable() : model),
+            value.schedule, value.reference.value_or(c.GetBCScheduleReference()));
+    }
+    doc.SetCartridge(c, false);
+    return true;
 }
 
 std::string LimitText(double v)
@@ -109,6 +135,8 @@ bool ApplySetting(CKivraDoc& doc, std::string_view assignment, std::string& erro
         return true;
     }
     const Ballistics& b = doc.GetBallistics();
+    if (key == "bands" || key == "mach-bcs")
+        return SetSchedule(doc, key, value, doc.GetDragModel(), error);
     bool ok = false;
     const bool known = SetRecordKey(
                            keys::FirearmFields(), key, value, [&] { return b.GetFirearm(); },
@@ -130,11 +158,27 @@ bool ApplySetting(CKivraDoc& doc, std::string_view assignment, std::string& erro
 bool ApplySettings(CKivraDoc& doc, const std::vector<std::string>& settings,
                    std::optional<DragModel> drag, std::string& error)
 {
+    // The record values, the BC schedules (for the drag table the settings end with unless
+    // they name one), then the drag model, which may need them.
     const auto isDrag = [](const std::string& s) { return Lower(s.substr(0, 5)) == "drag="; };
-    for (bool dragKeys : {false, true})
-        for (const std::string& s : settings)
-            if (isDrag(s) == dragKeys && !ApplySetting(doc, s, error))
-                return false;
+    DragModel model = doc.GetDragModel();
+    for (const std::string& s : settings)
+        if (isDrag(s))
+            DragModelFromKeyword(s.substr(5).c_str(), model);
+    model = drag.value_or(model);
+    for (const std::string& s : settings)
+    {
+        const std::size_t eq = s.find('=');
+        const std::string key = Lower(s.substr(0, eq));
+        const bool ok = key == "bands" || key == "mach-bcs"
+                            ? SetSchedule(doc, key, s.substr(eq + 1), model, error)
+                            : isDrag(s) || ApplySetting(doc, s, error);
+        if (!ok)
+            return false;
+    }
+    for (const std::string& s : settings)
+        if (isDrag(s) && !ApplySetting(doc, s, error))
+            return false;
     if (drag)
         doc.SetDragModel(*drag);
     error = DragModelProblem(doc.GetBallistics().GetCartridge(), doc.GetDragModel());
@@ -146,6 +190,11 @@ std::string SettingKeysHelp()
     std::string help;
     ListKeys(help, "Firearm", keys::FirearmFields());
     ListKeys(help, "Cartridge", keys::CartridgeFields());
+    help += "    bands             V:BC,... (ft/s, 1 to 5 bands, each BC holding above its V),\n"
+            "                      after the table and air if need be (g2,metro,2600:0.462,\n"
+            "                      2100:0.447; the document's drag table by default), or none\n"
+            "    mach-bcs          M:BC,... (1 to 10 Mach numbers, rising; linear between),\n"
+            "                      with the table and air as for bands, or none\n";
     ListKeys(help, "Conditions", keys::ConditionsFields());
     help += "  Document:\n    drag              ";
     for (DragModel m : kDragModels)

@@ -40,7 +40,7 @@ void LoadIntoCartridge(DocumentState& doc, Archive& ar)
 
 // The cartridge's drag data beyond its single BCs (engine/DragArchive.h has the layouts): its
 // BC schedule and a copy of the measured curve it flies, so that the document flies the same
-// on a machine whose list of curves lacks it.
+// on a machine whose list of curves lacks it, or the name of a curve it names but lacks.
 const DocumentField kDocumentFields[] = {
     {210, [](const DocumentState& doc) { return CartridgeOf(doc).HasBCScheduleValues(); },
      [](const DocumentState& doc, Archive& ar) { StoreBCSchedule(CartridgeOf(doc), ar); },
@@ -48,6 +48,13 @@ const DocumentField kDocumentFields[] = {
     {211, [](const DocumentState& doc) { return CartridgeOf(doc).GetDragCurve() != nullptr; },
      [](const DocumentState& doc, Archive& ar) { StoreDragCurve(CartridgeOf(doc), ar); },
      LoadIntoCartridge<LoadDragCurve>},
+    // The name of a curve the cartridge names without holding it (its list of curves lacked
+    // it): 41 bytes, as the record blocks keep names.
+    {212,
+     [](const DocumentState& doc)
+     { return !CartridgeOf(doc).GetDragCurve() && *CartridgeOf(doc).GetDragCurveName(); },
+     [](const DocumentState& doc, Archive& ar) { StoreDragCurveName(CartridgeOf(doc), ar); },
+     LoadIntoCartridge<LoadDragCurveName>},
 };
 
 // The record values with a tag, for one record kind: Get reads the record from the engine,

@@ -193,7 +193,6 @@ void SetShotsShown(DocumentState& s, const SettingValue& v, int)
 // Rules by kind.
 constexpr SettingRule kEntry{true, false, false, false, HINT_NONE};
 constexpr SettingRule kTargetSaved{true, false, false, false, HINT_TARGET};
-constexpr SettingRule kTargetShown{false, false, false, false, HINT_TARGET};
 constexpr SettingRule kTargetFires{true, false, true, false, HINT_TARGET};
 constexpr SettingRule kTargetCounts{true, false, false, true, HINT_TARGET};
 
@@ -252,12 +251,7 @@ constexpr std::array<SettingRow, DOC_SETTING_COUNT> kRows{{
      GetShotsShown,
      SetShotsShown,
      {false, false, false, true, HINT_TARGET}},
-    {D::Seed,
-     "Reshoot",
-     false,
-     GetTarget<&T::m_ulSeed>,
-     SetTarget<&T::m_ulSeed>,
-     {false, false, true, false, HINT_TARGET}},
+    {D::Seed, "Reshoot", false, GetTarget<&T::m_ulSeed>, SetTarget<&T::m_ulSeed>, kTargetFires},
     {D::TracerEnabled, "Tracer", false, GetTarget<&T::m_bTracerEnabled>,
      SetTarget<&T::m_bTracerEnabled>, kTargetSaved},
     {D::StopAtTarget, "Stop at Target", false, GetTarget<&T::m_bStopAtTarget>,
@@ -270,16 +264,12 @@ constexpr std::array<SettingRow, DOC_SETTING_COUNT> kRows{{
      SetTarget<&T::m_dTracerStart>, kTargetSaved},
     {D::TracerStop, "Tracer Stop", false, GetTarget<&T::m_dTracerStop>,
      SetTarget<&T::m_dTracerStop>, kTargetSaved},
-    {D::TargetShape,
-     "Target Shape",
-     false,
-     GetTarget<&T::m_iShape>,
-     SetTarget<&T::m_iShape>,
-     {false, false, false, true, HINT_TARGET}},
+    {D::TargetShape, "Target Shape", false, GetTarget<&T::m_iShape>, SetTarget<&T::m_iShape>,
+     kTargetCounts},
     {D::HitRule, "Hit Rule", false, GetTarget<&T::m_iHitRule>, SetTarget<&T::m_iHitRule>,
      kTargetCounts},
     {D::Perspective, "Perspective", false, GetTarget<&T::m_iPerspective>,
-     SetTarget<&T::m_iPerspective>, kTargetShown},
+     SetTarget<&T::m_iPerspective>, kTargetSaved},
     {D::TracerStyle, "Tracer Style", false, GetTarget<&T::m_iTracerStyle>,
      SetTarget<&T::m_iTracerStyle>, kTargetSaved},
     {D::DragModel,

@@ -8,6 +8,7 @@
 #include "tlmath/Units.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Codes stored in the document file; the target's rules give them their meaning.
@@ -74,6 +75,14 @@ struct TargetSettings
     FileNumbers m_fileNumbers;
 };
 
+// Where to aim at a moving target, worked out with the shots at the target range: the lead
+// across the line of fire (metres, positive to the right) and its angle (radians).
+struct ShotLead
+{
+    double dDistance = 0;
+    double dAngle = 0;
+};
+
 // What the shots job computed from the settings. Only the hit percentage is saved (the last
 // one counted).
 struct TargetShots
@@ -87,4 +96,7 @@ struct TargetShots
     bool m_bRangeFailed = false;
     // In manual mode the shots that "Fire" has shown; all of them otherwise.
     int m_iShotsShown = 100;
+    // The lead while the conditions' target moves and the shots stand; none for a standing
+    // target, or while the shots are still to be fired.
+    std::optional<ShotLead> m_lead;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Ballistics.h"
 #include "engine/Shot.h"
+#include "engine/TargetLead.h"
 
 #include <algorithm>
 #include <climits>
@@ -223,6 +224,7 @@ void MarkShotsDirty(const TargetSettings& target, TargetShots& shots)
     shots.m_bDirty = true;
     shots.m_bRecount = true;
     shots.m_bRangeFailed = false;
+    shots.m_lead.reset();
     shots.m_iShotsShown = target.m_bManual ? 0 : target.m_iShotCount;
 }
 
@@ -322,10 +324,14 @@ ShotsResult ShootTarget(const TargetSettings& target, const TargetShots& shots,
     if (!b.CalcAtRange(target.m_dTargetRange))
     {
         result.shots.m_bRangeFailed = true;
+        result.shots.m_lead.reset();
         return result;
     }
     if (shots.m_bDirty)
         FireShots(target, result, b);
+    result.shots.m_lead.reset();
+    if (b.GetConditions().HasMovingTarget())
+        result.shots.m_lead = ShotLead{LeadDistance(b), LeadAngle(b)};
     const int hits = CountHits(target, result.shots, b.GetCartridge().GetCalibre());
     const int shown = ShownShots(target, result.shots);
     result.shots.m_dHitPercent = shown > 0 ? hits * 100.0 / shown : 0.0;

@@ -60,8 +60,9 @@ struct ShotsResult
 };
 
 // Fires the shots again when they are dirty, from the engine evaluated at the target range,
-// and counts the hits among the shown ones. A range that cannot be evaluated changes nothing
-// but m_bRangeFailed; impacts that cannot hold the shots change nothing at all.
+// counts the hits among the shown ones and works out the lead on a moving target there. A
+// range that cannot be evaluated changes nothing but m_bRangeFailed (and leaves no lead);
+// impacts that cannot hold the shots change nothing at all.
 ShotsResult ShootTarget(const TargetSettings& target, const TargetShots& shots,
                         const Ballistics& ballistics);
 

@@ -3,6 +3,7 @@
 #include "engine/Ballistics.h"
 #include "engine/GroupFactor.h"
 #include "engine/ScopeClicks.h"
+#include "engine/TargetLead.h"
 #include "platform/NumberText.h"
 #include "tlmath/Units.h"
 
@@ -262,22 +263,10 @@ double GetWindageHoldMils(Ballistics& b)
     return HoldInUnit(b.WindageAngle(), SightUnit::Mil);
 }
 
-// The lead on a moving target at the current range: the distance it crosses while the bullet
-// flies (its speed across the line of fire times the time of flight, which a drag-table
-// engine gives with the wind it flies through), to the right when positive, and its angle.
-double LeadMetres(Ballistics& b)
-{
-    return b.GetConditions().TargetCrossingSpeed() * b.GetTime();
-}
-double LeadAngle(Ballistics& b)
-{
-    if (MetresToYards(b.GetRange()) <= 0.5)
-        return 0.0;
-    return std::atan(LeadMetres(b) / b.GetRange());
-}
+// The lead on a moving target at the current range (engine/TargetLead.h).
 double GetLeadIn(Ballistics& b)
 {
-    return MetresToInches(LeadMetres(b));
+    return MetresToInches(LeadDistance(b));
 }
 double GetLeadMoa(Ballistics& b)
 {

@@ -21,6 +21,7 @@ void Cartridge::SetDefaults()
     m_ScheduleTable = DragModel::G1;
     m_ScheduleReference = air::ReferenceAir::Icao;
     m_pCurve = nullptr;
+    m_szCurveName[0] = '\0';
     m_dPowderSensitivity = 0.0;
     m_dPowderTemperatureAt = Units::FahrenheitToKelvin(59);
     m_dMuzzleVelocity = 762.0;     // 2500 ft/s
@@ -39,4 +40,10 @@ double Cartridge::GetAccuracy(int shots) const
 void Cartridge::SetAccuracy(int shots, double radians)
 {
     m_dAccuracy = radians / GroupFactorFor(shots);
+}
+
+void Cartridge::SetDragCurveName(const char* name)
+{
+    m_pCurve = nullptr;
+    RecordText::Assign(m_szCurveName, sizeof m_szCurveName, name, "");
 }

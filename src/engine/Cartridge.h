@@ -57,7 +57,17 @@ public:
     void SetDragCurve(const DragCurve* curve)
     {
         m_pCurve = curve ? InternDragCurve(*curve) : nullptr;
+        m_szCurveName[0] = '\0';
     }
+    // The name of the drag curve the cartridge flies: its curve's, or the name a record of a
+    // list gives for a curve that is not at hand (its list of curves lacks it), which the
+    // record keeps until one of that name is taken; "" for none.
+    const char* GetDragCurveName() const
+    {
+        return m_pCurve ? m_pCurve->curve.GetName() : m_szCurveName;
+    }
+    // Names a curve that is not at hand; the curve held, if any, is dropped.
+    void SetDragCurveName(const char* name);
     // The powder's temperature sensitivity (m/s per kelvin; 0 = none) and the temperature the
     // muzzle velocity was measured at (kelvin).
     double GetPowderSensitivity() const { return m_dPowderSensitivity; }
@@ -102,6 +112,7 @@ private:
     DragModel m_ScheduleTable = DragModel::G1;
     air::ReferenceAir m_ScheduleReference = air::ReferenceAir::Icao;
     const FlownCurve* m_pCurve = nullptr;
+    char m_szCurveName[RecordText::NAME_SIZE] = {};
     double m_dPowderSensitivity = 0.0;
     double m_dPowderTemperatureAt = 288.15; // 59 °F
 };

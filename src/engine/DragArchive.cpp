@@ -101,3 +101,16 @@ void LoadDragCurve(Cartridge& cartridge, Archive& ar)
         throw ArchiveError("The file holds a drag curve that cannot be flown.");
     cartridge.SetDragCurve(&curve);
 }
+
+void StoreDragCurveName(const Cartridge& cartridge, Archive& ar)
+{
+    ar.WriteText(cartridge.GetDragCurveName(), RecordText::NAME_SIZE);
+}
+
+void LoadDragCurveName(Cartridge& cartridge, Archive& ar)
+{
+    const std::string name = ar.ReadText(RecordText::NAME_SIZE);
+    if (name.empty())
+        throw ArchiveError("The file names a drag curve without a name.");
+    cartridge.SetDragCurveName(name.c_str());
+}

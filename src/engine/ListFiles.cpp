@@ -1,5 +1,6 @@
 #include "engine/ListFiles.h"
 
+#include "engine/DragWords.h"
 #include "engine/ListLines.h"
 
 #include "engine/RecordKeys.h"
@@ -220,53 +221,6 @@ private:
     std::vector<std::string> m_lines;
 };
 
-// The text of one value of a record in the file's unit: the fewest decimals, at least
-// minDecimals, whose text reads back as the very value the record holds, so that a record
-// survives being written and read again unchanged. toFile turns the held value into the file's
-// unit; back turns a value read from the file into the one the record then holds.
-template <class ToFile, class Back>
-std::string FileNumber(double held, ToFile toFile, Back back, int minDecimals)
-{
-    // The shortest text of the file value or of one of its nearest neighbours (the unit
-    // conversions round) that reads back as target.
-    auto exact = [&](double target, std::string& text)
-    {
-        const double inFile = toFile(target);
-        double candidates[7] = {inFile};
-        for (int k = 1; k < 7; k += 2)
-        {
-            candidates[k] = std::nextafter(candidates[k > 1 ? k - 2 : 0], HUGE_VAL);
-            candidates[k + 1] = std::nextafter(candidates[k > 1 ? k - 1 : 0], -HUGE_VAL);
-        }
-        for (int decimals = minDecimals; decimals <= 17; ++decimals)
-        {
-            std::string previous;
-            for (double candidate : candidates)
-            {
-                text = FormatFixed(candidate, decimals);
-                if (text == previous)
-                    continue;
-                previous = text;
-                double read = 0;
-                if (ParseNumber(text, read) && back(read) == target)
-                    return true;
-            }
-        }
-        return false;
-    };
-    std::string text;
-    if (!std::isfinite(held) || exact(held, text))
-        return std::isfinite(held) ? text : FormatRoundTrip(held);
-    // No decimal text reads back as this value: settle on the value that the shortest text
-    // reads back as, which the next write then gives the same text for.
-    text = FormatRoundTrip(toFile(held));
-    double read = 0;
-    std::string settled;
-    if (ParseNumber(text, read) && std::isfinite(back(read)) && exact(back(read), settled))
-        return settled;
-    return text;
-}
-
 double Same(double v)
 {
     return v;
@@ -279,9 +233,10 @@ public:
     template <class ToFile, class Back>
     ValueLineWriter& Number(double held, ToFile toFile, Back back, int minDecimals)
     {
-        return Field(FileNumber(held, toFile, back, minDecimals));
+        return Field(ListNumberText(held, toFile, back, minDecimals));
     }
     ValueLineWriter& Whole(long long value) { return Field(FormatInteger(value)); }
+    ValueLineWriter& Word(const std::string& word) { return Field(word); }
     std::string Text() const { return m_text + '\n'; }
 
 private:
@@ -332,10 +287,28 @@ std::span<const keys::Field<Conditions>> FieldsOf(const Conditions&)
     return keys::ConditionsFields();
 }
 
+// The words at the end of a values line (engine/DragWords.h): a cartridge's alone.
+bool TakesWords(const Cartridge&)
+{
+    return true;
+}
+template <class Record> bool TakesWords(const Record&)
+{
+    return false;
+}
+bool ReadWord(std::string_view word, Cartridge& record, std::string& why)
+{
+    return ReadDragWord(word, record, why);
+}
+template <class Record> bool ReadWord(std::string_view, Record&, std::string&)
+{
+    return false;
+}
+
 // The values of a record's lines read with the kind's field types and counts, the trailing
 // fields of its table after them; when they read, the record takes the name, the notes, the
 // user flag (field userField; none when it is negative) and the trailing fields (their defaults
-// where the line ends before them).
+// where the line ends before them), then the words that end the line, if the kind takes any.
 template <class Record>
 std::optional<ValuesLine> ReadValues(const RecordLines& lines, std::string types,
                                      std::vector<int> counts, int userField, Record& record,
@@ -348,7 +321,23 @@ std::optional<ValuesLine> ReadValues(const RecordLines& lines, std::string types
         types += trailing[k]->bWhole ? 'i' : 'd';
         counts.push_back(full + static_cast<int>(k) + 1);
     }
-    ValuesLine v(lines.values, types, counts);
+    // The words follow every number.
+    std::string_view numbers = lines.values;
+    std::vector<std::string_view> words;
+    if (TakesWords(record))
+    {
+        const std::vector<std::string_view> fields = SplitAtBlanks(lines.values);
+        std::size_t first = fields.size();
+        while (first > 0 && IsValuesWord(fields[first - 1]))
+            --first;
+        if (first < fields.size())
+        {
+            numbers = numbers.substr(
+                0, static_cast<std::size_t>(fields[first].data() - lines.values.data()));
+            words.assign(fields.begin() + static_cast<std::ptrdiff_t>(first), fields.end());
+        }
+    }
+    ValuesLine v(numbers, types, counts);
     if (!v.Ok())
     {
         why = v.Error();
@@ -371,6 +360,9 @@ std::optional<ValuesLine> ReadValues(const RecordLines& lines, std::string types
         }
         f.set(record, f.fromFile(value));
     }
+    for (std::string_view word : words)
+        if (!ReadWord(word, record, why))
+            return std::nullopt;
     record.SetName(lines.name.c_str());
     record.SetNotes(lines.notes.c_str());
     if (userField >= 0)
@@ -444,9 +436,15 @@ bool ListReader::Parse(const RecordLines& lines, Conditions& record, std::string
     record.SetGravity(Fps2ToMps2(v.Number(0, 0)));
     record.SetIncline(DegreesToRadians(v.Number(1, 0)));
     record.SetAltitude(FeetToMetres(v.Number(2, 0)));
-    // Set as it stands, without the checked setter: a file may hold any value.
+    // Set as it stands, without the checked setter: a file may hold any value, but one below
+    // absolute zero is no temperature.
     Temperature t;
     t.t = FahrenheitToKelvin(v.Number(3, 0));
+    if (!(t.t >= 0))
+    {
+        why = "the temperature " + FormatRoundTrip(v.Number(3, 0)) + " F is below absolute zero";
+        return false;
+    }
     record.SetTemperature(t);
     record.SetWind(MphToMps(v.Number(4, 0)), DegreesToRadians(v.Number(5, 0)));
     record.SetBarometer(InHgToPa(v.Number(6, 0)));
@@ -562,7 +560,10 @@ std::string FormatValues(const Cartridge& r)
         .Number(r.GetCalibre(), MetresToMillimetres, MillimetresToMetres, 4)
         .Number(r.GetMuzzleVelocitySDev(), MpsToFps, FpsToMps, 2)
         .Number(r.GetAccuracyValue(), RadiansToMoa, MoaToRadians, 2);
-    return WriteTrailing(w, r).Text();
+    WriteTrailing(w, r);
+    for (const std::string& word : DragWords(r))
+        w.Word(word);
+    return w.Text();
 }
 
 std::string FormatValues(const Conditions& r)

@@ -8,6 +8,8 @@
 // written in customary units (inches, MOA, grains, ft/s, mph, degrees, inches of mercury,
 // degrees F), always in the "C" locale's notation whatever the process's locale, each with
 // as many decimals as it takes to read back as the very value the record holds.
+// A cartridge's values line ends with words after its numbers (its BC schedule and the name
+// of its drag curve, engine/DragWords.h).
 
 #include "engine/DragCurveList.h"
 #include "engine/RecordList.h"

@@ -2,6 +2,9 @@
 // The text of the list files as lines, and the pieces of a damaged line that messages quote:
 // shared by every list file reader.
 
+#include "platform/NumberText.h"
+
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -27,3 +30,50 @@ std::size_t CountFields(std::string_view line);
 
 // The fields of a line that runs of blanks and tabs separate, in order.
 std::vector<std::string_view> SplitAtBlanks(std::string_view line);
+
+// The text of one value of a record in the file's unit: the fewest decimals, at least
+// minDecimals, whose text reads back as the very value the record holds, so that a record
+// survives being written and read again unchanged. toFile turns the held value into the file's
+// unit; back turns a value read from the file into the one the record then holds.
+template <class ToFile, class Back>
+std::string ListNumberText(double held, ToFile toFile, Back back, int minDecimals)
+{
+    // The shortest text of the file value or of one of its nearest neighbours (the unit
+    // conversions round) that reads back as target.
+    auto exact = [&](double target, std::string& text)
+    {
+        const double inFile = toFile(target);
+        double candidates[7] = {inFile};
+        for (int k = 1; k < 7; k += 2)
+        {
+            candidates[k] = std::nextafter(candidates[k > 1 ? k - 2 : 0], HUGE_VAL);
+            candidates[k + 1] = std::nextafter(candidates[k > 1 ? k - 1 : 0], -HUGE_VAL);
+        }
+        for (int decimals = minDecimals; decimals <= 17; ++decimals)
+        {
+            std::string previous;
+            for (double candidate : candidates)
+            {
+                text = FormatFixed(candidate, decimals);
+                if (text == previous)
+                    continue;
+                previous = text;
+                double read = 0;
+                if (ParseNumber(text, read) && back(read) == target)
+                    return true;
+            }
+        }
+        return false;
+    };
+    std::string text;
+    if (!std::isfinite(held) || exact(held, text))
+        return std::isfinite(held) ? text : FormatRoundTrip(held);
+    // No decimal text reads back as this value: settle on the value that the shortest text
+    // reads back as, which the next write then gives the same text for.
+    text = FormatRoundTrip(toFile(held));
+    double read = 0;
+    std::string settled;
+    if (ParseNumber(text, read) && std::isfinite(back(read)) && exact(back(read), settled))
+        return settled;
+    return text;
+}

@@ -88,8 +88,11 @@ void Conditions::Serialize(Archive& ar)
     m_dBarometer = ar.ReadF64();
     m_dIncline = ar.ReadF64();
     m_dGravity = ar.ReadF64();
-    // Kelvin as stored, unchecked: the value of a damaged file is no caller's mistake.
+    // Kelvin as stored, outside the editors' limits too; below absolute zero it is no
+    // temperature, and the file is damaged.
     m_Temperature.t = ar.ReadF64();
+    if (!(m_Temperature.t >= 0))
+        throw ArchiveError("The conditions' temperature is below absolute zero.");
     if (m_uVersion >= 4)
     {
         m_dDesiredGroupSize = ar.ReadF64();

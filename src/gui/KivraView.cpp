@@ -85,6 +85,8 @@ CKivraView::CKivraView(CKivraDoc& doc, const FrameServices& services, QWidget* p
 
 CKivraView::~CKivraView()
 {
+    // A message of the results goes with the window they belong to.
+    m_pCompute->WithdrawMessage();
     m_doc.RemoveView(this);
 }
 

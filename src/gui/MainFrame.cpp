@@ -11,6 +11,7 @@
 #include "gui/KivraView.h"
 #include "gui/QtText.h"
 #include "gui/ViewBar.h"
+#include "gui/ViewComputation.h"
 #include "gui/WindowPlacement.h"
 #include "gui/dialogs/CartridgeSelect.h"
 #include "gui/dialogs/ConditionsSelect.h"
@@ -48,7 +49,12 @@ CMainFrame::CMainFrame(MainFrameServices services) : m_services(std::move(servic
     m_pMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pMdi->setBackground(QBrush(QColor(128, 128, 128)));
     setCentralWidget(m_pMdi);
-    connect(m_pMdi, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandUi(); });
+    connect(m_pMdi, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* pSub)
+            {
+                OnChildActivated(pSub);
+                UpdateCommandUi();
+            });
 
     // The message pane, then the CAP, NUM and SCRL indicators.
     m_pMessage = new QLabel(this);
@@ -378,6 +384,20 @@ CChildFrame* CMainFrame::ActiveChild() const
     }
     auto* pChild = qobject_cast<CChildFrame*>(pSub);
     return pChild && !pChild->IsClosing() ? pChild : nullptr;
+}
+
+void CMainFrame::OnChildActivated(QMdiSubWindow* pSub)
+{
+    // None active (the program went to the background, or a window closes): the last one's
+    // message stays, or goes with its window.
+    auto* pChild = qobject_cast<CChildFrame*>(pSub);
+    if (!pChild || pChild == m_pMessageChild)
+        return;
+    if (m_pMessageChild && m_pMessageChild->GetView())
+        m_pMessageChild->GetView()->Computation().WithdrawMessage();
+    m_pMessageChild = pChild;
+    if (pChild->GetView())
+        pChild->GetView()->Computation().ShowResultMessage();
 }
 
 CKivraDoc* CMainFrame::ActiveDocument() const

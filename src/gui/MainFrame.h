@@ -8,10 +8,12 @@
 #include "gui/MainFrameServices.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
 class CChildFrame;
+class QMdiSubWindow;
 class CKivraDoc;
 class QAction;
 class QLabel;
@@ -114,11 +116,16 @@ private:
     void OnNextPane();
     void OnPrevPane();
     void OnApplyBar();
+    // Another document window became the active one: the message pane shows its results'
+    // message in place of the last one's.
+    void OnChildActivated(QMdiSubWindow* pSub);
 
     MainFrameServices m_services;
     QMdiArea* m_pMdi = nullptr;
     QLabel* m_pMessage = nullptr;
     QString m_sMessage; // the text the program put in the message pane
+    // The window whose results' message the pane may show: the last one active.
+    QPointer<CChildFrame> m_pMessageChild;
     QMenu* m_pFileMenu = nullptr;
     QMenu* m_pWindowMenu = nullptr;
     QMenu* m_pRecentMenu = nullptr;

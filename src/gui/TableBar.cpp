@@ -17,15 +17,18 @@ CTableBar::CTableBar(const BarContext& context, QWidget* pParent)
     : CIndependentBar(context, 499, 60, pParent)
 {
     auto* pValues = new QGroupBox(QStringLiteral("Independent variable values:"), this);
-    pValues->setGeometry(Dlu(82, 27, 372, 31));
+    pValues->setGeometry(Dlu(82, 27, 375, 31));
     auto* pDependents = new QLabel(QStringLiteral("Dependent Variables"), this);
     pDependents->setGeometry(Dlu(4, 40, 76, 10));
-    // Fields 86 + 37 i dialog units from the bar's left edge at y = 38, 30 by 14; placed
-    // relative to the group box that holds them.
+    // Fields 86 + 37 i dialog units from the bar's left edge at y = 38, 14 high; placed
+    // relative to the group box that holds them. They are 35 wide, not the template's 30, so
+    // that the widest value at its precision ("10936.13" yards, "199999.9" ft) shows whole
+    // within the narrow margins of a bar's field (CViewBar::AddEdit); the table's columns
+    // follow their left edges, which stay where they were.
     const QPoint origin = pValues->geometry().topLeft();
     for (int i = 0; i < 10; ++i)
     {
-        const QRect rc = Dlu(86 + 37 * i, 38, 30, 14).translated(-origin);
+        const QRect rc = Dlu(86 + 37 * i, 38, 35, 14).translated(-origin);
         m_apValue[i] = AddEdit(pValues, rc);
         m_apValue[i]->setAlignment(Qt::AlignRight);
     }

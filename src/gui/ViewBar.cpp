@@ -104,6 +104,9 @@ QLineEdit* CViewBar::AddEdit(QWidget* pParent, const QRect& rc)
 {
     auto* pEdit = new QLineEdit(pParent);
     pEdit->setGeometry(rc);
+    // The bars' fields are narrow: the text takes back the margin the edit leaves inside its
+    // frame, so that a value at its precision ("9999.99" in 30 dialog units) shows whole.
+    pEdit->setTextMargins(-2, 0, -2, 0);
     pEdit->installEventFilter(this);
     m_edits.push_back(pEdit);
     return pEdit;

@@ -219,6 +219,14 @@ void CViewComputation::ShowResultMessage()
     m_sink(message);
 }
 
+void CViewComputation::WithdrawMessage()
+{
+    if (!m_sink || m_sMessage.empty())
+        return;
+    m_sMessage.clear();
+    m_sink({});
+}
+
 void CViewComputation::Resume()
 {
     m_bCancelled = false;

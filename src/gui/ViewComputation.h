@@ -66,6 +66,12 @@ public:
     // Where the message of the results goes once they are collected (the status bar): the
     // message of a column, point or range that failed, or "" to clear the one it showed.
     void SetMessageSink(std::function<void(const std::string&)> sink) { m_sink = std::move(sink); }
+    // The results' message of the document's mode to the sink, or the clearing of the last
+    // one given (the view's window has become the active one, or the results changed).
+    void ShowResultMessage();
+    // Takes the message it gave off the sink: the view's window is no longer the active one,
+    // or goes.
+    void WithdrawMessage();
     // True while a task of a stopped or replaced computation may still run on a worker.
     bool HasRetiredTasks() const;
 
@@ -78,8 +84,6 @@ private:
     void OnTasksFinished();
     void OnShotsFinished();
     void ShowProgress();
-    // The results' message of the document's mode to the sink, or the clearing of the last.
-    void ShowResultMessage();
     void Retire();
     bool RequestShots();
 

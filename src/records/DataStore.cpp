@@ -161,8 +161,38 @@ void CDataStore::LoadLists()
 {
     LoadList(m_conditions, FACTORY_CONDITIONS, USER_CONDITIONS);
     LoadList(m_firearms, FACTORY_FIREARMS, USER_FIREARMS);
-    LoadList(m_cartridges, FACTORY_CARTRIDGES, USER_CARTRIDGES);
+    // The curves before the cartridges, which name theirs.
     LoadList(m_curves, nullptr, USER_CURVES);
+    LoadList(m_cartridges, FACTORY_CARTRIDGES, USER_CARTRIDGES);
+    const std::vector<std::string> missing = TakeNamedCurves();
+    if (missing.empty())
+        return;
+    std::string text = "Some cartridges name a drag curve that " + GetDataFolder() + USER_CURVES +
+                       " does not hold; they keep the name and fly no curve until one of that "
+                       "name is imported:";
+    for (std::size_t i = 0; i < missing.size() && i < MAX_LISTED_PROBLEMS; ++i)
+        text += "\n" + missing[i];
+    if (missing.size() > MAX_LISTED_PROBLEMS)
+        text += "\n(and " + std::to_string(missing.size() - MAX_LISTED_PROBLEMS) + " more)";
+    m_ui.Message(text, kAppTitle, MessageIcon::Warning);
+}
+
+std::vector<std::string> CDataStore::TakeNamedCurves()
+{
+    std::vector<std::string> missing;
+    for (int i = 0; i < m_cartridges.GetCount(); ++i)
+    {
+        Cartridge& c = m_cartridges[i];
+        if (c.GetDragCurve() || !*c.GetDragCurveName())
+            continue;
+        const int k = FindDragCurve(m_curves, c.GetDragCurveName());
+        if (k >= 0)
+            c.SetDragCurve(&m_curves[k]);
+        else
+            missing.push_back("\"" + std::string(c.GetName()) + "\": the curve \"" +
+                              c.GetDragCurveName() + "\"");
+    }
+    return missing;
 }
 
 template <class List>
@@ -224,7 +254,11 @@ bool CDataStore::AddCurve(const DragCurve& curve)
     m_curves.Sort();
     m_curves.SetCurrent(FindDragCurve(m_curves, curve.GetName()));
     if (SaveUserCurves())
+    {
+        // The cartridges that named a curve of this name fly it from now on.
+        TakeNamedCurves();
         return true;
+    }
     m_curves = before;
     return false;
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <vector>
 
 class CKivraDoc;
 class Folders;
@@ -28,7 +29,9 @@ public:
 
     // Fills the lists at start-up: conditions, firearms, cartridges, each from its factory
     // file (current directory first, else the installed data folder) and then its user file,
-    // whose records are all the user's, and the drag curves from their user file alone. Missing
+    // whose records are all the user's, and the drag curves from their user file alone (before
+    // the cartridges, which take the curves they name; the ones naming a curve the list lacks
+    // are told in one message and keep the name). Missing
     // files are skipped silently; records that cannot be read are told, one message per file. A
     // user file with such records is copied beside itself (user.ctg.bak, or .bak2 and so on up
     // to .bak99 when that name is taken by anything, a link included) before the list is first
@@ -65,6 +68,9 @@ public:
 private:
     template <class List> void LoadList(List& list, const char* factoryName, const char* userName);
     bool KeepDamagedUserFile(const char* fileName);
+    // Gives the cartridges that name a curve not at hand the curve of that name in the list;
+    // the ones whose curve the list lacks, as a message lists them.
+    std::vector<std::string> TakeNamedCurves();
     template <class List>
     bool SaveUserList(const List& list, const char* fileName, const char* openFailure,
                       const char* writeFailure, const char* caption);

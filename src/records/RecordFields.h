@@ -59,7 +59,7 @@ inline constexpr NumberField GROUP_SIZE{0, 100, 3};
 // Blank = not given.
 inline constexpr NumberField LATITUDE{-90, 90, 6};
 inline constexpr NumberField AZIMUTH{0, 360, 5};
-inline constexpr NumberField TARGET_SPEED{0, 200, 4, DisplayQuantity::Wind};
+inline constexpr NumberField TARGET_SPEED{0, 200, 4, DisplayQuantity::Speed};
 inline constexpr NumberField TARGET_DIRECTION{-360, 360, 4};
 
 inline constexpr NumberField SIGHT_HEIGHT{0, 50, 3, DisplayQuantity::Height};

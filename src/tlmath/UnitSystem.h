@@ -25,6 +25,7 @@ enum class DisplayQuantity : int
     Altitude,    // ft | m
     Wind,        // mph | m/s
     Gravity,     // ft/s² | m/s²
+    Speed,       // a moving target's speed: mph | km/h
     Count
 };
 

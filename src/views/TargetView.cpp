@@ -3,6 +3,7 @@
 #include "document/KivraDoc.h"
 #include "platform/NumberText.h"
 #include "platform/PixelMath.h"
+#include "views/LeadMark.h"
 #include "views/SightPictures.h"
 #include "views/Tracer.h"
 
@@ -78,8 +79,9 @@ void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, const DrawingArea& 
 {
     const TargetSettings& target = doc.GetTarget();
     const double dCalibre = doc.GetBallistics().GetCartridge().GetCalibre();
-    // The target and every shot, also those that miss it, fit the view.
+    // The target, every shot, also those that miss it, and the lead mark fit the view.
     ShotBounds b = TargetAndShotBounds(target, doc.GetShots(), dCalibre / 2);
+    IncludeLeadMark(b, target, doc.GetShots());
     if (dc.IsPrinting())
         b = CentredOnTarget(b, target);
     const double w = b.right - b.left;
@@ -94,6 +96,7 @@ void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, const DrawingArea& 
     dc.BeginOwnColours(d.area);
     DrawTargetShape(dc, t, target);
     DrawShotDots(dc, t, doc.GetTarget(), doc.GetShots(), dCalibre);
+    DrawLeadMark(dc, t, target, doc.GetShots(), doc.ShownUnits(), d.area);
     dc.EndOwnColours();
     DrawTexts(dc, doc, d.area);
 }
@@ -164,6 +167,7 @@ void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, const DrawingArea& d
     DrawTargetShape(dc, targetT, target);
     if (target.m_bTracerEnabled)
         DrawTracer(dc, sightT, doc.GetBallistics(), target, fov, true);
+    DrawLeadMark(dc, targetT, target, doc.GetShots(), doc.ShownUnits(), field);
     DrawSightPicture(dc, sightT, doc, fov);
     dc.EndOwnColours();
     DrawTexts(dc, doc, d.area);

@@ -40,10 +40,11 @@ struct AimAngles
 // point, or through a sight without a usable scale (a damaged power).
 std::optional<AimAngles> AimAfterSightClick(const CKivraDoc& doc, Size usable, Point click);
 
-// Draws the target mode of the document as its shots stand; it reads the shots and the hit
-// percentage the shots job stored and computes nothing. On paper the target stands in the
-// middle of the drawing with every shot whole about it, and the hit percentage and the wind's
-// drift are left to the lines of the page (TargetLines) instead of the drawing's corners.
+// Draws the target mode of the document as its shots stand; it reads the shots, the hit
+// percentage and the lead on a moving target that the shots job stored, and computes nothing.
+// On paper the target stands in the middle of the drawing with every shot whole about it, and
+// the hit percentage and the wind's drift are left to the lines of the page (TargetLines)
+// instead of the drawing's corners.
 void DrawTarget(Canvas& dc, const CKivraDoc& doc, TargetDrawContext& context);
 
 // The hit percentage as the view shows it, " Hits: 12.00%", or " Shooting…" while the shots

@@ -7,6 +7,7 @@
 #include "document/KivraDoc.h"
 #include "engine/ListFiles.h"
 #include "platform/Archive.h"
+#include "support/RecordStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -108,26 +109,18 @@ TEST(ClicksStorage, TheListFileKeepsThemAsTrailingFields)
 
 TEST(ClicksStorage, SetKeysTakeThemAndRefuseWhatIsNone)
 {
-    struct Case
-    {
-        const char* szText;
-        bool bOk;
-    };
-    const Case cases[] = {
-        {"elevation-click=0.25", true}, {"windage-click=0.5", true},
-        {"click-unit=mil", true},       {"reticle-unit=moa", true},
-        {"target-speed=5", true},       {"target-direction=270", true},
-        {"click-unit=inch", false},     {"reticle-unit=per100", false},
-        {"elevation-click=-1", false},  {"target-speed=-3", false},
-    };
-    for (const Case& c : cases)
-    {
-        IndependentVariableList list;
-        CKivraDoc doc(list);
-        doc.OnNewDocument();
-        std::string error;
-        EXPECT_EQ(c.bOk, ApplySetting(doc, c.szText, error)) << c.szText << ": " << error;
-    }
+    ExpectSettings({
+        {"elevation-click=0.25", true},
+        {"windage-click=0.5", true},
+        {"click-unit=mil", true},
+        {"reticle-unit=moa", true},
+        {"target-speed=5", true},
+        {"target-direction=270", true},
+        {"click-unit=inch", false},
+        {"reticle-unit=per100", false},
+        {"elevation-click=-1", false},
+        {"target-speed=-3", false},
+    });
     IndependentVariableList list;
     CKivraDoc doc(list);
     doc.OnNewDocument();

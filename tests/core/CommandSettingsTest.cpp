@@ -56,6 +56,8 @@ TEST(CommandSettings, ValuesUnitsChoicesAndRefusals)
         {"humidity=5 5", false, humidity, 0},
         {"humidity=", false, humidity, 0},
         {"temperature=15K", false, temperature, 288.15},
+        {"temperature=-500", false, temperature, 0},
+        {"temperature=-300C", false, temperature, 0},
         {"bc-reference=2", false, reference, 0},
         {"bc-reference=army", false, reference, 0},
         {"no-such-key=1", false, humidity, 0},

@@ -346,3 +346,40 @@ TEST_F(DataStoreTest, UserFileHoldsTheUserRecordsInListOrder)
     EXPECT_EQ(FileText(factory), factoryText) << "factory records are never written";
     EXPECT_EQ(store.m_cartridges.GetCurrent(), 2);
 }
+
+// The cartridges take the curves they name from user.drg, which is read before them; one that
+// names a curve the list lacks is told, keeps the name through a save, and takes the curve once
+// one of that name is imported.
+TEST_F(DataStoreTest, CartridgesTakeTheCurvesTheyName)
+{
+    fs::create_directories(UserFile(""));
+    const std::string curveValues = "0 0.000 0.0 2 0 0.3 3 0.2\n";
+    WriteFile(UserFile(USER_CURVES), "Measured\n" + curveValues + "\n");
+    const std::string numbers = "168.0 0.4620 2500.0 1 7.8232 10.00 0.45";
+    WriteFile(UserFile(USER_CARTRIDGES), "Has it\n" + numbers + " curve=measured\n\nLacks it\n" +
+                                             numbers + " curve=Other%20one\n\n");
+    FixedFolders folders = Folders();
+    CDataStore store(m_ui, folders);
+    store.LoadLists();
+    ASSERT_EQ(store.m_cartridges.GetCount(), 2);
+    const Cartridge& has = store.m_cartridges[0];
+    ASSERT_NE(has.GetDragCurve(), nullptr);
+    EXPECT_STREQ(has.GetDragCurveName(), "Measured");
+    EXPECT_EQ(store.m_cartridges[1].GetDragCurve(), nullptr);
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_NE(m_ui.messages[0].text.find("\"Lacks it\": the curve \"Other one\""),
+              std::string::npos)
+        << m_ui.messages[0].text;
+
+    ASSERT_TRUE(store.SaveUserCartridges());
+    const std::string saved = FileText(UserFile(USER_CARTRIDGES));
+    EXPECT_NE(saved.find(numbers + " curve=Measured\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(numbers + " curve=Other%20one\n"), std::string::npos) << saved;
+
+    DragCurve other;
+    other.SetName("Other one");
+    other.SetPoints({{0, 0.3}, {3, 0.2}});
+    ASSERT_TRUE(store.AddCurve(other));
+    ASSERT_NE(store.m_cartridges[1].GetDragCurve(), nullptr);
+    EXPECT_TRUE(store.m_cartridges[1].GetDragCurve()->curve == other);
+}

@@ -8,10 +8,12 @@
 
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
+#include "support/AssertCapture.h"
 #include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -114,6 +116,32 @@ TEST_F(DocumentDamageTest, NumbersMustBeFiniteButMayLieOutsideTheLimits)
     auto bytes = m_good;
     PutF64(bytes, AIM_WINDAGE, 1e300);
     EXPECT_EQ(Open(bytes), "");
+}
+
+// A temperature below absolute zero is no temperature: the file is damaged, and nothing of it
+// reaches a computation (which would report failed checks).
+TEST_F(DocumentDamageTest, ATemperatureBelowAbsoluteZeroIsDamage)
+{
+    // The conditions' temperature of a new document, 59 F, the only such number of its bytes.
+    std::uint8_t kelvin[8];
+    const double standard = Temperature(59, TemperatureUnit::Fahrenheit).kelvin();
+    std::memcpy(kelvin, &standard, sizeof kelvin);
+    const auto at = std::search(m_good.begin(), m_good.end(), kelvin, kelvin + 8);
+    ASSERT_NE(at, m_good.end());
+    ASSERT_EQ(std::search(at + 1, m_good.end(), kelvin, kelvin + 8), m_good.end());
+    const std::size_t offset = static_cast<std::size_t>(at - m_good.begin());
+    AssertCapture checks;
+    for (double v : {-1e-9, -20.0, -1e300})
+    {
+        auto bytes = m_good;
+        PutF64(bytes, offset, v);
+        EXPECT_EQ(Open(bytes), Damaged()) << v;
+    }
+    // Absolute zero itself, however cold, is a temperature.
+    auto bytes = m_good;
+    PutF64(bytes, offset, 0.0);
+    EXPECT_EQ(Open(bytes), "");
+    EXPECT_TRUE(checks.reports.empty()) << checks.reports.front().expression;
 }
 
 TEST_F(DocumentDamageTest, AFileThatIsNoDocumentIsRefusedByName)

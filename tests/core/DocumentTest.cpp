@@ -516,7 +516,7 @@ TEST_F(DocumentTest, OperationsDoWhatTheirSettingAsksAndKnowWhatTheyChanged)
         {DocSetting::TargetHeight, 0.3, true, false, true, false, HINT_TARGET},
         {DocSetting::TargetWidth, 0.2, true, false, true, false, HINT_TARGET},
         {DocSetting::Manual, true, true, false, true, false, HINT_TARGET},
-        {DocSetting::Seed, std::uint32_t{77}, false, true, true, false, HINT_TARGET},
+        {DocSetting::Seed, std::uint32_t{77}, true, true, true, false, HINT_TARGET},
         {DocSetting::TracerEnabled, true, true, false, false, false, HINT_TARGET},
         {DocSetting::StopAtTarget, false, true, false, false, false, HINT_TARGET},
         {DocSetting::AutoIncrement, false, true, false, false, false, HINT_TARGET},
@@ -525,8 +525,9 @@ TEST_F(DocumentTest, OperationsDoWhatTheirSettingAsksAndKnowWhatTheyChanged)
         {DocSetting::TracerStop, 500.0, true, false, false, false, HINT_TARGET},
         {DocSetting::HitRule, int{HIT_FULL_DIAMETER}, true, false, true, false, HINT_TARGET},
         {DocSetting::TracerStyle, int{TRACER_CROSS}, true, false, false, false, HINT_TARGET},
-        {DocSetting::Perspective, int{PERSPECTIVE_SIGHT}, false, false, false, false, HINT_TARGET},
-        {DocSetting::TargetShape, int{TARGET_TRIANGLE}, false, false, true, false, HINT_TARGET},
+        // The perspective, the shape and the seed are saved as well.
+        {DocSetting::Perspective, int{PERSPECTIVE_SIGHT}, true, false, false, false, HINT_TARGET},
+        {DocSetting::TargetShape, int{TARGET_TRIANGLE}, true, false, true, false, HINT_TARGET},
         // The aim is saved: a click modifies the document and tells every window.
         {DocSetting::AimWindage, 0.001, true, true, true, false, HINT_TARGET},
         {DocSetting::AimElevation, -0.002, true, true, true, false, HINT_TARGET},
@@ -637,7 +638,8 @@ TEST_F(DocumentTest, HoldManualFireAndReshootDoWhatTheTargetBarShows)
     doc.FireShot();
     EXPECT_EQ(shots.m_iShotsShown, 2);
 
-    // "Reshoot" draws a new seed from the pool; neither it nor firing modifies the document.
+    // "Reshoot" draws a new seed from the pool, which the document saves: it is modified (firing,
+    // whose shots shown are not saved, left it as it was).
     doc.SetModifiedFlag(false);
     PrepareShots(doc);
     const std::uint32_t seed = t.m_ulSeed;
@@ -646,9 +648,12 @@ TEST_F(DocumentTest, HoldManualFireAndReshootDoWhatTheTargetBarShows)
     EXPECT_EQ(reshoot.old, SettingValue(seed));
     EXPECT_EQ(reshoot.now, SettingValue(t.m_ulSeed));
     EXPECT_TRUE(shots.m_bDirty);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(view.hints.back(), HINT_TARGET);
     EXPECT_EQ(doc.UndoName(), "Reshoot");
+    doc.Undo();
+    EXPECT_EQ(t.m_ulSeed, seed);
+    EXPECT_FALSE(doc.IsModified());
 
     // Whatever number a change record carries, counts stay within their limits.
     doc.Set(DocSetting::ShotsShown, 1000000);

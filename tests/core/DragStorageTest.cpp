@@ -9,6 +9,7 @@
 #include "engine/ListFiles.h"
 #include "engine/RecordKeys.h"
 #include "platform/Archive.h"
+#include "support/RecordStorage.h"
 #include "tlmath/Units.h"
 
 #include <gtest/gtest.h>
@@ -22,46 +23,11 @@
 
 namespace
 {
-struct Doc
-{
-    IndependentVariableList list;
-    CKivraDoc doc{list};
-    Doc() { doc.OnNewDocument(); }
-};
-
-std::vector<std::uint8_t> Store(CKivraDoc& doc)
-{
-    Archive ar;
-    StoreDocument(doc, ar);
-    return ar.Bytes();
-}
-
 // The report without its first line (the date it was made).
 std::string ReportOf(CKivraDoc& doc)
 {
     const std::string report = HeadlessTableReport(doc);
     return report.substr(report.find('\n'));
-}
-
-template <class List> List ReadText(const std::string& text, ListProblems* problems = nullptr)
-{
-    std::FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-    List list;
-    ReadList(f, list, problems);
-    std::fclose(f);
-    return list;
-}
-
-template <class Record> std::string Written(const Record& r)
-{
-    std::FILE* file = std::tmpfile();
-    WriteRecord(file, r);
-    std::rewind(file);
-    std::string text;
-    for (int c; (c = std::getc(file)) != EOF;)
-        text += static_cast<char>(c);
-    std::fclose(file);
-    return text;
 }
 
 // 1.5 ft/s per degree F, 100 F and 40 F as the records hold them.
@@ -78,14 +44,14 @@ TEST(DragStorage, PowderValuesInListFiles)
     const std::string plainCartridge = FormatValues(c);
     c.SetPowderSensitivity(Units::FpsPerFahrenheitToMpsPerKelvin(1.37));
     c.SetPowderTemperatureAt(F40);
-    const auto cartridges = ReadText<CCartridgeList>("Load\n" + FormatValues(c) + "\n");
+    const auto cartridges = ReadListText<CCartridgeList>("Load\n" + FormatValues(c) + "\n");
     ASSERT_EQ(cartridges.GetCount(), 1);
     EXPECT_EQ(cartridges[0].GetPowderSensitivity(), c.GetPowderSensitivity());
     EXPECT_EQ(cartridges[0].GetPowderTemperatureAt(), F40);
     // The measured temperature alone is a trailing value as well.
     c.SetPowderSensitivity(0);
     EXPECT_EQ(
-        ReadText<CCartridgeList>("Load\n" + FormatValues(c) + "\n")[0].GetPowderTemperatureAt(),
+        ReadListText<CCartridgeList>("Load\n" + FormatValues(c) + "\n")[0].GetPowderTemperatureAt(),
         F40);
     c.SetPowderTemperatureAt(Cartridge().GetPowderTemperatureAt());
     EXPECT_EQ(FormatValues(c), plainCartridge);
@@ -97,13 +63,13 @@ TEST(DragStorage, PowderValuesInListFiles)
     // The six trailing fields before it at their defaults (humidity to the latitude's flag).
     EXPECT_EQ(line, plainConditions.substr(0, plainConditions.size() - 1) +
                         " 0.0 0.000000 90.000000 0.000000 0.000000 0 100.0\n");
-    const auto conditions = ReadText<CConditionsList>("Air\n" + line + "\n");
+    const auto conditions = ReadListText<CConditionsList>("Air\n" + line + "\n");
     ASSERT_EQ(conditions.GetCount(), 1);
     EXPECT_EQ(conditions[0].GetPowderTemperature(), F100);
     k.SetPowderTemperature(std::nan(""));
     EXPECT_EQ(FormatValues(k), plainConditions);
     EXPECT_FALSE(
-        ReadText<CConditionsList>("Air\n" + plainConditions + "\n")[0].HasPowderTemperature());
+        ReadListText<CConditionsList>("Air\n" + plainConditions + "\n")[0].HasPowderTemperature());
 }
 
 // A value that may be not given has no number for that in a values line: it must be the last
@@ -137,9 +103,9 @@ TEST(DragStorage, AValueNotGivenIsTheLastTrailingField)
 // in use (2500 + 1.5 x (100 - 40) = 2590 ft/s); set back, the document is as before.
 TEST(DragStorage, PowderValuesInTheDocument)
 {
-    Doc d;
+    NewDoc d;
     d.doc.SetDragModel(DragModel::G1);
-    const auto five = Store(d.doc);
+    const auto five = StoredBytes(d.doc);
     const Cartridge plain = d.doc.GetBallistics().GetCartridge();
     Cartridge c = plain;
     c.SetPowderSensitivity(SENSITIVITY);
@@ -148,61 +114,52 @@ TEST(DragStorage, PowderValuesInTheDocument)
     Conditions k = d.doc.GetBallistics().GetConditions();
     k.SetPowderTemperature(F100);
     d.doc.SetConditions(k, false);
-    const auto bytes = Store(d.doc);
+    const auto bytes = StoredBytes(d.doc);
     EXPECT_EQ(d.doc.GetFileVersion(), 6);
     ASSERT_EQ(bytes.size(), five.size() + 4 + 3 * 14);
 
-    Doc l;
+    NewDoc l;
     Archive ar(bytes);
     ASSERT_EQ(LoadDocument(l.doc, ar), DocumentLoad::Loaded);
     const Ballistics& b = l.doc.GetBallistics();
     EXPECT_EQ(b.GetCartridge().GetPowderSensitivity(), SENSITIVITY);
     EXPECT_EQ(b.GetCartridge().GetPowderTemperatureAt(), F40);
     EXPECT_EQ(b.GetConditions().GetPowderTemperature(), F100);
-    EXPECT_EQ(Store(l.doc), bytes);
+    EXPECT_EQ(StoredBytes(l.doc), bytes);
     // (A report computes the table's columns, which the document then holds.)
     const std::string report = ReportOf(l.doc);
     EXPECT_NE(report.find("M.V. in use: 2590.0 ft/s"), std::string::npos) << report;
     EXPECT_EQ(report, ReportOf(d.doc));
 
-    Doc back;
+    NewDoc back;
     back.doc.SetDragModel(DragModel::G1);
     back.doc.SetCartridge(c, false);
     back.doc.SetConditions(k, false);
     k.SetPowderTemperature(std::nan(""));
     back.doc.SetConditions(k, false);
     back.doc.SetCartridge(plain, false);
-    EXPECT_EQ(Store(back.doc), five);
+    EXPECT_EQ(StoredBytes(back.doc), five);
 }
 
 // --set takes the powder's values in the list files' units or with a temperature unit of either
 // system, and "air" for the powder at the air's temperature; out of limits is refused.
 TEST(DragStorage, PowderValuesOnTheCommandLine)
 {
-    struct Case
-    {
-        const char* text;
-        bool ok;
-    };
-    const Case cases[] = {
-        {"powder-sensitivity=1.5", true},     {"powder-sensitivity=-0.5ft/s/F", true},
-        {"powder-sensitivity=21", false},     {"powder-sensitivity=1.5C", false},
-        {"powder-temperature-at=15C", true},  {"powder-temperature-at=40F", true},
-        {"powder-temperature-at=air", false}, {"powder-temperature-at=151", false},
-        {"powder-temperature=air", true},     {"powder-temperature=-40C", true},
-        {"powder-temperature=airy", false},   {"powder-temperature=200", false},
-    };
-    for (const Case& c : cases)
-    {
-        Doc d;
-        std::string error;
-        EXPECT_EQ(ApplySetting(d.doc, c.text, error), c.ok) << c.text << ": " << error;
-        if (!c.ok)
-            EXPECT_NE(error.find(std::string(c.text).substr(0, std::string(c.text).find('='))),
-                      std::string::npos)
-                << error;
-    }
-    Doc d;
+    ExpectSettings({
+        {"powder-sensitivity=1.5", true},
+        {"powder-sensitivity=-0.5ft/s/F", true},
+        {"powder-sensitivity=21", false},
+        {"powder-sensitivity=1.5C", false},
+        {"powder-temperature-at=15C", true},
+        {"powder-temperature-at=40F", true},
+        {"powder-temperature-at=air", false},
+        {"powder-temperature-at=151", false},
+        {"powder-temperature=air", true},
+        {"powder-temperature=-40C", true},
+        {"powder-temperature=airy", false},
+        {"powder-temperature=200", false},
+    });
+    NewDoc d;
     std::string error;
     ASSERT_TRUE(ApplySettings(
         d.doc, {"powder-sensitivity=1.5", "powder-temperature-at=40", "powder-temperature=100"},
@@ -254,7 +211,7 @@ template <class T> void Put(std::vector<std::uint8_t>& bytes, std::size_t at, T 
 
 bool Loads(const std::vector<std::uint8_t>& bytes)
 {
-    Doc d;
+    NewDoc d;
     Archive ar(bytes);
     try
     {
@@ -291,9 +248,9 @@ TEST(DragStorage, ScheduleAndCurveInTheDocument)
     };
     for (const Case& c : cases)
     {
-        Doc d;
+        NewDoc d;
         d.doc.SetDragModel(DragModel::G1);
-        const auto five = Store(d.doc);
+        const auto five = StoredBytes(d.doc);
         Cartridge cartridge = d.doc.GetBallistics().GetCartridge();
         BCSchedule schedule;
         schedule.Set(c.kind, c.entries, c.count);
@@ -304,11 +261,11 @@ TEST(DragStorage, ScheduleAndCurveInTheDocument)
             cartridge.SetDragCurve(&curve);
         d.doc.SetCartridge(cartridge, false);
         d.doc.SetDragModel(c.model);
-        const auto bytes = Store(d.doc);
+        const auto bytes = StoredBytes(d.doc);
         EXPECT_EQ(d.doc.GetFileVersion(), 6);
         ASSERT_EQ(bytes.size(), five.size() + 4 + c.fieldBytes);
 
-        Doc l;
+        NewDoc l;
         Archive ar(bytes);
         ASSERT_EQ(LoadDocument(l.doc, ar), DocumentLoad::Loaded);
         const Cartridge& read = l.doc.GetBallistics().GetCartridge();
@@ -321,7 +278,7 @@ TEST(DragStorage, ScheduleAndCurveInTheDocument)
         ASSERT_EQ(read.GetDragCurve() != nullptr, c.curve);
         if (c.curve)
             EXPECT_TRUE(read.GetDragCurve()->curve == curve);
-        EXPECT_EQ(Store(l.doc), bytes);
+        EXPECT_EQ(StoredBytes(l.doc), bytes);
         const std::string report = ReportOf(l.doc);
         EXPECT_EQ(report, ReportOf(d.doc));
         EXPECT_EQ(report.find("Column"), std::string::npos) << report;
@@ -341,9 +298,9 @@ TEST(DragStorage, ScheduleAndCurveInTheDocument)
 // nothing, makes the document damaged; nothing of it is read.
 TEST(DragStorage, DamagedScheduleOrCurveIsRefused)
 {
-    Doc d;
+    NewDoc d;
     d.doc.SetDragModel(DragModel::G1);
-    const std::size_t block = Store(d.doc).size();
+    const std::size_t block = StoredBytes(d.doc).size();
     Cartridge cartridge = d.doc.GetBallistics().GetCartridge();
     const BCEntry bands[] = {{600, 0.447}, {800, 0.462}};
     BCSchedule schedule;
@@ -352,7 +309,7 @@ TEST(DragStorage, DamagedScheduleOrCurveIsRefused)
     const DragCurve curve = OwnDragCurve();
     cartridge.SetDragCurve(&curve);
     d.doc.SetCartridge(cartridge, false);
-    const auto bytes = Store(d.doc);
+    const auto bytes = StoredBytes(d.doc);
     ASSERT_TRUE(Loads(bytes));
     const std::size_t s = FieldValue(bytes, block, 210);
     const std::size_t c = FieldValue(bytes, block, 211);
@@ -409,4 +366,136 @@ TEST(DragStorage, DamagedScheduleOrCurveIsRefused)
     std::memcpy(&length, twoPoints.data() + block, 4);
     Put(twoPoints, block, static_cast<std::uint32_t>(length - cutTwo));
     EXPECT_TRUE(Loads(twoPoints));
+}
+
+// A cartridge's BC schedule and the name of its curve are words after the numbers of its
+// values line: written as the user may read and type them, read back as the very values, after
+// as many numbers as the line holds.
+TEST(DragStorage, ScheduleAndCurveNameInTheCartridgeList)
+{
+    Cartridge c;
+    c.SetName("Load");
+    const std::string plain = FormatValues(c);
+    const std::string numbers = plain.substr(0, plain.size() - 1);
+    const BCEntry bands[] = {{Units::FpsToMps(2600), 0.462}, {Units::FpsToMps(2100), 0.447}};
+    BCSchedule schedule;
+    schedule.Set(BCScheduleKind::Bands, bands, 2);
+    c.SetBCSchedule(DragModel::G2, schedule, air::ReferenceAir::ArmyStandardMetro);
+    const DragCurve curve = OwnDragCurve();
+    c.SetDragCurve(&curve);
+    EXPECT_EQ(FormatValues(c), numbers + " bands=g2,metro,2100.0:0.4470,2600.0:0.4620 "
+                                         "curve=Range%20175%20SMK\n");
+    const auto read = ReadListText<CCartridgeList>("Load\n" + FormatValues(c) + "\n");
+    ASSERT_EQ(read.GetCount(), 1);
+    EXPECT_TRUE(read[0].GetBCSchedule() == c.GetBCSchedule());
+    EXPECT_EQ(read[0].GetBCScheduleTable(), DragModel::G2);
+    EXPECT_EQ(read[0].GetBCScheduleReference(), air::ReferenceAir::ArmyStandardMetro);
+    // The list names the curve; the list of curves holds it.
+    EXPECT_EQ(read[0].GetDragCurve(), nullptr);
+    EXPECT_STREQ(read[0].GetDragCurveName(), "Range 175 SMK");
+    EXPECT_EQ(FormatValues(read[0]), FormatValues(c));
+
+    // After the trailing numbers, Mach numbers and a name that needs its escapes.
+    const BCEntry knots[] = {{0.9, 0.250}, {1.5, 0.240}, {2.5, 0.231}};
+    schedule.Set(BCScheduleKind::Knots, knots, 3);
+    c.SetBCSchedule(DragModel::G7, schedule);
+    c.SetDragCurveName("50% off\tcurve");
+    c.SetPowderSensitivity(Units::FpsPerFahrenheitToMpsPerKelvin(1));
+    const std::string line = FormatValues(c);
+    EXPECT_NE(line.find(" mach-bcs=g7,icao,0.90:0.2500,1.50:0.2400,2.50:0.2310 "
+                        "curve=50%25%20off%09curve\n"),
+              std::string::npos)
+        << line;
+    const auto again = ReadListText<CCartridgeList>("Load\n" + line + "\n");
+    ASSERT_EQ(again.GetCount(), 1);
+    EXPECT_TRUE(again[0].GetBCSchedule() == schedule);
+    EXPECT_STREQ(again[0].GetDragCurveName(), "50% off\tcurve");
+    EXPECT_EQ(again[0].GetPowderSensitivity(), c.GetPowderSensitivity());
+}
+
+// A word that does not read, or a schedule that cannot be flown, is a damaged record, told with
+// its line; the records around it are read.
+TEST(DragStorage, DamagedWordsAreDamagedRecords)
+{
+    const std::string numbers = "168.0 0.4620 2500.0 1 7.8232 10.00 0.45";
+    const char* damaged[] = {
+        "bands=g2,icao",
+        "bands=g2,icao,2100:0",
+        "bands=zone,icao,2100:0.4",
+        "bands=g2,icao,1:1,2:1,3:1,4:1,5:1,6:1",
+        "mach-bcs=g7,icao,1.5:0.2,0.9:0.3",
+        "mach-bcs=g7,air,0.9:0.3",
+        "mach-bcs=g7,icao,0.9;0.3",
+        "curve=",
+        "curve=a%2",
+        "colour=red",
+    };
+    for (const char* word : damaged)
+    {
+        ListProblems problems;
+        const auto list =
+            ReadListText<CCartridgeList>("Good\n" + numbers + "\n\nBad\n" + numbers + " " + word +
+                                             "\n\nGood too\n" + numbers + "\n\n",
+                                         &problems);
+        EXPECT_EQ(list.GetCount(), 2) << word;
+        ASSERT_EQ(problems.size(), 1u) << word;
+        EXPECT_EQ(problems[0].substr(0, 8), "line 5: ") << problems[0];
+    }
+    // A word is no number: before a number it is damage too.
+    ListProblems problems;
+    ReadListText<CCartridgeList>("Bad\n168.0 curve=x 0.4620 2500.0 1 7.8232 10.00 0.45\n\n",
+                                 &problems);
+    EXPECT_EQ(problems.size(), 1u);
+}
+
+// bands= and mach-bcs= on the command line: for the drag table the settings end with unless
+// they name one; a single band is the single BC (the same table as bc=), none clears them.
+TEST(DragStorage, SchedulesOnTheCommandLine)
+{
+    const auto report = [](const std::vector<std::string>& settings)
+    {
+        std::ostringstream out, err;
+        const int status =
+            RunReportCommand(nullptr, out, err, std::nullopt, UnitSystem::Customary, settings);
+        // The table's rows: the constants show the single BC as it stands.
+        const std::string text = out.str();
+        const std::size_t rows = text.find("----\n");
+        return status == 0 ? text.substr(rows, text.find("-----\n") - rows)
+                           : "refused: " + err.str();
+    };
+    const std::string half = report({"drag=g1", "bc=0.5"});
+    EXPECT_EQ(report({"bands=0:0.5", "drag=g1"}), half);
+    EXPECT_EQ(report({"drag=g1", "bands=g1,icao,0:0.5"}), half);
+    EXPECT_NE(report({"drag=g1", "bands=2600:0.5,2000:0.4"}), half);
+    // G2 flies only what the schedule gives it.
+    EXPECT_EQ(report({"drag=g2"}).substr(0, 8), "refused:");
+    const std::string g2 = report({"drag=g2", "mach-bcs=0.9:0.25,2:0.23"});
+    EXPECT_NE(g2.substr(0, 8), "refused:") << g2;
+    EXPECT_NE(g2, report({"drag=g2", "mach-bcs=0.9:0.24,2:0.23"}));
+    EXPECT_EQ(report({"drag=g2", "mach-bcs=g7,0.9:0.25"}).substr(0, 8), "refused:");
+    const std::string refused = report({"bands=2600:0.5,2600:0.4"});
+    EXPECT_NE(refused.find("The value of bands is refused: band 2"), std::string::npos) << refused;
+
+    NewDoc d;
+    std::string error;
+    ASSERT_TRUE(ApplySettings(d.doc, {"bands=g5,metro,2600:0.3"}, std::nullopt, error)) << error;
+    EXPECT_EQ(d.doc.GetBallistics().GetCartridge().GetBCScheduleTable(), DragModel::G5);
+    ASSERT_TRUE(ApplySetting(d.doc, "bands=none", error));
+    EXPECT_FALSE(d.doc.GetBallistics().GetCartridge().HasBCScheduleValues());
+}
+
+// A cartridge that names a curve it does not hold keeps the name in its document.
+TEST(DragStorage, ANamedCurveNotAtHandInTheDocument)
+{
+    NewDoc d;
+    Cartridge c = d.doc.GetBallistics().GetCartridge();
+    c.SetDragCurveName("Elsewhere");
+    d.doc.SetCartridge(c, false);
+    const auto bytes = StoredBytes(d.doc);
+    EXPECT_EQ(d.doc.GetFileVersion(), 6);
+    NewDoc l;
+    Archive ar(bytes);
+    ASSERT_EQ(LoadDocument(l.doc, ar), DocumentLoad::Loaded);
+    EXPECT_STREQ(l.doc.GetBallistics().GetCartridge().GetDragCurveName(), "Elsewhere");
+    EXPECT_EQ(l.doc.GetBallistics().GetCartridge().GetDragCurve(), nullptr);
 }

@@ -3,15 +3,20 @@
 // flight 0.686 s at 500 yd and 1.739 s at 1000 yd, each to half a millisecond).
 
 #include "compute/HeadlessReport.h"
+#include "compute/ShotsJob.h"
+#include "compute/WorkerPool.h"
 #include "document/DocumentFile.h"
 #include "document/KivraDoc.h"
+#include "engine/DragTables.h"
 #include "platform/Archive.h"
+#include "support/ReferenceFlight.h"
 #include "tlmath/Units.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,4 +92,50 @@ TEST(Lead, RowsStandAfterTheWindageRowsOnlyForAMovingTarget)
     still.SetTargetSpeed(0);
     t.doc.SetConditions(still, false);
     EXPECT_EQ(rows.size() - 3, t.doc.GetCurrentEntry().Dependents().size());
+}
+
+// The shots job works the lead out at the target range and stores it with the shots: with the
+// zone model's time of flight (0.686 s at 500 yd, from the report above), and with the drag
+// table's in a head wind, whose time comes from an independent integration of the flight.
+TEST(Lead, TheShotsJobStoresTheLeadAtTheTargetRange)
+{
+    MovingTarget t(5, 90);
+    const double dRangeM = 500 * 0.9144;
+    t.doc.SetTargetRange(dRangeM);
+    WorkerPool pool(2);
+    const auto shoot = [&]
+    {
+        auto job = std::make_shared<ShotsJob>(t.doc);
+        ShotsJob::Start(job, pool);
+        job->Wait();
+        EXPECT_TRUE(job->StoreInto(t.doc));
+        return t.doc.GetShots().m_lead;
+    };
+
+    const double dCrossing = 5 * 0.44704;
+    const std::optional<ShotLead> zone = shoot();
+    ASSERT_TRUE(zone);
+    EXPECT_NEAR(dCrossing * 0.686, zone->dDistance, dCrossing * 0.0005);
+    EXPECT_NEAR(std::atan(dCrossing * 0.686 / dRangeM), zone->dAngle, dCrossing * 0.0005 / dRangeM);
+
+    t.doc.SetDragModel(DragModel::G1);
+    EXPECT_FALSE(t.doc.GetShots().m_lead); // to be worked out again with the shots
+    const std::optional<ShotLead> calm = shoot();
+    Conditions head = t.doc.GetBallistics().GetConditions();
+    head.SetWind(10 * 0.44704, PI);
+    t.doc.SetConditions(head, false);
+    ReferenceFlight ref{GetDragFunction(DragModel::G1), t.doc.GetBallistics().PointMassLoadFor()};
+    const std::vector<PointMassState> flight = ref.At({dRangeM}, 1e-4);
+    ASSERT_EQ(1u, flight.size());
+    const std::optional<ShotLead> g1 = shoot();
+    ASSERT_TRUE(calm && g1);
+    EXPECT_NEAR(dCrossing * flight[0].dTime, g1->dDistance, dCrossing * 1e-5);
+    // The head wind slows the bullet: it flies longer, and the target crosses further.
+    EXPECT_GT(g1->dDistance, calm->dDistance + dCrossing * 1e-3);
+
+    // A standing target has no lead.
+    Conditions still = head;
+    still.SetTargetSpeed(0);
+    t.doc.SetConditions(still, false);
+    EXPECT_FALSE(shoot());
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -35,12 +36,12 @@ std::string TenCartridges(const std::string& values4 = {}, const std::string& en
     return text;
 }
 
-CCartridgeList Read(const std::string& text, ListProblems& problems)
+template <class List = CCartridgeList> List Read(const std::string& text, ListProblems& problems)
 {
     std::FILE* file = std::tmpfile();
     std::fwrite(text.data(), 1, text.size(), file);
     std::rewind(file);
-    CCartridgeList list;
+    List list;
     ReadList(file, list, &problems);
     std::fclose(file);
     return list;
@@ -125,6 +126,24 @@ TEST(ListFilesDamage, ShiftedLinesLoseOnlyTheDamagedRecords)
     EXPECT_EQ(problems,
               (ListProblems{"line 14: the values line holds 1 value instead of 5 or 7 to 13",
                             "line 17: the values line holds 1 value instead of 5 or 7 to 13"}));
+}
+
+// A temperature may lie outside the editors' limits, but not below absolute zero (-459.67 F):
+// such a record is told and left out, and no temperature below 0 K reaches a computation.
+TEST(ListFilesDamage, ATemperatureBelowAbsoluteZeroIsTold)
+{
+    std::string text;
+    for (const char* fahrenheit : {"59.0", "-500.0", "-459.67", "-459.7", "400.0"})
+        text +=
+            std::string("At ") + fahrenheit + "\n32.174 0 0 " + fahrenheit + " 0 90 29.53 0\n\n";
+    ListProblems problems;
+    const CConditionsList list = Read<CConditionsList>(text, problems);
+    std::set<std::string> names;
+    for (int i = 0; i < list.GetCount(); ++i)
+        names.insert(list[i].GetName());
+    EXPECT_EQ(names, (std::set<std::string>{"At 59.0", "At -459.67", "At 400.0"}));
+    EXPECT_EQ(problems, (ListProblems{"line 5: the temperature -500 F is below absolute zero",
+                                      "line 11: the temperature -459.7 F is below absolute zero"}));
 }
 
 // A user file with a damaged record: told at start-up with its path and line, and the first

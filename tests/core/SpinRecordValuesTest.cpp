@@ -7,6 +7,7 @@
 #include "document/KivraDoc.h"
 #include "engine/ListFiles.h"
 #include "platform/Archive.h"
+#include "support/RecordStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +18,6 @@ namespace
 {
 constexpr double INCH = 0.0254;
 constexpr double DEG = 0.017453292519943295;
-
-struct Doc
-{
-    IndependentVariableList list;
-    CKivraDoc doc{list};
-    Doc() { doc.OnNewDocument(); }
-};
-
-std::vector<std::uint8_t> Store(CKivraDoc& doc)
-{
-    Archive ar;
-    StoreDocument(doc, ar);
-    return ar.Bytes();
-}
 
 // The record written into a list file and read back.
 template <class List, class Record> Record ThroughListFile(const Record& r)
@@ -45,17 +32,6 @@ template <class List, class Record> Record ThroughListFile(const Record& r)
     return list.GetCount() == 1 ? list[0] : Record{};
 }
 
-template <class Record> std::string Written(const Record& r)
-{
-    std::FILE* file = std::tmpfile();
-    WriteRecord(file, r);
-    std::rewind(file);
-    std::string text;
-    for (int c; (c = std::getc(file)) != EOF;)
-        text += static_cast<char>(c);
-    std::fclose(file);
-    return text;
-}
 } // namespace
 
 // Every value comes back as the very double it was; a latitude of 0 stays given, a latitude
@@ -63,7 +39,7 @@ template <class Record> std::string Written(const Record& r)
 TEST(SpinRecordValues, ListFilesRoundTrip)
 {
     Firearm f;
-    const std::string plainFirearm = Written(f);
+    const std::string plainFirearm = WrittenRecord(f);
     f.SetTwist(9.5 * INCH + 1e-15);
     f.SetTwistDirection(TwistDirection::Left);
     const Firearm rf = ThroughListFile<CFirearmList>(f);
@@ -71,12 +47,12 @@ TEST(SpinRecordValues, ListFilesRoundTrip)
     EXPECT_EQ(rf.GetTwistDirection(), TwistDirection::Left);
 
     Cartridge c;
-    const std::string plainCartridge = Written(c);
+    const std::string plainCartridge = WrittenRecord(c);
     c.SetBulletLength(1.215 * INCH);
     EXPECT_EQ(ThroughListFile<CCartridgeList>(c).GetBulletLength(), c.GetBulletLength());
 
     Conditions k;
-    const std::string plainConditions = Written(k);
+    const std::string plainConditions = WrittenRecord(k);
     for (double latitude : {0.0, -33.8 * DEG, 90 * DEG})
     {
         k.SetLatitude(latitude);
@@ -89,21 +65,21 @@ TEST(SpinRecordValues, ListFilesRoundTrip)
     k.ClearLatitude();
     EXPECT_FALSE(ThroughListFile<CConditionsList>(k).HasLatitude());
     k.SetAzimuth(0);
-    EXPECT_EQ(Written(k), plainConditions);
+    EXPECT_EQ(WrittenRecord(k), plainConditions);
     f.SetTwist(0);
     f.SetTwistDirection(TwistDirection::Right);
-    EXPECT_EQ(Written(f), plainFirearm);
+    EXPECT_EQ(WrittenRecord(f), plainFirearm);
     c.SetBulletLength(0);
-    EXPECT_EQ(Written(c), plainCartridge);
+    EXPECT_EQ(WrittenRecord(c), plainCartridge);
 }
 
 // The values make a version-6 document that reads back the same, and the same bytes when saved
 // again; without them the document is the version-5 one, byte for byte.
 TEST(SpinRecordValues, DocumentExtensionBlock)
 {
-    Doc d;
+    NewDoc d;
     d.doc.SetDragModel(DragModel::G1);
-    const auto five = Store(d.doc);
+    const auto five = StoredBytes(d.doc);
     const Ballistics& b = d.doc.GetBallistics();
     Firearm f = b.GetFirearm();
     f.SetTwist(11 * INCH);
@@ -116,12 +92,12 @@ TEST(SpinRecordValues, DocumentExtensionBlock)
     k.SetLatitude(0); // the equator: given, with the default value
     k.SetAzimuth(90 * DEG);
     d.doc.SetConditions(k, false);
-    const auto bytes = Store(d.doc);
+    const auto bytes = StoredBytes(d.doc);
     EXPECT_EQ(d.doc.GetFileVersion(), 6);
     // twist, its direction, the length, the azimuth and the given flag: five fields.
     ASSERT_EQ(bytes.size(), five.size() + 4 + 5 * 14);
 
-    Doc l;
+    NewDoc l;
     Archive ar(bytes);
     ASSERT_EQ(LoadDocument(l.doc, ar), DocumentLoad::Loaded);
     const Ballistics& lb = l.doc.GetBallistics();
@@ -133,7 +109,7 @@ TEST(SpinRecordValues, DocumentExtensionBlock)
     EXPECT_EQ(lb.GetConditions().GetAzimuth(), 90 * DEG);
     EXPECT_TRUE(lb.SpinOn());
     EXPECT_TRUE(lb.EarthRotationOn());
-    EXPECT_EQ(Store(l.doc), bytes);
+    EXPECT_EQ(StoredBytes(l.doc), bytes);
 
     f.SetTwist(0);
     f.SetTwistDirection(TwistDirection::Right);
@@ -143,31 +119,28 @@ TEST(SpinRecordValues, DocumentExtensionBlock)
     k.ClearLatitude();
     k.SetAzimuth(0);
     d.doc.SetConditions(k, false);
-    EXPECT_EQ(Store(d.doc), five);
+    EXPECT_EQ(StoredBytes(d.doc), five);
 }
 
 // --set takes the values in the list files' units, with a unit suffix, or by name, and refuses
 // what the dialogs refuse.
 TEST(SpinRecordValues, CommandLineSettings)
 {
-    struct Case
-    {
-        const char* text;
-        bool ok;
-    };
-    const Case cases[] = {
-        {"twist=10", true},           {"twist=254mm", true},  {"twist-direction=left", true},
-        {"bullet-length=31mm", true}, {"latitude=45", true},  {"azimuth=90", true},
-        {"coriolis=off", true},       {"twist=-1", false},    {"twist-direction=up", false},
-        {"latitude=91", false},       {"azimuth=361", false}, {"coriolis=2", false},
-    };
-    for (const Case& c : cases)
-    {
-        Doc d;
-        std::string error;
-        EXPECT_EQ(ApplySetting(d.doc, c.text, error), c.ok) << c.text << ": " << error;
-    }
-    Doc d;
+    ExpectSettings({
+        {"twist=10", true},
+        {"twist=254mm", true},
+        {"twist-direction=left", true},
+        {"bullet-length=31mm", true},
+        {"latitude=45", true},
+        {"azimuth=90", true},
+        {"coriolis=off", true},
+        {"twist=-1", false},
+        {"twist-direction=up", false},
+        {"latitude=91", false},
+        {"azimuth=361", false},
+        {"coriolis=2", false},
+    });
+    NewDoc d;
     std::string error;
     ASSERT_TRUE(ApplySettings(d.doc,
                               {"twist=254mm", "twist-direction=left", "bullet-length=1.215",

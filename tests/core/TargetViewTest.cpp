@@ -3,6 +3,7 @@
 #include "document/IndependentVariableList.h"
 #include "document/KivraDoc.h"
 #include "document/TargetShooting.h"
+#include "platform/NumberText.h"
 #include "platform/PixelMath.h"
 #include "support/EditState.h"
 #include "support/FakeUi.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -835,6 +837,95 @@ TEST_F(TargetViewTest, ThePathBeyondTheTargetLiesUnderIt)
         if (c.op == "Ellipse" && c.brush == SolidBrush(Rgb(255, 255, 128)))
             break;
         EXPECT_FALSE(c.op == "Ellipse" && c.brush == SolidBrush(Rgb(255, 0, 0)));
+    }
+}
+// A moving target shows where to aim: a blue ring and cross beside the aim centre by the lead
+// the shots job stored, toward where the target moves, labelled under it, in both
+// perspectives; a standing target shows none.
+TEST_F(TargetViewTest, AMovingTargetShowsItsLeadBesideTheAimCentre)
+{
+    const auto moving = [this](double dMph, double dDegrees)
+    {
+        Conditions c = m_doc.GetBallistics().GetConditions();
+        c.SetTargetSpeed(dMph * 0.44704);
+        c.SetTargetDirection(dDegrees * 3.14159265358979323846 / 180);
+        m_doc.SetConditions(c, false);
+    };
+    const Pen blue{PenStyle::Solid, 2, Rgb(0, 0, 255)};
+    const auto markCalls = [&](const RecordingCanvas& dc)
+    {
+        std::vector<CanvasCall> marks;
+        for (const CanvasCall& c : dc.Calls("Ellipse"))
+            if (c.pen == blue)
+                marks.push_back(c);
+        return marks;
+    };
+    const auto centre = [](const CanvasCall& c) {
+        return Point{(c.args[0] + c.args[2] - 1) / 2, (c.args[1] + c.args[3] - 1) / 2};
+    };
+
+    // No shot shown (manual mode), so that the view holds only the target and the mark.
+    SetTarget(&TargetSettings::m_bManual, true);
+    moving(5, 270); // to the left
+    RecordingCanvas& dc = Draw(620, 420);
+    ASSERT_TRUE(m_doc.GetShots().m_lead);
+    const ShotLead lead = *m_doc.GetShots().m_lead;
+    ASSERT_LT(lead.dDistance, -0.2); // about 0.12 s at 5 mph
+
+    // The target is 10 in, its aim centre in the middle; the mark widens the view to the left,
+    // by the lead beyond the half width and a twentieth more for its ring, and that width
+    // spans the 600 pixels.
+    const double span = 0.254 - (0.254 / 2 + lead.dDistance);
+    const double k = std::min(600 / (span * 1.05), 400 / 0.254);
+    std::vector<CanvasCall> marks = markCalls(dc);
+    ASSERT_EQ(1u, marks.size());
+    EXPECT_EQ(marks[0].brush.style, BrushStyle::Null);
+    // The aim mark and the ring are each placed to whole pixels, so they may stand up to two
+    // pixels off the exact distance; the ring stands a twenty-first of the 600 pixels inside
+    // the view's left edge (at 10).
+    const Point aim = centre(dc.Calls("Ellipse")[1]); // after the target's outline
+    EXPECT_NEAR(aim.x + lead.dDistance * k, centre(marks[0]).x, 2.5);
+    EXPECT_NEAR(aim.y, centre(marks[0]).y, 1.5);
+    EXPECT_NEAR(10 + 600.0 / 21, centre(marks[0]).x, 1.5);
+    char label[64];
+    std::snprintf(label, sizeof label, "Lead %.1f MOA (%.1f in)",
+                  -std::atan(lead.dDistance / 91.44) * 180 / 3.14159265358979323846 * 60,
+                  -lead.dDistance / 0.0254);
+    const auto texts = dc.Calls("TextOut");
+    ASSERT_EQ(1u, texts.size());
+    EXPECT_EQ(label, texts[0].text);
+    EXPECT_GT(texts[0].args[1], centre(marks[0]).y); // under the mark
+
+    m_doc.SetShownUnits(UnitSystem::Metric);
+    const auto metric = Draw(620, 420).Calls("TextOut");
+    ASSERT_EQ(1u, metric.size());
+    EXPECT_NE(std::string::npos,
+              metric[0].text.find(FormatNumber("(%.1f cm)", -lead.dDistance * 100)));
+    m_doc.SetShownUnits(UnitSystem::Customary);
+
+    // Through the sight at 6400 px/rad the target has atan(1 / 91.44) * 6400 px per metre; a
+    // target moving right is led to the right.
+    SetPower(4);
+    SetTarget(&TargetSettings::m_iPerspective, PERSPECTIVE_SIGHT);
+    moving(5, 90);
+    marks = markCalls(Draw(420, 420));
+    ASSERT_EQ(1u, marks.size());
+    const double kSightK = std::atan(1 / 91.44) * 6400;
+    const Point sightAim = centre(m_dc.Calls("Ellipse")[1]);
+    EXPECT_NEAR(sightAim.x - lead.dDistance * kSightK, centre(marks[0]).x, 2.5);
+    EXPECT_NEAR(sightAim.y, centre(marks[0]).y, 1.5);
+
+    // A standing target: no mark, no label, in either perspective.
+    moving(0, 90);
+    for (const int perspective : {PERSPECTIVE_SIGHT, PERSPECTIVE_TARGET})
+    {
+        SetTarget(&TargetSettings::m_iPerspective, perspective);
+        Draw(620, 420);
+        EXPECT_FALSE(m_doc.GetShots().m_lead);
+        EXPECT_TRUE(markCalls(m_dc).empty());
+        EXPECT_TRUE(m_dc.Calls("TextOut").empty());
+        for (const CanvasCall& c : m_dc.Calls("LineTo"))
+            EXPECT_NE(c.pen, blue);
     }
 }
 } // namespace

@@ -115,7 +115,9 @@ TEST_F(UndoTest, EveryKindOfStepIsUndoneWithItsResultsAndRedone)
              d.Set(DocSetting::AutoHold, false);
              d.MoveAim(0.001, -0.002);
          }},
-        {"Reshoot", false, [](CKivraDoc& d) { d.SetSeed(4242); }},
+        {"Reshoot", true, [](CKivraDoc& d) { d.SetSeed(4242); }},
+        {"Target Shape", true, [](CKivraDoc& d) { d.SetTargetShape(TARGET_TRIANGLE); }},
+        {"Perspective", true, [](CKivraDoc& d) { d.SetPerspective(PERSPECTIVE_SIGHT); }},
         {"Fire", true,
          [](CKivraDoc& d)
          {

@@ -36,6 +36,7 @@ const Shown kShown[] = {
     {DisplayQuantity::Altitude, 304.8, "ft", 1000, "m", 304.8},
     {DisplayQuantity::Wind, 4.4704, "mph", 10, "m/s", 4.4704},
     {DisplayQuantity::Gravity, 9.80665, "ft/s^2", 32.174049, "m/s^2", 9.80665},
+    {DisplayQuantity::Speed, 4.4704, "mph", 10, "km/h", 16.09344},
 };
 
 TEST(UnitSystem, EachQuantityShowsAndStoresInBothSystems)

@@ -89,6 +89,57 @@ TEST(TableBar, FailingColumnIsReportedInTheStatusBarUntilItIsFixed)
     EXPECT_EQ(f.ui.status[0], "");
 }
 
+// A .308 168 gr bullet from a 1:14 barrel is marginally stable (Sg 1.26 in the new document's
+// air) under a drag table:
+// the status bar says so in the table and graph modes, and the warning goes with its cause, a
+// drag table and a mode that shows it.
+TEST(TableBar, TheStabilityWarningGoesWithItsCause)
+{
+    AppFixture f;
+    CKivraDoc& doc = f.Doc();
+    Cartridge c = doc.GetBallistics().GetCartridge();
+    c.SetMass(168 / 2.204623 / 7000);
+    c.SetCalibre(0.308 * 0.0254);
+    c.SetBulletLength(1.215 * 0.0254);
+    c.SetMuzzleVelocity(2600 * 0.3048);
+    doc.SetCartridge(c, true);
+    Firearm g = doc.GetBallistics().GetFirearm();
+    g.SetTwist(14 * 0.0254);
+    doc.SetFirearm(g, true);
+    const std::string warning = "Stability (Sg) 1.26 is marginal (1.0 to 1.4).";
+    const auto shown = [&](const std::function<void()>& change)
+    {
+        change();
+        f.Settle();
+        f.Paint();
+        return f.ui.status[0];
+    };
+    EXPECT_EQ(shown([&] { doc.SetDragModel(DragModel::G1); }), warning);
+    EXPECT_EQ(shown([&] { doc.SetDragModel(DragModel::Zone); }), "");
+    EXPECT_EQ(shown([&] { doc.SetDragModel(DragModel::G1); }), warning);
+    EXPECT_EQ(shown([&] { doc.SetViewMode(ViewMode::Target); }), "");
+    EXPECT_EQ(shown([&] { doc.SetViewMode(ViewMode::Graph); }), warning);
+    EXPECT_EQ(shown([&] { doc.SetViewMode(ViewMode::Target); }), "");
+    EXPECT_EQ(shown([&] { doc.SetDragModel(DragModel::Zone); }), "");
+    EXPECT_EQ(shown([&] { doc.SetViewMode(ViewMode::Table); }), "");
+    // A stable twist clears it as well.
+    EXPECT_EQ(shown([&] { doc.SetDragModel(DragModel::G1); }), warning);
+    g.SetTwist(10 * 0.0254);
+    EXPECT_EQ(shown([&] { doc.SetFirearm(g, true); }), "");
+    g.SetTwist(14 * 0.0254);
+    EXPECT_EQ(shown([&] { doc.SetFirearm(g, true); }), warning);
+    // Another document's window, whose bullet has no such warning, clears it too; back in the
+    // first window it is said again, and it goes with that window.
+    CChildFrame* pFirst = &f.Child();
+    EXPECT_EQ(shown([&] { f.Command("New"); }), "");
+    EXPECT_EQ(shown([&] { f.Main().MdiArea()->setActiveSubWindow(pFirst); }), warning);
+    doc.SetModifiedFlag(false);
+    f.Command("Close");
+    f.Settle();
+    ASSERT_NE(&f.Child(), pFirst);
+    EXPECT_EQ(f.ui.status[0], "");
+}
+
 TEST(TableBar, SelectingAnotherVariableEmptiesTheStatusAndKeepsTheDocumentUnmodified)
 {
     AppFixture f;

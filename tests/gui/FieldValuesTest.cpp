@@ -9,6 +9,8 @@
 #include "gui/TableBar.h"
 #include "gui/dialogs/EditDocRecords.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,6 +34,19 @@ UnitSystem Other(UnitSystem units)
 const MakeDialog kCartridge = [](const DialogContext& x) { return new EditDocCartridge(x); };
 const MakeDialog kConditions = [](const DialogContext& x) { return new EditDocConditions(x); };
 const MakeDialog kFirearm = [](const DialogContext& x) { return new EditDocFirearm(x); };
+
+// The width an edit leaves its text: inside its frame, without its margins and the two pixels
+// a line edit keeps on each side.
+int TextRoom(const QLineEdit* pEdit)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(pEdit);
+    opt.rect = pEdit->rect();
+    opt.lineWidth = pEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, pEdit);
+    const QRect r = pEdit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, pEdit);
+    const QMargins m = pEdit->textMargins();
+    return r.width() - m.left() - m.right() - 4;
+}
 
 // The text of one field of a dialog opened on the document in units.
 QString Shown(RecordFixture& f, const MakeDialog& make, UnitSystem units, const char* szEdit)
@@ -135,4 +150,24 @@ TEST(FieldValues, BarsShowTypedValuesInEitherSystem)
     f.Command("UnitsCustomary");
     f.Settle();
     EXPECT_EQ(table.ValueField(3)->text(), "135.02");
+}
+
+// The bars' fields hold their widest values at the precision chosen: a range beyond 10000 yd
+// typed in metres, an altitude of 200000 ft, and a tracer range of 10000 yd typed in metres.
+TEST(FieldValues, BarFieldsHoldTheirWidestValues)
+{
+    AppFixture f;
+    f.Main().resize(800, 600);
+    CTableBar& table = *f.Child().TableBar();
+    for (int i = 0; i < 10; ++i)
+    {
+        const QLineEdit* pEdit = table.ValueField(i);
+        const QFontMetrics fm(pEdit->font());
+        for (const char* szWidest : {"10936.13", "199999.9", "-9999.99"})
+            EXPECT_LE(fm.horizontalAdvance(QLatin1String(szWidest)), TextRoom(pEdit)) << szWidest;
+    }
+    CTarViewBar& target = *f.Child().TargetBar();
+    for (const QLineEdit* pEdit : {target.StartField(), target.StopField(), target.RangeField()})
+        EXPECT_LE(QFontMetrics(pEdit->font()).horizontalAdvance(QStringLiteral("9999.99")),
+                  TextRoom(pEdit));
 }

@@ -441,11 +441,11 @@ TEST(TargetBar, ChangesThatSimulateAgainAndChangesThatKeepTheShots)
          true},
         {"width", [](TargetFixture& f) { f.Type(f.Bar().WidthField(), "5"); }, false, false, true},
         {"type", [](TargetFixture& f) { f.Bar().TypeBox()->setCurrentIndex(1); }, false, false,
-         false},
+         true},
         {"hit rule", [](TargetFixture& f) { f.Click(f.Bar().HitRadio(HIT_HALF_DIAMETER)); }, false,
          false, true},
         {"perspective", [](TargetFixture& f) { f.Click(f.Bar().SightRadio()); }, false, false,
-         false},
+         true},
         {"power", [](TargetFixture& f) { f.Type(f.Bar().PowerField(), "4"); }, false, false, true},
         {"range", [](TargetFixture& f) { f.Type(f.Bar().RangeField(), "200"); }, true, false, true},
         {"elevation",
@@ -463,7 +463,7 @@ TEST(TargetBar, ChangesThatSimulateAgainAndChangesThatKeepTheShots)
          },
          true, false, true},
         {"auto hold", [](TargetFixture& f) { f.Click(f.Bar().AutoHoldBox()); }, true, false, true},
-        {"reshoot", [](TargetFixture& f) { f.Click(f.Bar().ReshootButton()); }, true, true, false},
+        {"reshoot", [](TargetFixture& f) { f.Click(f.Bar().ReshootButton()); }, true, true, true},
     };
     for (const Case& c : cases)
     {

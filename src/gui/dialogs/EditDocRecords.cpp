@@ -310,7 +310,7 @@ EditDocFirearm::EditDocFirearm(const DialogContext& ctx, QWidget* pParent)
     m_pPower = AddEdit(this, pGrid, 2, 4, "Power:", "editPower");
     m_twist.Build(this, pGrid, 3, 0);
     m_pZeroRange = AddZeroRangeEdit(this, pGrid, 3, 4);
-    m_scope.Build(this, pGrid, 4, 0);
+    m_scope.Build(this, pGrid, 4, 0, 4);
     m_pNotes = AddTextEdit(this, pGrid, 6, kColumns, "Notes:", "editNotes");
     // A little air between the three pairs of a row.
     pGrid->setColumnMinimumWidth(1, NumberEditWidth(m_pSightAngle) + 6);

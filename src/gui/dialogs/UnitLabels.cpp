@@ -27,7 +27,7 @@ const LabelPair kLabels[] = {
     {"Altitude (MSL):", "Altitude (m MSL):"},
     {"Gravity (ft/sec^2):", "Gravity (m/s^2):"},
     {"Wind Speed (MPH):", "Wind Speed (m/s):"},
-    {"Target speed (MPH):", "Target speed (m/s):"},
+    {"Target speed (MPH):", "Target speed (km/h):"},
     {"Wind Speed Error (MPH):", "Wind Speed Error (m/s):"},
     {"Barometer (inches of Hg):", "Barometer (hPa):"},
     {"Barometer (inches of Hg)", "Barometer (hPa)"},
