@@ -33,6 +33,7 @@ const DisplayUnit kCustomary[kQuantities] = {
     {"mph", MpsToMph, MphToMps, 1},
     {"ft/s^2", Mps2ToFps2, Fps2ToMps2, 3},
     {"mph", MpsToMph, MphToMps, 1},
+    {"ft/s/F", MpsPerKelvinToFpsPerFahrenheit, FpsPerFahrenheitToMpsPerKelvin, 2},
 };
 
 const DisplayUnit kMetric[kQuantities] = {
@@ -48,6 +49,7 @@ const DisplayUnit kMetric[kQuantities] = {
     {"m/s", Same, Same, 2},
     {"m/s^2", Same, Same, 4},
     {"km/h", MpsToKmh, KmhToMps, 1},
+    {"m/s/C", Same, Same, 3},
 };
 } // namespace
 

@@ -84,7 +84,7 @@ EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
     setWindowTitle(QStringLiteral("Edit Cartridge"));
     auto* pMain = new QVBoxLayout(this);
     auto* pGrid = new QGridLayout;
-    m_c.Build(this, pGrid, 0);
+    m_c.Build(this, pGrid, 0, ctx);
     pMain->addLayout(pGrid);
     {
         int iRow = 0, iColumn = 0, iRows = 0, iColumns = 0;
@@ -151,6 +151,7 @@ void EditDocCartridge::DoDataExchange(CFieldExchange& dx)
     dx.Number(m_c.pGroup5, m_v.dGroup5, recfields::GROUP5);
     dx.Number(m_c.pSDev, m_v.dVelocitySDev, recfields::VELOCITY_SDEV);
     m_c.ExchangeSpin(dx, m_v);
+    m_c.drag.Exchange(dx, m_v);
     if (dx.IsStore() && dx.Ok())
         recfields::StoreCartridge(m_v, m_record);
 }
