@@ -96,15 +96,17 @@ void ListKeys(std::string& help, const char* record, std::span<const keys::Field
 
 std::string DragModelProblem(const Cartridge& cartridge, DragModel model)
 {
-    if (model == DragModel::G7 && !cartridge.HasBC7())
-        return "The cartridge has no G7 BC. Enter the one its maker publishes as \"G7 BC\" in "
-               "Edit > Cartridge (or in its record of Select > Cartridge), or choose the G1 table.";
-    if (model == DragModel::Zone || model == DragModel::G1 || model == DragModel::G7)
+    if (model == DragModel::Zone || model == DragModel::G1)
         return {};
-    // The other tables and the measured curve: what the engine would miss.
+    // What the engine would miss; the G7 table says where its maker's BC goes.
     Ballistics b;
     b.SetCartridge(cartridge);
-    return b.MissingDragFor(model);
+    std::string missing = b.MissingDragFor(model);
+    if (model == DragModel::G7 && !missing.empty())
+        return "The cartridge has no G7 BC. Enter the one its maker publishes as \"G7 BC\" in "
+               "Edit > Cartridge (or in its record of Select > Cartridge), or BCs for the G7 "
+               "table under \"More BCs\" there, or choose the G1 table.";
+    return missing;
 }
 
 bool ApplySetting(CKivraDoc& doc, std::string_view assignment, std::string& error)

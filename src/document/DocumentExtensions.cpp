@@ -91,6 +91,8 @@ template <class Record, class Get, class Put> struct RecordTags
                 const double value = field.ReadF64();
                 if (!keys::IsChoice(f, f.toFile(value)))
                     throw ArchiveError("The file names an unknown choice of a value.");
+                if (!keys::IsPossible(f, value))
+                    throw ArchiveError("The file holds a temperature below absolute zero.");
                 Record r = get(b);
                 f.set(r, value);
                 put(b, r);

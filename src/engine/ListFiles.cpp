@@ -358,6 +358,12 @@ std::optional<ValuesLine> ReadValues(const RecordLines& lines, std::string types
             why = FormatRoundTrip(value) + " names no " + f.szKey;
             return std::nullopt;
         }
+        if (!keys::IsPossible(f, f.fromFile(value)))
+        {
+            why = "the " + std::string(f.szKey) + " " + FormatRoundTrip(value) + " " + f.szUnit +
+                  " is below absolute zero";
+            return std::nullopt;
+        }
         f.set(record, f.fromFile(value));
     }
     for (std::string_view word : words)

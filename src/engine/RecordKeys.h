@@ -88,6 +88,13 @@ template <class Record> bool IsDefault(const Field<Record>& field, const Record&
     return v == field.dDefault || (v != v && field.dDefault != field.dDefault);
 }
 
+// Whether a held value can be what the field stands for at all: a temperature is not below
+// absolute zero (a file that holds one is damaged, whatever the editors' limits).
+template <class Record> bool IsPossible(const Field<Record>& field, double held)
+{
+    return field.quantity != DisplayQuantity::Temperature || !(held < 0);
+}
+
 // Whether the value is one of the field's choices (always, for a field without choices).
 template <class Record> bool IsChoice(const Field<Record>& field, double fileValue)
 {

@@ -188,19 +188,28 @@ std::string Ballistics::MissingDragFor(DragModel model) const
     if (model == DragModel::Curve)
     {
         if (!curve)
-            return "The cartridge has no measured drag curve: choose one in Edit Cartridge.";
+            return "The cartridge has no measured drag curve: choose one as \"Drag curve\" in "
+                   "Edit > Cartridge (or in its record of Select > Cartridge); \"Import...\" "
+                   "there, or File > Import Drag Curve..., adds a curve to the list.";
         if (curve->curve.GetForm() == DragCurveForm::Function && !scheduled)
             return "The cartridge's drag curve is a drag function and the cartridge has no BC "
-                   "for it: enter one in Edit Cartridge, under More BCs.";
+                   "for it: under \"More BCs\" in Edit > Cartridge (or in its record of Select "
+                   "> Cartridge), choose \"By velocity band\" or \"By Mach number\" for the "
+                   "Measured curve and enter its BCs.";
         return {};
     }
     if (model == DragModel::G1 || scheduled)
         return {};
     if (model == DragModel::G7)
         return m_Cartridge.HasBC7() ? std::string()
-                                    : "The cartridge has no G7 BC: enter one in Edit Cartridge.";
-    return "The cartridge has no BC for the " + std::string(DragModelName(model)) +
-           ": enter one in Edit Cartridge, under More BCs.";
+                                    : "The cartridge has no G7 BC: enter one as \"G7 BC\" in "
+                                      "Edit > Cartridge.";
+    const std::string table = DragModelName(model);
+    return "The cartridge has no BC for the " + table +
+           ": under \"More BCs\" in Edit > "
+           "Cartridge (or in its record of Select > Cartridge), choose \"By velocity band\" "
+           "(one band is a single BC) or \"By Mach number\" for the " +
+           table + " and enter its BCs.";
 }
 
 std::string Ballistics::DragModelTitle() const

@@ -3,14 +3,117 @@
 #include "engine/Cartridge.h"
 #include "engine/Conditions.h"
 #include "engine/Firearm.h"
+#include "platform/NumberText.h"
 #include "tlmath/Physics.h"
 #include "tlmath/Units.h"
 
 #include <algorithm>
+#include <cctype>
+#include <limits>
 
 namespace recfields
 {
 using namespace Units;
+
+namespace
+{
+air::ReferenceAir ReferenceOf(bool bMetro)
+{
+    return bMetro ? air::ReferenceAir::ArmyStandardMetro : air::ReferenceAir::Icao;
+}
+
+// A row as the record holds it: a band's velocity in m/s, a knot's Mach number as it is.
+BCEntry HeldEntry(BCScheduleKind kind, const BCEntry& row)
+{
+    return {kind == BCScheduleKind::Bands ? FpsToMps(row.dAt) : row.dAt, row.dBC};
+}
+
+// The schedule of the values; a row left as the record showed it keeps the record's entry.
+BCSchedule ScheduleOf(const CartridgeValues& v, const CartridgeValues* pShown,
+                      const BCSchedule* pHeld)
+{
+    BCSchedule schedule;
+    if (v.scheduleKind == BCScheduleKind::None)
+        return schedule;
+    std::vector<BCEntry> entries;
+    for (std::size_t i = 0; i < v.schedule.size(); ++i)
+    {
+        const bool bAsShown = pShown && pShown->scheduleKind == v.scheduleKind &&
+                              i < pShown->schedule.size() &&
+                              pShown->schedule[i].dAt == v.schedule[i].dAt &&
+                              pShown->schedule[i].dBC == v.schedule[i].dBC;
+        entries.push_back(bAsShown ? pHeld->GetEntry(static_cast<int>(i))
+                                   : HeldEntry(v.scheduleKind, v.schedule[i]));
+    }
+    schedule.Set(v.scheduleKind, entries.data(), static_cast<int>(entries.size()));
+    return schedule;
+}
+
+bool SameSchedule(const CartridgeValues& a, const CartridgeValues& b)
+{
+    const auto same = [](const BCEntry& x, const BCEntry& y)
+    { return x.dAt == y.dAt && x.dBC == y.dBC; };
+    if (a.scheduleKind == BCScheduleKind::None && b.scheduleKind == BCScheduleKind::None)
+        return true;
+    return a.scheduleKind == b.scheduleKind && a.scheduleTable == b.scheduleTable &&
+           a.bScheduleMetro == b.bScheduleMetro &&
+           std::equal(a.schedule.begin(), a.schedule.end(), b.schedule.begin(), b.schedule.end(),
+                      same);
+}
+} // namespace
+
+ScheduleIssue ScheduleProblem(const CartridgeValues& v)
+{
+    std::string why = ScheduleOf(v, nullptr, nullptr).Check();
+    if (why.empty())
+        return {};
+    why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+    ScheduleIssue issue{why + ".", -1};
+    // The row: the first whose entry, taken with those before it in the schedule's order (bands
+    // by rising velocity, knots as given), cannot be flown.
+    std::vector<int> order(v.schedule.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    if (v.scheduleKind == BCScheduleKind::Bands)
+        std::stable_sort(order.begin(), order.end(),
+                         [&v](int a, int b) { return v.schedule[a].dAt < v.schedule[b].dAt; });
+    CartridgeValues first = v;
+    first.schedule.clear();
+    for (int i : order)
+    {
+        first.schedule.push_back(v.schedule[i]);
+        if (!ScheduleOf(first, nullptr, nullptr).Check().empty())
+        {
+            issue.iRow = i;
+            break;
+        }
+    }
+    return issue;
+}
+
+std::string CurveLine(const FlownCurve& flown, UnitSystem units)
+{
+    const DragCurve& curve = flown.curve;
+    std::string line;
+    if (curve.GetForm() == DragCurveForm::OwnDrag)
+    {
+        const auto shown = [units](DisplayQuantity q, double si)
+        {
+            const DisplayUnit& unit = DisplayUnitOf(q, units);
+            return FormatNumber("%.4g", unit.pfnFromSI(si)) + " " + unit.szSymbol;
+        };
+        line = "The bullet's own drag (" + shown(DisplayQuantity::Size, curve.GetDiameter()) +
+               ", " + shown(DisplayQuantity::Mass, curve.GetMass()) + ")";
+    }
+    else
+        line = "A drag function for a BC";
+    const std::vector<DragPoint>& points = curve.GetPoints();
+    line += ", " + std::to_string(points.size()) + " points";
+    if (!points.empty())
+        line += ", Mach " + FormatNumber("%.4g", points.front().dMach) + " to " +
+                FormatNumber("%.4g", points.back().dMach);
+    return line;
+}
 
 double Group5Moa(const Cartridge& c)
 {
@@ -33,6 +136,20 @@ CartridgeValues ShowCartridge(const Cartridge& c)
     v.dBC7 = c.GetBC7();
     v.bBCMetro = c.GetBCReference() == air::ReferenceAir::ArmyStandardMetro;
     v.bBC7Metro = c.GetBC7Reference() == air::ReferenceAir::ArmyStandardMetro;
+    const BCSchedule& schedule = c.GetBCSchedule();
+    v.scheduleKind = schedule.GetKind();
+    v.scheduleTable = c.GetBCScheduleTable();
+    v.bScheduleMetro = c.GetBCScheduleReference() == air::ReferenceAir::ArmyStandardMetro;
+    for (int i = 0; i < schedule.GetCount(); ++i)
+    {
+        const BCEntry& e = schedule.GetEntry(i);
+        v.schedule.push_back(
+            {v.scheduleKind == BCScheduleKind::Bands ? MpsToFps(e.dAt) : e.dAt, e.dBC});
+    }
+    v.pCurve = c.GetDragCurve();
+    v.dPowderAt = KelvinToFahrenheit(c.GetPowderTemperatureAt());
+    if (c.GetPowderSensitivity() != 0)
+        v.powderSensitivity = MpsPerKelvinToFpsPerFahrenheit(c.GetPowderSensitivity());
     return v;
 }
 
@@ -57,10 +174,22 @@ void StoreCartridge(const CartridgeValues& v, Cartridge& c)
         c.SetBulletLength(InchesToMetres(v.dBulletLength));
     if (v.dBC7 != shown.dBC7)
         c.SetBC7(v.dBC7);
-    const auto reference = [](bool metro)
-    { return metro ? air::ReferenceAir::ArmyStandardMetro : air::ReferenceAir::Icao; };
-    c.SetBCReference(reference(v.bBCMetro));
-    c.SetBC7Reference(reference(v.bBC7Metro));
+    c.SetBCReference(ReferenceOf(v.bBCMetro));
+    c.SetBC7Reference(ReferenceOf(v.bBC7Metro));
+    // A single BC leaves no schedule behind, not even its table.
+    if (v.scheduleKind == BCScheduleKind::None && !SameSchedule(v, shown))
+        c.SetBCSchedule(DragModel::G1, BCSchedule());
+    else if (!SameSchedule(v, shown))
+        c.SetBCSchedule(v.scheduleTable, ScheduleOf(v, &shown, &c.GetBCSchedule()),
+                        ReferenceOf(v.bScheduleMetro));
+    if (v.pCurve != c.GetDragCurve())
+        c.SetDragCurve(v.pCurve ? &v.pCurve->curve : nullptr);
+    if (v.dPowderAt != shown.dPowderAt)
+        c.SetPowderTemperatureAt(FahrenheitToKelvin(v.dPowderAt));
+    if (!v.powderSensitivity || *v.powderSensitivity == 0)
+        c.SetPowderSensitivity(0);
+    else if (v.powderSensitivity != shown.powderSensitivity)
+        c.SetPowderSensitivity(FpsPerFahrenheitToMpsPerKelvin(*v.powderSensitivity));
 }
 
 ConditionsValues ShowConditions(const Conditions& c)
@@ -86,6 +215,8 @@ ConditionsValues ShowConditions(const Conditions& c)
     v.dTargetSpeed = MpsToMph(c.GetTargetSpeed());
     v.dTargetDirection = RadiansToDegrees(c.GetTargetDirection());
     v.dHumidity = c.GetHumidity();
+    if (c.HasPowderTemperature())
+        v.powderTemperature = KelvinToFahrenheit(c.GetPowderTemperature());
     return v;
 }
 
@@ -129,6 +260,10 @@ void StoreConditions(const ConditionsValues& v, Conditions& c)
         c.SetTargetDirection(DegreesToRadians(v.dTargetDirection));
     if (v.dHumidity != shown.dHumidity)
         c.SetHumidity(v.dHumidity);
+    if (!v.powderTemperature)
+        c.SetPowderTemperature(std::numeric_limits<double>::quiet_NaN());
+    else if (v.powderTemperature != shown.powderTemperature)
+        c.SetPowderTemperature(FahrenheitToKelvin(*v.powderTemperature));
 }
 
 FirearmValues ShowFirearm(const Firearm& f)

@@ -3,14 +3,18 @@
 // conversions back into the record's SI fields. The list dialogs and the document dialogs show
 // the same fields, so both use these.
 
+#include "engine/BCSchedule.h"
+#include "engine/DragTables.h"
 #include "tlmath/UnitSystem.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class Cartridge;
 class Conditions;
 class Firearm;
+struct FlownCurve;
 
 namespace recfields
 {
@@ -43,6 +47,12 @@ inline constexpr NumberField GROUP5{0, 20, 3};
 inline constexpr NumberField BULLET_LENGTH{0, 10, 4, DisplayQuantity::Size};
 // 0 = the cartridge gives no G7 BC.
 inline constexpr NumberField BC7{0, 10, 4};
+// The rows of a BC schedule: a band's velocity (ft/s) or a knot's Mach number; their BCs take
+// the limits of the single BC.
+inline constexpr NumberField BAND_VELOCITY{0, 10000, 4, DisplayQuantity::Velocity};
+inline constexpr NumberField KNOT_MACH{0, 10, 4};
+// The temperature the muzzle velocity was measured at takes those of TEMPERATURE. Blank = none.
+inline constexpr NumberField POWDER_SENSITIVITY{-20, 20, 3, DisplayQuantity::PowderSensitivity};
 inline constexpr NumberField HUMIDITY{0, 100, 3};
 // Blank = none: the sight angle holds as typed.
 inline constexpr NumberField ZERO_RANGE{1, 5000, 4, DisplayQuantity::Range};
@@ -59,7 +69,7 @@ inline constexpr NumberField GROUP_SIZE{0, 100, 3};
 // Blank = not given.
 inline constexpr NumberField LATITUDE{-90, 90, 6};
 inline constexpr NumberField AZIMUTH{0, 360, 5};
-inline constexpr NumberField TARGET_SPEED{0, 200, 4, DisplayQuantity::Wind};
+inline constexpr NumberField TARGET_SPEED{0, 200, 4, DisplayQuantity::Speed};
 inline constexpr NumberField TARGET_DIRECTION{-360, 360, 4};
 
 inline constexpr NumberField SIGHT_HEIGHT{0, 50, 3, DisplayQuantity::Height};
@@ -89,6 +99,15 @@ struct CartridgeValues
     bool bBC7Metro = false;
     std::string sName;
     std::string sNotes;
+    // More BCs: how they are given, the table they are for, whether they refer to Army Standard
+    // Metro air, and the rows, each a band's velocity (ft/s) or a knot's Mach number with its BC.
+    BCScheduleKind scheduleKind = BCScheduleKind::None;
+    DragModel scheduleTable = DragModel::G1;
+    bool bScheduleMetro = false;
+    std::vector<BCEntry> schedule;
+    const FlownCurve* pCurve = nullptr; // the measured drag curve; null = none
+    double dPowderAt = 0;               // degrees F, the powder's when the velocity was measured
+    std::optional<double> powderSensitivity; // ft/s per degree F; none = no adjustment
 };
 
 struct ConditionsValues
@@ -107,11 +126,12 @@ struct ConditionsValues
     double dDesiredGroupSize = 0; // MOA
     int iGroupSimulations = 0;
     bool bDesiredGroup = false;
-    std::optional<double> latitude; // degrees north; none = not given
-    double dAzimuth = 0;            // degrees clockwise from true north
-    double dHumidity = 0;           // percent
-    double dTargetSpeed = 0;        // mph, 0 = the target stands
-    double dTargetDirection = 90;   // degrees clockwise from the line of fire
+    std::optional<double> latitude;          // degrees north; none = not given
+    double dAzimuth = 0;                     // degrees clockwise from true north
+    double dHumidity = 0;                    // percent
+    double dTargetSpeed = 0;                 // mph, 0 = the target stands
+    double dTargetDirection = 90;            // degrees clockwise from the line of fire
+    std::optional<double> powderTemperature; // degrees F; none = the air's
 };
 
 struct FirearmValues
@@ -141,6 +161,20 @@ ConditionsValues ShowConditions(const Conditions& c);
 void StoreConditions(const ConditionsValues& v, Conditions& c);
 FirearmValues ShowFirearm(const Firearm& f);
 void StoreFirearm(const FirearmValues& v, Firearm& f);
+
+// Why the BCs of the values cannot be flown (BCSchedule::Check), as a sentence to show, and the
+// row it is about (-1: the number of rows); no text when they can, or when the cartridge gives
+// a single BC.
+struct ScheduleIssue
+{
+    std::string sText;
+    int iRow = -1;
+};
+ScheduleIssue ScheduleProblem(const CartridgeValues& v);
+
+// What a measured drag curve is, in a line: its form (with the own drag's reference diameter
+// and mass in units), its points and their Mach numbers.
+std::string CurveLine(const FlownCurve& curve, UnitSystem units);
 
 // The expected 5-shot group of a cartridge, MOA.
 double Group5Moa(const Cartridge& c);

@@ -32,6 +32,8 @@ const DisplayUnit kCustomary[kQuantities] = {
     {"ft", MetresToFeet, FeetToMetres, 1},
     {"mph", MpsToMph, MphToMps, 1},
     {"ft/s^2", Mps2ToFps2, Fps2ToMps2, 3},
+    {"mph", MpsToMph, MphToMps, 1},
+    {"ft/s/F", MpsPerKelvinToFpsPerFahrenheit, FpsPerFahrenheitToMpsPerKelvin, 2},
 };
 
 const DisplayUnit kMetric[kQuantities] = {
@@ -46,6 +48,8 @@ const DisplayUnit kMetric[kQuantities] = {
     {"m", Same, Same, 2},
     {"m/s", Same, Same, 2},
     {"m/s^2", Same, Same, 4},
+    {"km/h", MpsToKmh, KmhToMps, 1},
+    {"m/s/C", Same, Same, 3},
 };
 } // namespace
 

@@ -14,17 +14,19 @@ enum class UnitSystem : int
 // The kinds of shown quantity that differ between the systems.
 enum class DisplayQuantity : int
 {
-    Range,       // ranges, distances, zero ranges: yd | m
-    Height,      // drop, height, windage, group, sight height: in | cm
-    Size,        // calibre and target sizes: in | mm
-    Velocity,    // velocities and their spread: ft/s | m/s
-    Energy,      // ft-lbs | J
-    Mass,        // grains | g
-    Temperature, // °F | °C
-    Barometer,   // inHg | hPa
-    Altitude,    // ft | m
-    Wind,        // mph | m/s
-    Gravity,     // ft/s² | m/s²
+    Range,             // ranges, distances, zero ranges: yd | m
+    Height,            // drop, height, windage, group, sight height: in | cm
+    Size,              // calibre and target sizes: in | mm
+    Velocity,          // velocities and their spread: ft/s | m/s
+    Energy,            // ft-lbs | J
+    Mass,              // grains | g
+    Temperature,       // °F | °C
+    Barometer,         // inHg | hPa
+    Altitude,          // ft | m
+    Wind,              // mph | m/s
+    Gravity,           // ft/s² | m/s²
+    Speed,             // a moving target's speed: mph | km/h
+    PowderSensitivity, // a velocity's change per degree of the powder: ft/s per °F | m/s per °C
     Count
 };
 

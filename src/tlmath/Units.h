@@ -15,6 +15,7 @@ inline constexpr double METRES_PER_INCH = 0.0254;
 inline constexpr double CENTIMETRES_PER_INCH = 2.54;
 inline constexpr double CENTIMETRES_PER_METRE = 100.0;
 inline constexpr double MILLIMETRES_PER_METRE = 1000.0;
+inline constexpr double METRES_PER_KILOMETRE = 1000.0;
 inline constexpr double INCHES_PER_FOOT = 12.0;
 // The foot as one factor, for the formulas written with it; the conversions above go
 // through the inch and may differ from it in the last bit.
@@ -148,6 +149,14 @@ constexpr double MphToMps(double mph)
 constexpr double MpsToMph(double mps)
 {
     return mps / METRES_PER_INCH / INCHES_PER_FOOT * MPH_PER_FPS;
+}
+constexpr double KmhToMps(double kmh)
+{
+    return kmh * METRES_PER_KILOMETRE / SECONDS_PER_HOUR;
+}
+constexpr double MpsToKmh(double mps)
+{
+    return mps * SECONDS_PER_HOUR / METRES_PER_KILOMETRE;
 }
 
 // --- acceleration: ft/s² through centimetres ---------------------------------------------

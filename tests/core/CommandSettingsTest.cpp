@@ -122,6 +122,9 @@ TEST(CommandSettings, KeysAreUniqueAndHoldTheEditorsLimits)
         {"bullet-length", recfields::BULLET_LENGTH},
         {"latitude", recfields::LATITUDE},
         {"azimuth", recfields::AZIMUTH},
+        {"powder-sensitivity", recfields::POWDER_SENSITIVITY},
+        {"powder-temperature-at", recfields::TEMPERATURE},
+        {"powder-temperature", recfields::TEMPERATURE},
     };
     for (const Limit& l : limits)
     {
@@ -161,6 +164,28 @@ TEST(CommandSettings, TheReportComputesWithTheSettings)
     EXPECT_EQ(1, RunReportCommand(nullptr, out, bad, std::nullopt, UnitSystem::Customary,
                                   {"humidity=150"}));
     EXPECT_NE(bad.str().find("humidity"), std::string::npos);
+}
+
+// A table is refused with the fields to fill in while the cartridge has no BC for it, and taken
+// once BCs for it are given, the G7 table's too without a G7 BC.
+TEST(CommandSettings, ADragTableNeedsItsBCs)
+{
+    Cartridge c;
+    for (DragModel model : {DragModel::G7, DragModel::G2, DragModel::RA4})
+    {
+        const std::string refused = DragModelProblem(c, model);
+        EXPECT_NE(refused.find("\"More BCs\""), std::string::npos) << refused;
+        EXPECT_NE(refused.find("Edit > Cartridge"), std::string::npos) << refused;
+        Cartridge scheduled = c;
+        const BCEntry band{0, 0.3};
+        BCSchedule schedule;
+        schedule.Set(BCScheduleKind::Bands, &band, 1);
+        scheduled.SetBCSchedule(model, schedule);
+        EXPECT_EQ(DragModelProblem(scheduled, model), "") << DragModelName(model);
+    }
+    EXPECT_NE(DragModelProblem(c, DragModel::Curve).find("\"Drag curve\""), std::string::npos);
+    EXPECT_EQ(DragModelProblem(c, DragModel::G1), "");
+    EXPECT_EQ(DragModelProblem(c, DragModel::Zone), "");
 }
 
 // A drag-table report shows the air it flies through, in either system, and a zero range

@@ -34,6 +34,85 @@ TEST(DialogRecordFields, CartridgeShownInCustomaryUnitsAndStoredBack)
     EXPECT_DOUBLE_EQ(back.GetAccuracyValue(), c.GetAccuracyValue());
 }
 
+// The reason a schedule cannot be flown names the band by rising velocity, and its row is the
+// one typed: rows 2500, 1000, 2500 ft/s are bands 2, 1, 3, the third repeating the second.
+TEST(DialogRecordFields, AScheduleProblemNamesItsRow)
+{
+    recfields::CartridgeValues v;
+    v.scheduleKind = BCScheduleKind::Bands;
+    v.schedule = {{2500, 0.5}, {1000, 0.45}, {2500, 0.52}};
+    const recfields::ScheduleIssue bands = recfields::ScheduleProblem(v);
+    EXPECT_EQ(bands.sText, "Band 3: two bands start at the same velocity.");
+    EXPECT_EQ(bands.iRow, 2);
+    v.schedule[2].dAt = 2400;
+    EXPECT_EQ(recfields::ScheduleProblem(v).sText, "");
+    v.scheduleKind = BCScheduleKind::Knots;
+    v.schedule = {{0.5, 0.3}, {2, 0.3}, {1, 0.3}};
+    EXPECT_EQ(recfields::ScheduleProblem(v).iRow, 2);
+    v.scheduleKind = BCScheduleKind::None;
+    EXPECT_EQ(recfields::ScheduleProblem(v).sText, "");
+}
+
+// A schedule, a curve and the powder typed in the fields' units reach the record in SI; stored
+// again unchanged they keep the record's values bit for bit.
+TEST(DialogRecordFields, DragValuesStoredInSIAndKeptWhenLeftAsShown)
+{
+    Cartridge c;
+    recfields::CartridgeValues v = recfields::ShowCartridge(c);
+    EXPECT_NEAR(v.dPowderAt, 59, 1e-12);
+    EXPECT_FALSE(v.powderSensitivity);
+    v.scheduleKind = BCScheduleKind::Bands;
+    v.scheduleTable = DragModel::G5;
+    v.schedule = {{3000, 0.3}, {1000, 0.25}};
+    v.powderSensitivity = 1.5; // ft/s per F: 0.4572 m/s per 5/9 K
+    v.dPowderAt = 32;
+    recfields::StoreCartridge(v, c);
+    const BCSchedule& s = c.GetBCSchedule();
+    ASSERT_EQ(s.GetCount(), 2);
+    EXPECT_NEAR(s.GetEntry(0).dAt, 304.8, 1e-12);
+    EXPECT_NEAR(s.GetEntry(1).dAt, 914.4, 1e-12);
+    EXPECT_EQ(c.GetBCScheduleTable(), DragModel::G5);
+    EXPECT_NEAR(c.GetPowderSensitivity(), 0.82296, 1e-12);
+    EXPECT_NEAR(c.GetPowderTemperatureAt(), 273.15, 1e-12);
+
+    Cartridge odd = c;
+    BCEntry entries[] = {{300.123456789, 0.3}, {900.987654321, 0.25}};
+    BCSchedule schedule;
+    schedule.Set(BCScheduleKind::Bands, entries, 2);
+    odd.SetBCSchedule(DragModel::G5, schedule);
+    odd.SetPowderSensitivity(0.123456789);
+    Cartridge kept = odd;
+    recfields::StoreCartridge(recfields::ShowCartridge(odd), kept);
+    EXPECT_TRUE(kept.GetBCSchedule() == odd.GetBCSchedule());
+    EXPECT_EQ(kept.GetPowderSensitivity(), odd.GetPowderSensitivity());
+
+    // A single BC leaves no schedule; a blank sensitivity none.
+    v = recfields::ShowCartridge(odd);
+    v.scheduleKind = BCScheduleKind::None;
+    v.powderSensitivity.reset();
+    recfields::StoreCartridge(v, odd);
+    EXPECT_FALSE(odd.GetBCSchedule().IsActive());
+    EXPECT_EQ(odd.GetBCScheduleTable(), DragModel::G1);
+    EXPECT_EQ(odd.GetPowderSensitivity(), 0);
+}
+
+// The line under a curve's choice: its form and reference in the units shown, its points.
+TEST(DialogRecordFields, ACurvesLineSaysItsFormAndPoints)
+{
+    DragCurve curve;
+    curve.SetName("Own");
+    curve.SetForm(DragCurveForm::OwnDrag);
+    curve.SetDiameter(0.308 * 0.0254);
+    curve.SetMass(168 / 7000.0 / 2.204623);
+    curve.SetPoints({{0.5, 0.3}, {1.2, 0.4}, {2.5, 0.3}, {4, 0.25}});
+    const FlownCurve* p = InternDragCurve(curve);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(recfields::CurveLine(*p, UnitSystem::Customary),
+              "The bullet's own drag (0.308 in, 168 grains), 4 points, Mach 0.5 to 4");
+    EXPECT_EQ(recfields::CurveLine(*p, UnitSystem::Metric),
+              "The bullet's own drag (7.823 mm, 10.89 g), 4 points, Mach 0.5 to 4");
+}
+
 TEST(DialogRecordFields, ConditionsShownInCustomaryUnitsAndStoredBack)
 {
     Conditions c;

@@ -70,6 +70,12 @@ TEST(DragStorage, PowderValuesInListFiles)
     EXPECT_EQ(FormatValues(k), plainConditions);
     EXPECT_FALSE(
         ReadListText<CConditionsList>("Air\n" + plainConditions + "\n")[0].HasPowderTemperature());
+    // Below absolute zero (-459.67 F) a powder's temperature is damage, as the air's is.
+    ListProblems problems;
+    const std::string cold = line.substr(0, line.rfind(' ')) + " -460.0\n";
+    EXPECT_EQ(ReadListText<CConditionsList>("Air\n" + cold + "\n", &problems).GetCount(), 0);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("below absolute zero"), std::string::npos) << problems[0];
 }
 
 // A value that may be not given has no number for that in a values line: it must be the last
@@ -126,6 +132,13 @@ TEST(DragStorage, PowderValuesInTheDocument)
     EXPECT_EQ(b.GetCartridge().GetPowderTemperatureAt(), F40);
     EXPECT_EQ(b.GetConditions().GetPowderTemperature(), F100);
     EXPECT_EQ(StoredBytes(l.doc), bytes);
+    // The powder's temperature is the last field; below absolute zero the file is damaged.
+    auto cold = bytes;
+    const double below = -0.5;
+    std::memcpy(cold.data() + cold.size() - 8, &below, 8);
+    NewDoc damaged;
+    Archive coldAr(cold);
+    EXPECT_THROW(LoadDocument(damaged.doc, coldAr), ArchiveError);
     // (A report computes the table's columns, which the document then holds.)
     const std::string report = ReportOf(l.doc);
     EXPECT_NE(report.find("M.V. in use: 2590.0 ft/s"), std::string::npos) << report;

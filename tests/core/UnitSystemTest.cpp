@@ -36,6 +36,9 @@ const Shown kShown[] = {
     {DisplayQuantity::Altitude, 304.8, "ft", 1000, "m", 304.8},
     {DisplayQuantity::Wind, 4.4704, "mph", 10, "m/s", 4.4704},
     {DisplayQuantity::Gravity, 9.80665, "ft/s^2", 32.174049, "m/s^2", 9.80665},
+    {DisplayQuantity::Speed, 4.4704, "mph", 10, "km/h", 16.09344},
+    // 1 ft/s per °F: 0.3048 m/s per 5/9 K.
+    {DisplayQuantity::PowderSensitivity, 0.3048 * 9 / 5, "ft/s/F", 1, "m/s/C", 0.54864},
 };
 
 TEST(UnitSystem, EachQuantityShowsAndStoresInBothSystems)

@@ -29,6 +29,21 @@ template <class T> T MakeRecord(const char* pszName, bool bUser)
     return r;
 }
 
+// A user cartridge whose BCs are given at ten Mach numbers, the most a schedule holds, with a
+// powder sensitivity: the cartridge dialogs at their tallest.
+inline Cartridge TenKnotCartridge()
+{
+    Cartridge c = MakeRecord<Cartridge>("Ten knots", true);
+    BCEntry knots[BCSchedule::MAX_KNOTS];
+    for (int i = 0; i < BCSchedule::MAX_KNOTS; ++i)
+        knots[i] = {0.5 + 0.25 * i, 0.3 - 0.01 * i};
+    BCSchedule schedule;
+    schedule.Set(BCScheduleKind::Knots, knots, BCSchedule::MAX_KNOTS);
+    c.SetBCSchedule(DragModel::G7, schedule);
+    c.SetPowderSensitivity(0.3);
+    return c;
+}
+
 struct RecordFixture
 {
     RecordFixture()

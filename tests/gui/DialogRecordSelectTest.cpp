@@ -14,11 +14,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <type_traits>
 
 namespace
 {
@@ -31,6 +35,20 @@ QComboBox* Box(QWidget* dlg)
 QCheckBox* Check(QWidget* dlg, const char* name)
 {
     return Find<QCheckBox>(dlg, name);
+}
+
+// The record of that name in the lists as the program reads its files at its next start.
+template <class List>
+auto Reloaded(RecordFixture& f, List CDataStore::*list, const char* name)
+    -> std::optional<std::remove_cvref_t<decltype((f.store.*list)[0])>>
+{
+    CDataStore again(f.ui, f.folders);
+    again.LoadLists();
+    const List& l = again.*list;
+    for (int i = 0; i < l.GetCount(); ++i)
+        if (std::string(l[i].GetName()) == name)
+            return l[i];
+    return std::nullopt;
 }
 
 // Three conditions, two of them factory records, one current.
@@ -159,15 +177,19 @@ TEST(DialogRecordSelect, FactoryRecordsAreReadOnly)
     ConditionsSelect cond(g.WithDoc());
     cond.Open();
     EXPECT_FALSE(Check(&cond, "checkEnabled")->isEnabled());
-    EXPECT_TRUE(Find(&cond, "editNotes")->isReadOnly());
+    for (QLineEdit* p : cond.findChildren<QLineEdit*>())
+        EXPECT_TRUE(p->isReadOnly()) << p->objectName().toStdString();
 
     RecordFixture h;
     h.store.m_firearms.Add(MakeRecord<Firearm>("Factory rifle", false));
     FirearmSelect gun(h.WithDoc());
     gun.Open();
     EXPECT_FALSE(Find<QPushButton>(&gun, "buttonCalculate")->isEnabled());
-    EXPECT_FALSE(Find<QComboBox>(&gun, "sightTypeBox")->isEnabled());
-    EXPECT_TRUE(Find(&gun, "editPower")->isReadOnly());
+    for (const char* box : {"sightTypeBox", "comboClickUnit", "comboReticleUnit"})
+        EXPECT_FALSE(Find<QComboBox>(&gun, box)->isEnabled()) << box;
+    for (QLineEdit* p : gun.findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(p->parent())) // the sight type box's text is disabled
+            EXPECT_TRUE(p->isReadOnly()) << p->objectName().toStdString();
 }
 
 TEST(DialogRecordSelect, DeletingTheLastRecordMovesToTheNearestShownOne)
@@ -267,6 +289,35 @@ TEST(DialogRecordSelect, OKWithoutADocumentWritesTheListAndTouchesNoDocument)
     EXPECT_STREQ(f.store.m_firearms[0].GetNotes(), "scoped");
     EXPECT_STREQ(f.doc->GetBallistics().GetFirearm().GetName(), "Default");
     EXPECT_EQ(f.RecordsInFile("user.gun"), 1);
+}
+
+// A moving target's speed, in mph or km/h, and its direction reach the conditions' file and
+// read back; the document takes them too.
+TEST(DialogConditionsSelect, TargetSpeedAndDirectionReachTheUserFileAndReadBack)
+{
+    ConditionsFixture f;
+    DialogContext metric = f.WithDoc();
+    metric.units = UnitSystem::Metric;
+    ConditionsSelect dlg(metric);
+    dlg.Open();
+    QStringList labels;
+    for (const QLabel* p : dlg.findChildren<QLabel*>())
+        labels << p->text();
+    EXPECT_TRUE(labels.contains("Target speed (km/h):")) << labels.join('|').toStdString();
+    Type(&dlg, "editTargetSpeed", "36"); // 10 m/s
+    Type(&dlg, "editTargetDirection", "270");
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    const std::optional<Conditions> read = Reloaded(f, &CDataStore::m_conditions, "alpha");
+    ASSERT_TRUE(read);
+    for (const Conditions* p : {&*read, &f.doc->GetBallistics().GetConditions()})
+    {
+        EXPECT_NEAR(p->GetTargetSpeed(), 10, 1e-9);
+        EXPECT_NEAR(p->GetTargetDirection(), 270 * 0.017453292519943295, 1e-9);
+    }
+    // In customary units the same speed is 22.37 mph.
+    ConditionsSelect customary(f.WithDoc());
+    customary.Open();
+    EXPECT_NEAR(Text(&customary, "editTargetSpeed").toDouble(), 10 / 0.44704, 0.05);
 }
 
 // --- cartridge ------------------------------------------------------------------------------
@@ -543,6 +594,48 @@ TEST(DialogFirearmSelect, ChoosingASightTypeAppliesThePowerRuleAtOnce)
     Choose(pType, "Scope, ELCAN");
     EXPECT_EQ(Text(&dlg, "editPower"), "6");
     EXPECT_FALSE(Find(&dlg, "editPower")->isReadOnly());
+}
+
+// The scope's clicks and units are edited in the list as in Edit > Firearm: OK gives them to
+// the list, its file and the document, and the file reads back with them; Cancel writes
+// nothing.
+TEST(DialogFirearmSelect, ScopeClicksReachTheUserFileAndReadBack)
+{
+    RecordFixture f;
+    f.store.m_firearms.Add(MakeRecord<Firearm>("Scoped", true));
+    const auto edit = [&](FirearmSelect& dlg)
+    {
+        dlg.Open();
+        Type(&dlg, "editElevationClick", "0.25");
+        Type(&dlg, "editWindageClick", "0.5");
+        Choose(Find<QComboBox>(&dlg, "comboClickUnit"), "MOA");
+        Choose(Find<QComboBox>(&dlg, "comboReticleUnit"), "mil");
+    };
+    const std::string before = f.Snapshot();
+    {
+        FirearmSelect dlg(f.WithDoc());
+        edit(dlg);
+        Click(&dlg, "buttonCancel");
+    }
+    EXPECT_EQ(f.Snapshot(), before);
+
+    FirearmSelect dlg(f.WithDoc());
+    edit(dlg);
+    EXPECT_EQ(PressOK(dlg), QDialog::Accepted);
+    const std::optional<Firearm> read = Reloaded(f, &CDataStore::m_firearms, "Scoped");
+    ASSERT_TRUE(read);
+    for (const Firearm* p : {&*read, &f.doc->GetBallistics().GetFirearm()})
+    {
+        EXPECT_NEAR(p->GetElevationClick(), 0.25 * kMoa, 1e-12);
+        EXPECT_NEAR(p->GetWindageClick(), 0.5 * kMoa, 1e-12);
+        EXPECT_EQ(p->GetClickUnit(), SightUnit::Moa);
+        EXPECT_EQ(p->GetReticleUnit(), SightUnit::Mil);
+    }
+    // Shown again as typed.
+    FirearmSelect again(f.WithDoc());
+    again.Open();
+    EXPECT_EQ(Text(&again, "editElevationClick").toDouble(), 0.25);
+    EXPECT_EQ(Find<QComboBox>(&again, "comboClickUnit")->currentText(), "MOA");
 }
 
 TEST(DialogFirearmSelect, SightAngleResultAddsTheOffset)

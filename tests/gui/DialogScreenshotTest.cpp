@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -74,5 +75,25 @@ TEST(DialogScreenshots, RecordDialogs)
     Shoot(en, "EditDocConditions.png");
     EditDocFirearm ef(f.WithDoc());
     Shoot(ef, "EditDocFirearm.png");
+}
+
+// The cartridge dialogs at their tallest, ten BCs by Mach number, in both systems of units.
+TEST(DialogScreenshots, CartridgeWithTenKnots)
+{
+    if (!std::getenv("KIVRA_DIALOG_SHOTS"))
+        GTEST_SKIP() << "set KIVRA_DIALOG_SHOTS to a folder for the pictures";
+    RecordFixture f;
+    f.doc->SetCartridge(TenKnotCartridge(), false);
+    f.store.m_cartridges.Add(TenKnotCartridge());
+    for (UnitSystem units : {UnitSystem::Customary, UnitSystem::Metric})
+    {
+        DialogContext ctx = f.WithDoc();
+        ctx.units = units;
+        const std::string suffix = units == UnitSystem::Metric ? "Metric.png" : ".png";
+        EditDocCartridge ec(ctx);
+        Shoot(ec, ("EditDocCartridgeKnots" + suffix).c_str());
+        CartridgeSelect cs(ctx);
+        Shoot(cs, ("CartridgeSelectKnots" + suffix).c_str());
+    }
 }
 } // namespace

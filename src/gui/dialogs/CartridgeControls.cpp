@@ -8,17 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace
-{
-// The hint a field shows under the pointer and in the status bar.
-void SetPrompt(QWidget* pControl, const QString& text)
-{
-    pControl->setToolTip(text);
-    pControl->setStatusTip(text);
-}
-} // namespace
-
-int CartridgeControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
+int CartridgeControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow,
+                             const DialogContext& ctx, std::function<void()> onChanged)
 {
     constexpr int kColumns = 6;
     auto placeButtons = [&](int row, QWidget* p1, QWidget* p2)
@@ -72,6 +63,7 @@ int CartridgeControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
     const QString prompt = QStringLiteral("The bullet's length; 0 when not known (the drag tables "
                                           "then leave the spin drift out)");
     SetPrompt(pBulletLength, prompt);
+    iRow = drag.Build(pParent, pGrid, iRow, kColumns, ctx, std::move(onChanged));
 
     pNotes = AddTextEdit(pParent, pGrid, iRow++, kColumns, "Notes:", "editNotes");
     return iRow;

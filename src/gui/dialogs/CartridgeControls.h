@@ -3,7 +3,10 @@
 // and the document's cartridge dialog, rows top to bottom from Name to Notes.
 
 #include "gui/dialogs/CalculatorLaunch.h"
+#include "gui/dialogs/DragControls.h"
 #include "records/RecordFields.h"
+
+#include <functional>
 
 class CFieldExchange;
 class QCheckBox;
@@ -27,6 +30,8 @@ struct CartridgeControls
     QLineEdit* pGroup5 = nullptr;
     QLineEdit* pBulletLength = nullptr;
     QLineEdit* pNotes = nullptr;
+    // More BCs, the drag curve and the powder, between the bullet's length and the notes.
+    DragControls drag;
 
     QPushButton* pBCViaVelocity = nullptr;
     QPushButton* pBCViaDrop = nullptr;
@@ -41,7 +46,9 @@ struct CartridgeControls
     void ExchangeSpin(CFieldExchange& dx, recfields::CartridgeValues& v) const;
 
     // Creates the controls in the grid from row iRow on (six columns); returns the next row.
-    int Build(QWidget* pParent, QGridLayout* pGrid, int iRow);
+    // onChanged runs when the user changes a choice of the drag controls.
+    int Build(QWidget* pParent, QGridLayout* pGrid, int iRow, const DialogContext& ctx,
+              std::function<void()> onChanged = {});
 
     // Each calculator button with the calculator it opens.
     struct ButtonCalc

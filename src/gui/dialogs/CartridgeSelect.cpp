@@ -30,7 +30,7 @@ CartridgeSelect::CartridgeSelect(const DialogContext& ctx, QWidget* pParent)
     CreateSharedControls(pMain);
 
     auto* pGrid = new QGridLayout;
-    m_c.Build(this, pGrid, 0);
+    m_c.Build(this, pGrid, 0, ctx, [this] { MarkChanged(); });
     pMain->addLayout(pGrid);
 
     m_pNew = MakeButton(this, "New", "buttonNew");
@@ -50,6 +50,7 @@ CartridgeSelect::CartridgeSelect(const DialogContext& ctx, QWidget* pParent)
 
     RegisterEdits({m_c.pName, m_c.pCaliberIn, m_c.pCaliberMm, m_c.pMass, m_c.pBC, m_c.pBC7,
                    m_c.pVelocity, m_c.pSDev, m_c.pGroup5, m_c.pBulletLength, m_c.pNotes});
+    RegisterEdits(m_c.drag.Edits());
     for (QCheckBox* pCheck : {m_c.pBCMetro, m_c.pBC7Metro})
         connect(pCheck, &QCheckBox::clicked, this, [this] { MarkChanged(); });
     connect(m_c.pName, &QLineEdit::textEdited, this, [this] { OnNameEdited(); });
@@ -75,6 +76,7 @@ void CartridgeSelect::ExchangeFields(CFieldExchange& dx)
     dx.Number(m_c.pSDev, m_v.dVelocitySDev, recfields::VELOCITY_SDEV);
     dx.Number(m_c.pGroup5, m_v.dGroup5, recfields::GROUP5);
     m_c.ExchangeSpin(dx, m_v);
+    m_c.drag.Exchange(dx, m_v);
 }
 
 void CartridgeSelect::LoadFieldValues()
@@ -96,6 +98,7 @@ void CartridgeSelect::SetKindStates(bool bFactory)
         b.pButton->setEnabled(!bFactory);
     m_c.pBCMetro->setEnabled(!bFactory);
     m_c.pBC7Metro->setEnabled(!bFactory);
+    m_c.drag.SetReadOnly(bFactory);
 }
 
 void CartridgeSelect::CommitList(bool bToDocument)

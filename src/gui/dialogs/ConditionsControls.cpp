@@ -13,32 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace
-{
-// The hint a field shows under the pointer and in the status bar.
-void SetPrompt(QWidget* pControl, const QString& text)
-{
-    pControl->setToolTip(text);
-    pControl->setStatusTip(text);
-}
-// A label and edit in the third column of a row, beside its first field.
-QLineEdit* AddSideEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, const char* szLabel,
-                       const char* szName)
-{
-    auto* pRow = new QHBoxLayout;
-    auto* pLabel = new QLabel(QString::fromUtf8(szLabel), pParent);
-    auto* pEdit = new QLineEdit(pParent);
-    pEdit->setObjectName(QString::fromUtf8(szName));
-    pEdit->setFixedWidth(NumberEditWidth(pEdit));
-    pLabel->setBuddy(pEdit);
-    pRow->addWidget(pLabel);
-    pRow->addWidget(pEdit);
-    pRow->addStretch(1);
-    pGrid->addLayout(pRow, iRow, 2);
-    return pEdit;
-}
-} // namespace
-
 void ConditionsControls::ExchangeEarth(CFieldExchange& dx, recfields::ConditionsValues& v) const
 {
     dx.Number(pHumidity, v.dHumidity, recfields::HUMIDITY);
@@ -46,6 +20,7 @@ void ConditionsControls::ExchangeEarth(CFieldExchange& dx, recfields::Conditions
     dx.Number(pAzimuth, v.dAzimuth, recfields::AZIMUTH);
     dx.Number(pTargetSpeed, v.dTargetSpeed, recfields::TARGET_SPEED);
     dx.Number(pTargetDirection, v.dTargetDirection, recfields::TARGET_DIRECTION);
+    dx.OptionalNumber(pPowderTemperature, v.powderTemperature, recfields::TEMPERATURE);
 }
 
 QString WindHint(const QString& text)
@@ -62,19 +37,25 @@ int ConditionsControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
     constexpr int kColumns = 3;
     pName = AddTextEdit(pParent, pGrid, iRow++, kColumns, "Name:", "editName");
     pTemperature = AddEdit(pParent, pGrid, iRow, 0, "Temp (F):", "editTemperature");
-    pHumidity = AddSideEdit(pParent, pGrid, iRow++, "Humidity (%):", "editHumidity");
+    pHumidity = AddSideEdit(pParent, pGrid, iRow++, 2, "Humidity (%):", "editHumidity");
     SetPrompt(pHumidity, QStringLiteral("Relative humidity, 0 to 100 %: humid air is lighter "
                                         "(the drag tables read it; the zone model does not)"));
     pAltitude = AddEdit(pParent, pGrid, iRow, 0, "Altitude (MSL):", "editAltitude");
-    pTargetSpeed = AddSideEdit(pParent, pGrid, iRow++, "Target speed (MPH):", "editTargetSpeed");
+    pTargetSpeed = AddSideEdit(pParent, pGrid, iRow++, 2, "Target speed (MPH):", "editTargetSpeed");
     SetPrompt(pTargetSpeed, QStringLiteral("The speed of a moving target, 0 when it stands: the "
                                            "table then shows the lead to hold ahead of it"));
     pIncline = AddEdit(pParent, pGrid, iRow, 0, "Incline (degrees):", "editIncline");
-    pTargetDirection =
-        AddSideEdit(pParent, pGrid, iRow++, "Target direction (degrees):", "editTargetDirection");
+    pTargetDirection = AddSideEdit(pParent, pGrid, iRow++, 2,
+                                   "Target direction (degrees):", "editTargetDirection");
     SetPrompt(pTargetDirection, QStringLiteral("Where the target moves, clockwise from the line "
                                                "of fire: 90 across to the right, 270 to the left"));
-    pGravity = AddEdit(pParent, pGrid, iRow++, 0, "Gravity (ft/sec^2):", "editGravity");
+    pGravity = AddEdit(pParent, pGrid, iRow, 0, "Gravity (ft/sec^2):", "editGravity");
+    pPowderTemperature =
+        AddSideEdit(pParent, pGrid, iRow++, 2, "Powder temp (F):", "editPowderTemperature");
+    SetPrompt(pPowderTemperature,
+              QStringLiteral("The powder's temperature when it is not the air's (ammunition kept "
+                             "warm, a rifle in the sun); blank: the air's. It moves the muzzle "
+                             "velocity by the cartridge's sensitivity"));
     pWindSpeed = AddEdit(pParent, pGrid, iRow++, 0, "Wind Speed (MPH):", "editWindSpeed");
     pWindSpeedError =
         AddEdit(pParent, pGrid, iRow++, 0, "Wind Speed Error (MPH):", "editWindSpeedError");
@@ -103,7 +84,7 @@ int ConditionsControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow)
     SetPrompt(pLatitude, QStringLiteral("Degrees north of the equator, negative south; leave it "
                                         "blank to leave the earth's turn (Coriolis) out"));
     // The azimuth beside the latitude, where the hints and buttons of the rows above stand.
-    pAzimuth = AddSideEdit(pParent, pGrid, iRow++, "Azimuth (degrees):", "editAzimuth");
+    pAzimuth = AddSideEdit(pParent, pGrid, iRow++, 2, "Azimuth (degrees):", "editAzimuth");
     SetPrompt(pAzimuth, QStringLiteral("The direction of fire, degrees clockwise from true north: "
                                        "0 north, 90 east, 180 south, 270 west"));
     pShotsPerGroup = AddEdit(pParent, pGrid, iRow++, 0, "Shots per group:", "editShotsPerGroup");

@@ -37,8 +37,11 @@ struct ConditionsControls
     QLineEdit* pAzimuth = nullptr;
     QLineEdit* pTargetSpeed = nullptr;
     QLineEdit* pTargetDirection = nullptr;
+    // Blank: the powder is at the air's temperature.
+    QLineEdit* pPowderTemperature = nullptr;
 
-    // The fields that only the drag tables read: the humidity and the earth's turn.
+    // The fields that only the drag tables read (the humidity and the earth's turn), the moving
+    // target and the powder's temperature.
     void ExchangeEarth(CFieldExchange& dx, recfields::ConditionsValues& v) const;
 
     // Creates the controls in the grid (three columns) from row iRow on; returns the next row.

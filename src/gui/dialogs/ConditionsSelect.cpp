@@ -53,10 +53,11 @@ ConditionsSelect::ConditionsSelect(const DialogContext& ctx, QWidget* pParent)
                     MarkChanged();
             });
 
-    RegisterEdits({m_c.pName, m_c.pTemperature, m_c.pAltitude, m_c.pIncline, m_c.pGravity,
-                   m_c.pWindSpeed, m_c.pWindSpeedError, m_c.pWindAngle, m_c.pBarometer,
-                   m_c.pShotsPerGroup, m_c.pGroupSize, m_c.pGroupSimulations, m_c.pLatitude,
-                   m_c.pAzimuth, m_c.pNotes});
+    RegisterEdits({m_c.pName, m_c.pTemperature, m_c.pHumidity, m_c.pAltitude, m_c.pTargetSpeed,
+                   m_c.pIncline, m_c.pTargetDirection, m_c.pGravity, m_c.pWindSpeed,
+                   m_c.pWindSpeedError, m_c.pWindAngle, m_c.pBarometer, m_c.pShotsPerGroup,
+                   m_c.pGroupSize, m_c.pGroupSimulations, m_c.pLatitude, m_c.pAzimuth,
+                   m_c.pPowderTemperature, m_c.pNotes});
 }
 
 void ConditionsSelect::ExchangeFields(CFieldExchange& dx)

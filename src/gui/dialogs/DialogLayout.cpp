@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QLineEdit>
@@ -51,6 +52,25 @@ QLineEdit* AddEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn,
     return pEdit;
 }
 
+QLineEdit* AddSideEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn,
+                       const char* pszLabel, const char* pszName, int iSpan, QHBoxLayout** ppRow)
+{
+    auto* pRow = new QHBoxLayout;
+    auto* pEdit = new QLineEdit;
+    QLabel* pLabel = MakeLabel(pParent, pszLabel, pEdit);
+    pEdit->setParent(pParent);
+    pEdit->setObjectName(QString::fromLatin1(pszName));
+    pEdit->setFixedWidth(NumberEditWidth(pEdit));
+    pRow->addWidget(pLabel);
+    pRow->addWidget(pEdit);
+    if (ppRow)
+        *ppRow = pRow;
+    else
+        pRow->addStretch(1);
+    pGrid->addLayout(pRow, iRow, iColumn, 1, iSpan);
+    return pEdit;
+}
+
 QLineEdit* AddTextEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumns,
                        const char* pszLabel, const char* pszName)
 {
@@ -71,6 +91,12 @@ QPushButton* MakeButton(QWidget* pParent, const char* pszText, const char* pszNa
     pButton->setObjectName(QString::fromLatin1(pszName));
     pButton->setAutoDefault(false);
     return pButton;
+}
+
+void SetPrompt(QWidget* pControl, const QString& text)
+{
+    pControl->setToolTip(text);
+    pControl->setStatusTip(text);
 }
 
 void SetEditReadOnly(QLineEdit* pEdit, bool bReadOnly)

@@ -5,6 +5,8 @@
 // top to bottom, left to right.
 
 class QGridLayout;
+class QHBoxLayout;
+class QString;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -15,10 +17,19 @@ int NumberEditWidth(const QWidget* pEdit);
 // A label in iColumn and its number edit in iColumn + 1 of row iRow.
 QLineEdit* AddEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn,
                    const char* pszLabel, const char* pszName);
+// A label and its number edit side by side in one cell of row iRow (spanning the columns from
+// iColumn on, iSpan of them), the rest of the cell left free; *ppRow, when given, is the
+// cell's row for more controls after them.
+QLineEdit* AddSideEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn,
+                       const char* pszLabel, const char* pszName, int iSpan = 1,
+                       QHBoxLayout** ppRow = nullptr);
 // A label in column 0 and a text edit spanning the columns 1 .. iColumns - 1.
 QLineEdit* AddTextEdit(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumns,
                        const char* pszLabel, const char* pszName);
 QPushButton* MakeButton(QWidget* pParent, const char* pszText, const char* pszName);
+
+// The hint a control shows under the pointer and in the status bar.
+void SetPrompt(QWidget* pControl, const QString& text);
 
 // Makes an edit read-only or editable again. A read-only edit takes the window's background,
 // so the user sees which values cannot be typed over.

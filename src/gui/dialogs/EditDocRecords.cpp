@@ -84,7 +84,7 @@ EditDocCartridge::EditDocCartridge(const DialogContext& ctx, QWidget* pParent)
     setWindowTitle(QStringLiteral("Edit Cartridge"));
     auto* pMain = new QVBoxLayout(this);
     auto* pGrid = new QGridLayout;
-    m_c.Build(this, pGrid, 0);
+    m_c.Build(this, pGrid, 0, ctx);
     pMain->addLayout(pGrid);
     {
         int iRow = 0, iColumn = 0, iRows = 0, iColumns = 0;
@@ -151,6 +151,7 @@ void EditDocCartridge::DoDataExchange(CFieldExchange& dx)
     dx.Number(m_c.pGroup5, m_v.dGroup5, recfields::GROUP5);
     dx.Number(m_c.pSDev, m_v.dVelocitySDev, recfields::VELOCITY_SDEV);
     m_c.ExchangeSpin(dx, m_v);
+    m_c.drag.Exchange(dx, m_v);
     if (dx.IsStore() && dx.Ok())
         recfields::StoreCartridge(m_v, m_record);
 }
@@ -310,7 +311,7 @@ EditDocFirearm::EditDocFirearm(const DialogContext& ctx, QWidget* pParent)
     m_pPower = AddEdit(this, pGrid, 2, 4, "Power:", "editPower");
     m_twist.Build(this, pGrid, 3, 0);
     m_pZeroRange = AddZeroRangeEdit(this, pGrid, 3, 4);
-    m_scope.Build(this, pGrid, 4, 0);
+    m_scope.Build(this, pGrid, 4, 0, 4);
     m_pNotes = AddTextEdit(this, pGrid, 6, kColumns, "Notes:", "editNotes");
     // A little air between the three pairs of a row.
     pGrid->setColumnMinimumWidth(1, NumberEditWidth(m_pSightAngle) + 6);

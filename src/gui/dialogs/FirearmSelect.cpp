@@ -48,6 +48,8 @@ FirearmSelect::FirearmSelect(const DialogContext& ctx, QWidget* pParent)
     m_pPower = AddEdit(this, pGrid, iRow++, 0, "Power:", "editPower");
     m_pZeroRange = AddZeroRangeEdit(this, pGrid, iRow++, 0);
     m_twist.Build(this, pGrid, iRow++, 0);
+    m_scope.Build(this, pGrid, iRow, 0, 2);
+    iRow += 2;
     m_pNotes = AddTextEdit(this, pGrid, iRow++, 3, "Notes:", "editNotes");
     pGrid->setColumnStretch(2, 1);
     pMain->addLayout(pGrid);
@@ -70,9 +72,11 @@ FirearmSelect::FirearmSelect(const DialogContext& ctx, QWidget* pParent)
     connect(m_pSightType, &QComboBox::activated, this, [this] { OnSightTypeChosen(); });
 
     connect(m_twist.pLeftTwist, &QCheckBox::clicked, this, [this] { MarkChanged(); });
+    for (QComboBox* pUnit : {m_scope.pClickUnit, m_scope.pReticleUnit})
+        connect(pUnit, &QComboBox::activated, this, [this] { MarkChanged(); });
 
     RegisterEdits({m_pName, m_pSightAngle, m_pOffset, m_pSightHeight, m_pPower, m_pZeroRange,
-                   m_twist.pTwist, m_pNotes});
+                   m_twist.pTwist, m_scope.pElevationClick, m_scope.pWindageClick, m_pNotes});
 }
 
 void FirearmSelect::ExchangeFields(CFieldExchange& dx)
@@ -85,6 +89,7 @@ void FirearmSelect::ExchangeFields(CFieldExchange& dx)
     dx.Number(m_pPower, m_v.dPower, recfields::POWER);
     dx.OptionalNumber(m_pZeroRange, m_v.zeroRange, recfields::ZERO_RANGE);
     m_twist.Exchange(dx, m_v);
+    m_scope.Exchange(dx, m_v);
 }
 
 void FirearmSelect::LoadFieldValues()
@@ -108,6 +113,7 @@ void FirearmSelect::SetKindStates(bool bFactory)
     m_pCalculate->setEnabled(!bFactory);
     m_twist.pLeftTwist->setEnabled(!bFactory);
     m_pSightType->setEnabled(!bFactory);
+    m_scope.EnableUnits(!bFactory);
     const int iType = CurrentOrDefault().GetSightType();
     SelectSightType(m_pSightType, iType);
     if (recfields::IsIronSight(iType))

@@ -5,6 +5,7 @@
 
 #include "gui/dialogs/DialogContext.h"
 #include "gui/dialogs/RecordSelect.h"
+#include "gui/dialogs/ScopeControls.h"
 #include "gui/dialogs/TwistControls.h"
 #include "records/RecordFields.h"
 
@@ -41,4 +42,5 @@ private:
     QLineEdit* m_pZeroRange;
     QLineEdit* m_pNotes;
     TwistControls m_twist;
+    ScopeControls m_scope;
 };

@@ -44,6 +44,11 @@ void CRecordSelectBase::CreateSharedControls(QVBoxLayout* pMain)
 
 void CRecordSelectBase::RegisterEdits(std::initializer_list<QLineEdit*> edits)
 {
+    RegisterEdits(std::vector<QLineEdit*>(edits));
+}
+
+void CRecordSelectBase::RegisterEdits(const std::vector<QLineEdit*>& edits)
+{
     m_edits.insert(m_edits.end(), edits.begin(), edits.end());
     for (QLineEdit* pEdit : edits)
         connect(pEdit, &QLineEdit::textEdited, this, [this] { MarkChanged(); });

@@ -69,6 +69,7 @@ protected:
     void CreateSharedControls(QVBoxLayout* pMain);
     // Every edit of the dialog, made read-only for factory records.
     void RegisterEdits(std::initializer_list<QLineEdit*> edits);
+    void RegisterEdits(const std::vector<QLineEdit*>& edits);
 
     // The list index carried by the selected entry, or -1.
     int SelectedListIndex() const;

@@ -29,12 +29,13 @@ QComboBox* AddBox(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn, c
 }
 } // namespace
 
-void ScopeControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn)
+void ScopeControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn,
+                          int iSecondColumn)
 {
     pElevationClick =
         AddEdit(pParent, pGrid, iRow, iColumn, "Elevation click:", "editElevationClick");
     pWindageClick =
-        AddEdit(pParent, pGrid, iRow, iColumn + 4, "Windage click:", "editWindageClick");
+        AddEdit(pParent, pGrid, iRow, iSecondColumn, "Windage click:", "editWindageClick");
     const QString prompt =
         QStringLiteral("One click of the scope's turret, in the click unit (1/4 MOA is 0.25, "
                        "0.1 mil is 0.1); 0 when the scope has no clicks");
@@ -46,7 +47,7 @@ void ScopeControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow, int iC
     pClickUnit = AddBox(pParent, pGrid, iRow + 1, iColumn, "Click unit:", "comboClickUnit",
                         {QStringLiteral("None"), QStringLiteral("MOA"), QStringLiteral("mil"),
                          QStringLiteral("in/100 yd")});
-    pReticleUnit = AddBox(pParent, pGrid, iRow + 1, iColumn + 4, "Reticle:", "comboReticleUnit",
+    pReticleUnit = AddBox(pParent, pGrid, iRow + 1, iSecondColumn, "Reticle:", "comboReticleUnit",
                           {QStringLiteral("None"), QStringLiteral("MOA"), QStringLiteral("mil")});
 }
 
@@ -66,4 +67,10 @@ void ScopeControls::Exchange(CFieldExchange& dx, recfields::FirearmValues& v) co
         pClickUnit->setCurrentIndex(std::clamp(v.iClickUnit, 0, pClickUnit->count() - 1));
         pReticleUnit->setCurrentIndex(std::clamp(v.iReticleUnit, 0, pReticleUnit->count() - 1));
     }
+}
+
+void ScopeControls::EnableUnits(bool bEnabled) const
+{
+    pClickUnit->setEnabled(bEnabled);
+    pReticleUnit->setEnabled(bEnabled);
 }

@@ -18,7 +18,10 @@ struct ScopeControls
     QComboBox* pReticleUnit = nullptr;
 
     // The two click edits in row iRow, the two units' boxes in row iRow + 1: the elevation's
-    // and the clicks' unit at iColumn, the windage's and the reticle's at iColumn + 4.
-    void Build(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn);
+    // and the clicks' unit at iColumn, the windage's and the reticle's at iSecondColumn (each a
+    // label and its control).
+    void Build(QWidget* pParent, QGridLayout* pGrid, int iRow, int iColumn, int iSecondColumn);
     void Exchange(CFieldExchange& dx, recfields::FirearmValues& v) const;
+    // The two units' boxes, which have no read-only state of their own: enabled or not.
+    void EnableUnits(bool bEnabled) const;
 };
