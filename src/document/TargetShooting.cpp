@@ -339,8 +339,10 @@ ShotsResult ShootTarget(const TargetSettings& target, const TargetShots& shots,
     return result;
 }
 
-ShotBounds TargetAndShotBounds(const TargetSettings& target, const TargetShots& shots)
+ShotBounds TargetAndShotBounds(const TargetSettings& target, const TargetShots& shots,
+                               double dShotRadius)
 {
+    const double r = std::isfinite(dShotRadius) && dShotRadius > 0 ? dShotRadius : 0.0;
     ShotBounds b{0, 0, target.m_dTargetWidth, target.m_dTargetHeight};
     const double depth = CentreDepth(target);
     const int shown = ShownShots(target, shots);
@@ -352,10 +354,10 @@ ShotBounds TargetAndShotBounds(const TargetSettings& target, const TargetShots& 
         // A damaged impact has no place to be drawn.
         if (!std::isfinite(x) || !std::isfinite(y))
             continue;
-        b.left = std::min(b.left, x);
-        b.right = std::max(b.right, x);
-        b.top = std::min(b.top, y);
-        b.bottom = std::max(b.bottom, y);
+        b.left = std::min(b.left, x - r);
+        b.right = std::max(b.right, x + r);
+        b.top = std::min(b.top, y - r);
+        b.bottom = std::max(b.bottom, y + r);
     }
     return b;
 }

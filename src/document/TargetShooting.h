@@ -66,9 +66,10 @@ struct ShotsResult
 ShotsResult ShootTarget(const TargetSettings& target, const TargetShots& shots,
                         const Ballistics& ballistics);
 
-// The box that holds the target and the centres of the shown shots, in metres from the top-left
-// corner of the target's bounding box (left and top at most 0, right and bottom at least the
-// target's width and height): shots that miss are drawn where they fall, inside the view.
+// The box that holds the target and the shown shots, each a hole of dShotRadius (metres) about
+// its impact, in metres from the top-left corner of the target's bounding box (left and top at
+// most 0, right and bottom at least the target's width and height): shots that miss are drawn
+// whole where they fall, inside the view. A radius that is no positive number counts as 0.
 struct ShotBounds
 {
     double left = 0;
@@ -76,4 +77,5 @@ struct ShotBounds
     double right = 0;
     double bottom = 0;
 };
-ShotBounds TargetAndShotBounds(const TargetSettings& target, const TargetShots& shots);
+ShotBounds TargetAndShotBounds(const TargetSettings& target, const TargetShots& shots,
+                               double dShotRadius);

@@ -7,6 +7,7 @@ bool BCScheduleFactor::Fill(const BCSchedule& schedule, double machPerSpeed, con
         return false;
     const bool knots = schedule.GetKind() == BCScheduleKind::Knots;
     m_nCount = schedule.GetCount();
+    m_bJumps = !knots;
     m_dPerSpeed = knots ? machPerSpeed : 1.0;
     for (int i = 0; i < m_nCount; ++i)
     {

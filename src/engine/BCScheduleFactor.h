@@ -51,6 +51,15 @@ public:
         return -s * m_dPerSpeed / (1 + s * (x - m_dAt[seg]));
     }
 
+    // Bands: the factor jumps at a band's velocity where the BC differs from the band's
+    // below (below all bands the lowest band's BC holds). The velocity of band i (m/s), whether
+    // it jumps there, and the factor beyond it going down (dir < 0) or up in speed.
+    bool Jumps() const { return m_bJumps; }
+    int GetCount() const { return m_nCount; }
+    double BandSpeed(int i) const { return m_dAt[i]; }
+    bool JumpsAt(int i) const { return i > 0 && m_dFactor[i] != m_dFactor[i - 1]; }
+    double Beyond(int i, int dir) const { return m_dFactor[dir < 0 && i > 0 ? i - 1 : i]; }
+
 private:
     bool Fill(const BCSchedule& schedule, double machPerSpeed, const double* factors);
     // The schedule's variable at a speed, its segment walked into seg.
@@ -62,6 +71,7 @@ private:
     }
 
     int m_nCount = 0;
+    bool m_bJumps = false;
     double m_dPerSpeed = 0.0;                 // the schedule's variable per m/s
     double m_dAt[BCSchedule::MAX_KNOTS] = {}; // m/s for bands, Mach for knots
     double m_dFactor[BCSchedule::MAX_KNOTS] = {};

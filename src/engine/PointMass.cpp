@@ -10,11 +10,13 @@
 // derivatives of the right-hand side jump and a step across it would lose two orders; a step
 // that would cross a point whose kink matters is cut to end on it (its length predicted from
 // the speed's slope and curvature, then corrected by secants on the speed), so that every step
-// integrates a smooth function. The local error is then of fifth order in the step's fraction
-// of the flight's length, the Hermite interpolant's of fourth order. Against a fixed-step
-// integration in time at 0.0001 s, every range to 2000 yd of the loads the tests try (both
-// functions, 950 to 4000 ft/s, BC 0.05 to 0.46, several airs) stays within a third of 0.01 in of
-// drop, 0.01 ft/s and 0.0001 s.
+// integrates a smooth function. Velocity bands of BCs make the drag itself jump at each band's
+// velocity: a step ends on it as on a table point, flies its own band throughout, and the next
+// starts from the same point in the band beyond. The local error is then of fifth order in the
+// step's fraction of the flight's length, the Hermite interpolant's of fourth order. Against a
+// fixed-step integration in time at 0.0001 s, every range to 2000 yd of the loads the tests try
+// (both functions, 950 to 4000 ft/s, BC 0.05 to 0.46, several airs) stays within a third of
+// 0.01 in of drop, 0.01 ft/s and 0.0001 s.
 
 #include "engine/PointMass.h"
 
@@ -38,6 +40,9 @@ constexpr double MAX_STEP = 35.0; // m
 // of speed.
 constexpr double KINK_SLACK = 0.1;
 constexpr double KINK_LANDING = 1e-3;
+// A band's velocity, where the drag itself jumps, is ended on closer: the part of the step
+// flown in the wrong band makes an error of its share of the step, not of its square.
+constexpr double JUMP_LANDING = 1e-4;
 // A table point nearer than this share of the step is the one the step starts on.
 constexpr double KINK_HERE = 1e-3;
 
@@ -65,6 +70,7 @@ PointMassTrajectory& PointMassTrajectory::operator=(const PointMassTrajectory& o
     m_bEnded = other.m_bEnded;
     m_dDragFactor = other.m_dDragFactor;
     m_bSchedule = other.m_bSchedule;
+    m_bBands = other.m_bBands;
     m_iScheduleSeg = other.m_iScheduleSeg;
     if (other.m_bSchedule)
         m_ScheduleFactor = other.m_ScheduleFactor;
@@ -81,23 +87,23 @@ void PointMassTrajectory::SetFunction(const DragFunction* function)
     m_nNodes = 0;
 }
 
-double PointMassTrajectory::Drag(double ur, double& cd, int& seg, double& k) const
+double PointMassTrajectory::Drag(double ur, double& cd, int& seg, double& k, double held) const
 {
     // The one place the drag is formed: the coefficient of the function at the Mach number of
     // the air speed, times the load's factor (the BC in force). A schedule's factor is formed
     // as the single BC's is, so that one BC in every band or at every knot flies the same bits.
     const double mach = ur * m_dMachPerSpeed;
     cd = m_pFunction->At(mach, seg);
-    k = m_bSchedule ? m_ScheduleFactor.At(ur, m_iScheduleSeg) : m_dDragFactor;
+    k = held > 0 ? held : m_bSchedule ? m_ScheduleFactor.At(ur, m_iScheduleSeg) : m_dDragFactor;
     return k * cd * ur;
 }
 
-void PointMassTrajectory::Derive(Node& n) const
+void PointMassTrajectory::Derive(Node& n, double held) const
 {
     const double wx = n.vx - m_Load.dWindRange;
     const double wz = n.vz - m_Load.dWindCross;
     n.ur = std::sqrt(wx * wx + n.vy * n.vy + wz * wz);
-    const double d = Drag(n.ur, n.cd, n.seg, n.k); // deceleration / air speed, per second
+    const double d = Drag(n.ur, n.cd, n.seg, n.k, held); // deceleration / air speed, per s
     // Further accelerations (per second, along each axis) add here beside the drag's and
     // gravity's, each divided by vx to be per metre of range.
     n.ivx = 1 / n.vx;
@@ -142,6 +148,7 @@ void PointMassTrajectory::Start(const PointMassLoad& load)
     if (!m_bFlies)
         return;
     m_dDragFactor = factor;
+    m_bBands = m_bSchedule && m_ScheduleFactor.Jumps();
     Node n{0.0, 0.0, 0.0, 0.0, v0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -1};
     Derive(n);
     m_Nodes[m_nNodes++] = n;
@@ -158,8 +165,9 @@ double PointMassTrajectory::NominalStep(const Node& n) const
     return h < MAX_STEP ? h : MAX_STEP;
 }
 
-double PointMassTrajectory::KinkSpeed(const Node& n, double h, double& dx) const
+double PointMassTrajectory::KinkSpeed(const Node& n, double h, double& dx, int& band) const
 {
+    band = -1;
     // The air speed's slope along x; the table points are air speeds.
     const double du =
         ((n.vx - m_Load.dWindRange) * n.dvx + n.vy * n.dvy + (n.vz - m_Load.dWindCross) * n.dvz) /
@@ -180,23 +188,48 @@ double PointMassTrajectory::KinkSpeed(const Node& n, double h, double& dx) const
     const double ddu =
         -n.k * (f.GetSlope(n.seg) * n.ur * m_dMachPerSpeed + n.cd * (1 + n.ur * dlnk)) * du;
     const int dir = du < 0 ? -1 : 1;
+    // gap = du dx + ddu dx² / 2, solved for the root nearest 0.
+    const auto reach = [&](double gap)
+    {
+        const double disc = du * du + 2 * ddu * gap;
+        return disc > 0 ? 2 * gap / (du + dir * std::sqrt(disc)) : gap / du;
+    };
+    double uk = -1;
     for (int k = du < 0 ? std::min(n.seg, last) : n.seg + 1; k >= 0 && k <= last; k += dir)
     {
-        const double uk = f.GetMach(k) * a;
-        const double gap = uk - n.ur;
-        // gap = du dx + ddu dx² / 2, solved for the root nearest 0.
-        const double disc = du * du + 2 * ddu * gap;
-        dx = disc > 0 ? 2 * gap / (du + dir * std::sqrt(disc)) : gap / du;
+        const double u = f.GetMach(k) * a;
+        dx = reach(u - n.ur);
         if (!(dx < (1 + KINK_SLACK) * h))
-            return -1;
+            break;
         if (dx > KINK_HERE * h && f.GetKink(k) > negligible)
-            return uk;
+        {
+            uk = u;
+            break;
+        }
     }
-    return -1;
+    // A band's velocity ahead within the step, where the BC jumps, is always ended on: the
+    // nearest of it and the table point.
+    for (int i = 1; m_bBands && i < m_ScheduleFactor.GetCount(); ++i)
+    {
+        const double u = m_ScheduleFactor.BandSpeed(i);
+        if (!((u - n.ur) * dir > 0) || !m_ScheduleFactor.JumpsAt(i))
+            continue;
+        const double ux = reach(u - n.ur);
+        if (ux > KINK_HERE * h && ux < (1 + KINK_SLACK) * h && (uk < 0 || ux < dx))
+        {
+            uk = u;
+            dx = ux;
+            band = i;
+        }
+    }
+    return uk;
 }
 
 PointMassTrajectory::Node PointMassTrajectory::Step(const Node& from, double h) const
 {
+    // Under bands the step flies the band it starts in throughout (Advance ends it on the
+    // next band's velocity).
+    const double held = m_bBands ? from.k : 0.0;
     auto at = [&](const Node& k, double w)
     {
         Node n{from.x + w,
@@ -216,7 +249,7 @@ PointMassTrajectory::Node PointMassTrajectory::Step(const Node& from, double h) 
                0.0,
                0.0,
                k.seg};
-        Derive(n);
+        Derive(n, held);
         return n;
     };
     const double h2 = h / 2;
@@ -243,27 +276,44 @@ PointMassTrajectory::Node PointMassTrajectory::Step(const Node& from, double h) 
            0.0,
            0.0,
            k4.seg};
-    Derive(n);
+    Derive(n, held);
     return n;
 }
 
-PointMassTrajectory::Node PointMassTrajectory::Advance(const Node& from) const
+bool PointMassTrajectory::Advance(const Node& from, Node& next, Node& beyond) const
 {
     const double h = NominalStep(from);
     double dx = h;
-    const double uk = KinkSpeed(from, h, dx);
+    int band = -1;
+    const double uk = KinkSpeed(from, h, dx, band);
     if (uk < 0)
-        return Step(from, h);
-    // End on the table point: the predicted length, corrected by secants on the air speed.
-    Node n = Step(from, dx);
-    for (int i = 0; i < 4 && std::fabs(n.ur - uk) > KINK_LANDING * std::fabs(from.ur - uk); ++i)
+        next = Step(from, h);
+    else
     {
-        if (!(n.ur != from.ur))
-            break;
-        dx *= (from.ur - uk) / (from.ur - n.ur);
-        n = Step(from, dx);
+        // End on the table point or the band's velocity: the predicted length, corrected by
+        // secants on the air speed.
+        next = Step(from, dx);
+        const double landing = (band < 0 ? KINK_LANDING : JUMP_LANDING) * std::fabs(from.ur - uk);
+        for (int i = 0; i < 4 && std::fabs(next.ur - uk) > landing; ++i)
+        {
+            if (!(next.ur != from.ur))
+                break;
+            dx *= (from.ur - uk) / (from.ur - next.ur);
+            next = Step(from, dx);
+        }
     }
-    return n;
+    if (!m_bBands)
+        return false;
+    // The band that holds from the step's end on: the one beyond the velocity it ended on, or
+    // the one of its speed. Another band than the step's starts the next step from the same
+    // point with its own factor.
+    const double k = band >= 0 ? m_ScheduleFactor.Beyond(band, next.ur < from.ur ? -1 : 1)
+                               : m_ScheduleFactor.At(next.ur, m_iScheduleSeg);
+    if (k == next.k)
+        return false;
+    beyond = next;
+    Derive(beyond, k);
+    return true;
 }
 
 bool PointMassTrajectory::Ends(const Node& n) const
@@ -308,9 +358,17 @@ bool PointMassTrajectory::At(const PointMassLoad& load, double range, PointMassS
 
     while (m_Nodes[m_nNodes - 1].x < range && !m_bEnded && m_nNodes < MAX_STEPS)
     {
-        m_Nodes[m_nNodes] = Advance(m_Nodes[m_nNodes - 1]);
-        m_bEnded = Ends(m_Nodes[m_nNodes]);
-        ++m_nNodes;
+        // A step into another band is stored with the same point in the band beyond after it
+        // (never interpolated between the two), when both fit.
+        Node next, beyond;
+        const bool into = Advance(m_Nodes[m_nNodes - 1], next, beyond);
+        const bool ends = Ends(next);
+        if (into && !ends && m_nNodes + 2 > MAX_STEPS)
+            break;
+        m_Nodes[m_nNodes++] = next;
+        m_bEnded = ends;
+        if (into && !ends)
+            m_Nodes[m_nNodes++] = beyond;
     }
 
     bool ok = false;
@@ -330,7 +388,8 @@ bool PointMassTrajectory::At(const PointMassLoad& load, double range, PointMassS
     Node a = last;
     for (int steps = m_nNodes; steps < MAX_FLIGHT_STEPS; ++steps)
     {
-        const Node b = Advance(a);
+        Node b, beyond;
+        const bool into = Advance(a, b, beyond);
         if (b.x >= range)
         {
             Interpolate(a, b, range, state, ok);
@@ -338,7 +397,7 @@ bool PointMassTrajectory::At(const PointMassLoad& load, double range, PointMassS
         }
         if (Ends(b) || !(b.x > a.x))
             break;
-        a = b;
+        a = into ? beyond : b;
     }
     state = {load.dMuzzleVelocity, 0.0, 0.0, 0.0};
     return false;

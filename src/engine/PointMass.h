@@ -106,12 +106,17 @@ private:
     void Start(const PointMassLoad& load);
     // The deceleration over the air speed (per second) at air speed ur: the drag in force,
     // with its coefficient cd and the factor k of the BC in force.
-    double Drag(double ur, double& cd, int& seg, double& k) const;
-    void Derive(Node& n) const;
+    // held: the factor to take in place of the one in force at ur (0: none).
+    double Drag(double ur, double& cd, int& seg, double& k, double held) const;
+    void Derive(Node& n, double held = 0.0) const;
     double NominalStep(const Node& n) const;
-    double KinkSpeed(const Node& n, double h, double& dx) const;
+    // The air speed a step from n of nominal length h ends on, with its length dx: a table
+    // point whose kink matters, or a band's velocity (band: its index, else -1); -1 for none.
+    double KinkSpeed(const Node& n, double h, double& dx, int& band) const;
     Node Step(const Node& from, double h) const;
-    Node Advance(const Node& from) const;
+    // The next step from a node, into next; true when it ends in another band of a
+    // schedule than it flew, beyond then holding its end in that band.
+    bool Advance(const Node& from, Node& next, Node& beyond) const;
     bool Ends(const Node& n) const;
     void Interpolate(const Node& a, const Node& b, double x, PointMassState& state, bool& ok) const;
 
@@ -122,6 +127,7 @@ private:
     bool m_bEnded = false;      // the last node ends the flight
     double m_dDragFactor = 0.0; // k, per metre (at the muzzle, with a schedule)
     bool m_bSchedule = false;   // the load's BC schedule is in force
+    bool m_bBands = false;      // ... and it is one of bands, whose BC jumps
     // The schedule's factor along the speed, and where its last look-up ended: a hint only
     // (the factor found is the same from any start), so that successive steps walk a knot or
     // two.

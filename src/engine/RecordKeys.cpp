@@ -123,7 +123,7 @@ const Field<Cartridge> kCartridge[] = {
     // The powder's temperature: tags 200-299, with the drag curves and schedules.
     {"powder-sensitivity", [](const Cartridge& r) { return r.GetPowderSensitivity(); },
      [](Cartridge& r, double v) { r.SetPowderSensitivity(v); }, MpsPerKelvinToFpsPerFahrenheit,
-     FpsPerFahrenheitToMpsPerKelvin, 2, false, -20, 20, "ft/s/F", std::nullopt, {}, true, 200,
+     FpsPerFahrenheitToMpsPerKelvin, 2, false, -20, 20, "ft/s/F", DQ::PowderSensitivity, {}, true, 200,
      0.0},
     {"powder-temperature-at", [](const Cartridge& r) { return r.GetPowderTemperatureAt(); },
      [](Cartridge& r, double v) { r.SetPowderTemperatureAt(v); }, KelvinToFahrenheit,
@@ -179,7 +179,7 @@ const Field<Conditions> kConditions[] = {
      std::nullopt, {}, true, 5, 0.0},
     {"target-speed", [](const Conditions& r) { return r.GetTargetSpeed(); },
      [](Conditions& r, double v) { r.SetTargetSpeed(v); }, MpsToMph, MphToMps, 6, false, 0, 200,
-     "mph", DQ::Wind, {}, true, 310, 0.0},
+     "mph", DQ::Speed, {}, true, 310, 0.0},
     {"target-direction", [](const Conditions& r) { return r.GetTargetDirection(); },
      [](Conditions& r, double v) { r.SetTargetDirection(v); }, RadiansToDegrees,
      DegreesToRadians, 6, false, -360, 360, "degrees", std::nullopt, {}, true, 311,

@@ -298,6 +298,10 @@ bool CKivraView::PrintDocument(QPrinter& printer)
 {
     if (!WaitForResults())
         return false;
+    // The printed target has the table's information block, whose constants the table's
+    // computation gives.
+    if (GetMode() == ViewMode::Target && !m_pCompute->Wait(ViewMode::Table))
+        return false;
     const int iPages = PageCount();
     int iFrom = printer.fromPage();
     int iTo = printer.toPage();

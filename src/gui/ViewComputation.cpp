@@ -127,7 +127,10 @@ bool CViewComputation::Request(ViewMode iMode)
     {
         if ((m_job || m_shots) && m_iJobMode == iMode)
             Retire();
-        ShowProgress();
+        // A job of another mode (the table a printed target waits for) shows its progress as
+        // its results are collected: a paint does not move the bar, which repaints at once.
+        if (!IsRunning())
+            ShowProgress();
         return true;
     }
     if (iMode == ViewMode::Target)

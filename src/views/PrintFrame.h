@@ -1,5 +1,5 @@
 #pragma once
-// The frame of printed table and graph pages: the page count, the footer "Page %d of %d" on
+// The frame of printed table, graph and target pages: the page count, the footer "Page %d of %d" on
 // every page and, on page 1, the time of printing and the names of the three records.
 
 #include "views/ViewContext.h"

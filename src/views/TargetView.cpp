@@ -25,72 +25,80 @@ const ColorRef kTargetYellow = Rgb(255, 255, 128);
 const ColorRef kAimOrange = Rgb(255, 128, 0);
 const ColorRef kFieldGrey = Rgb(220, 220, 220);
 
+// Where one draw goes: the drawing's area, the margins included, and the width and height
+// available within the margins.
+struct DrawingArea
+{
+    Rect area;
+    int aw = 0;
+    int ah = 0;
+
+    int Left() const { return area.left + kMargin; }
+    int Top() const { return area.top + kMargin; }
+};
+
 // A line of text in a top corner of the view, on a white box of its own: drawn last, it stays
 // readable over any number of shots.
-void DrawCornerText(Canvas& dc, const std::string& text, int aw, int ah, unsigned side)
+void DrawCornerText(Canvas& dc, const std::string& text, const Rect& area, unsigned side)
 {
     const Size extent = dc.GetTextExtent(text);
-    const int right = aw + 2 * kMargin;
-    const Rect box = side == DrawTextFlags::Right ? Rect{right - extent.cx, 0, right, extent.cy}
-                                                  : Rect{0, 0, extent.cx, extent.cy};
+    const Rect box = side == DrawTextFlags::Right
+                         ? Rect{area.right - extent.cx, area.top, area.right, area.top + extent.cy}
+                         : Rect{area.left, area.top, area.left + extent.cx, area.top + extent.cy};
     dc.FillRect(box, SolidBrush(kWhite));
-    Rect rect{0, 0, right, ah + 2 * kMargin};
+    Rect rect = area;
     dc.DrawText(text, rect,
                 DrawTextFlags::SingleLine | side | DrawTextFlags::Top | DrawTextFlags::NoClip |
                     DrawTextFlags::NoPrefix);
 }
 
-// The hit percentage, or "Shooting…" while the shots are still being fired.
-void DrawHitsText(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
-{
-    const std::string text = ShotsPending(doc.GetTarget(), doc.GetShots())
-                                 ? std::string(" Shooting\u2026")
-                                 : FormatNumber(" Hits: %.2f%%", doc.GetShots().m_dHitPercent);
-    DrawCornerText(dc, text, aw, ah, DrawTextFlags::Left);
-}
-
-// Which way the wind drifts the bullet, in the top right corner: a wind from the left (90
-// degrees) drifts it to the right. Nothing without a crosswind.
-void DrawDriftMark(Canvas& dc, const Conditions& conditions, int aw, int ah)
-{
-    const double cross = std::sin(conditions.GetWindDirection()) * conditions.GetWindSpeed();
-    if (!std::isfinite(cross) || std::fabs(cross) < 1e-9)
-        return;
-    DrawCornerText(dc, cross > 0 ? "Wind drift: right --> " : " <-- Wind drift: left", aw, ah,
-                   DrawTextFlags::Right);
-}
-
-// What the view writes over the drawing once everything else is drawn.
-void DrawTexts(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
+// What the view writes over the drawing once everything else is drawn: the hit percentage, and
+// which way the wind drifts the bullet. Paper has them among the lines of its page.
+void DrawTexts(Canvas& dc, const CKivraDoc& doc, const Rect& area)
 {
     dc.RemoveClip();
-    DrawHitsText(dc, doc, aw, ah);
-    DrawDriftMark(dc, doc.GetBallistics().GetConditions(), aw, ah);
+    if (dc.IsPrinting())
+        return;
+    DrawCornerText(dc, HitsText(doc), area, DrawTextFlags::Left);
+    if (const std::string drift = DriftText(doc.GetBallistics().GetConditions()); !drift.empty())
+        DrawCornerText(dc, drift, area, DrawTextFlags::Right);
 }
 
-void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
+// On paper the target itself stands in the middle, the misses about it: the box grows to the
+// same reach on either side of the target's centre.
+ShotBounds CentredOnTarget(const ShotBounds& b, const TargetSettings& target)
+{
+    const double cx = target.m_dTargetWidth / 2;
+    const double cy = target.m_dTargetHeight / 2;
+    const double halfW = std::max(cx - b.left, b.right - cx);
+    const double halfH = std::max(cy - b.top, b.bottom - cy);
+    return ShotBounds{cx - halfW, cy - halfH, cx + halfW, cy + halfH};
+}
+
+void DrawTargetPerspective(Canvas& dc, const CKivraDoc& doc, const DrawingArea& d)
 {
     const TargetSettings& target = doc.GetTarget();
+    const double dCalibre = doc.GetBallistics().GetCartridge().GetCalibre();
     // The target, every shot, also those that miss it, and the lead mark fit the view.
-    ShotBounds b = TargetAndShotBounds(target, doc.GetShots());
+    ShotBounds b = TargetAndShotBounds(target, doc.GetShots(), dCalibre / 2);
     IncludeLeadMark(b, target, doc.GetShots());
+    if (dc.IsPrinting())
+        b = CentredOnTarget(b, target);
     const double w = b.right - b.left;
     const double h = b.bottom - b.top;
     TargetTransform t;
-    t.scale = std::min(aw / w, ah / h); // pixels per metre
+    t.scale = std::min(d.aw / w, d.ah / h); // pixels per metre
     // The box centred with a margin; the halving truncates toward zero like the rest.
-    t.x = (aw - TruncPixel(w * t.scale)) / 2 + TruncPixel(-b.left * t.scale) + kMargin;
-    t.y = (ah - TruncPixel(h * t.scale)) / 2 + TruncPixel(-b.top * t.scale) + kMargin;
+    t.x = (d.aw - TruncPixel(w * t.scale)) / 2 + TruncPixel(-b.left * t.scale) + d.Left();
+    t.y = (d.ah - TruncPixel(h * t.scale)) / 2 + TruncPixel(-b.top * t.scale) + d.Top();
 
-    const Rect area{0, 0, aw + 2 * kMargin, ah + 2 * kMargin};
-    dc.IntersectClipRect(area);
-    dc.BeginOwnColours(area);
+    dc.IntersectClipRect(d.area);
+    dc.BeginOwnColours(d.area);
     DrawTargetShape(dc, t, target);
-    DrawShotDots(dc, t, doc.GetTarget(), doc.GetShots(),
-                 doc.GetBallistics().GetCartridge().GetCalibre());
-    DrawLeadMark(dc, t, target, doc.GetShots(), doc.ShownUnits(), area);
+    DrawShotDots(dc, t, doc.GetTarget(), doc.GetShots(), dCalibre);
+    DrawLeadMark(dc, t, target, doc.GetShots(), doc.ShownUnits(), d.area);
     dc.EndOwnColours();
-    DrawTexts(dc, doc, aw, ah);
+    DrawTexts(dc, doc, d.area);
 }
 
 // Where the sight picture stands: its centre (the reticle) and its scale in pixels per radian.
@@ -102,27 +110,29 @@ struct SightGeometry
     int cy = 0;
 };
 
-SightGeometry SightAt(const CKivraDoc& doc, int aw, int ah)
+SightGeometry SightAt(const CKivraDoc& doc, const DrawingArea& d)
 {
     const TargetSettings& target = doc.GetTarget();
     SightGeometry g;
     g.fov = 0.25 / doc.GetBallistics().GetFirearm().GetPower();
-    g.s = std::min(aw, ah) / g.fov;
+    g.s = std::min(d.aw, d.ah) / g.fov;
     // Without an aim offset the reticle sits on the aim centre, which for a triangle lies
     // below the middle of its box.
     const double depth = CentreDepth(target);
-    g.cx = aw / 2 + kMargin;
+    g.cx = d.aw / 2 + d.Left();
     g.cy =
-        ah / 2 + kMargin +
+        d.ah / 2 + d.Top() +
         TruncPixel(std::atan((depth - target.m_dTargetHeight / 2) / target.m_dTargetRange) * g.s);
     return g;
 }
 
-void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
+void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, const DrawingArea& d)
 {
     const TargetSettings& target = doc.GetTarget();
     const Firearm& firearm = doc.GetBallistics().GetFirearm();
-    const SightGeometry g = SightAt(doc, aw, ah);
+    const SightGeometry g = SightAt(doc, d);
+    const int aw = d.aw;
+    const int ah = d.ah;
     const double fov = g.fov;
     const double s = g.s;
     const int cx = g.cx;
@@ -134,9 +144,9 @@ void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
     TargetTransform targetT;
     targetT.scale = std::atan(1 / r) * s; // pixels per metre at the target
     targetT.x =
-        (aw - TruncPixel(w * targetT.scale)) / 2 - TruncPixel(target.m_dAimWindage * s) + kMargin;
+        (aw - TruncPixel(w * targetT.scale)) / 2 - TruncPixel(target.m_dAimWindage * s) + d.Left();
     targetT.y =
-        (ah - TruncPixel(h * targetT.scale)) / 2 - TruncPixel(target.m_dAimElevation * s) + kMargin;
+        (ah - TruncPixel(h * targetT.scale)) / 2 - TruncPixel(target.m_dAimElevation * s) + d.Top();
 
     const int lo = TruncPixel(-0.5 * fov * s);
     const int hi = TruncPixel(0.5 * fov * s);
@@ -160,9 +170,30 @@ void DrawSightPerspective(Canvas& dc, const CKivraDoc& doc, int aw, int ah)
     DrawLeadMark(dc, targetT, target, doc.GetShots(), doc.ShownUnits(), field);
     DrawSightPicture(dc, sightT, doc, fov);
     dc.EndOwnColours();
-    DrawTexts(dc, doc, aw, ah);
+    DrawTexts(dc, doc, d.area);
+}
+
+DrawingArea AreaOf(Point origin, Size usable)
+{
+    return DrawingArea{Rect{origin.x, origin.y, origin.x + usable.cx, origin.y + usable.cy},
+                       DrawingExtent(usable.cx), DrawingExtent(usable.cy)};
 }
 } // namespace
+
+std::string HitsText(const CKivraDoc& doc)
+{
+    return ShotsPending(doc.GetTarget(), doc.GetShots())
+               ? std::string(" Shooting\u2026")
+               : FormatNumber(" Hits: %.2f%%", doc.GetShots().m_dHitPercent);
+}
+
+std::string DriftText(const Conditions& conditions)
+{
+    const double cross = std::sin(conditions.GetWindDirection()) * conditions.GetWindSpeed();
+    if (!std::isfinite(cross) || std::fabs(cross) < 1e-9)
+        return {};
+    return cross > 0 ? "Wind drift: right --> " : " <-- Wind drift: left";
+}
 
 std::optional<AimAngles> AimAfterSightClick(const CKivraDoc& doc, Size usable, Point click)
 {
@@ -172,7 +203,7 @@ std::optional<AimAngles> AimAfterSightClick(const CKivraDoc& doc, Size usable, P
     if (target.m_iPerspective != PERSPECTIVE_SIGHT || target.m_bAutoHold || click.x < 0 ||
         click.y < 0)
         return std::nullopt;
-    const SightGeometry g = SightAt(doc, DrawingExtent(usable.cx), DrawingExtent(usable.cy));
+    const SightGeometry g = SightAt(doc, AreaOf(Point{}, usable));
     if (!std::isfinite(g.s) || !(g.s > 0))
         return std::nullopt;
     return AimAngles{target.m_dAimWindage - (g.cx - click.x) / g.s,
@@ -184,15 +215,13 @@ void DrawTarget(Canvas& dc, const CKivraDoc& doc, TargetDrawContext& context)
     const TargetSettings& target = doc.GetTarget();
     if (!(target.m_dTargetHeight > 0) || !(target.m_dTargetWidth > 0))
         return;
-    const int aw = DrawingExtent(context.usable.cx);
-    const int ah = DrawingExtent(context.usable.cy);
-
+    const DrawingArea d = AreaOf(context.origin, context.usable);
     if (target.m_iPerspective == 0)
-        DrawTargetPerspective(dc, doc, aw, ah);
+        DrawTargetPerspective(dc, doc, d);
     else if (target.m_iPerspective == 1)
-        DrawSightPerspective(dc, doc, aw, ah);
+        DrawSightPerspective(dc, doc, d);
     dc.RemoveClip();
-    context.iTextBottom = ah;
+    context.iTextBottom = context.origin.y + d.ah;
 }
 
 void DrawShotDots(Canvas& dc, const TargetTransform& transform, const TargetSettings& target,

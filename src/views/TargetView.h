@@ -8,16 +8,22 @@
 #include "views/TargetTransform.h"
 
 #include <optional>
+#include <string>
 
 class CKivraDoc;
+class Conditions;
 
 // What one draw of the target mode needs from the view.
 struct TargetDrawContext
 {
-    // The printable page in pixels when printing, else the window's client size.
+    // The size of the drawing: the window's client size on the screen, the part of the page
+    // the picture has when printing.
     Size usable;
-    // The view's text rectangle bottom: set to the drawing's height, which becomes the scroll
-    // height; left alone when there is nothing to draw.
+    // Where the drawing's top-left corner stands: the view's own on the screen, below the
+    // lines above the picture on paper.
+    Point origin;
+    // The view's text rectangle bottom: set to the drawing's bottom (its height on the
+    // screen), which becomes the scroll height; left alone when there is nothing to draw.
     int iTextBottom = 0;
 };
 
@@ -36,7 +42,18 @@ std::optional<AimAngles> AimAfterSightClick(const CKivraDoc& doc, Size usable, P
 
 // Draws the target mode of the document as its shots stand; it reads the shots, the hit
 // percentage and the lead on a moving target that the shots job stored, and computes nothing.
+// On paper the target stands in the middle of the drawing with every shot whole about it, and
+// the hit percentage and the wind's drift are left to the lines of the page (TargetLines)
+// instead of the drawing's corners.
 void DrawTarget(Canvas& dc, const CKivraDoc& doc, TargetDrawContext& context);
+
+// The hit percentage as the view shows it, " Hits: 12.00%", or " Shooting…" while the shots
+// are still being fired.
+std::string HitsText(const CKivraDoc& doc);
+
+// The wind's drift as the view marks it, "" without a crosswind: a wind from the left (90
+// degrees) drifts the bullet to the right.
+std::string DriftText(const Conditions& conditions);
 
 // One dot per shown shot, a hole of the calibre (metres) with the transform in pixels per metre
 // from the top-left corner of the target's bounding box; dots that end left of or above the

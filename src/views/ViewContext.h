@@ -50,6 +50,25 @@ struct ViewContext
     std::string sIncomplete;
     Rect incompleteMark{};
 
+    // The same context drawing on another canvas.
+    ViewContext On(Canvas& canvas) const
+    {
+        ViewContext other(canvas, ui);
+        other.bPrinting = bPrinting;
+        other.iCharWidth = iCharWidth;
+        other.iLineHeight = iLineHeight;
+        other.rcText = rcText;
+        other.iPrintPage = iPrintPage;
+        other.usable = usable;
+        other.aiColumnLeft = aiColumnLeft;
+        other.bZoneCurve = bZoneCurve;
+        other.sContactEmail = sContactEmail;
+        other.valueNotes = valueNotes;
+        other.sIncomplete = sIncomplete;
+        other.incompleteMark = incompleteMark;
+        return other;
+    }
+
     // Left edge of value field i; any other index gives field 0.
     int ColumnLeft(int i) const
     {

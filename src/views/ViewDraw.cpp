@@ -10,6 +10,7 @@
 #include "views/InfoBlock.h"
 #include "views/PrintFrame.h"
 #include "views/TableView.h"
+#include "views/TargetPage.h"
 #include "views/TargetView.h"
 
 TargetDrawContext TargetContextOf(const ViewContext& ctx)
@@ -24,7 +25,12 @@ void PrepareView(ViewContext& ctx, CKivraDoc& doc, ViewMode mode)
 {
     WaitCursor wait(ctx.ui);
     if (mode == ViewMode::Target)
+    {
         PrepareShots(doc);
+        // The printed target has the table's information block.
+        if (ctx.dc.IsPrinting())
+            PrepareTable(doc);
+    }
     else if (mode == ViewMode::Table)
         PrepareTable(doc);
     else
@@ -39,7 +45,9 @@ Size DrawView(ViewContext& ctx, const CKivraDoc& doc, ViewMode mode)
     ctx.rcText = Rect{3, 0, 19 * ctx.iCharWidth, ctx.iLineHeight};
     ctx.bPrinting = ctx.dc.IsPrinting();
 
-    if (mode == ViewMode::Target)
+    if (mode == ViewMode::Target && ctx.bPrinting)
+        DrawTargetPage(ctx, doc);
+    else if (mode == ViewMode::Target)
     {
         TargetDrawContext target = TargetContextOf(ctx);
         DrawTarget(ctx.dc, doc, target);

@@ -6,8 +6,9 @@
 // the window) by the bottom of what was drawn. It computes nothing and sets no message.
 //
 // PrepareView computes what a draw will read (the current entry's table or graphs, or the
-// target's shots) on the calling thread, one after the other, into the document: for the tests
-// and tools that have no pool. The window computes on the pool (gui/ViewComputation).
+// target's shots, and on paper the table too, whose information block the printed target has)
+// on the calling thread, one after the other, into the document: for the tests and tools that
+// have no pool. The window computes on the pool (gui/ViewComputation).
 
 #include "views/ViewContext.h"
 

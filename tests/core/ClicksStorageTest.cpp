@@ -115,6 +115,8 @@ TEST(ClicksStorage, SetKeysTakeThemAndRefuseWhatIsNone)
         {"click-unit=mil", true},
         {"reticle-unit=moa", true},
         {"target-speed=5", true},
+        {"target-speed=8km/h", true},
+        {"target-speed=5m/s", false},
         {"target-direction=270", true},
         {"click-unit=inch", false},
         {"reticle-unit=per100", false},

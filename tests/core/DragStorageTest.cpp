@@ -163,6 +163,7 @@ TEST(DragStorage, PowderValuesOnTheCommandLine)
         {"powder-sensitivity=-0.5ft/s/F", true},
         {"powder-sensitivity=21", false},
         {"powder-sensitivity=1.5C", false},
+        {"powder-sensitivity=0.5m/s/C", true},
         {"powder-temperature-at=15C", true},
         {"powder-temperature-at=40F", true},
         {"powder-temperature-at=air", false},
@@ -181,6 +182,9 @@ TEST(DragStorage, PowderValuesOnTheCommandLine)
     EXPECT_NE(ReportOf(d.doc).find("M.V. in use: 2590.0 ft/s"), std::string::npos);
     ASSERT_TRUE(ApplySetting(d.doc, "powder-temperature=air", error));
     EXPECT_FALSE(d.doc.GetBallistics().GetConditions().HasPowderTemperature());
+    // 0.3048 m/s per °C is 1 ft/s per 1.8 °F: 0.5556 ft/s per °F, held as 0.3048 m/s per kelvin.
+    ASSERT_TRUE(ApplySetting(d.doc, "powder-sensitivity=0.3048m/s/C", error)) << error;
+    EXPECT_DOUBLE_EQ(d.doc.GetBallistics().GetCartridge().GetPowderSensitivity(), 0.3048);
 }
 
 namespace

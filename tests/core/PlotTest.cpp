@@ -10,7 +10,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 TEST(PixelMath, TruncatesTowardZeroAndClamps)
 {
@@ -117,6 +119,31 @@ struct PlotFixture
         line.AddPoint(200, 1);
     }
 };
+
+// A plot of one line in the fixture's outer rectangle, with the points given.
+struct LonePlot
+{
+    RecordingCanvas dc;
+    CPlot plot;
+    CLinePlot line;
+
+    explicit LonePlot(std::initializer_list<std::pair<double, double>> points)
+    {
+        plot.SetOuterRect(0, 0, 510, 351);
+        plot.AddGraphic(&line);
+        for (const auto& [x, y] : points)
+            line.AddPoint(x, y);
+    }
+};
+
+// The texts drawn, in their order.
+std::vector<std::string> Labels(const RecordingCanvas& dc)
+{
+    std::vector<std::string> labels;
+    for (const auto& t : dc.Texts())
+        labels.push_back(t.text);
+    return labels;
+}
 } // namespace
 
 TEST(Plot, NiceStepRoundsAFifteenthOfTheRange)
@@ -283,9 +310,7 @@ TEST(Plot, LabelsPastTheRightEdgeOrOverAnEndLabelAreLeftOut)
     PlotFixture f;
     f.plot.SetLabelFormats("%.9f", "%.1f");
     f.plot.Draw(f.dc);
-    std::vector<std::string> labels;
-    for (const auto& t : f.dc.Texts())
-        labels.push_back(t.text);
+    const std::vector<std::string> labels = Labels(f.dc);
     // Labels of 104 pixels: the start's (60 .. 164) leaves out those centred at 110, 160 and
     // 210, the stop's (406 .. 510) those at 360 and 410; "450.000000000" centred at 460 would
     // end at 512 > 510.
@@ -298,24 +323,16 @@ TEST(Plot, LabelsPastTheRightEdgeOrOverAnEndLabelAreLeftOut)
 // length has its start only; a tick label close to the stop gives way to it.
 TEST(Plot, EndLabelsOnceAndClearOfTheirNeighbours)
 {
-    RecordingCanvas dc;
-    CPlot plot;
-    CLinePlot line;
-    plot.SetOuterRect(0, 0, 510, 351);
-    plot.AddGraphic(&line);
-    line.AddPoint(2000, 0);
-    line.AddPoint(3800, 10);
-    plot.SetLabelFormats("%.0f", "%.0f");
-    plot.Draw(dc);
-    std::vector<std::string> labels;
+    LonePlot f({{2000, 0}, {3800, 10}});
+    RecordingCanvas& dc = f.dc;
+    f.plot.SetLabelFormats("%.0f", "%.0f");
+    f.plot.Draw(dc);
+    const std::vector<std::string> labels = Labels(dc);
     std::vector<Rect> boxes;
     for (const auto& t : dc.Texts())
-    {
-        labels.push_back(t.text);
         boxes.push_back(Rect{t.args[0], t.args[1],
                              t.args[0] + static_cast<int>(t.text.size()) * dc.charWidth,
                              t.args[1] + dc.charHeight});
-    }
     // Steps of 200 (50 pixels) and 1: the labels of 2200 and 3600 would come within 3 pixels
     // of the end labels 2000 and 3800 and are left out.
     EXPECT_EQ(labels, (std::vector<std::string>{"2000", "2400", "2600", "2800", "3000", "3200",
@@ -356,22 +373,16 @@ TEST(Plot, ExplicitAxisRangesReplaceTheData)
 
 TEST(Plot, SinglePointLiesOnTheLeftEdgeWithOneTickPerAxis)
 {
-    RecordingCanvas dc;
-    CPlot plot;
-    CLinePlot line;
-    plot.SetOuterRect(0, 0, 510, 351);
-    plot.AddGraphic(&line);
-    line.AddPoint(5, 7);
-    plot.Draw(dc);
+    LonePlot f({{5, 7}});
+    RecordingCanvas& dc = f.dc;
+    CLinePlot& line = f.line;
+    f.plot.Draw(dc);
     // Scale 1 on both axes: x 5 maps to the left edge, y 7 to the bottom edge.
     EXPECT_EQ(line.XToDevice(5.0), 60);
     EXPECT_EQ(line.YToDevice(7.0), 319);
     EXPECT_EQ(WithPen(dc.Segments(), PenStyle::Dot, 1),
               (std::vector<CanvasSegment>{Seg(60, 319, 60, 319), Seg(60, 319, 60, 319)}));
-    std::vector<std::string> labels;
-    for (const auto& t : dc.Texts())
-        labels.push_back(t.text);
-    EXPECT_EQ(labels, (std::vector<std::string>{"5", "7"}));
+    EXPECT_EQ(Labels(dc), (std::vector<std::string>{"5", "7"}));
     // One cross and no joining line.
     EXPECT_EQ(WithPen(dc.Segments(), PenStyle::Solid, 3).size(), 2u);
     EXPECT_EQ(WithPen(dc.Segments(), PenStyle::Solid, 1).size(), 6u); // axes and arrows only

@@ -118,9 +118,11 @@ TEST(PointMass, WithinTheBoundOfAFineIntegrationAtEveryRange)
     }
 }
 
-// BCs by Mach number, the schedule's BC in force at every instant of the fine integration: a
-// match bullet's gentle rise of BC with Mach, and a steep one through the transonic knots.
-TEST(PointMass, KnotsWithinTheBoundOfAFineIntegration)
+// BCs by Mach number and by velocity band, the schedule's BC in force at every instant of the
+// fine integration: a match bullet's gentle rise of BC with Mach, a steep one through the
+// transonic knots, and bands, whose BC jumps at each band's velocity (a step across one once
+// cost 2.8 in of drop at 2000 yd).
+TEST(PointMass, SchedulesWithinTheBoundOfAFineIntegration)
 {
     struct Case
     {
@@ -144,6 +146,11 @@ TEST(PointMass, KnotsWithinTheBoundOfAFineIntegration)
           {2.8, 0.464},
           {3.0, 0.465}}},
         {DragModel::G7, 3000, BCScheduleKind::Knots, {{0.9, 0.18}, {1.1, 0.30}, {2.6, 0.26}}},
+        {DragModel::G1,
+         2800,
+         BCScheduleKind::Bands,
+         {{2600 * FOOT, 0.462}, {2100 * FOOT, 0.447}, {1600 * FOOT, 0.424}, {0, 0.405}}},
+        {DragModel::G7, 1500, BCScheduleKind::Bands, {{0, 0.2}, {1000 * FOOT, 0.25}}},
     };
     for (const Case& k : cases)
     {

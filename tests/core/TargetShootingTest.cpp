@@ -110,6 +110,34 @@ TEST(HitTest, CentreDepthOfTheShapes)
     EXPECT_DOUBLE_EQ(CentreDepthOf(TARGET_TRIANGLE_INVERTED, 0.3), 0.1);
 }
 
+// The box of the target and its shown shots, each a hole of the radius about its impact: the
+// impacts are taken from the aim centre (up positive), the box from the target's top-left.
+TEST(ShotBounds, TargetAndWholeShots)
+{
+    TargetSettings target;
+    target.m_iShape = TARGET_TRIANGLE; // aim centre 2/3 of the way down: 0.2 of 0.3
+    target.m_dTargetWidth = 0.4;
+    target.m_dTargetHeight = 0.3;
+    target.m_iShotCount = 3;
+    TargetShots shots;
+    shots.m_impacts = {Coord2(0.25, 0), Coord2(-0.1, 0.3), Coord2(0, -0.15), Coord2(9, 9)};
+    shots.m_iShotsShown = 3; // the fourth is not shown
+    // x = impact + 0.2, y = 0.2 - impact: (0.45, 0.2), (0.1, -0.1), (0.2, 0.35).
+    const ShotBounds b = TargetAndShotBounds(target, shots, 0.01);
+    EXPECT_DOUBLE_EQ(b.left, 0);
+    EXPECT_DOUBLE_EQ(b.right, 0.46);
+    EXPECT_DOUBLE_EQ(b.top, -0.11);
+    EXPECT_DOUBLE_EQ(b.bottom, 0.36);
+    // A radius that is no positive number leaves the centres; no shot leaves the target.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double r : {0.0, -1.0, nan})
+        EXPECT_DOUBLE_EQ(TargetAndShotBounds(target, shots, r).right, 0.45) << r;
+    shots.m_iShotsShown = 0;
+    const ShotBounds none = TargetAndShotBounds(target, shots, 0.01);
+    EXPECT_EQ((std::vector<double>{none.left, none.top, none.right, none.bottom}),
+              (std::vector<double>{0, 0, 0.4, 0.3}));
+}
+
 // The rim walks must end for any input a damaged document can give: a huge hole, and impacts
 // so far out that adding a 0.1 mm step no longer changes the coordinate.
 TEST(HitTest, RimWalksEndForAbsurdValues)

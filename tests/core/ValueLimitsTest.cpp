@@ -34,4 +34,18 @@ TEST(ValueLimits, ValuesNoEditorTakesAreNamed)
     c.SetBC(10);
     b.SetCartridge(c);
     EXPECT_TRUE(ValuesOutsideLimits(b).empty()) << ValuesOutsideLimitsLine(b);
+
+    // The newer values are checked as well; one not given (no zero range, the powder at the
+    // air's temperature) is not.
+    c.SetBulletLength(Units::InchesToMetres(11));
+    c.SetPowderSensitivity(Units::FpsPerFahrenheitToMpsPerKelvin(25));
+    b.SetCartridge(c);
+    k.SetHumidity(150);
+    b.SetConditions(k);
+    Firearm f = b.GetFirearm();
+    f.SetZeroRange(0);
+    f.SetTwist(Units::InchesToMetres(120));
+    b.SetFirearm(f);
+    EXPECT_EQ(ValuesOutsideLimits(b),
+              (std::vector<std::string>{"Bullet length", "Sensitivity", "Humidity", "Twist"}));
 }

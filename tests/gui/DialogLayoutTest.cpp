@@ -80,6 +80,9 @@ TEST(DialogTabOrder, EveryDialogReadsTopToBottom)
     dialogs.emplace_back("EditDocCartridge", new EditDocCartridge(f.WithDoc()));
     dialogs.emplace_back("EditDocConditions", new EditDocConditions(f.WithDoc()));
     dialogs.emplace_back("EditDocFirearm", new EditDocFirearm(f.WithDoc()));
+    RecordFixture knots;
+    knots.doc->SetCartridge(TenKnotCartridge(), false);
+    dialogs.emplace_back("EditDocCartridge, ten knots", new EditDocCartridge(knots.WithDoc()));
     for (auto& [name, dlg] : dialogs)
     {
         dlg->Open();
@@ -184,6 +187,17 @@ TEST(DialogLayout, EveryCaptionFitsItsDialogAndEveryDialogFitsASmallScreen)
     dialogs.emplace_back(new DopeCardDialog(DopeCardSettings{}, f.ui));
     dialogs.emplace_back(new ImportDragCurve(f.WithDoc()));
     dialogs.emplace_back(new TruingCalc(&b, f.ui));
+    // The cartridge dialogs at their tallest: ten BCs by Mach number, in both systems.
+    RecordFixture knots;
+    knots.doc->SetCartridge(TenKnotCartridge(), false);
+    knots.store.m_cartridges.Add(TenKnotCartridge());
+    for (UnitSystem units : {UnitSystem::Customary, UnitSystem::Metric})
+    {
+        DialogContext ctx = knots.WithDoc();
+        ctx.units = units;
+        dialogs.emplace_back(new EditDocCartridge(ctx));
+        dialogs.emplace_back(new CartridgeSelect(ctx));
+    }
     for (auto& p : dialogs)
     {
         p->Open();

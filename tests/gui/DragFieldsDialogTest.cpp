@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 namespace
 {
@@ -96,6 +97,8 @@ TEST(DragFieldsDialog, EditCartridgeTakesTheBCsCurveAndPowderInBothSystems)
             EXPECT_EQ(Find<QLabel>(&dlg, "labelCurve")->text(),
                       "A drag function for a BC, 3 points, Mach 0 to 3")
                 << where;
+            EXPECT_EQ(Find<QLabel>(&dlg, "labelRowAt2")->text(),
+                      t.units == UnitSystem::Metric ? "Above (m/s)" : "Above (fps)");
             // The G2 table flies the bands given for it in the same dialog.
             Choose(Box(&dlg, "comboDragModel"), "G2 table");
             ASSERT_EQ(PressOK(dlg), QDialog::Accepted) << where << ": " << f.ui.Texts().size();
@@ -258,6 +261,37 @@ TEST(DragFieldsDialog, ConditionsTakeThePowderTemperatureBlankForTheAirs)
             ASSERT_EQ(PressOK(again), QDialog::Accepted);
             EXPECT_FALSE(f.doc->GetBallistics().GetConditions().HasPowderTemperature());
         }
+}
+
+// "Import..." runs the import dialog; the curve it takes into the list becomes the choice.
+TEST(DragFieldsDialog, ImportChoosesTheImportedCurve)
+{
+    RecordFixture f;
+    const std::string file = f.dir.filePath("g-curve.csv").toStdString();
+    std::ofstream(file) << "mach,cd\n0,0.2\n1,0.4\n2.5,0.3\n";
+    EditDocCartridge dlg(f.WithDoc());
+    dlg.Open();
+    EXPECT_EQ(Entries(Box(&dlg, "comboCurve")), QStringList{"None"});
+    {
+        ModalScript fill(
+            [&file](CExchangeDialog& import)
+            {
+                import.Open();
+                Type(&import, "editFile", QString::fromStdString(file));
+                Type(&import, "editName", "Imported");
+                return PressOK(import);
+            });
+        Click(&dlg, "buttonImportCurve");
+        EXPECT_EQ(fill.opened, 1);
+    }
+    EXPECT_EQ(f.ui.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(Box(&dlg, "comboCurve")->currentText(), "Imported");
+    EXPECT_EQ(Find<QLabel>(&dlg, "labelCurve")->text(),
+              "A drag function for a BC, 3 points, Mach 0 to 2.5");
+    EXPECT_EQ(f.store.m_curves.GetCount(), 1);
+    ASSERT_EQ(PressOK(dlg), QDialog::Accepted);
+    ASSERT_NE(f.doc->GetBallistics().GetCartridge().GetDragCurve(), nullptr);
+    EXPECT_STREQ(f.doc->GetBallistics().GetCartridge().GetDragCurve()->curve.GetName(), "Imported");
 }
 
 // A table or the measured curve is refused while the cartridge lacks what it flies, with where

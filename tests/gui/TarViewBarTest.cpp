@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -680,15 +681,25 @@ TEST(TargetPicture, DamagedSettingsDrawThroughTheQtCanvas)
             }
 }
 
-TEST(Printing, TargetPrintsOnePageWithoutHeaderOrInformation)
+// The target prints on one page with the table's information block: printing waits for the
+// table's constants as well as for the shots.
+TEST(Printing, TargetPrintsOnePageWithTheTablesInformation)
 {
     TargetFixture f;
     EXPECT_EQ(f.Child().GetView()->PageCount(), 1);
+    // A change the window in target mode computes the shots for, not the table.
+    Firearm gun = f.Gun();
+    gun.SetSightHeight(gun.GetSightHeight() + 0.001);
+    f.Doc().SetFirearm(gun, true);
+    f.Settle();
+    ASSERT_FALSE(f.Doc().GetCurrentEntry().TableSummary().has_value());
     const QString pdf = f.dir.filePath("target.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    f.Child().GetView()->PrintDocument(printer);
+    ASSERT_TRUE(f.Child().GetView()->PrintDocument(printer));
+    EXPECT_TRUE(f.Doc().GetCurrentEntry().TableSummary().has_value());
+    EXPECT_FALSE(ShotsPending(f.Doc().GetTarget(), f.Doc().GetShots()));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -697,7 +708,8 @@ TEST(Printing, TargetPrintsOnePageWithoutHeaderOrInformation)
                   bytes.count("/Type /Page "),
               1);
 
-    // On paper the page holds the hit percentage and the target alone.
+    // On paper the page holds the print frame, the lines about the target, the target with
+    // every shot, and the information block.
     RecordingCanvas dc;
     dc.printing = true;
     dc.deviceSize = Size{2000, 3000};
@@ -706,10 +718,14 @@ TEST(Printing, TargetPrintsOnePageWithoutHeaderOrInformation)
     ctx.iPrintPage = 1;
     PrepareView(ctx, f.Doc(), ViewMode::Target);
     DrawView(ctx, f.Doc(), ViewMode::Target);
-    const auto texts = dc.Texts();
-    ASSERT_EQ(texts.size(), 2u); // the hits and the wind's drift
-    EXPECT_EQ(texts[0].text.rfind(" Hits: ", 0), 0u);
-    EXPECT_EQ(texts[0].args, (std::vector<int>{0, 0, 2000, 3000}));
+    std::vector<std::string> texts;
+    for (const CanvasCall& c : dc.Texts())
+        texts.push_back(c.text);
+    for (const char* szStart :
+         {"Printed: ", "Page 1 of 1", "Target range: ", "Hits: ", "Constants:", "Firearm name: "})
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [&](const std::string& t) { return t.rfind(szStart, 0) == 0; }))
+            << szStart;
     EXPECT_EQ(dc.Calls("Ellipse").size(), 102u); // outline, aim mark, 100 shots
 }
 // A bar needs only its document and a Ui: two bars on one document behave as the bars of

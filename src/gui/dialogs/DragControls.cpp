@@ -98,6 +98,7 @@ int DragControls::Build(QWidget* pParent, QGridLayout* pGrid, int iRow, int kCol
     for (int c = 0; c < kRowsPerLine; ++c)
     {
         m_pAtHeader[c] = new QLabel(pBox);
+        m_pAtHeader[c]->setObjectName(QStringLiteral("labelRowAt%1").arg(c + 1));
         m_pBCHeader[c] = new QLabel(QStringLiteral("BC"), pBox);
         pRows->addWidget(m_pAtHeader[c], 0, 2 * c, Qt::AlignLeft | Qt::AlignBottom);
         pRows->addWidget(m_pBCHeader[c], 0, 2 * c + 1, Qt::AlignLeft | Qt::AlignBottom);
