@@ -47,7 +47,14 @@ void DrawPrintedHead(ViewContext& ctx, const IndependentVariable& entry)
     ctx.NextLine();
 }
 
-void DrawColumn(ViewContext& ctx, const IndependentVariable& entry, int c)
+// With the desired group off, the rows that count groups against it have nothing to count: the
+// table says "off" there. The report and its copy keep their figures.
+bool CountsDesiredGroups(int id)
+{
+    return id == VAR_HIT_PERCENT || id == VAR_GROUPS_PER_HIT;
+}
+
+void DrawColumn(ViewContext& ctx, const IndependentVariable& entry, int c, bool bDesiredGroupOff)
 {
     const TableColumn& col = entry.Column(c);
     if (col.m_error)
@@ -58,7 +65,9 @@ void DrawColumn(ViewContext& ctx, const IndependentVariable& entry, int c)
     for (int k = 0; k < entry.DependentCount(); ++k)
     {
         const auto& cell = col.m_cells[static_cast<std::size_t>(k)];
-        if (cell)
+        if (cell && bDesiredGroupOff && CountsDesiredGroups(entry.DependentId(k)))
+            ctx.Text("off", ctx.rcText);
+        else if (cell)
             ctx.Text(*cell, ctx.rcText);
         else
             ctx.Pending(ctx.rcText);
@@ -85,12 +94,13 @@ void DrawTable(ViewContext& ctx, const CKivraDoc& doc)
     const int w = ctx.bPrinting ? kPrintedColumnChars * ctx.iCharWidth : ctx.FieldSpacing();
     const int iNames = ctx.bPrinting ? PrintedNameWidth(ctx, entry) : 0;
     const Rect remembered = ctx.rcText;
+    const bool bDesiredGroupOff = !doc.GetBallistics().GetConditions().IsDesiredGroupEnabled();
     int iLowest = 0;
     for (int c = 0; c < entry.ShownColumnCount(); ++c)
     {
         const int x = ctx.bPrinting ? iNames + c * w : ctx.ColumnLeft(c);
         ctx.rcText = Rect{x, remembered.top, x + w, remembered.top + ctx.iLineHeight};
-        DrawColumn(ctx, entry, c);
+        DrawColumn(ctx, entry, c, bDesiredGroupOff);
         if (ctx.rcText.bottom > iLowest)
             iLowest = ctx.rcText.bottom;
     }

@@ -86,7 +86,10 @@ TEST(TableView, ScreenColumnsStandUnderTheBarFieldsAndAFailingColumnLeavesAGap)
     {
         const CanvasCall& c = column0[static_cast<std::size_t>(k)];
         EXPECT_EQ(c.args, (std::vector<int>{200, 16 * k, 260, 16 * k + 16}));
-        EXPECT_EQ(c.text, *entry.Column(0).m_cells[static_cast<std::size_t>(k)]);
+        // The new document's desired group is off: its two rows say so (see below).
+        const bool bCountsDesired = k >= n - 2;
+        EXPECT_EQ(c.text, bCountsDesired ? std::string("off")
+                                         : *entry.Column(0).m_cells[static_cast<std::size_t>(k)]);
         EXPECT_EQ(c.flags, DrawTextFlags::SingleLine | DrawTextFlags::VCenter |
                                DrawTextFlags::NoClip | DrawTextFlags::NoPrefix);
     }
@@ -109,6 +112,35 @@ TEST(TableView, ScreenColumnsStandUnderTheBarFieldsAndAFailingColumnLeavesAGap)
     EXPECT_EQ(total, (Size{885, pContact->args[3] + 16}));
     EXPECT_GT(f.ui.waitBegins, 0);
     EXPECT_EQ(f.ui.waitDepth, 0);
+}
+
+// The rows that count groups against the desired group show "off" in the table while it is off,
+// and their figures once it is on; the report keeps the figures.
+TEST(TableView, RowsOfTheDesiredGroupSayOffWhileItIsOff)
+{
+    Fixture f;
+    const IndependentVariable& entry = f.doc.GetCurrentEntry();
+    const int n = entry.DependentCount();
+    ASSERT_EQ(entry.DependentId(n - 2), VAR_HIT_PERCENT);
+    ASSERT_EQ(entry.DependentId(n - 1), VAR_GROUPS_PER_HIT);
+    for (const bool bOn : {false, true})
+    {
+        Conditions k = f.doc.GetBallistics().GetConditions();
+        k.SetDesiredGroupEnabled(bOn);
+        f.doc.SetConditions(k, false);
+        f.doc.CreateTableColumns();
+        f.canvas.calls.clear();
+        f.Draw();
+        const auto column0 = f.TextsAt(200);
+        ASSERT_EQ(column0.size(), static_cast<std::size_t>(n));
+        for (int row : {n - 2, n - 1})
+        {
+            const std::string figure = *entry.Column(0).m_cells[static_cast<std::size_t>(row)];
+            EXPECT_NE(figure, "off");
+            EXPECT_EQ(column0[static_cast<std::size_t>(row)].text, bOn ? figure : "off") << row;
+        }
+        EXPECT_EQ(column0[0].text, *entry.Column(0).m_cells[0]);
+    }
 }
 
 // A table whose computation was stopped says so on its first line, where a click finds it, and
