@@ -58,6 +58,7 @@ CMainFrame::CMainFrame(MainFrameServices services) : m_services(std::move(servic
 
     // The message pane, then the CAP, NUM and SCRL indicators.
     m_pMessage = new QLabel(this);
+    m_pMessage->setObjectName(QStringLiteral("statusMessage"));
     m_pMessage->setMinimumWidth(100);
     statusBar()->addWidget(m_pMessage, 1);
     int i = 0;
@@ -464,6 +465,8 @@ bool CMainFrame::event(QEvent* pEvent)
     }
     if (pEvent->type() == QEvent::WindowActivate)
     {
+        // Back from a dialog: a field's prompt shown while it was open is not left behind.
+        m_pMessage->setText(m_sMessage.isEmpty() ? QStringLiteral("Ready") : m_sMessage);
         UpdateCommandUi();
         UpdateIndicators();
     }

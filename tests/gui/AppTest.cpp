@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusTipEvent>
 #include <QTextBrowser>
 
 #include "tlmath/RandGather.h"
@@ -965,4 +966,20 @@ TEST(Framework, NewDocumentsOfTheWindowAreZeroedAtAHundredYards)
     CKivraDoc headless(list);
     headless.OnNewDocument();
     EXPECT_FALSE(headless.GetBallistics().GetFirearm().HasZeroRange());
+}
+
+// A field's prompt shown in the status bar while a dialog was open does not stay once the main
+// window is active again: the program's own message comes back.
+TEST(Framework, PromptsOfAClosedDialogLeaveTheStatusBar)
+{
+    AppFixture f;
+    QLabel* pMessage = f.Main().findChild<QLabel*>(QStringLiteral("statusMessage"));
+    ASSERT_NE(pMessage, nullptr);
+    f.Main().SetMessageText(QStringLiteral("Document saved"));
+    QStatusTipEvent tip(QStringLiteral("The bullet's mass"));
+    QCoreApplication::sendEvent(&f.Main(), &tip);
+    EXPECT_EQ(pMessage->text(), "The bullet's mass");
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&f.Main(), &activate);
+    EXPECT_EQ(pMessage->text(), "Document saved");
 }
