@@ -21,12 +21,20 @@ namespace
 {
 constexpr double YARD = 0.9144;
 
-// The report of a new document with settings, without its first line (the time it was made).
-std::string ReportWith(const std::vector<std::string>& settings)
+// The report of a new document with settings and the entry of quantity current, without its
+// first line (the time it was made).
+std::string ReportWith(const std::vector<std::string>& settings, VariableId current = VAR_RANGE)
 {
     IndependentVariableList list;
     CKivraDoc doc(list);
     doc.OnNewDocument();
+    for (int k = 0; doc.GetCurrentEntry().Quantity() != current; ++k)
+    {
+        EXPECT_LT(k, 24);
+        if (k >= 24)
+            return {};
+        doc.SetCurrent(k);
+    }
     std::string error;
     EXPECT_TRUE(ApplySettings(doc, settings, std::nullopt, error)) << error;
     const std::string report = HeadlessTableReport(doc);
@@ -94,6 +102,7 @@ TEST(DragInForce, ASchedulesOfOneBCGivesTheWholeReportOfThatBC)
         const char* table;
         std::vector<std::string> single;
         std::vector<std::vector<std::string>> alike;
+        VariableId current = VAR_RANGE;
     };
     const Case cases[] = {
         {"g1",
@@ -111,16 +120,28 @@ TEST(DragInForce, ASchedulesOfOneBCGivesTheWholeReportOfThatBC)
         {"g1, zeroed",
          {"drag=g1", "bc=0.35", "zero-range=200", "incline=10", "wind-speed=15"},
          {{"drag=g1", "bands=0:0.35", "zero-range=200", "incline=10", "wind-speed=15"}}},
+        // Tables over the quantities that set the sight angle through a solver, and over the
+        // BC itself.
+        {"g1 over the near zero",
+         {"drag=g1", "bc=0.5"},
+         {{"drag=g1", "bands=0:0.5"}},
+         VAR_NEAR_ZERO},
+        {"g7 over the point-blank range",
+         {"drag=g7", "bc7=0.25"},
+         {{"drag=g7", "mach-bcs=g7,1:0.25"}},
+         VAR_PB_RANGE},
+        {"g1 over the BC", {"drag=g1", "bc=0.5"}, {{"drag=g1", "bands=0:0.5"}}, VAR_BC},
+        {"g7 over the BC", {"drag=g7", "bc7=0.25"}, {{"drag=g7", "bands=g7,0:0.25"}}, VAR_BC},
     };
     for (const Case& k : cases)
     {
         SCOPED_TRACE(k.table);
-        const std::string expected = ReportWith(k.single);
+        const std::string expected = ReportWith(k.single, k.current);
         ASSERT_NE(expected.find("Near zero"), std::string::npos);
         for (const std::vector<std::string>& alike : k.alike)
         {
             SCOPED_TRACE(alike.back());
-            ExpectSameLines(ReportWith(alike), expected);
+            ExpectSameLines(ReportWith(alike, k.current), expected);
         }
     }
 }
