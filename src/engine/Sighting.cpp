@@ -35,6 +35,9 @@ constexpr double MAX_DRAG_SEARCH_RANGE = 100000.0; // m
 // search ends on a step of 100 / 2^10 m, so it finds a crossing at most that far short.
 constexpr double ZERO_SHOWN_REACH = 100.0 / 1024; // m
 constexpr double ZERO_SHOWN_STEP = 0.005;         // m
+// The firearm's zero range is shown to a tenth of a yard or a metre: its far zero lands within
+// half a tenth of a yard, the finer of the two.
+constexpr double ZERO_RANGE_SHOWN_TOLERANCE = 0.05 * 0.9144; // m
 
 // The drag-table models find the near zero and the point-blank range on the flown path, to
 // this resolution; the walk out to the point-blank range starts with this step and takes at
@@ -269,10 +272,19 @@ bool Ballistics::ApplyZeroRange()
         return true;
     // Solved on a copy: the state at the current range stays, and so does the angle when the
     // zero range cannot be reached.
+    // The angle is solved so that the zero shown is the range given.
+    const double range = m_Firearm.GetZeroRange();
+    if (!(range >= 1))
+        return false;
     Ballistics copy = *this;
-    const double a = copy.SetZeroRange(m_Firearm.GetZeroRange());
+    const double a = copy.SolveZeroShown(range, ZERO_RANGE_SHOWN_TOLERANCE);
     if (!(a > 0))
         return false;
+    // The windage is zeroed on the drifts at the zero range itself, where the flight last
+    // evaluated may have been a little beyond it.
+    if (!copy.CalcAtRange(range))
+        return false;
+    copy.ZeroWindage(range);
     ApplySightAngle(a);
     // The zero's windage too (the spin drift and Coriolis at the zero range).
     m_dSightWindage = copy.m_dSightWindage;

@@ -165,6 +165,19 @@ TEST(Sighting, ZeroSolvedToTheShownTenth)
         EXPECT_STREQ(sz, c.shown);
         // Moved out by at most a tenth of a metre: level with the sight within 0.01 in.
         EXPECT_NEAR(HeightAt(b, c.range) / INCH, 0, 0.01) << c.shown;
+
+        // The firearm's zero range is solved to the shown tenth too, in the zone model and
+        // on a drag table.
+        for (const DragModel model : {DragModel::Zone, DragModel::G1})
+        {
+            Ballistics zeroed(plain);
+            zeroed.SetDragModel(model);
+            firearm.SetZeroRange(c.range);
+            zeroed.SetFirearm(firearm);
+            ASSERT_TRUE(zeroed.ApplyZeroRange());
+            std::snprintf(sz, sizeof sz, "%.1f", zeroed.FarZero() / c.unit);
+            EXPECT_STREQ(sz, c.shown) << static_cast<int>(model);
+        }
     }
 
     // Short of the highest point the crossing is the near zero: the plain solve's angle.
