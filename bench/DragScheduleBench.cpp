@@ -4,6 +4,7 @@
 // against the single BC timed in turns in the same run.
 
 #include "engine/Ballistics.h"
+#include "support/TableCurve.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,17 +50,12 @@ Ballistics Loaded(Kind kind)
     {
         // The G1 table as a measured curve of the bullet's own drag, of a mass whose
         // mass / d² is the single BC, 0.462.
-        const DragFunction& g1 = *GetDragFunction(DragModel::G1);
-        std::vector<DragPoint> points;
-        int seg = -1;
-        for (int i = 0; i < g1.GetCount(); ++i)
-            points.push_back({g1.GetMach(i), g1.At(g1.GetMach(i), seg)});
         DragCurve curve;
         curve.SetForm(DragCurveForm::OwnDrag);
         curve.SetDiameter(0.0078232);
         const double inches = 0.0078232 / 0.0254;
         curve.SetMass(0.462 * inches * inches / 2.204623);
-        curve.SetPoints(points);
+        curve.SetPoints(TablePoints(DragModel::G1));
         c.SetDragCurve(&curve);
     }
     b.SetCartridge(c);

@@ -3,6 +3,7 @@
 // temperature.
 
 #include "engine/Ballistics.h"
+#include "support/TableCurve.h"
 #include "tlmath/Units.h"
 
 #include <gtest/gtest.h>
@@ -134,11 +135,7 @@ TEST(DragFlight, BandsFlyTheBCInForceAtEachVelocity)
 // from the table's straight lines).
 TEST(DragFlight, TheTwoFormsOfACurveAgreeWithTheTable)
 {
-    const DragFunction& g7 = *GetDragFunction(DragModel::G7);
-    std::vector<DragPoint> points;
-    int seg = -1;
-    for (int i = 0; i < g7.GetCount(); ++i)
-        points.push_back({g7.GetMach(i), g7.At(g7.GetMach(i), seg)});
+    const std::vector<DragPoint> points = TablePoints(DragModel::G7);
     const double grains = 175, inches = 0.308;
     const double bc = grains / 7000 / (inches * inches); // 0.2635...
 

@@ -8,6 +8,7 @@
 #include "document/KivraDoc.h"
 #include "engine/Truing.h"
 #include "platform/NumberText.h"
+#include "support/TableCurve.h"
 #include "tlmath/Units.h"
 #include "views/AirText.h"
 
@@ -57,17 +58,12 @@ void ExpectSameLines(const std::string& got, const std::string& expected)
 // A G7 table copied point by point, as a measured curve would give it.
 DragCurve G7AsMeasured(DragCurveForm form, double grains, double inches)
 {
-    const DragFunction& g7 = *GetDragFunction(DragModel::G7);
-    std::vector<DragPoint> points;
-    int seg = -1;
-    for (int i = 0; i < g7.GetCount(); ++i)
-        points.push_back({g7.GetMach(i), g7.At(g7.GetMach(i), seg)});
     DragCurve curve;
     curve.SetName("G7 as measured");
     curve.SetForm(form);
     curve.SetDiameter(Units::InchesToMetres(inches));
     curve.SetMass(Units::GrainsToKg(grains));
-    curve.SetPoints(points);
+    curve.SetPoints(TablePoints(DragModel::G7));
     return curve;
 }
 
