@@ -75,6 +75,7 @@ CMainFrame::CMainFrame(MainFrameServices services) : m_services(std::move(servic
     }
     UpdateIndicators();
     m_pMessage->setText(QStringLiteral("Ready"));
+    qApp->installEventFilter(this);
 
     m_fnAskExportName = [this](const QString& suggested)
     {
@@ -452,21 +453,41 @@ QString CMainFrame::MessageText() const
     return m_sMessage;
 }
 
+void CMainFrame::ShowOwnMessage()
+{
+    m_pMessage->setText(m_sMessage.isEmpty() ? QStringLiteral("Ready") : m_sMessage);
+}
+
+bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // A dialog or menu of this window closes: a prompt of its fields shown in the status bar
+    // goes with it (the window need not be activated again when it closes).
+    if (pEvent->type() == QEvent::Hide && pWatched->isWidgetType())
+    {
+        const auto* pWidget = static_cast<const QWidget*>(pWatched);
+        if (pWidget != this && pWidget->isWindow() && pWidget->parentWidget() &&
+            pWidget->parentWidget()->window() == this)
+            ShowOwnMessage();
+    }
+    return QMainWindow::eventFilter(pWatched, pEvent);
+}
+
 bool CMainFrame::event(QEvent* pEvent)
 {
     if (pEvent->type() == QEvent::StatusTip)
     {
         // A menu item's prompt while it is highlighted; back to the program's message after.
         const QString tip = static_cast<QStatusTipEvent*>(pEvent)->tip();
-        m_pMessage->setText(!tip.isEmpty()         ? tip
-                            : m_sMessage.isEmpty() ? QStringLiteral("Ready")
-                                                   : m_sMessage);
+        if (tip.isEmpty())
+            ShowOwnMessage();
+        else
+            m_pMessage->setText(tip);
         return true;
     }
     if (pEvent->type() == QEvent::WindowActivate)
     {
         // Back from a dialog: a field's prompt shown while it was open is not left behind.
-        m_pMessage->setText(m_sMessage.isEmpty() ? QStringLiteral("Ready") : m_sMessage);
+        ShowOwnMessage();
         UpdateCommandUi();
         UpdateIndicators();
     }

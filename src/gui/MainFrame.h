@@ -55,12 +55,15 @@ public:
 
 protected:
     bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
     void moveEvent(QMoveEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
 
 private:
+    // The program's own message in the status bar, or "Ready": what a prompt gives way to.
+    void ShowOwnMessage();
     void CreateMenus();
     QAction* AddCommand(QMenu* pMenu, const QString& name, const QString& text,
                         const QString& prompt, void (CMainFrame::*pfn)(),

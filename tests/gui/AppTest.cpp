@@ -11,6 +11,7 @@
 #include "views/TableExport.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -981,5 +982,13 @@ TEST(Framework, PromptsOfAClosedDialogLeaveTheStatusBar)
     EXPECT_EQ(pMessage->text(), "The bullet's mass");
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&f.Main(), &activate);
+    EXPECT_EQ(pMessage->text(), "Document saved");
+
+    // A dialog that closes takes its prompt along, whether or not the window is activated.
+    QDialog dialog(&f.Main());
+    dialog.show();
+    QCoreApplication::sendEvent(&f.Main(), &tip);
+    EXPECT_EQ(pMessage->text(), "The bullet's mass");
+    dialog.hide();
     EXPECT_EQ(pMessage->text(), "Document saved");
 }
