@@ -132,7 +132,9 @@ TEST(BCScheduleFactor, FollowsTheScheduleItIsPreparedFrom)
         {
             EXPECT_EQ(f.At(speed, seg), plain(s, speed)) << speed;
             if (c.kind == BCScheduleKind::Bands)
+            {
                 EXPECT_EQ(f.LogSlope(speed, seg), 0.0) << speed;
+            }
         }
         // Up and down the speeds, so that the hint walks both ways.
         for (double speed = 50; speed < 1500; speed += 7.3)
