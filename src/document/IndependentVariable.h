@@ -85,7 +85,7 @@ struct EntryDefinition
     VariableId quantity = VAR_COUNT;
     int iSinceVersion = 0;
     std::span<const int> dependents;
-    std::span<const int> constants;
+    std::span<const int> constants{};
     double dFixedRange = -1; // yards; -1: none
     double dTableStart = 0;
     double dTableStep = 1;

@@ -149,7 +149,7 @@ void PointMassTrajectory::Start(const PointMassLoad& load)
         return;
     m_dDragFactor = factor;
     m_bBands = m_bSchedule && m_ScheduleFactor.Jumps();
-    Node n{0.0, 0.0, 0.0, 0.0, v0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -1};
+    Node n{0.0, 0.0, 0.0, 0.0, v0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -1, 0.0};
     Derive(n);
     m_Nodes[m_nNodes++] = n;
 }
@@ -248,7 +248,8 @@ PointMassTrajectory::Node PointMassTrajectory::Step(const Node& from, double h) 
                0.0,
                0.0,
                0.0,
-               k.seg};
+               k.seg,
+               0.0};
         Derive(n, held);
         return n;
     };
@@ -275,7 +276,8 @@ PointMassTrajectory::Node PointMassTrajectory::Step(const Node& from, double h) 
            0.0,
            0.0,
            0.0,
-           k4.seg};
+           k4.seg,
+           0.0};
     Derive(n, held);
     return n;
 }

@@ -27,10 +27,10 @@ struct PointMassLoad
     double dWindCross = 0.0;      // m/s, the wind's component to the right
     // The earth's turn in the flight's frame: its Coriolis acceleration -2 Omega x v joins the
     // drag and gravity (off: nothing is added).
-    EarthRotation::Frame earth;
+    EarthRotation::Frame earth{};
     // BCs by velocity band or Mach number in place of dBC, when active (dBC is then the one in
     // force at the muzzle).
-    BCSchedule schedule;
+    BCSchedule schedule{};
 
     bool operator==(const PointMassLoad&) const = default;
 };

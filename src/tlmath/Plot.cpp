@@ -52,8 +52,8 @@ struct AxisEnds
 {
     std::string startText;
     std::string stopText;
-    Rect start;
-    Rect stop;
+    Rect start{};
+    Rect stop{};
     bool bStop = false;
 
     bool Leave(const Rect& tick) const

@@ -407,7 +407,7 @@ TEST(Catalogue, FormatsOfPercentAndDisabledDesiredGroup)
 
 TEST(Catalogue, FormatTruncatesAt127Characters)
 {
-    Variable wide{"Wide", "%0200.1f", nullptr, nullptr};
+    Variable wide{"Wide", "%0200.1f", nullptr, nullptr, {}};
     char text[VARIABLE_TEXT_SIZE + 8];
     wide.Format(text, 1.0);
     EXPECT_EQ(VARIABLE_TEXT_SIZE - 1, std::string(text).size());

@@ -561,7 +561,9 @@ TEST_F(DocumentTest, OperationsDoWhatTheirSettingAsksAndKnowWhatTheyChanged)
         EXPECT_EQ(doc.GetShots().m_bDirty, c.bFiresAgain) << what;
         EXPECT_EQ(doc.GetShots().m_bRecount, c.bCountsAgain) << what;
         if (c.setting != DocSetting::Seed)
+        {
             EXPECT_EQ(doc.GetTarget().m_ulSeed, seed) << what;
+        }
         EXPECT_EQ(b.GetCachedFarZero() == 0.0, c.bForgetsTables) << what;
         EXPECT_EQ(!doc.Entry(0).Column(0).IsComputed(), c.bForgetsTables) << what;
         EXPECT_EQ(view.hints, std::vector<int>{c.iHint}) << what;

@@ -98,7 +98,9 @@ TEST(DragStorage, AValueNotGivenIsTheLastTrailingField)
             }
         }
         if (notGiven)
+        {
             EXPECT_EQ(notGiven, last);
+        }
     };
     check(keys::FirearmFields());
     check(keys::CartridgeFields());
@@ -294,7 +296,9 @@ TEST(DragStorage, ScheduleAndCurveInTheDocument)
         }
         ASSERT_EQ(read.GetDragCurve() != nullptr, c.curve);
         if (c.curve)
+        {
             EXPECT_TRUE(read.GetDragCurve()->curve == curve);
+        }
         EXPECT_EQ(StoredBytes(l.doc), bytes);
         const std::string report = ReportOf(l.doc);
         EXPECT_EQ(report, ReportOf(d.doc));

@@ -214,9 +214,11 @@ TEST(DialogLayout, EveryCaptionFitsItsDialogAndEveryDialogFitsASmallScreen)
         const QString caption = p->windowTitle();
         EXPECT_FALSE(caption.endsWith(u'.')) << caption.toStdString();
         if (caption.startsWith("Calculate"))
+        {
             for (const QString& word : caption.split(u' '))
                 EXPECT_TRUE(word[0].isUpper() || word == "via" || word == "on" || word == "from")
                     << caption.toStdString();
+        }
         p->hide();
     }
 }

@@ -189,7 +189,9 @@ TEST(DialogRecordSelect, FactoryRecordsAreReadOnly)
         EXPECT_FALSE(Find<QComboBox>(&gun, box)->isEnabled()) << box;
     for (QLineEdit* p : gun.findChildren<QLineEdit*>())
         if (!qobject_cast<QComboBox*>(p->parent())) // the sight type box's text is disabled
+        {
             EXPECT_TRUE(p->isReadOnly()) << p->objectName().toStdString();
+        }
 }
 
 TEST(DialogRecordSelect, DeletingTheLastRecordMovesToTheNearestShownOne)

@@ -252,7 +252,9 @@ TEST(DragFieldsDialog, ConditionsTakeThePowderTemperatureBlankForTheAirs)
             const Conditions& got = f.doc->GetBallistics().GetConditions();
             EXPECT_NEAR(got.GetPowderTemperature(), c.kelvin, 1e-9) << c.typed;
             if (bList)
+            {
                 EXPECT_NEAR(f.store.m_conditions[0].GetPowderTemperature(), c.kelvin, 1e-9);
+            }
 
             EditDocConditions again(ctx);
             again.Open();

@@ -72,6 +72,8 @@ inline void ExpectSettings(std::initializer_list<SettingCase> cases)
         EXPECT_EQ(ApplySetting(d.doc, c.text, error), c.ok) << c.text << ": " << error;
         const std::string key = std::string(c.text).substr(0, std::string(c.text).find('='));
         if (!c.ok)
+        {
             EXPECT_NE(error.find(key), std::string::npos) << error;
+        }
     }
 }
