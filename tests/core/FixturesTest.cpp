@@ -4,6 +4,7 @@
 // failed column must match exactly.
 
 #include "compute/HeadlessReport.h"
+#include "support/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,6 @@ std::string ReadText(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 bool IsNumberChar(char c)

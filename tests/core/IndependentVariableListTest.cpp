@@ -8,6 +8,7 @@
 #include "compute/HeadlessReport.h"
 #include "document/KivraDoc.h"
 #include "document/VariableUnits.h"
+#include "support/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -45,21 +46,6 @@ EntryFacts FactsOf(int k)
             p.GetGraphTo(),
             {p.Dependents().begin(), p.Dependents().end()},
             {p.Constants().begin(), p.Constants().end()}};
-}
-
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size())
-    {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
 }
 
 std::string Padded(const std::string& text, std::size_t width)

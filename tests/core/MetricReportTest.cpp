@@ -4,6 +4,7 @@
 // systems keep their names and texts.
 
 #include "compute/HeadlessReport.h"
+#include "support/TextLines.h"
 #include "tlmath/UnitSystem.h"
 
 #include <gtest/gtest.h>
@@ -80,15 +81,6 @@ std::string Report(const std::string& file, UnitSystem units)
     return out.str();
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 int Decimals(const std::string& number)
 {
     const std::size_t dot = number.find('.');
@@ -152,8 +144,9 @@ class MetricReport : public ::testing::TestWithParam<const char*>
 
 TEST_P(MetricReport, EveryValueIsTheCustomaryOneConverted)
 {
-    const std::vector<std::string> customary = Lines(Report(GetParam(), UnitSystem::Customary));
-    const std::vector<std::string> metric = Lines(Report(GetParam(), UnitSystem::Metric));
+    const std::vector<std::string> customary =
+        SplitLines(Report(GetParam(), UnitSystem::Customary));
+    const std::vector<std::string> metric = SplitLines(Report(GetParam(), UnitSystem::Metric));
     ASSERT_EQ(customary.size(), metric.size());
     int nConverted = 0;
     bool bConstants = false;

@@ -10,6 +10,7 @@
 #include "platform/Archive.h"
 #include "platform/NumberText.h"
 #include "support/EditState.h"
+#include "support/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,6 @@
 
 namespace
 {
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 std::vector<std::string> Words(const std::string& text)
 {
     std::vector<std::string> words;
