@@ -30,6 +30,13 @@ void SetMuzzleVelocity(Ballistics& b, double dMps)
     c.SetMuzzleVelocity(dMps);
     b.SetCartridge(c);
 }
+// Whether a spread calculation can start: the range within reach, then something entered.
+AccuracyOutcome StartOutcome(Ballistics& b, double dRange, bool bNothingEntered)
+{
+    if (!b.CalcAtRange(dRange))
+        return AccuracyOutcome::Unreachable;
+    return bNothingEntered ? AccuracyOutcome::NoShots : AccuracyOutcome::Valid;
+}
 } // namespace
 
 MVSDevResult CalcMVSDev(Ballistics& b, const std::vector<double>& readingsFps, double dDistanceFeet,
@@ -55,16 +62,9 @@ ShotAccuracyResult CalcShotAccuracy(Ballistics& b, const std::vector<ShotLine>& 
     ShotAccuracyResult r;
     const double dChrono = FeetToMetres(dDistanceFeet);
     const double dRange = YardsToMetres(dRangeYards);
-    if (!b.CalcAtRange(dRange))
-    {
-        r.outcome = AccuracyOutcome::Unreachable;
+    r.outcome = StartOutcome(b, dRange, shots.empty());
+    if (r.outcome != AccuracyOutcome::Valid)
         return r;
-    }
-    if (shots.empty())
-    {
-        r.outcome = AccuracyOutcome::NoShots;
-        return r;
-    }
 
     CStats velocities;
     for (const ShotLine& shot : shots)
@@ -95,7 +95,6 @@ ShotAccuracyResult CalcShotAccuracy(Ballistics& b, const std::vector<ShotLine>& 
         r.dMeanMV = FpsToMps(velocities.Mean());
     if (bUpdateSDev)
         r.dSDev = FpsToMps(std::sqrt(velocities.Variance()));
-    r.outcome = AccuracyOutcome::Valid;
     return r;
 }
 
@@ -103,21 +102,13 @@ GroupAngleResult CalcGroupAngle(Ballistics& b, const std::vector<GroupLine>& gro
                                 double dRangeYards)
 {
     GroupAngleResult r;
-    if (!b.CalcAtRange(YardsToMetres(dRangeYards)))
-    {
-        r.outcome = AccuracyOutcome::Unreachable;
+    r.outcome = StartOutcome(b, YardsToMetres(dRangeYards), groups.empty());
+    if (r.outcome != AccuracyOutcome::Valid)
         return r;
-    }
-    if (groups.empty())
-    {
-        r.outcome = AccuracyOutcome::NoShots;
-        return r;
-    }
     CStats angles;
     for (const GroupLine& g : groups)
         angles.Add(std::atan(g.dSize / YardsToInches(g.dRange)));
     r.dMeanAngle = angles.Mean();
-    r.outcome = AccuracyOutcome::Valid;
     return r;
 }
 } // namespace calc
